@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+    std::puts("whisk " WHISK_VERSION);
+    return 0;
+}

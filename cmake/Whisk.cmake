@@ -1,0 +1,16 @@
+# whisk_library(NAME DIR [DEPS ...]): one library per folder, made of every .cpp below DIR.
+# A folder with no sources yet becomes an interface library so that dependents still link.
+set(WHISK_LIBRARIES "" CACHE INTERNAL "")
+function(whisk_library name dir)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
+  if(sources)
+    add_library(${name} SHARED ${sources})
+    target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
+    target_link_libraries(${name} PUBLIC ${ARGN})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE "${CMAKE_SOURCE_DIR}")
+    target_link_libraries(${name} INTERFACE ${ARGN})
+  endif()
+  set(WHISK_LIBRARIES ${WHISK_LIBRARIES} ${name} CACHE INTERNAL "")
+endfunction()

@@ -1,0 +1,87 @@
+#pragma once
+// The one field-table mechanism: every serialisable type lists its fields once, in
+// declaration order, and every format (scenes and templates, table rows, save files,
+// wire records, log records) is a visitor over that list.
+//
+//   struct Point {
+//     int x = 0;
+//     std::string label;
+//     static constexpr auto Fields() {
+//       return engine::FieldList(engine::F("x", &Point::x), engine::F("label", &Point::label));
+//     }
+//   };
+//
+// A derived type includes its base's list first:
+//     return engine::FieldList(Base::Fields(), engine::F("extra", &Derived::extra));
+//
+// Private members work when the codec or visitor is a friend, or when Fields() is a member
+// (it can name private members itself).
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+namespace engine {
+
+template <class Owner, class Member>
+struct Field {
+    std::string_view name;
+    Member Owner::*member;
+
+    using OwnerType = Owner;
+    using MemberType = Member;
+};
+
+template <class Owner, class Member>
+constexpr Field<Owner, Member> F(std::string_view name, Member Owner::*member) {
+    return {name, member};
+}
+
+namespace detail {
+template <class T>
+constexpr auto AsTuple(T t) {
+    if constexpr (requires { std::tuple_size<T>::value; })
+        return t;
+    else
+        return std::tuple<T>{t};
+}
+}  // namespace detail
+
+// Concatenates fields and whole field lists (tuples) into one flat tuple of fields.
+template <class... Parts>
+constexpr auto FieldList(Parts... parts) {
+    return std::tuple_cat(detail::AsTuple(parts)...);
+}
+
+template <class T>
+concept Reflected = requires { std::remove_cvref_t<T>::Fields(); };
+
+template <class T>
+constexpr std::size_t FieldCount() {
+    return std::tuple_size_v<decltype(std::remove_cvref_t<T>::Fields())>;
+}
+
+// Calls fn(name, member) for every field of obj, in declaration order. `member` is a
+// reference into obj (const when obj is const).
+template <Reflected T, class Fn>
+constexpr void VisitFields(T& obj, Fn&& fn) {
+    std::apply([&](const auto&... field) { (fn(field.name, obj.*(field.member)), ...); },
+               std::remove_cvref_t<T>::Fields());
+}
+
+// Like VisitFields, with the field's position: fn(index, name, member).
+template <Reflected T, class Fn>
+constexpr void VisitFieldsIndexed(T& obj, Fn&& fn) {
+    std::size_t index = 0;
+    std::apply([&](const auto&... field) { (fn(index++, field.name, obj.*(field.member)), ...); },
+               std::remove_cvref_t<T>::Fields());
+}
+
+// Calls fn(field) for each field descriptor of T, without an object (for column lists,
+// schemas and checks).
+template <Reflected T, class Fn>
+constexpr void VisitFieldDescriptors(Fn&& fn) {
+    std::apply([&](const auto&... field) { (fn(field), ...); }, std::remove_cvref_t<T>::Fields());
+}
+
+}  // namespace engine

@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs the game headless. Extra arguments go to the game runner.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+bash "$root/scripts/setup.sh"
+exec "${WHISK_BUILD_DIR:-$root/build}/app/whisk" "$@"
