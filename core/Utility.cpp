@@ -103,6 +103,31 @@ float Utility::Sum(std::span<const float> values) {
     return total;
 }
 
+bool Utility::V3ApproxiMateZero(engine::Vector3 v3) { return std::fabs(v3.x) <= 0.001f && std::fabs(v3.z) <= 0.001f; }
+
+bool Utility::V3Equal(engine::Vector3 a, engine::Vector3 b) { return (a - b).sqrMagnitude() < 0.0001f; }
+
+float Utility::AngleDir(engine::Vector3 fwd, engine::Vector3 targetDir, engine::Vector3 up) {
+    const float direction = engine::Vector3::Dot(engine::Vector3::Cross(fwd, targetDir), up);
+    return direction > 0.0f ? 1.0f : direction < 0.0f ? -1.0f : 0.0f;
+}
+
+float Utility::CalculateAngle(engine::Vector3 fwd, engine::Vector3 targetDir) {
+    const float d = std::sqrt(fwd.sqrMagnitude() * targetDir.sqrMagnitude());
+    float angle = 0.0f;
+    if (d >= 1e-15f)
+        angle = std::acos(std::clamp(engine::Vector3::Dot(fwd, targetDir) / d, -1.0f, 1.0f)) * 57.29578f;
+    if (AngleDir(fwd, targetDir, engine::Vector3::up()) == -1.0f) {
+        angle = 360.0f - angle;
+        if (angle > 359.9999f) angle -= 360.0f;
+    }
+    return angle;
+}
+
+engine::Vector3 Utility::ClosestRot(engine::Vector3 from, engine::Vector3 to) {
+    return {ClosestRot(from.x, to.x), ClosestRot(from.y, to.y), ClosestRot(from.z, to.z)};
+}
+
 float Utility::ClosestRot(float from, float to) {
     const float plus = to + 360.0f;
     const float minus = to - 360.0f;
@@ -127,6 +152,16 @@ int32_t Utility::FloatToInt(float f) { return RoundEven<int32_t>(f * 100.0f); }
 int32_t Utility::FloatToInt4(float f) { return RoundEven<int32_t>(f * 10000.0f); }
 float Utility::IntToFloat(int32_t n) { return static_cast<float>(n) / 100.0f; }
 float Utility::IntToFloat4(int32_t n) { return static_cast<float>(n) / 10000.0f; }
+
+engine::Vector3 Utility::VectorToPoint2(engine::Vector3 v) {
+    return {FloatToPoint2(v.x), FloatToPoint2(v.y), FloatToPoint2(v.z)};
+}
+engine::Vector3 Utility::VectorToPoint1(engine::Vector3 v) {
+    return {FloatToPoint1(v.x), FloatToPoint1(v.y), FloatToPoint1(v.z)};
+}
+engine::Vector3 Utility::VectorToNoPoint(engine::Vector3 v) {
+    return {FloatToNoPoint(v.x), FloatToNoPoint(v.y), FloatToNoPoint(v.z)};
+}
 
 std::string Utility::ConvertString(std::string_view source, StringConverts convert) {
     std::string out(source);

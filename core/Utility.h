@@ -10,6 +10,7 @@
 #include "core/CultureInfo.h"
 #include "core/FormatArg.h"
 #include "core/TextFormat.h"
+#include "platform/engine/Vector3.h"
 
 // The system's static toolbox.
 class Utility {
@@ -53,9 +54,17 @@ public:
     static int GetProbIndex(std::span<const float> values);
     static float Sum(std::span<const float> values);
 
-    // --- Angles --------------------------------------------------------------------------
+    // --- Geometry ------------------------------------------------------------------------
+    // |x| and |z| at most 0.001 (y is not tested).
+    static bool V3ApproxiMateZero(engine::Vector3 v3);
+    static bool V3Equal(engine::Vector3 a, engine::Vector3 b);
+    // The sign (1, -1 or 0) of (fwd x targetDir) . up.
+    static float AngleDir(engine::Vector3 fwd, engine::Vector3 targetDir, engine::Vector3 up);
+    // The turn from fwd to targetDir about the world up axis, in degrees in [0, 360).
+    static float CalculateAngle(engine::Vector3 fwd, engine::Vector3 targetDir);
     // Among to, to + 360 and to - 360 the one nearest to `from`.
     static float ClosestRot(float from, float to);
+    static engine::Vector3 ClosestRot(engine::Vector3 from, engine::Vector3 to);
 
     // --- Fixed-point converters (halves to even, out-of-range values saturate) -------------
     static float FloatToPoint2(float f);
@@ -72,6 +81,9 @@ public:
     static int32_t FloatToInt4(float f);
     static float IntToFloat(int32_t n);
     static float IntToFloat4(int32_t n);
+    static engine::Vector3 VectorToPoint2(engine::Vector3 v);
+    static engine::Vector3 VectorToPoint1(engine::Vector3 v);
+    static engine::Vector3 VectorToNoPoint(engine::Vector3 v);
 
     // --- Text comparison (ASCII letters change case) -------------------------------------
     static std::string ConvertString(std::string_view source, StringConverts convert);
