@@ -1,0 +1,28 @@
+#pragma once
+#include <memory>
+#include <mutex>
+
+namespace YARQ::Engine::Utility {
+
+// Process-wide single instance of a plain object whose first creation is guarded by a lock of
+// its own per T, so that two threads asking at once get one object. When T's constructor
+// throws, the lock is released, the slot stays empty and the exception reaches the caller;
+// the next call tries again.
+template <class T>
+class CSingleton {
+public:
+    static T& Instance() {
+        std::lock_guard<std::mutex> lock(m_lock);
+        if (!m_instance) m_instance = std::make_unique<T>();
+        return *m_instance;
+    }
+
+protected:
+    CSingleton() = default;
+
+private:
+    static inline std::unique_ptr<T> m_instance;
+    static inline std::mutex m_lock;
+};
+
+}  // namespace YARQ::Engine::Utility
