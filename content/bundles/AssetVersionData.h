@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "refdata/OrderedDictionary.h"
+
+namespace YARQAssets {
+
+// One line of an asset list (".av"): "version,filename,revision,hash[,name:name...]".
+struct AssetVersionData {
+    int32_t version = 0;
+    std::string filename;
+    int32_t revision = 0;
+    std::string hash;
+    std::optional<std::string> lookuptable;
+
+    // The parsed line; nothing for an empty line. Throws std::invalid_argument for a line
+    // with fewer than four fields or a version or revision that is not a whole number.
+    static std::optional<AssetVersionData> GetData(std::string_view line);
+};
+
+// A whole asset list keyed by bundle name (the file name without folder and last extension);
+// lines in list order; the first line of a name wins.
+using AssetVersionList = OrderedDictionary<std::string, AssetVersionData>;
+
+class AssetVersions {
+public:
+    static constexpr const char* FILE_EXTENTION = ".av";
+    // Throws std::invalid_argument for a malformed line; nothing of the list is kept then.
+    static AssetVersionList Load(std::span<const uint8_t> data);
+};
+
+}  // namespace YARQAssets

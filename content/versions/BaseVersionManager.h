@@ -1,0 +1,276 @@
+#pragma once
+#include <charconv>
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "content/bundles/AssetManager.h"
+#include "content/versions/ClientVersion.h"
+#include "core/ExtensionFunction.h"
+#include "core/MonoSingleton.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Routine.h"
+#include "platform/web/HttpClient.h"
+
+namespace YARQAssets {
+
+// The versioned-file downloader: turns the addresses of the table archive (".refs") and of
+// the asset list (".av"), whose file names are version numbers, into bytes. It takes the copy
+// built into the application when the version is the built-in one, a copy cached by an earlier
+// run (in the version-file cache folder, named version plus extension) when there is one, and
+// downloads otherwise, one file at a time with one retry, reporting progress.
+template <class T>
+class BaseVersionManager : public MonoSingleton<T> {
+public:
+    enum class VersionType : int32_t { None = 0, Ref = 1, Asset = 2 };
+
+    struct VersionData {
+        int32_t attached = 0;  // version built into the application (0: none)
+        int32_t download = 0;  // version the server asked for (0: none)
+        int32_t revision = 0;
+        std::string extension;
+
+        void Init(const std::string& ext) {
+            extension = ext;
+            attached = download = revision = 0;
+        }
+        std::string GetAttachedFileName() const { return std::to_string(attached) + extension; }
+    };
+
+    struct DownloadData {
+        VersionType type = VersionType::None;
+        int32_t target_version = 0;  // 0 for a built-in copy
+        std::string target_url;
+        int32_t try_count = 0;
+    };
+
+    using Bytes = std::vector<uint8_t>;
+    using ProcessingEvent = std::function<void(VersionType, float)>;
+    using EndEvent = std::function<void(bool)>;
+    using TablesEvent = std::function<void(const Bytes&)>;
+    using AssetListsEvent = std::function<void(bool is_attached, const Bytes&)>;
+
+    static constexpr const char* REFSFILE_EXTENTION = ".refs";
+    static constexpr const char* ASSETLIST_EXTENTION = ".av";
+    static constexpr int32_t TRY_MAX_COUNT = 2;
+    // The built-in version record: "<archive version>,<asset-list version>", named after the
+    // operating-system kind of the build.
+    static constexpr const char* ATTACHED_VERSION_RESOURCE = "Android";
+
+    VersionData m_RefsData;
+    VersionData m_AssetData;
+    std::deque<DownloadData> m_listDownload;
+    std::optional<DownloadData> m_activatedDownload;
+    ProcessingEvent m_eventProcessing;
+    EndEvent m_eventEnd;
+    TablesEvent m_eventLoadTables;
+    AssetListsEvent m_eventLoadAssetLists;
+
+    // The folder in which the versioned files are cached, ending in a separator.
+    static std::string GetVersionFilePath() { return engine::Application::temporaryCachePath() + "/"; }
+
+    // The file name of url without its last extension, read as a decimal number; 0 when empty
+    // or not a number.
+    static int32_t GetVersionFromUrl(const std::string& url) {
+        std::string name = url.substr(url.find_last_of('/') == std::string::npos ? 0 : url.find_last_of('/') + 1);
+        if (size_t query = name.find_first_of("?#"); query != std::string::npos) name.resize(query);
+        if (size_t dot = name.rfind('.'); dot != std::string::npos) name.resize(dot);
+        int32_t version = 0;
+        auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), version);
+        return ec == std::errc() && end == name.data() + name.size() ? version : 0;
+    }
+
+    // Starts a run: queues the archive and the asset list and fetches them in turn; eventEnd
+    // receives true at the end, or false when a file failed twice.
+    void LoadResourceData(int32_t revision, const std::string& fileURL, const std::string& avURL,
+                          TablesEvent eventTables, AssetListsEvent eventAssetLists, EndEvent eventEnd) {
+        m_eventLoadTables = std::move(eventTables);
+        m_eventLoadAssetLists = std::move(eventAssetLists);
+        m_eventEnd = std::move(eventEnd);
+        CheckDownloadData(VersionType::Ref, fileURL, revision, m_RefsData, 0);
+        CheckDownloadData(VersionType::Asset, avURL, 0, m_AssetData, avURL.empty() ? m_AssetData.attached : 0);
+        SetNextDownload(true);
+    }
+
+    // The version the server asked for when there is one and not only the built-in one is
+    // asked, else the built-in version.
+    int32_t GetRefFileVersion(bool builtInOnly) const { return FileVersion(m_RefsData, builtInOnly); }
+    int32_t GetAssetFileVersion(bool builtInOnly) const { return FileVersion(m_AssetData, builtInOnly); }
+
+    // Empties the queue, drops the active fetch and the handlers, stops the running fetch.
+    void Clear() {
+        m_listDownload.clear();
+        m_activatedDownload.reset();
+        m_eventProcessing = nullptr;
+        m_eventEnd = nullptr;
+        m_eventLoadTables = nullptr;
+        m_eventLoadAssetLists = nullptr;
+        this->StopCoroutine(m_wwwEnum);
+    }
+
+protected:
+    void OnAwake() override { LoadVersion(); }
+
+    virtual void LoadVersion() {
+        m_RefsData.Init(REFSFILE_EXTENTION);
+        m_AssetData.Init(ASSETLIST_EXTENTION);
+        ReadAttachedVersion(ATTACHED_VERSION_RESOURCE, m_RefsData.attached, m_AssetData.attached);
+    }
+
+    // Records a finished download; nothing here.
+    virtual void CompleteDownload(VersionType, int32_t /*target_version*/, const std::string& /*file_name*/) {}
+
+private:
+    static int32_t FileVersion(const VersionData& data, bool builtInOnly) {
+        return data.download > 0 && !builtInOnly ? data.download : data.attached;
+    }
+
+    // Both outputs 0 first; true when the record held two numbers.
+    static bool ReadAttachedVersion(const char* type, int32_t& refVersion, int32_t& assetVersion) {
+        refVersion = assetVersion = 0;
+        std::optional<std::string> text = engine::Resources::LoadText(type);
+        if (!text) return false;
+        size_t comma = text->find(',');
+        bool bothRead = ReadLeadingNumber(text->substr(0, comma), refVersion);
+        if (comma == std::string::npos) return false;
+        size_t next = text->find(',', comma + 1);
+        return ReadLeadingNumber(text->substr(comma + 1, next == std::string::npos ? next : next - comma - 1),
+                                 assetVersion) &&
+               bothRead;
+    }
+
+    static bool ReadLeadingNumber(std::string text, int32_t& out) {
+        while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
+        size_t start = text.find_first_not_of(" \t\r\n");
+        if (start == std::string::npos) return false;
+        int32_t value = 0;
+        auto [end, ec] = std::from_chars(text.data() + start, text.data() + text.size(), value);
+        if (ec != std::errc() || end != text.data() + text.size()) return false;
+        out = value;
+        return true;
+    }
+
+    void CheckDownloadData(VersionType type, const std::string& url, int32_t revision, VersionData& data,
+                           int32_t target_version) {
+        if (target_version == 0) target_version = GetVersionFromUrl(url);
+        if (target_version == 0) return;
+        data.download = target_version;
+        data.revision = revision != 0 ? revision : target_version;
+        if (type == VersionType::Ref) {
+            if (target_version == data.attached)
+                AddBuiltInCopy(type, AssetManager::GetStreamingAssetResourceFolder(true) + data.GetAttachedFileName());
+            else
+                AddDownloadList(type, url, target_version, REFSFILE_EXTENTION);
+            return;
+        }
+        if (data.attached > 0)
+            AddBuiltInCopy(type, AssetManager::GetStreamingAssetResourceFolder(false) + data.GetAttachedFileName());
+        if (target_version != data.attached) AddDownloadList(type, url, target_version, ASSETLIST_EXTENTION);
+    }
+
+    void AddBuiltInCopy(VersionType type, const std::string& url) { m_listDownload.push_back({type, 0, url, 0}); }
+
+    void AddDownloadList(VersionType type, std::string url, int32_t target_version, const std::string& ext) {
+        const std::string cached = GetVersionFilePath() + std::to_string(target_version) + ext;
+        std::error_code ec;
+        if (std::filesystem::exists(cached, ec)) url = "file://" + cached;
+        if (url.empty()) return;
+        m_listDownload.push_back({type, target_version, std::move(url), 0});
+    }
+
+    void SetNextDownload(bool is_success) {
+        if (m_activatedDownload) return;
+        if (!is_success || m_listDownload.empty()) {
+            ExtensionFunction::SafeInvoke(m_eventProcessing, VersionType::None, 0.0f);
+            ExtensionFunction::SafeInvoke(m_eventEnd, is_success);
+            return;
+        }
+        m_activatedDownload = m_listDownload.front();
+        m_listDownload.pop_front();
+        SendWWW(m_activatedDownload->target_url);
+    }
+
+    void SendWWW(const std::string& url) { m_wwwEnum = this->StartCoroutine(ProcessWWW(url)); }
+
+    engine::Routine ProcessWWW(std::string url) {
+        web::HttpRequest request;
+        request.url = url;
+        request.timeoutMs = kFetchTimeoutMs;
+        std::shared_ptr<web::HttpTransfer> transfer = web::HttpClient::Start(std::move(request));
+        // A fetch stopped with its routine (Clear, or the manager going away) is aborted.
+        struct AbortWhenStopped {
+            std::shared_ptr<web::HttpTransfer> transfer;
+            ~AbortWhenStopped() {
+                if (!transfer->isDone()) transfer->Abort();
+            }
+        } guard{transfer};
+        while (!transfer->isDone()) {
+            UpdateProcessing(transfer->progress());
+            co_await engine::NextFrame();
+        }
+        if (transfer->response().ok()) UpdateProcessing(1.0f);
+        OnCallbackDownload(transfer->response());
+    }
+
+    void UpdateProcessing(float rate) {
+        if (m_activatedDownload) ExtensionFunction::SafeInvoke(m_eventProcessing, m_activatedDownload->type, rate);
+    }
+
+    void OnCallbackDownload(const web::HttpResponse& response) {
+        if (!m_activatedDownload) return;
+        DownloadData& active = *m_activatedDownload;
+        if (!response.ok() || response.body.empty()) {
+            ++active.try_count;
+            if (active.try_count < TRY_MAX_COUNT) {
+                SendWWW(active.target_url);
+                return;
+            }
+            m_activatedDownload.reset();
+            SetNextDownload(false);
+            return;
+        }
+        const Bytes bytes(response.body.begin(), response.body.end());
+        VersionData& data = active.type == VersionType::Ref ? m_RefsData : m_AssetData;
+        if (active.target_version > 0) WriteData(bytes, std::to_string(active.target_version) + data.extension);
+        if (active.type == VersionType::Ref) {
+            CompleteDownload(VersionType::Ref, m_RefsData.revision, std::to_string(active.target_version));
+            ExtensionFunction::SafeInvoke(m_eventLoadTables, bytes);
+        } else if (active.target_version > 0) {
+            ClientVersion::SetABVersion(active.target_version);
+            CompleteDownload(VersionType::Asset, active.target_version, std::to_string(active.target_version));
+            ExtensionFunction::SafeInvoke(m_eventLoadAssetLists, false, bytes);
+        } else {
+            ExtensionFunction::SafeInvoke(m_eventLoadAssetLists, true, bytes);
+        }
+        m_activatedDownload.reset();
+        SetNextDownload(true);
+    }
+
+    // Stores a fetched file in the cache folder unless a file of that name is there already.
+    // A partly written file is removed, so that a later run does not take it for a cached copy.
+    static bool WriteData(const Bytes& data, const std::string& target_file_name) {
+        const std::filesystem::path path = GetVersionFilePath() + target_file_name;
+        std::error_code ec;
+        if (std::filesystem::exists(path, ec)) return true;
+        std::filesystem::create_directories(path.parent_path(), ec);
+        {
+            std::ofstream out(path, std::ios::binary);
+            if (out) out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+            if (out && out.flush()) return true;
+        }
+        std::filesystem::remove(path, ec);
+        return false;
+    }
+
+    static constexpr int kFetchTimeoutMs = 60000;
+    engine::Coroutine m_wwwEnum;
+};
+
+}  // namespace YARQAssets

@@ -1,0 +1,156 @@
+#include "platform/web/HttpClient.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <list>
+#include <mutex>
+#include <thread>
+
+#include "platform/engine/MainThreadQueue.h"
+
+namespace web {
+namespace {
+
+// The worker threads, joined when they are reaped or when the process ends.
+class Workers {
+public:
+    ~Workers() { JoinAll(); }
+
+    void Add(std::function<void()> work) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        ReapFinished();
+        auto& entry = m_workers.emplace_back();
+        entry.finished = std::make_shared<std::atomic<bool>>(false);
+        entry.thread = std::thread([work = std::move(work), finished = entry.finished] {
+            work();
+            finished->store(true, std::memory_order_release);
+        });
+    }
+
+    void JoinAll() {
+        std::list<Worker> workers;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            workers.swap(m_workers);
+        }
+        for (Worker& w : workers) w.thread.join();
+    }
+
+private:
+    struct Worker {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> finished;
+    };
+
+    void ReapFinished() {
+        for (auto it = m_workers.begin(); it != m_workers.end();) {
+            if (it->finished->load(std::memory_order_acquire)) {
+                it->thread.join();
+                it = m_workers.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    std::mutex m_mutex;
+    std::list<Worker> m_workers;
+};
+
+Workers& TheWorkers() {
+    static Workers workers;
+    return workers;
+}
+
+void InitCurlOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+size_t WriteBody(char* data, size_t size, size_t count, void* user) {
+    static_cast<std::string*>(user)->append(data, size * count);
+    return size * count;
+}
+
+struct ProgressTarget {
+    std::atomic<float>* progress;
+    const std::atomic<bool>* aborted;
+};
+
+int OnProgress(void* user, curl_off_t downloadTotal, curl_off_t downloaded, curl_off_t, curl_off_t) {
+    auto* target = static_cast<ProgressTarget*>(user);
+    if (downloadTotal > 0)
+        target->progress->store(std::min(1.0f, static_cast<float>(downloaded) / static_cast<float>(downloadTotal)),
+                                std::memory_order_relaxed);
+    return target->aborted->load(std::memory_order_relaxed) ? 1 : 0;
+}
+
+HttpResponse Perform(const HttpRequest& request, std::atomic<float>& progress, const std::atomic<bool>& aborted) {
+    HttpResponse response;
+    CURL* curl = curl_easy_init();
+    if (!curl) {
+        response.error = "the HTTP client could not be started";
+        return response;
+    }
+    curl_slist* headers = nullptr;
+    for (const auto& [name, value] : request.headers) headers = curl_slist_append(headers, (name + ": " + value).c_str());
+    ProgressTarget target{&progress, &aborted};
+    char errorText[CURL_ERROR_SIZE] = {};
+
+    curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(1, request.timeoutMs)));
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, WriteBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &target);
+    if (headers) curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+    if (request.method == "POST") {
+        curl_easy_setopt(curl, CURLOPT_POST, 1L);
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.data());
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+    } else if (request.method != "GET") {
+        curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+    }
+
+    CURLcode result = curl_easy_perform(curl);
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
+    if (result != CURLE_OK)
+        response.error = errorText[0] ? errorText : curl_easy_strerror(result);
+    else if (response.status >= 400)
+        response.error = "HTTP status " + std::to_string(response.status);
+    if (response.ok()) progress.store(1.0f, std::memory_order_relaxed);
+
+    curl_slist_free_all(headers);
+    curl_easy_cleanup(curl);
+    return response;
+}
+
+}  // namespace
+
+std::shared_ptr<HttpTransfer> HttpClient::Start(HttpRequest request) {
+    InitCurlOnce();
+    auto transfer = std::make_shared<HttpTransfer>();
+    TheWorkers().Add([transfer, request = std::move(request)] {
+        transfer->m_response = Perform(request, transfer->m_progress, transfer->m_aborted);
+        transfer->m_done.store(true, std::memory_order_release);
+    });
+    return transfer;
+}
+
+void HttpClient::Send(HttpRequest request, std::function<void(const HttpResponse&)> done) {
+    InitCurlOnce();
+    TheWorkers().Add([request = std::move(request), done = std::move(done)] {
+        std::atomic<float> progress{0.0f};
+        std::atomic<bool> aborted{false};
+        auto response = std::make_shared<HttpResponse>(Perform(request, progress, aborted));
+        engine::MainThreadQueue::Post([done, response] { done(*response); });
+    });
+}
+
+void HttpClient::WaitForAll() { TheWorkers().JoinAll(); }
+
+}  // namespace web
