@@ -1,0 +1,37 @@
+#include "core/CommonDefine.h"
+
+#include <array>
+#include <charconv>
+
+bool CommonDefine::IsNullString(std::string_view data) { return data.empty() || data == "-"; }
+
+bool CommonDefine::IsValidOsType(std::string_view osType) {
+    std::size_t start = 0;
+    while (start <= osType.size()) {
+        std::size_t end = osType.find(',', start);
+        if (end == std::string_view::npos) end = osType.size();
+        std::string_view piece = osType.substr(start, end - start);
+        while (!piece.empty() && (piece.front() == ' ' || piece.front() == '\t')) piece.remove_prefix(1);
+        while (!piece.empty() && (piece.back() == ' ' || piece.back() == '\t')) piece.remove_suffix(1);
+        if (!piece.empty() && piece.front() == '+') piece.remove_prefix(1);
+        int32_t value = 0;
+        const auto [ptr, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
+        if (!piece.empty() && ec == std::errc() && ptr == piece.data() + piece.size() && value == 1) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+std::string CommonDefine::ConvertToLanguageCode(int32_t i32SystemLanguage) {
+    static constexpr std::array<const char*, 42> codes = {
+        "Af", "Ar", "Ba", "Be", "Bu", "Ca", "Ch", "Cz", "Da", "Du", "En", "Es", "Fa", "Fi",
+        "Fr", "Ge", "Gr", "He", "Hu", "Ic", "In", "It", "Ja", "Ko", "La", "Li", "No",
+        "En",  // Polish
+        "En",  // Portuguese
+        "Ro", "Ru", "Se",
+        "En",  // Slovak
+        "En",  // Slovenian
+        "Sp", "Sw", "Th", "Tu", "Uk", "Vi", "Ch", "Ch"};
+    const auto index = static_cast<uint32_t>(i32SystemLanguage);
+    return index < codes.size() ? codes[index] : "En";
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// The store a build is made for.
+enum class EStoreType { AOS = 1 };

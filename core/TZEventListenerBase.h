@@ -1,0 +1,7 @@
+#pragma once
+
+// Marker base of every event-bus listener.
+class TZEventListenerBase {
+public:
+    virtual ~TZEventListenerBase() = default;
+};

@@ -1,0 +1,103 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/CultureInfo.h"
+#include "core/FormatArg.h"
+#include "core/TextFormat.h"
+#include "platform/engine/Vector3.h"
+
+// The system's static toolbox.
+class Utility {
+public:
+    enum class StringConverts { None = 0, Lower = 1, Upper = 2 };
+    enum class StringCompares { Equals = 0, Contains = 1 };
+
+    static constexpr int c_KEY_SIZE = 24;
+
+    // Set when the application is asked to quit; never cleared.
+    static inline bool IsApplicationQuit = false;
+
+    // --- Text ---------------------------------------------------------------------------
+    // `msg` formatted with `objs` in the device's current culture; empty text on any failure.
+    static std::string SafeStringFormat(std::string_view msg, std::span<const FormatArg> objs);
+    template <class... Args>
+    static std::string SafeStringFormat(std::string_view msg, const Args&... objs) {
+        return TextFormat::Format(msg, CultureInfo::Current(), objs...).value_or(std::string());
+    }
+    static std::string GetNumberCommaText(int32_t data);  // "1,234,567"
+    static std::string GetNumberCommaText(float data);    // "1,234.50"
+
+    // --- Predetermined random values and choice ------------------------------------------
+    // Empties the value list; with a list, appends each entry / 10000 and rewinds the index.
+    static void SetRandValueInfo(const std::vector<int32_t>* list);
+    static void ClearRandomValue();
+    static void SetRandomIndex(int index);
+    static int GetRandomIndex();
+    static int GetRandomCount();
+    static float GetRandomValue(int id);
+    // The value at the index (0 when out of range); the index moves on and wraps at the count.
+    static float GetRandomValue();
+    // Without predetermined values: the engine's draw in [min, max]; with them: the next value
+    // scaled into the range.
+    static float RandomRange(float min, float max);
+    // Without predetermined values: the engine's draw in [min, max); with them: the next value
+    // scaled to [min, max - 1], halves to even.
+    static int32_t RandomRange(int32_t min, int32_t max);
+    static float GetRandomDonut(float min, float max, bool isMinusInclude);
+    // Index drawn with probability proportional to its weight; -1 when none qualifies.
+    static int GetProbIndex(std::span<const float> values);
+    static float Sum(std::span<const float> values);
+
+    // --- Geometry ------------------------------------------------------------------------
+    // |x| and |z| at most 0.001 (y is not tested).
+    static bool V3ApproxiMateZero(engine::Vector3 v3);
+    static bool V3Equal(engine::Vector3 a, engine::Vector3 b);
+    // The sign (1, -1 or 0) of (fwd x targetDir) . up.
+    static float AngleDir(engine::Vector3 fwd, engine::Vector3 targetDir, engine::Vector3 up);
+    // The turn from fwd to targetDir about the world up axis, in degrees in [0, 360).
+    static float CalculateAngle(engine::Vector3 fwd, engine::Vector3 targetDir);
+    // Among to, to + 360 and to - 360 the one nearest to `from`.
+    static float ClosestRot(float from, float to);
+    static engine::Vector3 ClosestRot(engine::Vector3 from, engine::Vector3 to);
+
+    // --- Fixed-point converters (halves to even, out-of-range values saturate) -------------
+    static float FloatToPoint2(float f);
+    static float FloatToPoint1(float f);
+    static float FloatToNoPoint(float f);
+    static float FloatToPoint1Truncate(float f);
+    static int16_t FloatToShort(float f);
+    static int16_t FloatToShortPoint1(float f);
+    static int16_t FloatToShotNoPoint(float f);
+    static float ShortToFloat(int16_t s);
+    static float ShortToFloatPoint1(int16_t s);
+    static float ShortToFloatNoPoint(int16_t s);
+    static int32_t FloatToInt(float f);
+    static int32_t FloatToInt4(float f);
+    static float IntToFloat(int32_t n);
+    static float IntToFloat4(int32_t n);
+    static engine::Vector3 VectorToPoint2(engine::Vector3 v);
+    static engine::Vector3 VectorToPoint1(engine::Vector3 v);
+    static engine::Vector3 VectorToNoPoint(engine::Vector3 v);
+
+    // --- Text comparison (ASCII letters change case) -------------------------------------
+    static std::string ConvertString(std::string_view source, StringConverts convert);
+    static bool CompareString(std::string_view source, std::string_view destination, StringCompares compare);
+
+    template <class List>
+    static bool IsOutOfRange(const List& list, int index) {
+        return index < 0 || static_cast<std::size_t>(index) >= std::size(list);
+    }
+
+    // 20 log10(v) decibels.
+    static float NormalizedToMixerVolume(float normalizedVolume);
+
+private:
+    static inline std::vector<float> m_listRandomValueInfos;
+    static inline uint8_t m_RandomIndex = 0;
+};
