@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/EngineServices.h"
 #include "platform/engine/Input.h"

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/EngineServices.h"
 #include "platform/engine/Time.h"
