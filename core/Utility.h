@@ -97,6 +97,35 @@ public:
     // 20 log10(v) decibels.
     static float NormalizedToMixerVolume(float normalizedVolume);
 
+    // --- Sharing ---------------------------------------------------------------------------
+    // Opens the Android share sheet with a plain text; false (and a logged error) when a call
+    // to Android fails.
+    static bool Share(const std::string& subject, const std::string& text);
+
+    // --- Folders (false when something could not be deleted) -----------------------------
+    // Deletes the files directly in the folder, then the folder, which must then be empty.
+    static bool DeleteFolderFile(const std::string& path);
+    // Deletes the whole tree.
+    static bool DeleteFolderOpt(const std::string& path);
+    // Deletes exactly the folders of the tree that have no subfolders.
+    static bool DeleteFolder(const std::string& path);
+    static bool DeleteFolderAndFilesOpt(const std::string& path);
+
+    // --- Converters ------------------------------------------------------------------------
+    // One byte per character code; nullopt when a character is above 255.
+    static std::optional<std::vector<uint8_t>> ToByteArray(std::string_view str);
+    // The bytes as UTF-8 text (invalid sequences become U+FFFD).
+    static std::string ToString(std::span<const uint8_t> byteArray);
+    static std::string ToHexString(int32_t intValue);
+    static std::string ToHexString(uint32_t uintValue);
+    static std::string DeleteHexPrefix(std::string_view hexString);
+    // Hex digits (a "0x" anywhere is dropped, spaces around allowed) in 32 bits; nullopt for
+    // anything else.
+    static std::optional<int32_t> ToInt(std::string_view hexString);
+    static std::optional<uint32_t> ToUInt(std::string_view hexString);
+    // Each UTF-16 code unit combined with the low 16 bits of `key`; its own inverse.
+    static std::u16string XOR_EncryptDecrypt(std::u16string_view str, int32_t key);
+
 private:
     static inline std::vector<float> m_listRandomValueInfos;
     static inline uint8_t m_RandomIndex = 0;
