@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "core/Utility.h"
 #include "platform/android/AndroidBridge.h"
+#include "platform/engine/LogCapture.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -40,22 +41,19 @@ TEST(UtilityShareTest, ShareAsksForTheTextShareSheet) {
 TEST(UtilityShareTest, AFailedCallIsReported) {
     android::AndroidBridge::Reset();
     android::AndroidBridge::FailNext("startActivity");
+    engine::LogCapture log;
     EXPECT_FALSE(Utility::Share("s", "t"));
+    EXPECT_TRUE(log.Contains(engine::Log::Level::Error, "startActivity"));
     EXPECT_TRUE(Utility::Share("s", "t"));  // the failure was for one call only
 }
 
 class FolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() / ("whisk_folders_" + std::to_string(::getpid()));
-        fs::remove_all(root_);
-        for (const char* dir : {"a", "a/b", "a/b/c"}) {
-            fs::create_directories(root_ / dir);
-            std::ofstream(root_ / dir / "file.txt") << "x";
-        }
+        for (const char* dir : {"a", "a/b", "a/b/c"}) temp_.Write(fs::path(dir) / "file.txt", "x");
     }
-    void TearDown() override { fs::remove_all(root_); }
-    fs::path root_;
+    TempFolder temp_;
+    const fs::path& root_ = temp_.path();
 };
 
 TEST_F(FolderTest, DeleteFolderRemovesOnlyTheLeafFolders) {
