@@ -1,8 +1,20 @@
-# whisk_library(NAME DIR [DEPS ...]): one library per folder, made of every .cpp below DIR.
+# whisk_library(NAME DIR [DEPS ...]): one library per folder, made of every .cpp below DIR,
+# except those below a sub-folder that has a CMakeLists.txt of its own (a library of its own).
 # A folder with no sources yet becomes an interface library so that dependents still link.
 set(WHISK_LIBRARIES "" CACHE INTERNAL "")
 function(whisk_library name dir)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
+  get_filename_component(root "${dir}" ABSOLUTE)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${root}/*.cpp")
+  file(GLOB_RECURSE own_lists CONFIGURE_DEPENDS "${root}/*/CMakeLists.txt")
+  foreach(own_list IN LISTS own_lists)
+    get_filename_component(own_dir "${own_list}" DIRECTORY)
+    foreach(source IN LISTS sources)
+      string(FIND "${source}" "${own_dir}/" at)
+      if(at EQUAL 0)
+        list(REMOVE_ITEM sources "${source}")
+      endif()
+    endforeach()
+  endforeach()
   if(sources)
     add_library(${name} SHARED ${sources})
     target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")

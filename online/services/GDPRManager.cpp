@@ -1,0 +1,56 @@
+#include "online/services/GDPRManager.h"
+
+#include <cctype>
+
+#include "core/CSingleton.h"
+#include "core/CultureInfo.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/TypeRegistry.h"
+#include "refdata/CReferenceManager.h"
+
+WHISK_COMPONENT(GDPRManager, engine::Behaviour);
+
+namespace {
+
+bool ReadFlag(const char* key) { return engine::PlayerPrefs::GetInt(key, 0) == 1; }
+void WriteFlag(const char* key, bool value) { engine::PlayerPrefs::SetInt(key, value ? 1 : 0); }
+
+std::string Lower(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+}  // namespace
+
+bool GDPRManager::IsPrivacyPolicyAgree() const { return ReadFlag(playerprefs_privacyPolicyAgree); }
+void GDPRManager::IsPrivacyPolicyAgree(bool agree) { WriteFlag(playerprefs_privacyPolicyAgree, agree); }
+bool GDPRManager::IsPrivacyNoticeAgree() const { return ReadFlag(playerprefs_privacyNoticeAgree); }
+void GDPRManager::IsPrivacyNoticeAgree(bool agree) { WriteFlag(playerprefs_privacyNoticeAgree, agree); }
+bool GDPRManager::Is16Under() const { return ReadFlag(playerprefs_16Under); }
+void GDPRManager::Is16Under(bool under16) { WriteFlag(playerprefs_16Under, under16); }
+
+bool GDPRManager::IsRequireTermsAgree() const { return !(IsPrivacyPolicyAgree() && IsPrivacyNoticeAgree()); }
+
+std::string GDPRManager::GetCountryCode() const {
+    const std::string& name = CultureInfo::Current().name;
+    size_t dash = name.find('-');
+    std::string region = dash == std::string::npos ? "" : name.substr(dash + 1);
+    if (region.empty()) return "US";
+    for (char& c : region) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return region;
+}
+
+bool GDPRManager::IsGDPRCountry() const {
+    using YARQ::ReferenceTable::CReferenceManager;
+    const auto* row = YARQ::Engine::Utility::CSingleton<CReferenceManager>::Instance().FindRefCommonConfig(
+        std::string("GDPRCountryCodes"));
+    if (!row || row->Value().empty()) return false;
+    const std::string country = Lower(GetCountryCode());
+    const std::string& codes = row->Value();
+    for (size_t start = 0;;) {
+        size_t comma = codes.find(',', start);
+        if (Lower(codes.substr(start, comma == std::string::npos ? comma : comma - start)) == country) return true;
+        if (comma == std::string::npos) return false;
+        start = comma + 1;
+    }
+}
