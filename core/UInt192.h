@@ -1,0 +1,132 @@
+#pragma once
+#include <array>
+#include <cstdint>
+
+// Unsigned 192-bit integers for the exact intermediate results of decimal arithmetic: the
+// product of two 96-bit coefficients, or a coefficient scaled by up to 10^28, never needs
+// more. Only what the decimal code needs is here.
+
+__extension__ typedef unsigned __int128 UInt128;
+
+namespace uint192 {
+
+// 10^0 ... 10^38, every power of ten that fits in 128 bits.
+inline constexpr std::array<UInt128, 39> kPow10 = [] {
+    std::array<UInt128, 39> table{};
+    UInt128 p = 1;
+    for (UInt128& entry : table) {
+        entry = p;
+        p *= 10;
+    }
+    return table;
+}();
+
+inline constexpr UInt128 kTwoTo96 = UInt128(1) << 96;
+
+// (hi * 2^64 + lo) / d with hi < d; the remainder goes to *rem.
+inline uint64_t DivideWide(uint64_t hi, uint64_t lo, uint64_t d, uint64_t* rem) {
+#if defined(__x86_64__)
+    uint64_t q, r;
+    __asm__("divq %4" : "=a"(q), "=d"(r) : "a"(lo), "d"(hi), "rm"(d));
+    *rem = r;
+    return q;
+#else
+    const UInt128 n = (UInt128(hi) << 64) | lo;
+    *rem = uint64_t(n % d);
+    return uint64_t(n / d);
+#endif
+}
+
+}  // namespace uint192
+
+struct UInt192 {
+    std::array<uint64_t, 3> w{};  // least significant word first
+
+    static constexpr UInt192 From(UInt128 v) { return {{uint64_t(v), uint64_t(v >> 64), 0}}; }
+
+    constexpr bool FitsIn128() const { return w[2] == 0; }
+    constexpr bool FitsIn96() const { return w[2] == 0 && (w[1] >> 32) == 0; }
+    constexpr UInt128 Low128() const { return (UInt128(w[1]) << 64) | w[0]; }
+    constexpr bool IsZero() const { return (w[0] | w[1] | w[2]) == 0; }
+    constexpr bool IsOdd() const { return (w[0] & 1) != 0; }
+
+    friend constexpr bool operator==(const UInt192&, const UInt192&) = default;
+    static constexpr int Compare(const UInt192& a, const UInt192& b) {
+        for (int i = 2; i >= 0; --i)
+            if (a.w[i] != b.w[i]) return a.w[i] < b.w[i] ? -1 : 1;
+        return 0;
+    }
+
+    // Exact product of two factors below 2^96.
+    static constexpr UInt192 Multiply(UInt128 a, UInt128 b) {
+        const uint64_t a0 = uint64_t(a), a1 = uint64_t(a >> 64);
+        const uint64_t b0 = uint64_t(b), b1 = uint64_t(b >> 64);
+        const UInt128 low = UInt128(a0) * b0;
+        const UInt128 mid = UInt128(a0) * b1 + UInt128(a1) * b0;
+        const UInt128 t = (low >> 64) + uint64_t(mid);
+        const UInt128 high = (t >> 64) + (mid >> 64) + UInt128(a1) * b1;
+        return {{uint64_t(low), uint64_t(t), uint64_t(high)}};
+    }
+
+    // this * m; the caller guarantees the product fits.
+    constexpr void MultiplySmall(uint64_t m) {
+        UInt128 carry = 0;
+        for (uint64_t& word : w) {
+            const UInt128 t = UInt128(word) * m + carry;
+            word = uint64_t(t);
+            carry = t >> 64;
+        }
+    }
+
+    constexpr void Add(const UInt192& b) {
+        UInt128 carry = 0;
+        for (int i = 0; i < 3; ++i) {
+            const UInt128 t = UInt128(w[i]) + b.w[i] + carry;
+            w[i] = uint64_t(t);
+            carry = t >> 64;
+        }
+    }
+
+    // this - b, for b <= this.
+    constexpr void Subtract(const UInt192& b) {
+        uint64_t borrow = 0;
+        for (int i = 0; i < 3; ++i) {
+            const uint64_t bi = b.w[i] + borrow;
+            const uint64_t next = (bi < borrow) || (w[i] < bi) ? 1 : 0;
+            w[i] -= bi;
+            borrow = next;
+        }
+    }
+
+    // this /= d; returns the remainder.
+    uint64_t DivideSmall(uint64_t d) {
+        uint64_t rem = 0;
+        for (int i = 2; i >= 0; --i) {
+            if (rem == 0 && w[i] < d) {
+                rem = w[i];
+                w[i] = 0;
+                continue;
+            }
+            w[i] = uint192::DivideWide(rem, w[i], d, &rem);
+        }
+        return rem;
+    }
+
+    // this /= d for 0 < d < 2^96; returns the remainder.
+    UInt128 Divide(UInt128 d) {
+        if ((d >> 64) == 0) return DivideSmall(uint64_t(d));
+        // The remainder stays below d < 2^96, so taking in 32 bits at a time fits 128 bits.
+        UInt128 rem = 0;
+        for (int i = 2; i >= 0; --i) {
+            uint64_t quotientWord = 0;
+            for (int half = 1; half >= 0; --half) {
+                rem = (rem << 32) | ((w[i] >> (32 * half)) & 0xFFFFFFFFu);
+                const uint64_t q = uint64_t(rem / d);
+                rem -= UInt128(q) * d;
+                quotientWord |= q << (32 * half);
+            }
+            w[i] = quotientWord;
+        }
+        return rem;
+    }
+};
