@@ -13,14 +13,18 @@ namespace {
 constexpr std::string_view kBuiltInArchive = "Data/table";
 constexpr std::string_view kFallbackArchive = "table";
 
+DataManager::ArchiveBytes BuiltInArchive() { return engine::Resources::LoadBytes(kBuiltInArchive); }
+
 std::function<DataManager::ArchiveBytes()>& CacheDataSource() {
-    static std::function<DataManager::ArchiveBytes()> source = [] { return engine::Resources::LoadBytes(kBuiltInArchive); };
+    static std::function<DataManager::ArchiveBytes()> source = BuiltInArchive;
     return source;
 }
 
 }  // namespace
 
-void DataManager::SetCacheDataSource(std::function<ArchiveBytes()> source) { CacheDataSource() = std::move(source); }
+void DataManager::SetCacheDataSource(std::function<ArchiveBytes()> source) {
+    CacheDataSource() = source ? std::move(source) : BuiltInArchive;
+}
 
 void DataManager::Load() {
     if (m_isLoadTable) return;
