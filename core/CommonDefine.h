@@ -59,4 +59,7 @@ public:
     static bool IsValidOsType(std::string_view osType);
     // The two-letter code of a system-language number; "En" for unknown numbers.
     static std::string ConvertToLanguageCode(int32_t i32SystemLanguage);
+    // Reads the layer numbers: OutRangeLayer, ObstacleLayer, and GroundLayerMask = every layer
+    // above "Player" and the layer "Default". A missing layer adds nothing to the mask.
+    static void Initialize();
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <future>
 #include <optional>
 #include <span>
 #include <string>
@@ -10,6 +11,7 @@
 #include "core/CultureInfo.h"
 #include "core/FormatArg.h"
 #include "core/TextFormat.h"
+#include "platform/engine/DateTime.h"
 #include "platform/engine/Vector3.h"
 
 // The system's static toolbox.
@@ -96,6 +98,70 @@ public:
 
     // 20 log10(v) decibels.
     static float NormalizedToMixerVolume(float normalizedVolume);
+
+    // --- Local reset and quit ----------------------------------------------------------------
+    // Wipes what the game keeps on the device: every preference, the version-file cache folder,
+    // the save files and the analytics cache. False when something could not be deleted (the
+    // rest is still deleted).
+    static bool DeleteAll();
+    // Deletes the folder "SaveData" and the file "log.txt" of the persistent data folder.
+    static bool DeleteSaveData();
+    // Marks the quit and asks the platform to quit.
+    static void OnAppQuit();
+
+    // --- Sharing ---------------------------------------------------------------------------
+    // Opens the Android share sheet with a plain text; false (and a logged error) when a call
+    // to Android fails.
+    static bool Share(const std::string& subject, const std::string& text);
+
+    // --- Folders (false when something could not be deleted) -----------------------------
+    // Deletes the files directly in the folder, then the folder, which must then be empty.
+    static bool DeleteFolderFile(const std::string& path);
+    // Deletes the whole tree.
+    static bool DeleteFolderOpt(const std::string& path);
+    // Deletes exactly the folders of the tree that have no subfolders.
+    static bool DeleteFolder(const std::string& path);
+    static bool DeleteFolderAndFilesOpt(const std::string& path);
+
+    // --- Converters ------------------------------------------------------------------------
+    // One byte per character code; nullopt when a character is above 255.
+    static std::optional<std::vector<uint8_t>> ToByteArray(std::string_view str);
+    // The bytes as UTF-8 text (invalid sequences become U+FFFD).
+    static std::string ToString(std::span<const uint8_t> byteArray);
+    static std::string ToHexString(int32_t intValue);
+    static std::string ToHexString(uint32_t uintValue);
+    static std::string DeleteHexPrefix(std::string_view hexString);
+    // Hex digits (a "0x" anywhere is dropped, spaces around allowed) in 32 bits; nullopt for
+    // anything else.
+    static std::optional<int32_t> ToInt(std::string_view hexString);
+    static std::optional<uint32_t> ToUInt(std::string_view hexString);
+    // 1970-01-01 00:00:00 plus that many seconds, of no kind.
+    static engine::DateTime ToDateTime(double unixTimeStamp);
+    static engine::DateTime ToDateTime(int64_t unixTimeStamp);
+    // Seconds from 1970-01-01 UTC to `time` (a time not marked UTC is local), in 32 bits.
+    static int32_t ToUtcTime(engine::DateTime time);
+    static int32_t CurrentUtcTime();
+    // Whole days from 1970-01-01 to the local clock's now.
+    static int32_t DayCount();
+
+    // --- Text cipher (TripleDES, keyed from the device identifier) -------------------------
+    // Byte i is character i mod n of the device identifier; nullopt when the identifier is
+    // empty or has a character above 255.
+    static std::optional<std::vector<uint8_t>> GetKey();
+    // The first min(n, 24) bytes of the identifier in UTF-16 little-endian, zero-filled.
+    static std::vector<uint8_t> GetKeyOpt();
+    // Encrypts the UTF-8 bytes of the text; `key` is the 8-byte initialisation vector.
+    // nullopt on any failure.
+    static std::optional<std::vector<uint8_t>> EncryptTextToMemory(std::string_view Data, std::span<const uint8_t> key);
+    // Encrypts the UTF-8 bytes of `data` on a worker thread.
+    static std::future<std::optional<std::vector<uint8_t>>> EncryptTextToMemoryAsync(std::string data,
+                                                                                     std::vector<uint8_t> key);
+    static std::optional<std::string> DecryptTextFromMemory(std::span<const uint8_t> Data, std::span<const uint8_t> key);
+    static std::optional<std::string> DecryptTextFromMemoryOpt(std::span<const uint8_t> data,
+                                                               std::span<const uint8_t> key);
+
+    // Each UTF-16 code unit combined with the low 16 bits of `key`; its own inverse.
+    static std::u16string XOR_EncryptDecrypt(std::u16string_view str, int32_t key);
 
 private:
     static inline std::vector<float> m_listRandomValueInfos;

@@ -1,0 +1,101 @@
+#include "platform/engine/Application.h"
+
+#include <cstdio>
+#include <fstream>
+#include <system_error>
+
+#include "platform/engine/AtomicFile.h"
+#include "platform/engine/Log.h"
+
+namespace engine {
+namespace {
+
+struct ApplicationState {
+    std::filesystem::path dataPath;
+    std::filesystem::path streamingAssetsPath;
+    SystemLanguage systemLanguage = SystemLanguage::English;
+    RuntimePlatform platform = RuntimePlatform::Android;
+    std::string deviceId;
+    bool playing = false;
+    bool quitRequested = false;
+    bool focused = true;
+};
+ApplicationState s_app;
+
+constexpr const char* kDeviceIdFile = "device_id";
+
+uint64_t SplitMix64(uint64_t& state) {
+    uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+std::string DeviceIdFromSeed(int32_t seed) {
+    uint64_t state = static_cast<uint32_t>(seed);
+    char text[33];
+    std::snprintf(text, sizeof text, "%016llx%016llx", static_cast<unsigned long long>(SplitMix64(state)),
+                  static_cast<unsigned long long>(SplitMix64(state)));
+    return text;
+}
+
+bool IsDeviceId(const std::string& text) {
+    if (text.size() != 32) return false;
+    for (char c : text)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    return true;
+}
+
+std::string LoadOrCreateDeviceId(const std::filesystem::path& folder, int32_t seed) {
+    const std::filesystem::path file = folder / kDeviceIdFile;
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec)) {
+        std::ifstream in(file);
+        std::string stored;
+        std::getline(in, stored);
+        if (IsDeviceId(stored)) return stored;
+        Log::Error("Application: " + file.string() + " does not hold a device id; writing a new one");
+    }
+    std::string id = DeviceIdFromSeed(seed);
+    std::string error;
+    if (!AtomicFile::Write(file, id + "\n", error)) Log::Error("Application: cannot store the device id: " + error);
+    return id;
+}
+
+void CreateFolder(const std::filesystem::path& folder) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) Log::Error("Application: cannot create " + folder.string() + ": " + ec.message());
+}
+
+}  // namespace
+
+void Application::Reset(const Options& options) {
+    s_app = ApplicationState{};
+    s_app.dataPath = options.persistentDataPath;
+    s_app.streamingAssetsPath = options.streamingAssetsPath;
+    s_app.systemLanguage = options.systemLanguage;
+    s_app.platform = options.platform;
+    CreateFolder(s_app.dataPath);
+    CreateFolder(s_app.dataPath / "cache");
+    s_app.deviceId = LoadOrCreateDeviceId(s_app.dataPath, options.seed);
+    s_app.playing = true;
+}
+
+void Application::Shutdown() { s_app.playing = false; }
+
+std::string Application::persistentDataPath() { return s_app.dataPath.string(); }
+std::string Application::temporaryCachePath() { return (s_app.dataPath / "cache").string(); }
+std::string Application::streamingAssetsPath() { return s_app.streamingAssetsPath.string(); }
+SystemLanguage Application::systemLanguage() { return s_app.systemLanguage; }
+void Application::SetSystemLanguage(SystemLanguage language) { s_app.systemLanguage = language; }
+const std::string& Application::deviceUniqueIdentifier() { return s_app.deviceId; }
+std::string Application::version() { return WHISK_VERSION; }
+RuntimePlatform Application::platform() { return s_app.platform; }
+bool Application::isPlaying() { return s_app.playing; }
+void Application::Quit() { s_app.quitRequested = true; }
+bool Application::quitRequested() { return s_app.quitRequested; }
+bool Application::isFocused() { return s_app.focused; }
+void Application::SetFocused(bool focused) { s_app.focused = focused; }
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "platform/engine/SystemLanguage.h"
+
+namespace engine {
+
+enum class RuntimePlatform { LinuxPlayer, Android, IPhonePlayer };
+
+// The running application: its folders, device facts and run state.
+//
+// Folders: the persistent data folder (saves, preferences, caches) comes from the options;
+// the temporary cache folder is "<data>/cache", private to the app; streaming assets is the
+// built-in data folder. Reset creates the data and cache folders.
+// The device id is 32 lowercase hex digits kept in "<data>/device_id": generated from the
+// seed the first time a data folder is used, then read back, so it is stable per folder.
+class Application {
+public:
+    struct Options {
+        std::filesystem::path persistentDataPath;
+        std::filesystem::path streamingAssetsPath;
+        int32_t seed = 0;
+        SystemLanguage systemLanguage = SystemLanguage::English;
+        RuntimePlatform platform = RuntimePlatform::Android;
+    };
+
+    static void Reset(const Options& options);
+    // The World is going away: isPlaying() turns false.
+    static void Shutdown();
+
+    static std::string persistentDataPath();
+    static std::string temporaryCachePath();
+    static std::string streamingAssetsPath();
+    static SystemLanguage systemLanguage();
+    static void SetSystemLanguage(SystemLanguage language);
+    static const std::string& deviceUniqueIdentifier();
+    static std::string version();
+    static RuntimePlatform platform();
+    static bool isPlaying();
+
+    // Asks the runner to stop after the current frame.
+    static void Quit();
+    static bool quitRequested();
+
+    static bool isFocused();
+    // Set by the World when it dispatches focus changes to components.
+    static void SetFocused(bool focused);
+};
+
+}  // namespace engine

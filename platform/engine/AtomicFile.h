@@ -1,0 +1,18 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Replaces a file's contents all at once: the bytes go to "<path>.tmp", are flushed to
+// disk, and the temporary file is then renamed over path. A crash at any moment leaves
+// either the old file or the new one, never a part of either.
+class AtomicFile {
+public:
+    // Answers false with a reason in error when the file could not be written; the old
+    // file is then untouched.
+    static bool Write(const std::filesystem::path& path, std::string_view contents, std::string& error);
+};
+
+}  // namespace engine

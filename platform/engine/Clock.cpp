@@ -1,0 +1,80 @@
+#include "platform/engine/Clock.h"
+
+#include <chrono>
+#include <cmath>
+#include <ctime>
+
+#include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
+
+namespace engine {
+namespace {
+
+struct ClockState {
+    ClockSource source = ClockSource::Virtual;
+    int64_t startTicks = DateTime(2024, 1, 1, DateTimeKind::Utc).ticks();
+    // Frames of exactly Time::FrameStep are counted, so that 60 of them make exactly one
+    // second however long the run; other steps are summed in seconds.
+    int64_t standardFrames = 0;
+    double otherSeconds = 0.0;
+    int64_t skippedTicks = 0;
+    TimeSpan localOffset;
+};
+ClockState s_clock;
+
+DateTime WallUtcNow() {
+    using namespace std::chrono;
+    const int64_t sinceEpoch = duration_cast<duration<int64_t, std::ratio<1, 10'000'000>>>(
+                                   system_clock::now().time_since_epoch())
+                                   .count();
+    return DateTime(DateTime::UnixEpoch().ticks() + sinceEpoch, DateTimeKind::Utc);
+}
+
+TimeSpan WallLocalOffset() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    if (!localtime_r(&now, &local)) return TimeSpan();
+    return TimeSpan::FromSeconds(static_cast<double>(local.tm_gmtoff));
+}
+
+}  // namespace
+
+void Clock::Reset(ClockSource source, DateTime start, TimeSpan localOffset) {
+    s_clock = ClockState{};
+    s_clock.source = source;
+    s_clock.localOffset = localOffset;
+    // Set the offset first: converting a local start instant uses it.
+    s_clock.startTicks = start.kind() == DateTimeKind::Local ? start.ToUniversalTime().ticks() : start.ticks();
+}
+
+DateTime Clock::UtcNow() {
+    if (s_clock.source == ClockSource::Wall) return WallUtcNow();
+    const int64_t stepped = s_clock.standardFrames * TimeSpan::TicksPerSecond / 60 +
+                            std::llround(s_clock.otherSeconds * TimeSpan::TicksPerSecond);
+    return DateTime(s_clock.startTicks, DateTimeKind::Utc).AddTicks(stepped).AddTicks(s_clock.skippedTicks);
+}
+
+DateTime Clock::Now() { return UtcNow().ToLocalTime(); }
+
+TimeSpan Clock::localOffset() {
+    return s_clock.source == ClockSource::Wall ? WallLocalOffset() : s_clock.localOffset;
+}
+
+ClockSource Clock::source() { return s_clock.source; }
+
+void Clock::AdvanceFrame(float unscaledStep) {
+    if (unscaledStep == Time::FrameStep)
+        ++s_clock.standardFrames;
+    else if (unscaledStep > 0.0f && std::isfinite(unscaledStep))
+        s_clock.otherSeconds += unscaledStep;
+}
+
+void Clock::Skip(TimeSpan span) {
+    if (s_clock.source == ClockSource::Wall || span < TimeSpan()) {
+        Log::Error("Clock: cannot skip " + std::to_string(span.totalSeconds()) + " s on this clock");
+        return;
+    }
+    s_clock.skippedTicks += span.ticks();
+}
+
+}  // namespace engine

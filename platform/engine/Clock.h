@@ -1,0 +1,35 @@
+#pragma once
+#include "platform/engine/DateTime.h"
+#include "platform/engine/TimeSpan.h"
+
+namespace engine {
+
+enum class ClockSource {
+    // A start instant advanced by the unscaled frame time: the same run gives the same
+    // dates, however fast the frames are stepped. The default for headless runs and tests.
+    Virtual,
+    // The device's real clock and time zone (paced runs).
+    Wall,
+};
+
+// The device clock: the one place game code reads the date and time from.
+class Clock {
+public:
+    // Starts the clock. For the virtual source, start is the first instant (an unspecified
+    // kind counts as UTC) and localOffset the local time zone; the wall source ignores both.
+    static void Reset(ClockSource source, DateTime start, TimeSpan localOffset);
+
+    static DateTime UtcNow();
+    static DateTime Now();
+    static TimeSpan localOffset();
+    static ClockSource source();
+
+    // Called once per frame with the unscaled frame step; moves the virtual clock.
+    static void AdvanceFrame(float unscaledStep);
+    // Moves the virtual clock forward by span at once (a skipped night in a test, the
+    // offline time of a fast-forward). Refused with a log error for the wall clock or a
+    // negative span.
+    static void Skip(TimeSpan span);
+};
+
+}  // namespace engine

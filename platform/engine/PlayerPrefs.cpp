@@ -1,0 +1,172 @@
+#include "platform/engine/PlayerPrefs.h"
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <system_error>
+#include <variant>
+
+#include "platform/engine/AtomicFile.h"
+#include "platform/engine/Log.h"
+
+namespace engine {
+namespace {
+
+using Value = std::variant<int, float, std::string>;
+
+struct PrefsState {
+    std::filesystem::path file;
+    std::map<std::string, Value, std::less<>> entries;
+    bool dirty = false;
+    bool fileDamaged = false;
+};
+PrefsState s_prefs;
+
+constexpr int kFormat = 1;
+
+// Reads one entry, {"int": n} / {"float": f} / {"string": s}; nothing when malformed.
+std::optional<Value> ReadEntry(const nlohmann::json& entry) {
+    if (!entry.is_object() || entry.size() != 1) return std::nullopt;
+    const auto it = entry.begin();
+    const std::string& type = it.key();
+    const nlohmann::json& value = it.value();
+    if (type == "int" && value.is_number_integer()) {
+        const auto n = value.get<int64_t>();
+        if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return std::nullopt;
+        return Value(static_cast<int>(n));
+    }
+    if (type == "float" && value.is_number()) return Value(value.get<float>());
+    if (type == "string" && value.is_string()) return Value(value.get<std::string>());
+    return std::nullopt;
+}
+
+// The entries of a prefs file, or a reason why it cannot be read.
+std::variant<std::map<std::string, Value, std::less<>>, std::string> ParseFile(const std::string& text) {
+    const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
+    if (root.is_discarded()) return std::string("not valid JSON");
+    if (!root.is_object() || !root.contains("entries") || !root["entries"].is_object())
+        return std::string("no \"entries\" object");
+    if (!root.contains("format") || root["format"] != kFormat) return std::string("unknown format");
+    std::map<std::string, Value, std::less<>> entries;
+    for (const auto& [key, entry] : root["entries"].items()) {
+        std::optional<Value> value = ReadEntry(entry);
+        if (!value) return "bad entry \"" + key + "\"";
+        entries.emplace(key, std::move(*value));
+    }
+    return entries;
+}
+
+std::string Serialise() {
+    nlohmann::ordered_json entries = nlohmann::ordered_json::object();
+    for (const auto& [key, value] : s_prefs.entries) {
+        if (const int* i = std::get_if<int>(&value))
+            entries[key] = {{"int", *i}};
+        else if (const float* f = std::get_if<float>(&value))
+            entries[key] = {{"float", *f}};
+        else
+            entries[key] = {{"string", std::get<std::string>(value)}};
+    }
+    nlohmann::ordered_json root = {{"format", kFormat}, {"entries", std::move(entries)}};
+    return root.dump(2) + "\n";
+}
+
+void Load() {
+    std::error_code ec;
+    if (!std::filesystem::exists(s_prefs.file, ec)) return;
+    std::ifstream in(s_prefs.file, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto parsed = in ? ParseFile(text) : std::string("cannot be read");
+    if (auto* error = std::get_if<std::string>(&parsed)) {
+        Log::Error("PlayerPrefs: " + s_prefs.file.string() + " is damaged (" + *error +
+                   "); starting with empty preferences and keeping the file until the next save");
+        s_prefs.fileDamaged = true;
+        return;
+    }
+    s_prefs.entries = std::move(std::get<0>(parsed));
+}
+
+template <class T>
+const T* Find(std::string_view key) {
+    const auto it = s_prefs.entries.find(key);
+    return it == s_prefs.entries.end() ? nullptr : std::get_if<T>(&it->second);
+}
+
+void Store(std::string_view key, Value value) {
+    const auto it = s_prefs.entries.find(key);
+    if (it != s_prefs.entries.end() && it->second == value) return;
+    s_prefs.entries.insert_or_assign(std::string(key), std::move(value));
+    s_prefs.dirty = true;
+}
+
+}  // namespace
+
+void PlayerPrefs::Reset(const std::filesystem::path& dataFolder) {
+    s_prefs = PrefsState{};
+    s_prefs.file = dataFolder / FileName;
+    Load();
+}
+
+int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
+    const int* value = Find<int>(key);
+    return value ? *value : defaultValue;
+}
+
+float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
+    const float* value = Find<float>(key);
+    return value ? *value : defaultValue;
+}
+
+std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
+    const std::string* value = Find<std::string>(key);
+    return value ? *value : std::string(defaultValue);
+}
+
+void PlayerPrefs::SetInt(std::string_view key, int value) { Store(key, value); }
+
+void PlayerPrefs::SetFloat(std::string_view key, float value) {
+    if (!std::isfinite(value)) {
+        Log::Error("PlayerPrefs: refused to store a non-finite float under \"" + std::string(key) + "\"");
+        return;
+    }
+    Store(key, value);
+}
+
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) { Store(key, std::string(value)); }
+
+bool PlayerPrefs::HasKey(std::string_view key) { return s_prefs.entries.find(key) != s_prefs.entries.end(); }
+
+void PlayerPrefs::DeleteKey(std::string_view key) {
+    const auto it = s_prefs.entries.find(key);
+    if (it == s_prefs.entries.end()) return;
+    s_prefs.entries.erase(it);
+    s_prefs.dirty = true;
+}
+
+void PlayerPrefs::DeleteAll() {
+    s_prefs.dirty = s_prefs.dirty || !s_prefs.entries.empty() || s_prefs.fileDamaged;
+    s_prefs.entries.clear();
+}
+
+void PlayerPrefs::Save() {
+    if (!s_prefs.dirty || s_prefs.file.empty()) return;
+    if (s_prefs.fileDamaged) {
+        std::filesystem::path kept = s_prefs.file;
+        kept += ".damaged";
+        std::error_code ec;
+        std::filesystem::rename(s_prefs.file, kept, ec);
+        if (ec) Log::Error("PlayerPrefs: cannot keep the damaged file as " + kept.string() + ": " + ec.message());
+        s_prefs.fileDamaged = false;
+    }
+    std::string error;
+    if (!AtomicFile::Write(s_prefs.file, Serialise(), error)) {
+        Log::Error("PlayerPrefs: cannot save: " + error);
+        return;
+    }
+    s_prefs.dirty = false;
+}
+
+}  // namespace engine

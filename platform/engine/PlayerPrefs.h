@@ -1,0 +1,38 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The key-value preferences store: each key holds one int, float or string, kept with its
+// type. A missing key answers the default, which is distinct from a stored 0 (HasKey);
+// asking a key for another type than it holds also answers the default.
+//
+// Stored in "<data>/prefs.json", loaded by Reset at World start and written by Save (and at
+// shutdown) when something changed, atomically (temporary file, then rename):
+//   {"format": 1, "entries": {"Volume": {"float": 0.5}, "Stage": {"int": 3}, "Name": {"string": "x"}}}
+// A damaged file is logged as an error and gives an empty store; the file stays as it is
+// until the next Save that writes, which first moves it to "prefs.json.damaged".
+class PlayerPrefs {
+public:
+    static constexpr const char* FileName = "prefs.json";
+
+    static void Reset(const std::filesystem::path& dataFolder);
+
+    static int GetInt(std::string_view key, int defaultValue = 0);
+    static void SetInt(std::string_view key, int value);
+    static float GetFloat(std::string_view key, float defaultValue = 0.0f);
+    // A NaN or infinite value cannot be stored; it is refused with a log error.
+    static void SetFloat(std::string_view key, float value);
+    static std::string GetString(std::string_view key, std::string_view defaultValue = "");
+    static void SetString(std::string_view key, std::string_view value);
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+    // Writes the store when it changed since the last load or save. A failed write is
+    // logged and retried at the next Save.
+    static void Save();
+};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/DateTime.h"
+#include "platform/engine/SystemLanguage.h"
+#include "platform/engine/TimeSpan.h"
+
+namespace engine {
+
+// Everything the engine services start from (EngineServices::Start).
+struct ServicesOptions {
+    // The persistent data folder (saves, preferences, device id, cache). Empty: a fresh
+    // temporary folder, removed again at shutdown.
+    std::filesystem::path dataFolder;
+    // The built-in content (streaming assets, the first resource root).
+    std::filesystem::path builtInDataFolder = WHISK_DATA_DIR;
+    // Content the build generates (the second resource root).
+    std::filesystem::path generatedDataFolder = WHISK_GENERATED_DATA_DIR;
+    // Seeds the random generator and a new data folder's device id.
+    int32_t seed = 1;
+    ClockSource clockSource = ClockSource::Virtual;
+    // The virtual clock's first instant and local time zone.
+    DateTime clockStart = DateTime(2024, 1, 1, DateTimeKind::Utc);
+    TimeSpan localOffset;
+    SystemLanguage systemLanguage = SystemLanguage::English;
+    RuntimePlatform platform = RuntimePlatform::Android;
+    int screenWidth = 1280;
+    int screenHeight = 720;
+};
+
+}  // namespace engine

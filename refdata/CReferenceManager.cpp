@@ -1,0 +1,114 @@
+#include "refdata/CReferenceManager.h"
+
+#include <filesystem>
+
+#include "refdata/InvariantNumber.h"
+#include "refdata/ReferenceTables.h"
+
+namespace YARQ::ReferenceTable {
+
+using YARQ::Engine::Utility::CFileCompressor;
+
+namespace {
+
+template <class Record>
+bool RegistUnique(UniqueTable<Record>& table, RecordList<Record>& rows) {
+    if (rows.empty()) return false;
+    UniqueTable<Record> fresh;
+    for (auto& row : rows) {
+        if (!row) return false;
+        RecordKey<Record> key = RecordKeyOf(*row);
+        if (!fresh.Add(std::move(key), std::unique_ptr<const Record>(std::move(row)))) return false;
+    }
+    table = std::move(fresh);
+    return true;
+}
+
+template <class Record>
+bool RegistGrouped(GroupedTable<Record>& table, RecordList<Record>& rows) {
+    if (rows.empty()) return false;
+    GroupedTable<Record> fresh;
+    for (auto& row : rows) {
+        if (!row) return false;
+        RecordKey<Record> key = RecordKeyOf(*row);
+        fresh[key].push_back(std::unique_ptr<const Record>(std::move(row)));
+    }
+    table = std::move(fresh);
+    return true;
+}
+
+}  // namespace
+
+#define WHISK_DEFINE_UNIQUE_TABLE(Name)                                                        \
+    bool CReferenceManager::Regist##Name(RecordList<C##Name> objDatas) {                       \
+        return RegistUnique(m_Dic##Name, objDatas);                                            \
+    }                                                                                          \
+    const C##Name* CReferenceManager::Find##Name(const RecordKey<C##Name>& key) const {        \
+        const auto* found = m_Dic##Name.Find(key);                                             \
+        return found ? found->get() : nullptr;                                                 \
+    }
+#define WHISK_DEFINE_GROUPED_TABLE(Name)                                                       \
+    bool CReferenceManager::Regist##Name(RecordList<C##Name> objDatas) {                       \
+        return RegistGrouped(m_Dic##Name, objDatas);                                           \
+    }                                                                                          \
+    GroupRows<C##Name>* CReferenceManager::Find##Name(const RecordKey<C##Name>& key) {         \
+        return m_Dic##Name.Find(key);                                                          \
+    }
+WHISK_REFERENCE_TABLES(WHISK_DEFINE_UNIQUE_TABLE, WHISK_DEFINE_GROUPED_TABLE)
+#undef WHISK_DEFINE_UNIQUE_TABLE
+#undef WHISK_DEFINE_GROUPED_TABLE
+
+bool CReferenceManager::Load(const std::string& refsFilePath) {
+    if (std::filesystem::path(refsFilePath).extension() != ".refs") {
+        m_lastLoadError = "not a table archive (the extension must be .refs): " + refsFilePath;
+        return false;
+    }
+    CFileCompressor::TableTexts tables;
+    if (!CFileCompressor::ExtractToDataStrings(refsFilePath, tables, &m_lastLoadError)) return false;
+    return LoadTables(tables);
+}
+
+bool CReferenceManager::Load(std::span<const std::uint8_t> bytesFileData) {
+    if (bytesFileData.empty()) {
+        m_lastLoadError = "no archive bytes";
+        return false;
+    }
+    CFileCompressor::TableTexts tables;
+    if (!CFileCompressor::ExtractToDataStrings(bytesFileData, tables, &m_lastLoadError)) return false;
+    return LoadTables(tables);
+}
+
+bool CReferenceManager::LoadTables(const CFileCompressor::TableTexts& tables) {
+    for (const auto& [entryName, text] : tables) {
+        const ReferenceTableInfo* table = FindReferenceTable(entryName);
+        if (!table) continue;
+        std::string error;
+        if (!table->load(*this, text, error)) {
+            m_lastLoadError = "table " + entryName + ": " + error;
+            return false;
+        }
+    }
+    m_lastLoadError.clear();
+    return true;
+}
+
+float CReferenceManager::FindRefCommonConfig(const std::string& key, float defaultValue) const {
+    const CRefCommonConfig* row = FindRefCommonConfig(key);
+    float value = 0;
+    return row && ParseInvariantDecimal(row->Value(), value) ? value : defaultValue;
+}
+
+int CReferenceManager::FindRefCommonConfig(const std::string& key, int defaultValue) const {
+    const CRefCommonConfig* row = FindRefCommonConfig(key);
+    std::int32_t value = 0;
+    return row && ParseInvariantWhole(row->Value(), value) ? value : defaultValue;
+}
+
+int CReferenceManager::FindComboBonus(int comboCount) const {
+    int result = 1;
+    for (const auto& [id, combo] : m_DicRefCombo)
+        if (combo->ComboMin() <= comboCount && comboCount <= combo->ComboMax()) result = combo->ScoreMultiple();
+    return result;
+}
+
+}  // namespace YARQ::ReferenceTable

@@ -1,0 +1,82 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "refdata/CFileCompressor.h"
+#include "refdata/OrderedDictionary.h"
+#include "refdata/ReferenceRecords.h"
+#include "refdata/ReferenceTableList.h"
+#include "refdata/TableRow.h"
+
+namespace YARQ::ReferenceTable {
+
+// Rows handed to a table's registration, and the dictionaries the manager keeps: a unique
+// table maps each key to its record, a grouped table to the list of its records. Both
+// enumerate in row order.
+template <class Record>
+using RecordList = std::vector<std::unique_ptr<Record>>;
+template <class Record>
+using UniqueTable = OrderedDictionary<RecordKey<Record>, std::unique_ptr<const Record>>;
+template <class Record>
+using GroupRows = std::vector<std::unique_ptr<const Record>>;
+template <class Record>
+using GroupedTable = OrderedDictionary<RecordKey<Record>, GroupRows<Record>>;
+
+// Owns every design table once loaded from the reference-table archive, and answers lookups.
+// Reached through CSingleton<CReferenceManager>::Instance(). For each table RefX there are:
+//   RegistRefX(rows)  replaces the table; false (table unchanged) for no rows, an absent row,
+//                     or a key met twice in a unique table
+//   FindRefX(key)     unique: the record or nullptr; grouped: the manager's own list of the
+//                     key's rows (not a copy; sorting it sorts it for every reader) or nullptr
+//   GetRefXs()        the whole dictionary, in row order
+// Records stay in place and unchanged for the rest of the run.
+class CReferenceManager {
+public:
+    // Reads an archive and loads its tables in archive order; entries that name no table are
+    // skipped. Stops at the first table that fails (a field that does not convert to its
+    // column type, or rows its registration refuses): tables loaded before it keep their new
+    // content, that table and later ones keep what they held. False also for a path whose
+    // extension is not ".refs", for no bytes, and for an archive that cannot be read (then no
+    // table changes). Nothing is logged; lastLoadError() tells why the last load failed.
+    bool Load(const std::string& refsFilePath);
+    bool Load(std::span<const std::uint8_t> bytesFileData);
+    const std::string& lastLoadError() const { return m_lastLoadError; }
+
+#define WHISK_DECLARE_UNIQUE_TABLE(Name)                                                \
+    bool Regist##Name(RecordList<C##Name> objDatas);                                    \
+    const C##Name* Find##Name(const RecordKey<C##Name>& key) const;                     \
+    const UniqueTable<C##Name>& Get##Name##s() const { return m_Dic##Name; }
+#define WHISK_DECLARE_GROUPED_TABLE(Name)                                               \
+    bool Regist##Name(RecordList<C##Name> objDatas);                                    \
+    GroupRows<C##Name>* Find##Name(const RecordKey<C##Name>& key);                      \
+    const GroupedTable<C##Name>& Get##Name##s() const { return m_Dic##Name; }
+    WHISK_REFERENCE_TABLES(WHISK_DECLARE_UNIQUE_TABLE, WHISK_DECLARE_GROUPED_TABLE)
+#undef WHISK_DECLARE_UNIQUE_TABLE
+#undef WHISK_DECLARE_GROUPED_TABLE
+
+    // The common-configuration value of key read as a number (invariant notation): a decimal
+    // for the float form, a whole number for the int form; defaultValue when the key is
+    // missing or its value does not read completely as such a number.
+    float FindRefCommonConfig(const std::string& key, float defaultValue) const;
+    int FindRefCommonConfig(const std::string& key, int defaultValue) const;
+
+    // The score multiple of the last combo row (row order) with ComboMin <= comboCount <=
+    // ComboMax, or 1.
+    int FindComboBonus(int comboCount) const;
+
+private:
+    bool LoadTables(const YARQ::Engine::Utility::CFileCompressor::TableTexts& tables);
+
+#define WHISK_DECLARE_UNIQUE_FIELD(Name) UniqueTable<C##Name> m_Dic##Name;
+#define WHISK_DECLARE_GROUPED_FIELD(Name) GroupedTable<C##Name> m_Dic##Name;
+    WHISK_REFERENCE_TABLES(WHISK_DECLARE_UNIQUE_FIELD, WHISK_DECLARE_GROUPED_FIELD)
+#undef WHISK_DECLARE_UNIQUE_FIELD
+#undef WHISK_DECLARE_GROUPED_FIELD
+
+    std::string m_lastLoadError;
+};
+
+}  // namespace YARQ::ReferenceTable

@@ -1,0 +1,15 @@
+#pragma once
+// Every reference record class.
+#include "refdata/records/CRefBuilding.h"
+#include "refdata/records/CRefBuildingGroup.h"
+#include "refdata/records/CRefBuildingGroupLevel.h"
+#include "refdata/records/CRefCat.h"
+#include "refdata/records/CRefCollection.h"
+#include "refdata/records/CRefCommonConfig.h"
+#include "refdata/records/CRefCooking.h"
+#include "refdata/records/CRefRestUpgrade.h"
+#include "refdata/records/CRefRestUpgradeGroup.h"
+#include "refdata/records/CRefStage.h"
+#include "refdata/records/CRefStageClearReward.h"
+#include "refdata/records/CRefWeather.h"
+#include "refdata/records/FurtherRecords.h"

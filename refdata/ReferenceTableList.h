@@ -1,0 +1,66 @@
+#pragma once
+// Every reference table the manager holds, by entry name, in alphabetical order:
+// UNIQUE(name) for a table with one row per key, GROUPED(name) for one with a list of rows
+// per key. The record class of entry RefX is CRefX.
+#define WHISK_REFERENCE_TABLES(UNIQUE, GROUPED) \
+    UNIQUE(RefAccessory) \
+    UNIQUE(RefAccountDefault) \
+    UNIQUE(RefBall) \
+    UNIQUE(RefBooster) \
+    UNIQUE(RefBuild) \
+    UNIQUE(RefBuilding) \
+    UNIQUE(RefBuildingGroup) \
+    GROUPED(RefBuildingGroupLevel) \
+    UNIQUE(RefCat) \
+    UNIQUE(RefChapter) \
+    UNIQUE(RefChest) \
+    UNIQUE(RefCoin) \
+    UNIQUE(RefCollection) \
+    UNIQUE(RefCombo) \
+    UNIQUE(RefCommonConfig) \
+    UNIQUE(RefCooking) \
+    GROUPED(RefCrossPromotion) \
+    UNIQUE(RefDetoxType) \
+    UNIQUE(RefDot) \
+    UNIQUE(RefDotPos) \
+    UNIQUE(RefDownloadList) \
+    UNIQUE(RefFloorSet) \
+    UNIQUE(RefGamePass) \
+    UNIQUE(RefGamePassLevel) \
+    GROUPED(RefGemScore) \
+    UNIQUE(RefGimmickGuide) \
+    UNIQUE(RefItem) \
+    GROUPED(RefItemProb) \
+    UNIQUE(RefItemSet) \
+    UNIQUE(RefJewel) \
+    GROUPED(RefJewelScore) \
+    UNIQUE(RefLevel) \
+    UNIQUE(RefLoadingTip) \
+    UNIQUE(RefMainAdReward) \
+    UNIQUE(RefMysteryBox) \
+    UNIQUE(RefNotice) \
+    UNIQUE(RefPeriodicalEvent) \
+    UNIQUE(RefPiece) \
+    UNIQUE(RefPlatform) \
+    UNIQUE(RefPlatformGroup) \
+    UNIQUE(RefPlatformLevel) \
+    UNIQUE(RefPlatformSize) \
+    GROUPED(RefProbComb) \
+    UNIQUE(RefPush) \
+    UNIQUE(RefRanking) \
+    UNIQUE(RefRankingConfig) \
+    GROUPED(RefRankingEntryLevel) \
+    UNIQUE(RefRankingReward) \
+    UNIQUE(RefRestUpgrade) \
+    UNIQUE(RefRestUpgradeGroup) \
+    UNIQUE(RefShopCategory) \
+    UNIQUE(RefShopProduct) \
+    UNIQUE(RefSkin) \
+    UNIQUE(RefStage) \
+    UNIQUE(RefStageClearReward) \
+    UNIQUE(RefStageIndex) \
+    UNIQUE(RefThemeCollection) \
+    UNIQUE(RefTutorial) \
+    UNIQUE(RefUnlockType) \
+    UNIQUE(RefWayPoint) \
+    UNIQUE(RefWeather)

@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/DateTime.h"
+
+namespace YARQ::ReferenceTable {
+
+// Converts one field of a table row to its column type; false when the field does not convert.
+// Numbers follow the invariant notation (InvariantNumber.h); a bool is a whole number in the int
+// range, 0 false and anything else true; a text column takes the field exactly as it stands;
+// a date-time is "yyyy-MM-dd" or "yyyy/MM/dd", optionally followed by a space or "T" and
+// "HH:mm", "HH:mm:ss" or "HH:mm:ss.fffffff", and an optional "Z" (UTC; otherwise the kind
+// is unspecified).
+bool ParseTableField(std::string_view field, std::int32_t& out);
+bool ParseTableField(std::string_view field, std::int64_t& out);
+bool ParseTableField(std::string_view field, std::int16_t& out);
+bool ParseTableField(std::string_view field, std::uint8_t& out);
+bool ParseTableField(std::string_view field, bool& out);
+bool ParseTableField(std::string_view field, std::string& out);
+bool ParseTableField(std::string_view field, engine::DateTime& out);
+
+// The name of a column type as the table tools report it ("int", "byte", "date-time", ...).
+template <class T>
+constexpr std::string_view TableFieldTypeName();
+
+template <> constexpr std::string_view TableFieldTypeName<std::int32_t>() { return "int"; }
+template <> constexpr std::string_view TableFieldTypeName<std::int64_t>() { return "long"; }
+template <> constexpr std::string_view TableFieldTypeName<std::int16_t>() { return "short"; }
+template <> constexpr std::string_view TableFieldTypeName<std::uint8_t>() { return "byte"; }
+template <> constexpr std::string_view TableFieldTypeName<bool>() { return "bool"; }
+template <> constexpr std::string_view TableFieldTypeName<std::string>() { return "text"; }
+template <> constexpr std::string_view TableFieldTypeName<engine::DateTime>() { return "date-time"; }
+
+}  // namespace YARQ::ReferenceTable

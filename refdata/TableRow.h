@@ -1,0 +1,68 @@
+#pragma once
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <vector>
+
+#include "platform/engine/Fields.h"
+#include "refdata/TableField.h"
+
+namespace YARQ::ReferenceTable {
+
+// Table text layout: rows separated by "##" and by nothing else, fields by ";". Every piece
+// between separators counts, an empty one included; there is no quoting or escaping.
+inline constexpr std::string_view kRowSeparator = "##";
+inline constexpr char kFieldSeparator = ';';
+
+std::vector<std::string_view> SplitTableRows(std::string_view text);
+std::vector<std::string_view> SplitTableFields(std::string_view row);
+
+// A field that does not convert to its column's type.
+struct FieldError {
+    std::size_t column = 0;  // 0-based column index
+    std::string_view columnName;
+    std::string_view columnType;
+    std::string field;
+};
+
+// The type of a record's key: its first column.
+template <engine::Reflected Record>
+using RecordKey = typename std::remove_cvref_t<decltype(std::get<0>(Record::Fields()))>::MemberType;
+
+// The key of a record: the value of its first column.
+template <engine::Reflected Record>
+const RecordKey<Record>& RecordKeyOf(const Record& record) {
+    return record.*(std::get<0>(Record::Fields()).member);
+}
+
+// The column names of a record, in declaration order.
+template <engine::Reflected Record>
+const std::vector<std::string_view>& RecordColumnNames() {
+    static const std::vector<std::string_view> names = [] {
+        std::vector<std::string_view> out;
+        engine::VisitFieldDescriptors<Record>([&](const auto& field) { out.push_back(field.name); });
+        return out;
+    }();
+    return names;
+}
+
+// Fills a record from one row: field j goes to column j while both exist; columns past the
+// last field keep their zero values and fields past the last column are ignored. Returns the
+// first field that does not convert, or nothing on success.
+template <engine::Reflected Record>
+std::optional<FieldError> ReadRecordRow(std::string_view row, Record& record) {
+    std::vector<std::string_view> fields = SplitTableFields(row);
+    std::optional<FieldError> error;
+    engine::VisitFieldsIndexed(record, [&](std::size_t j, std::string_view name, auto& member) {
+        if (error || j >= fields.size()) return;
+        if (!ParseTableField(fields[j], member))
+            error = FieldError{j, name, TableFieldTypeName<std::remove_cvref_t<decltype(member)>>(),
+                               std::string(fields[j])};
+    });
+    return error;
+}
+
+}  // namespace YARQ::ReferenceTable

@@ -1,0 +1,1 @@
+target_link_libraries(test_refdata PRIVATE PkgConfig::LIBZIP whisk_tablepacker)
