@@ -67,7 +67,7 @@ Decimal FromBinary(Binary value, int digits) {
             if (power >= 0) {
                 n.ShiftLeft(power);
             } else if (-power >= 192) {
-                n = UInt192();  // below 2^-44 units of the last place: rounds to zero
+                n = UInt192();  // under 2^-45 of the last place kept: rounds to zero
             } else {
                 roundUp = n.ShiftRightRounded(-power);
             }
