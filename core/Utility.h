@@ -2,6 +2,8 @@
 #include <array>
 #include <cstdint>
 #include <future>
+#include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -11,6 +13,8 @@
 #include "core/CultureInfo.h"
 #include "core/FormatArg.h"
 #include "core/TextFormat.h"
+#include "nlohmann/json.hpp"
+#include "platform/engine/Fields.h"
 #include "platform/engine/DateTime.h"
 #include "platform/engine/Vector3.h"
 
@@ -34,6 +38,63 @@ public:
     }
     static std::string GetNumberCommaText(int32_t data);  // "1,234,567"
     static std::string GetNumberCommaText(float data);    // "1,234.50"
+    // Play time through the terms "Record_PlayTimeHour" (hours, minutes, seconds),
+    // "Record_PlayTimeMin" (minutes, seconds) or "Record_PlayTimeSec" (seconds).
+    static std::string GetTimeHMS(double timeInSeconds);
+
+    // --- Deep copy and JSON --------------------------------------------------------------
+    // A deep copy: values are copied, shared objects are copied rather than shared, and
+    // containers copy each element, as do the fields of a type with a field list
+    // (engine::VisitFields). An empty pointer stays empty.
+    template <class T>
+    static T CopyClassRecursive(const T& value) {
+        T copy = value;
+        if constexpr (engine::Reflected<T>)
+            engine::VisitFields(copy, [](std::string_view, auto& field) { field = CopyClassRecursive(field); });
+        return copy;
+    }
+    template <class T>
+    static std::shared_ptr<T> CopyClassRecursive(const std::shared_ptr<T>& value) {
+        return value ? std::make_shared<T>(CopyClassRecursive(*value)) : nullptr;
+    }
+    template <class T>
+    static std::vector<T> CopyClassRecursive(const std::vector<T>& value) {
+        std::vector<T> copy;
+        copy.reserve(value.size());
+        for (const T& item : value) copy.push_back(CopyClassRecursive(item));
+        return copy;
+    }
+    template <class K, class V>
+    static std::pair<K, V> CopyClassRecursive(const std::pair<K, V>& value) {
+        return {CopyClassRecursive(value.first), CopyClassRecursive(value.second)};
+    }
+    template <class K, class V, class C>
+    static std::map<K, V, C> CopyClassRecursive(const std::map<K, V, C>& value) {
+        std::map<K, V, C> copy;
+        for (const auto& [key, item] : value) copy.emplace(CopyClassRecursive(key), CopyClassRecursive(item));
+        return copy;
+    }
+    template <class T>
+    static std::shared_ptr<T> CopyClass(const std::shared_ptr<T>& value) {
+        return CopyClassRecursive(value);
+    }
+
+    // The object as JSON text (types with nlohmann to_json / from_json).
+    template <class T>
+    static std::string SerializeObject(const T& obj) {
+        return nlohmann::json(obj).dump();
+    }
+    // nullopt when the text is not JSON of a T.
+    template <class T>
+    static std::optional<T> DeserializeObject(std::string_view data) {
+        const nlohmann::json json = nlohmann::json::parse(data, nullptr, false);
+        if (json.is_discarded()) return std::nullopt;
+        try {
+            return json.get<T>();
+        } catch (const nlohmann::json::exception&) {
+            return std::nullopt;
+        }
+    }
 
     // --- Predetermined random values and choice ------------------------------------------
     // Empties the value list; with a list, appends each entry / 10000 and rewinds the index.
