@@ -1,0 +1,113 @@
+#include "platform/engine/Animation.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/TypeRegistry.h"
+
+namespace engine {
+
+WHISK_COMPONENT(Animation, Behaviour);
+
+const AnimationClip* Animation::GetClip(std::string_view name) const {
+    for (const AnimationClip& c : clips)
+        if (c.name == name) return &c;
+    return nullptr;
+}
+
+void Animation::AddClip(const AnimationClip& added) {
+    for (AnimationClip& c : clips)
+        if (c.name == added.name) {
+            c = added;
+            return;
+        }
+    clips.push_back(added);
+}
+
+AnimationState* Animation::GetState(std::string_view name) {
+    const AnimationClip* c = GetClip(name);
+    if (!c) return nullptr;
+    for (AnimationState& s : states_)
+        if (s.clip.name == name) return &s;
+    states_.push_back({*c});
+    return &states_.back();
+}
+
+bool Animation::Play(std::string_view name) {
+    AnimationState* state = GetState(name);
+    if (!state) return false;
+    Stop();
+    state = GetState(name);
+    state->time = 0;
+    state->enabled = true;
+    Sample();
+    return true;
+}
+
+void Animation::Stop() {
+    for (AnimationState& s : states_) {
+        s.enabled = false;
+        s.time = 0;
+    }
+}
+
+void Animation::Stop(std::string_view name) {
+    if (AnimationState* s = GetState(name)) {
+        s->enabled = false;
+        s->time = 0;
+    }
+}
+
+bool Animation::isPlaying() const {
+    for (const AnimationState& s : states_)
+        if (s.enabled) return true;
+    return false;
+}
+
+bool Animation::IsPlaying(std::string_view name) const {
+    for (const AnimationState& s : states_)
+        if (s.enabled && s.clip.name == name) return true;
+    return false;
+}
+
+void Animation::Sample() {
+    for (const AnimationState& s : states_)
+        if (s.enabled) {
+            sampledClip_ = s.clip.name;
+            sampledTime_ = s.time;
+        }
+}
+
+void Animation::OnEnable() {
+    if (playAutomatically && !clip.empty()) Play(clip);
+}
+
+void Animation::Update() {
+    Ref<Animation> self = this;
+    for (size_t i = 0; i < states_.size(); ++i) {
+        AnimationState& s = states_[i];
+        if (!s.enabled) continue;
+        const float from = s.time;
+        const float to = from + Time::deltaTime() * s.speed;
+        std::vector<std::string> fired;
+        for (const AnimationEvent& e : s.clip.events)
+            if ((e.time > from || (from == 0 && to > 0 && e.time == 0)) && e.time <= to) fired.push_back(e.function);
+        s.time = to;
+        if (to >= s.clip.length) {
+            if (s.clip.loop && s.clip.length > 0) {
+                s.time = to - s.clip.length * static_cast<float>(static_cast<int>(to / s.clip.length));
+            } else {
+                s.time = s.clip.length;
+                s.enabled = false;
+                sampledClip_ = s.clip.name;
+                sampledTime_ = s.clip.length;
+            }
+        }
+        if (s.enabled) Sample();
+        for (const std::string& f : fired) {
+            gameObject().SendMessage(f);
+            if (!self) return;
+        }
+    }
+}
+
+}  // namespace engine

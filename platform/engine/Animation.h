@@ -1,0 +1,66 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/AnimationClip.h"
+#include "platform/engine/Behaviour.h"
+
+namespace engine {
+
+// The play state of one clip of an Animation.
+struct AnimationState {
+    AnimationClip clip;
+    float time = 0;
+    float speed = 1;
+    bool enabled = false;
+
+    const std::string& name() const { return clip.name; }
+    float length() const { return clip.length; }
+    float normalizedTime() const { return clip.length > 0 ? time / clip.length : 1; }
+};
+
+// Plays clips on its object on the scaled clock. At most one clip plays at a time; the last
+// pose sampled is kept (headless, the pose is the clip and time sampled).
+class Animation : public Behaviour {
+public:
+    // The default clip (name of one of `clips`), played on enable when playAutomatically.
+    std::string clip;
+    std::vector<AnimationClip> clips;
+    bool playAutomatically = true;
+
+    static constexpr auto Fields() {
+        return FieldList(F("clip", &Animation::clip), F("clips", &Animation::clips),
+                         F("playAutomatically", &Animation::playAutomatically));
+    }
+
+    // Plays the named clip from its start, stopping the one playing; false when not held.
+    bool Play(std::string_view name);
+    bool Play() { return Play(clip); }
+    void Stop();
+    void Stop(std::string_view name);
+    bool isPlaying() const;
+    bool IsPlaying(std::string_view name) const;
+
+    const AnimationClip* GetClip(std::string_view name) const;
+    const AnimationClip* defaultClip() const { return GetClip(clip); }
+    void AddClip(const AnimationClip& added);
+    int GetClipCount() const { return static_cast<int>(clips.size()); }
+    // The state of a held clip (its time and speed may be set by hand), or nullptr.
+    AnimationState* GetState(std::string_view name);
+
+    // Records the pose of every enabled state at its present time.
+    void Sample();
+    const std::string& sampledClip() const { return sampledClip_; }
+    float sampledTime() const { return sampledTime_; }
+
+    void OnEnable() override;
+    void Update() override;
+
+private:
+    std::vector<AnimationState> states_;
+    std::string sampledClip_;
+    float sampledTime_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/engine/Fields.h"
+
+namespace engine {
+
+// A named keyframe clip. Headless, a clip is its timing: a length, whether it loops, and
+// events that call an operation by name on the animated object when playback passes them.
+struct AnimationEvent {
+    float time = 0;
+    std::string function;
+    static constexpr auto Fields() {
+        return FieldList(F("time", &AnimationEvent::time), F("function", &AnimationEvent::function));
+    }
+};
+
+struct AnimationClip {
+    std::string name;
+    float length = 0;
+    bool loop = false;
+    std::vector<AnimationEvent> events;
+
+    explicit operator bool() const { return !name.empty(); }
+    static constexpr auto Fields() {
+        return FieldList(F("name", &AnimationClip::name), F("length", &AnimationClip::length),
+                         F("loop", &AnimationClip::loop), F("events", &AnimationClip::events));
+    }
+};
+
+}  // namespace engine

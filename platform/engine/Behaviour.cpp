@@ -1,0 +1,38 @@
+#include "platform/engine/Behaviour.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
+
+namespace engine {
+
+void Behaviour::SetEnabled(bool enabled) { World::current().SetBehaviourEnabled(*this, enabled); }
+
+bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject().activeInHierarchy(); }
+
+Coroutine Behaviour::StartCoroutine(Routine routine) { return StartCoroutine({}, std::move(routine)); }
+
+Coroutine Behaviour::StartCoroutine(std::string_view name, Routine routine) {
+    if (destroyed() || !gameObject().activeInHierarchy()) return {};
+    return World::current().routines().Start(*this, name, std::move(routine));
+}
+
+void Behaviour::StopCoroutine(Coroutine coroutine) {
+    if (coroutine) World::current().routines().Stop(coroutine.id);
+}
+
+void Behaviour::StopCoroutine(std::string_view name) { World::current().routines().StopNamed(*this, name); }
+
+void Behaviour::StopAllCoroutines() { World::current().routines().StopAll(*this); }
+
+void Behaviour::Invoke(std::string_view method, float delay) { World::current().Invoke(*this, method, delay, -1); }
+
+void Behaviour::InvokeRepeating(std::string_view method, float delay, float rate) {
+    World::current().Invoke(*this, method, delay, rate);
+}
+
+void Behaviour::CancelInvoke() { World::current().CancelInvoke(*this, std::nullopt); }
+void Behaviour::CancelInvoke(std::string_view method) { World::current().CancelInvoke(*this, method); }
+bool Behaviour::IsInvoking() const { return World::current().IsInvoking(*this, std::nullopt); }
+bool Behaviour::IsInvoking(std::string_view method) const { return World::current().IsInvoking(*this, method); }
+
+}  // namespace engine

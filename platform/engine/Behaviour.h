@@ -1,0 +1,78 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Routine.h"
+
+namespace engine {
+
+// A component the engine calls: life-cycle hooks, the frame steps, routines and delayed calls.
+// The order of the calls is documented in docs/engine.md.
+class Behaviour : public Component {
+public:
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    // Life-cycle hooks, called by the engine only.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnApplicationQuit() {}
+
+    // Routines run on this component until they finish, are stopped, or this component's
+    // scene object is deactivated or destroyed. Starting one on an inactive object does
+    // nothing and returns an empty handle.
+    Coroutine StartCoroutine(Routine routine);
+    Coroutine StartCoroutine(std::string_view name, Routine routine);
+    void StopCoroutine(Coroutine coroutine);
+    // Stops every running routine started under this name.
+    void StopCoroutine(std::string_view name);
+    void StopAllCoroutines();
+
+    // Delayed calls of an operation listed in the type's Methods() table, on the scaled clock.
+    void Invoke(std::string_view method, float delay);
+    void InvokeRepeating(std::string_view method, float delay, float rate);
+    void CancelInvoke();
+    void CancelInvoke(std::string_view method);
+    bool IsInvoking() const;
+    bool IsInvoking(std::string_view method) const;
+
+    // Which frame hooks a type overrides, so that the frame loop visits only those.
+    enum Hooks : uint8_t { kUpdate = 1, kLateUpdate = 2 };
+
+private:
+    friend class GameObject;
+    friend class SceneBuilder;
+    friend class World;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool onEnableCalled_ = false;
+    bool started_ = false;
+    uint8_t hooks_ = 0;
+};
+
+using MonoBehaviour = Behaviour;
+
+template <class T>
+constexpr uint8_t HooksOf() {
+    if constexpr (std::is_base_of_v<Behaviour, T>) {
+        uint8_t hooks = 0;
+        if constexpr (!std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>) hooks |= Behaviour::kUpdate;
+        if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>)
+            hooks |= Behaviour::kLateUpdate;
+        return hooks;
+    } else {
+        return 0;
+    }
+}
+
+}  // namespace engine

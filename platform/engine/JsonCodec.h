@@ -1,0 +1,135 @@
+#pragma once
+// How field values are read from and written to scene and template JSON. Each value type has
+// a JsonCodec; other libraries add codecs for their own types by specialising it:
+//
+//   template <> struct engine::JsonCodec<BigDecimal> {
+//       static void Read(const Json& j, BigDecimal& value, LoadContext& ctx);
+//       static Json Write(const BigDecimal& value, SaveContext& ctx);
+//   };
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "platform/engine/Fields.h"
+#include "platform/engine/Json.h"
+#include "platform/engine/LoadContext.h"
+#include "platform/engine/Object.h"
+
+namespace engine {
+
+template <class T, class Enable = void>
+struct JsonCodec;
+
+template <class T>
+void ReadJson(const Json& j, T& value, LoadContext& ctx) {
+    JsonCodec<T>::Read(j, value, ctx);
+}
+template <class T>
+Json WriteJson(const T& value, SaveContext& ctx) {
+    return JsonCodec<T>::Write(value, ctx);
+}
+
+// Reads the fields of a reflected value from a JSON object; keys it does not know are left
+// for the caller to report.
+template <Reflected T>
+void ReadFields(const Json& j, T& value, LoadContext& ctx) {
+    if (!j.is_object()) {
+        ctx.Error("expected an object of fields");
+        return;
+    }
+    VisitFields(value, [&](std::string_view name, auto& member) {
+        auto it = j.find(std::string(name));
+        if (it != j.end()) ReadJson(*it, member, ctx);
+    });
+}
+
+template <Reflected T>
+void WriteFields(const T& value, Json& out, SaveContext& ctx) {
+    VisitFields(value, [&](std::string_view name, const auto& member) {
+        out[std::string(name)] = WriteJson(member, ctx);
+    });
+}
+
+// Whether every key of `j` but the reserved ones names a field of T.
+template <Reflected T>
+std::vector<std::string> UnknownKeys(const Json& j, std::initializer_list<std::string_view> reserved) {
+    std::vector<std::string> unknown;
+    if (!j.is_object()) return unknown;
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        bool known = false;
+        for (std::string_view r : reserved) known = known || it.key() == r;
+        VisitFieldDescriptors<T>([&](const auto& field) { known = known || it.key() == field.name; });
+        if (!known) unknown.push_back(it.key());
+    }
+    return unknown;
+}
+
+template <>
+struct JsonCodec<bool> {
+    static void Read(const Json& j, bool& v, LoadContext& ctx) {
+        if (j.is_boolean()) v = j.get<bool>();
+        else if (j.is_number_integer()) v = j.get<long long>() != 0;
+        else ctx.Error("expected a boolean");
+    }
+    static Json Write(bool v, SaveContext&) { return v; }
+};
+
+template <class T>
+struct JsonCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
+    static void Read(const Json& j, T& v, LoadContext& ctx) {
+        if (j.is_number()) v = j.get<T>();
+        else ctx.Error("expected a number");
+    }
+    static Json Write(T v, SaveContext&) { return v; }
+};
+
+// Enumerations are written as their numeric value.
+template <class T>
+struct JsonCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
+    static void Read(const Json& j, T& v, LoadContext& ctx) {
+        if (j.is_number_integer()) v = static_cast<T>(j.get<std::underlying_type_t<T>>());
+        else ctx.Error("expected an enumeration value as a number");
+    }
+    static Json Write(T v, SaveContext&) { return static_cast<std::underlying_type_t<T>>(v); }
+};
+
+template <>
+struct JsonCodec<std::string> {
+    static void Read(const Json& j, std::string& v, LoadContext& ctx) {
+        if (j.is_string()) v = j.get<std::string>();
+        else ctx.Error("expected a text");
+    }
+    static Json Write(const std::string& v, SaveContext&) { return v; }
+};
+
+template <class T>
+struct JsonCodec<std::vector<T>> {
+    static void Read(const Json& j, std::vector<T>& v, LoadContext& ctx) {
+        if (!j.is_array()) {
+            ctx.Error("expected a list");
+            return;
+        }
+        // Sized first, so that references into the elements stay valid for late fix-ups.
+        v.clear();
+        v.resize(j.size());
+        for (size_t i = 0; i < j.size(); ++i) ReadJson(j[i], v[i], ctx);
+    }
+    static Json Write(const std::vector<T>& v, SaveContext& ctx) {
+        Json out = Json::array();
+        for (const T& item : v) out.push_back(WriteJson(item, ctx));
+        return out;
+    }
+};
+
+// Plain reflected records (rows of an editor table, settings groups) are JSON objects.
+template <class T>
+struct JsonCodec<T, std::enable_if_t<Reflected<T> && !std::is_base_of_v<Object, T>>> {
+    static void Read(const Json& j, T& v, LoadContext& ctx) { ReadFields(j, v, ctx); }
+    static Json Write(const T& v, SaveContext& ctx) {
+        Json out = Json::object();
+        WriteFields(v, out, ctx);
+        return out;
+    }
+};
+
+}  // namespace engine

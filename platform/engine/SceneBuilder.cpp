@@ -1,0 +1,137 @@
+#include "platform/engine/SceneBuilder.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/LayerMask.h"
+#include "platform/engine/Template.h"
+#include "platform/engine/TypeRegistry.h"
+
+namespace engine {
+namespace {
+
+bool ReadVector(const Json& j, Vector3& v, LoadContext& ctx) {
+    if (!j.is_array() || j.size() != 3 || !j[0].is_number() || !j[1].is_number() || !j[2].is_number()) {
+        ctx.Error("expected [x, y, z]");
+        return false;
+    }
+    v = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
+    return true;
+}
+
+Json WriteVector(const Vector3& v) { return Json::array({v.x, v.y, v.z}); }
+
+void ApplyTransform(const Json& j, Transform& t, LoadContext& ctx) {
+    if (!j.is_object()) {
+        ctx.Error("expected a transform object");
+        return;
+    }
+    Vector3 v;
+    if (auto it = j.find("position"); it != j.end() && ReadVector(*it, v, ctx)) t.SetLocalPosition(v);
+    if (auto it = j.find("rotation"); it != j.end() && ReadVector(*it, v, ctx)) t.SetLocalEulerAngles(v);
+    if (auto it = j.find("scale"); it != j.end() && ReadVector(*it, v, ctx)) t.SetLocalScale(v);
+}
+
+void ApplyObjectKeys(const Json& node, GameObject& go, LoadContext& ctx) {
+    if (auto it = node.find("name"); it != node.end() && it->is_string()) go.SetName(it->get<std::string>());
+    if (auto it = node.find("active"); it != node.end() && it->is_boolean()) go.SetActive(it->get<bool>());
+    if (auto it = node.find("layer"); it != node.end()) {
+        if (it->is_number_integer()) go.SetLayer(it->get<int>());
+        else if (it->is_string()) {
+            int layer = LayerMask::NameToLayer(it->get<std::string>());
+            if (layer < 0) ctx.Error("unknown layer " + it->get<std::string>());
+            else go.SetLayer(layer);
+        }
+    }
+    if (auto it = node.find("tag"); it != node.end() && it->is_string()) go.SetTag(it->get<std::string>());
+    if (auto it = node.find("transform"); it != node.end()) ApplyTransform(*it, go.transform(), ctx);
+}
+
+}  // namespace
+
+std::unique_ptr<GameObject> SceneBuilder::Build(const Json& node, LoadContext& ctx) {
+    if (!node.is_object()) {
+        ctx.Error("expected an object node");
+        return nullptr;
+    }
+    if (auto it = node.find("template"); it != node.end()) {
+        std::string path = it->is_string() ? it->get<std::string>() : std::string();
+        std::shared_ptr<const Template> tmpl = Template::Load(path);
+        if (!tmpl) {
+            ctx.Error("missing template " + path);
+            return nullptr;
+        }
+        // The instance's own references resolve within the template.
+        LoadContext inner(tmpl->path());
+        std::unique_ptr<GameObject> go = Build(tmpl->tree(), inner);
+        if (!go) return nullptr;
+        inner.ResolveAgainst({go.get()});
+        ApplyObjectKeys(node, *go, ctx);
+        return go;
+    }
+
+    auto go = std::unique_ptr<GameObject>(new GameObject());
+    ObjectSlots::Register(*go);
+    go->SetName("GameObject");
+    go->transform_ = static_cast<Transform*>(go->Attach(std::make_unique<Transform>(), 0));
+    ApplyObjectKeys(node, *go, ctx);
+
+    if (auto it = node.find("components"); it != node.end() && it->is_array()) {
+        for (const Json& c : *it) {
+            std::string typeName = c.is_object() ? c.value("type", std::string()) : std::string();
+            const TypeInfo* type = TypeRegistry::Find(typeName);
+            if (!type) {
+                ctx.Error("unknown component type '" + typeName + "' on " + go->name());
+                continue;
+            }
+            if (!type->create) {
+                ctx.Error("component type '" + typeName + "' is abstract");
+                continue;
+            }
+            for (const std::string& key : type->unknownKeys(c))
+                ctx.Error("unknown field '" + key + "' of " + typeName + " on " + go->name());
+            std::unique_ptr<Component> comp = type->create();
+            if (type->readFields) type->readFields(*comp, c, ctx);
+            if (auto* b = dynamic_cast<Behaviour*>(comp.get()))
+                if (auto e = c.find("enabled"); e != c.end() && e->is_boolean()) b->enabled_ = e->get<bool>();
+            go->Attach(std::move(comp), type->hooks);
+        }
+    }
+    if (auto it = node.find("children"); it != node.end() && it->is_array()) {
+        for (const Json& childNode : *it) {
+            std::unique_ptr<GameObject> child = Build(childNode, ctx);
+            if (!child) continue;
+            child->parent_ = go.get();
+            go->children_.push_back(std::move(child));
+        }
+    }
+    return go;
+}
+
+Json SceneBuilder::Serialize(const GameObject& go, SaveContext& ctx) {
+    Json node = Json::object();
+    node["name"] = go.name();
+    node["active"] = go.activeSelf();
+    node["layer"] = go.layer();
+    node["tag"] = go.tag();
+    const Transform& t = go.transform();
+    node["transform"] = {{"position", WriteVector(t.localPosition())},
+                         {"rotation", WriteVector(t.localEulerAngles())},
+                         {"scale", WriteVector(t.localScale())}};
+    Json components = Json::array();
+    for (const auto& c : go.components()) {
+        if (c.get() == &go.transform() || c->destroyed()) continue;
+        const TypeInfo* type = c->typeInfo();
+        if (!type) continue;
+        Json cj = {{"type", type->name}};
+        if (auto* b = dynamic_cast<const Behaviour*>(c.get())) cj["enabled"] = b->enabled();
+        if (type->writeFields) type->writeFields(*c, cj, ctx);
+        components.push_back(std::move(cj));
+    }
+    node["components"] = std::move(components);
+    Json children = Json::array();
+    for (const auto& child : go.children())
+        if (!child->destroyed()) children.push_back(Serialize(*child, ctx));
+    node["children"] = std::move(children);
+    return node;
+}
+
+}  // namespace engine

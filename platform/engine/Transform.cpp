@@ -1,0 +1,112 @@
+#include "platform/engine/Transform.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
+
+namespace engine {
+namespace {
+Vector3 Mul(const Vector3& a, const Vector3& b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+Vector3 Div(const Vector3& a, const Vector3& b) {
+    auto safe = [](float n, float d) { return d == 0 ? 0.0f : n / d; };
+    return {safe(a.x, b.x), safe(a.y, b.y), safe(a.z, b.z)};
+}
+}  // namespace
+
+Transform* Transform::parent() const {
+    GameObject* p = gameObject().parent();
+    return p ? &p->transform() : nullptr;
+}
+
+Transform* Transform::root() const {
+    const Transform* t = this;
+    while (Transform* p = t->parent()) t = p;
+    return const_cast<Transform*>(t);
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+    Vector3 worldPos = position();
+    Quaternion worldRot = rotation();
+    Vector3 worldScale = lossyScale();
+    World::current().Reparent(gameObject(), newParent ? &newParent->gameObject() : nullptr);
+    if (worldPositionStays) {
+        SetPosition(worldPos);
+        SetRotation(worldRot);
+        Transform* p = parent();
+        localScale_ = p ? Div(worldScale, p->lossyScale()) : worldScale;
+    }
+}
+
+int Transform::childCount() const { return static_cast<int>(gameObject().children().size()); }
+
+Transform* Transform::GetChild(int index) const {
+    const auto& children = gameObject().children();
+    if (index < 0 || index >= static_cast<int>(children.size())) return nullptr;
+    return &children[index]->transform();
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* current = this;
+    while (!path.empty() && current) {
+        size_t slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        const Transform* next = nullptr;
+        for (const auto& child : current->gameObject().children())
+            if (!child->destroyed() && child->name() == part) {
+                next = &child->transform();
+                break;
+            }
+        current = next;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return const_cast<Transform*>(current);
+}
+
+int Transform::GetSiblingIndex() const { return World::current().SiblingIndex(gameObject()); }
+void Transform::SetSiblingIndex(int index) { World::current().MoveSibling(gameObject(), index); }
+void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+    for (const Transform* t = this; t; t = t->parent())
+        if (t == &ancestor) return true;
+    return false;
+}
+
+Vector3 Transform::position() const {
+    Transform* p = parent();
+    return p ? p->TransformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::SetPosition(const Vector3& world) {
+    Transform* p = parent();
+    localPosition_ = p ? p->InverseTransformPoint(world) : world;
+}
+
+Quaternion Transform::rotation() const {
+    Transform* p = parent();
+    return p ? p->rotation() * localRotation_ : localRotation_;
+}
+
+void Transform::SetRotation(const Quaternion& world) {
+    Transform* p = parent();
+    localRotation_ = p ? Quaternion::Inverse(p->rotation()) * world : world;
+}
+
+Vector3 Transform::lossyScale() const {
+    Transform* p = parent();
+    return p ? Mul(p->lossyScale(), localScale_) : localScale_;
+}
+
+Vector3 Transform::TransformPoint(const Vector3& local) const {
+    Vector3 p = rotation() * Mul(lossyScale(), local);
+    Vector3 origin = position();
+    return {origin.x + p.x, origin.y + p.y, origin.z + p.z};
+}
+
+Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
+    Vector3 origin = position();
+    Vector3 d{world.x - origin.x, world.y - origin.y, world.z - origin.z};
+    return Div(Quaternion::Inverse(rotation()) * d, lossyScale());
+}
+
+}  // namespace engine

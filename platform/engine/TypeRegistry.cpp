@@ -1,0 +1,57 @@
+#include "platform/engine/TypeRegistry.h"
+
+#include <unordered_map>
+
+namespace engine {
+namespace {
+struct Tables {
+    std::vector<std::unique_ptr<TypeInfo>> types;
+    std::unordered_map<std::string, TypeInfo*> byName;
+    std::unordered_map<std::type_index, TypeInfo*> byType;
+};
+Tables& tables() {
+    static Tables t;
+    return t;
+}
+}  // namespace
+
+TypeInfo& TypeRegistry::Add(TypeInfo info) {
+    Tables& t = tables();
+    auto owned = std::make_unique<TypeInfo>(std::move(info));
+    TypeInfo* p = owned.get();
+    t.types.push_back(std::move(owned));
+    t.byName[p->name] = p;
+    t.byType.emplace(p->type, p);
+    return *p;
+}
+
+const TypeInfo* TypeRegistry::Find(std::string_view name) {
+    auto& m = tables().byName;
+    auto it = m.find(std::string(name));
+    return it == m.end() ? nullptr : it->second;
+}
+
+const TypeInfo* TypeRegistry::Find(std::type_index type) {
+    auto& m = tables().byType;
+    auto it = m.find(type);
+    return it == m.end() ? nullptr : it->second;
+}
+
+const TypeInfo* TypeInfo::base() const {
+    return baseType == type ? nullptr : TypeRegistry::Find(baseType);
+}
+
+bool TypeInfo::IsA(const TypeInfo& other) const {
+    for (const TypeInfo* t = this; t; t = t->base())
+        if (t == &other) return true;
+    return false;
+}
+
+const MethodInfo* TypeInfo::FindMethod(std::string_view methodName) const {
+    for (const TypeInfo* t = this; t; t = t->base())
+        for (const MethodInfo& m : t->methods)
+            if (m.name == methodName) return &m;
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "EngineTestSupport.h"
+#include "platform/engine/LogCapture.h"
+#include "platform/engine/SceneManager.h"
+
+using engine::GameObject;
+using engine::Json;
+using engine::Ref;
+
+namespace {
+
+struct Holder : engine::Behaviour {
+    Ref<GameObject> target;
+    Ref<engine::Transform> anchor;
+    Ref<Holder> peer;
+    std::vector<Ref<GameObject>> items;
+    int count = 0;
+    std::string label;
+    static constexpr auto Fields() {
+        return engine::FieldList(engine::F("target", &Holder::target), engine::F("anchor", &Holder::anchor),
+                                 engine::F("peer", &Holder::peer), engine::F("items", &Holder::items),
+                                 engine::F("count", &Holder::count), engine::F("label", &Holder::label));
+    }
+};
+WHISK_COMPONENT(Holder, engine::Behaviour);
+
+struct Special : Holder {};
+WHISK_COMPONENT(Special, Holder);
+
+const Json kPanel = Json::parse(R"({
+  "name": "Panel",
+  "components": [{"type": "Holder", "target": {"path": "Panel/Body/Label"}, "anchor": "Panel/Body",
+                  "peer": {"path": "Panel/Body"}, "items": [{"path": "Panel/Body"}, null], "count": 3,
+                  "label": "hello"}],
+  "children": [{"name": "Body", "components": [{"type": "Special", "count": 7}],
+                "children": [{"name": "Label", "active": false}]}]
+})");
+
+}  // namespace
+
+TEST(Liveness, HandlesReadMissingAfterEitherDestroy) {
+    engine::World world;
+    GameObject* a = GameObject::Create("a");
+    auto* holder = a->AddComponent<Holder>();
+    Ref<GameObject> refA = a;
+    Ref<Holder> refHolder = holder;
+    engine::Destroy(a);
+    EXPECT_TRUE(refA) << "Destroy takes effect at the end of the frame";
+    world.Step();
+    EXPECT_FALSE(refA);
+    EXPECT_FALSE(refHolder);
+    EXPECT_TRUE(refHolder == nullptr);
+
+    GameObject* b = GameObject::Create("b");
+    GameObject* child = GameObject::Create("child", &b->transform());
+    Ref<GameObject> refChild = child;
+    engine::DestroyImmediate(b);
+    EXPECT_FALSE(refChild) << "DestroyImmediate takes the whole tree at once";
+    // A new object may reuse the slot; the old handle stays missing.
+    Ref<GameObject> refC = GameObject::Create("c");
+    EXPECT_FALSE(refChild);
+    EXPECT_TRUE(refC);
+}
+
+TEST(Templates, InstantiateResolvesPathsAndRemapsInternalReferences) {
+    engine::World world;
+    GameObject* outside = GameObject::Create("outside");
+    GameObject* panel = world.Instantiate(kPanel, "test panel", nullptr);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->name(), "Panel (Clone)");
+    auto* holder = panel->GetComponent<Holder>();
+    ASSERT_NE(holder, nullptr);
+    GameObject* body = panel->transform().Find("Body") ? &panel->transform().Find("Body")->gameObject() : nullptr;
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(holder->target.get(), &panel->transform().Find("Body/Label")->gameObject());
+    EXPECT_EQ(holder->anchor.get(), &body->transform());
+    EXPECT_EQ(holder->peer.get(), body->GetComponent<Special>()) << "subclasses match a base-typed reference";
+    ASSERT_EQ(holder->items.size(), 2u);
+    EXPECT_EQ(holder->items[0].get(), body);
+    EXPECT_FALSE(holder->items[1]);
+    EXPECT_EQ(holder->count, 3);
+    EXPECT_EQ(body->GetComponent<Special>()->count, 7);
+    EXPECT_FALSE(holder->target->activeSelf());
+
+    holder->peer = outside->AddComponent<Holder>();
+    GameObject* copy = engine::Instantiate(panel, nullptr);
+    ASSERT_NE(copy, nullptr);
+    auto* copied = copy->GetComponent<Holder>();
+    EXPECT_NE(copied->target.get(), holder->target.get());
+    EXPECT_EQ(copied->target.get(), &copy->transform().Find("Body/Label")->gameObject());
+    EXPECT_EQ(copied->peer.get(), holder->peer.get()) << "references out of the copied tree stay";
+    EXPECT_EQ(copied->label, "hello");
+}
+
+TEST(Scenes, SingleLoadKeepsOnlySurvivors) {
+    engine::World world;
+    Json first = Json::parse(R"({"objects": [{"name": "kept"}, {"name": "dropped"}]})");
+    Json second = Json::parse(R"({"objects": [{"name": "fresh"}]})");
+    world.LoadSceneFromJson("First", first, engine::LoadSceneMode::Single);
+    GameObject* kept = GameObject::Find("kept");
+    ASSERT_NE(kept, nullptr);
+    engine::DontDestroyOnLoad(kept);
+    Ref<GameObject> dropped = GameObject::Find("dropped");
+    std::vector<std::string> loaded;
+    world.AddSceneLoadedListener([&](engine::Scene& s, engine::LoadSceneMode) { loaded.push_back(s.name()); });
+
+    world.LoadSceneFromJson("Second", second, engine::LoadSceneMode::Single);
+    EXPECT_FALSE(dropped);
+    EXPECT_NE(GameObject::Find("kept"), nullptr);
+    EXPECT_NE(GameObject::Find("fresh"), nullptr);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "Second");
+    EXPECT_EQ(loaded, std::vector<std::string>{"Second"});
+}
+
+TEST(Finding, FirstOfTypeSkipsInactiveUnlessAskedAndMatchesSubclasses) {
+    engine::World world;
+    GameObject* hidden = GameObject::Create("hidden");
+    hidden->AddComponent<Special>();
+    hidden->SetActive(false);
+    EXPECT_EQ(engine::FindObjectOfType<Holder>(), nullptr);
+    EXPECT_NE(engine::FindObjectOfType<Holder>(true), nullptr);
+    GameObject* shown = GameObject::Create("shown");
+    auto* special = shown->AddComponent<Special>();
+    EXPECT_EQ(engine::FindObjectOfType<Holder>(), special);
+    EXPECT_EQ(engine::FindObjectsOfType<Holder>(true).size(), 2u);
+    EXPECT_EQ(GameObject::Find("hidden"), nullptr);
+}
+
+TEST(Loader, UnknownTypesAndFieldsAreReportedNotFatal) {
+    engine::World world;
+    Json bad = Json::parse(R"({"name": "x", "components": [{"type": "Nope"}, {"type": "Holder", "cont": 1}],
+                              "children": [{"name": "y", "components": [{"type": "Holder", "target": "x/missing"}]}]})");
+    engine::LogCapture log;
+    GameObject* go = world.Instantiate(bad, "bad", nullptr);
+    ASSERT_NE(go, nullptr);
+    EXPECT_NE(go->GetComponent<Holder>(), nullptr);
+    using Level = engine::Log::Level;
+    EXPECT_TRUE(log.Contains(Level::Error, "unknown component type 'Nope'"));
+    EXPECT_TRUE(log.Contains(Level::Error, "unknown field 'cont' of Holder"));
+    EXPECT_TRUE(log.Contains(Level::Error, "missing object: x/missing"));
+}
