@@ -10,12 +10,18 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Callback.h"
 #include "core/CultureInfo.h"
 #include "core/FormatArg.h"
 #include "core/TextFormat.h"
 #include "nlohmann/json.hpp"
 #include "platform/engine/Fields.h"
+#include "platform/engine/Animation.h"
 #include "platform/engine/DateTime.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
 #include "platform/engine/Vector3.h"
 
 // The system's static toolbox.
@@ -94,6 +100,66 @@ public:
         } catch (const nlohmann::json::exception&) {
             return std::nullopt;
         }
+    }
+
+    // --- Scene objects and animation -------------------------------------------------------
+    // A copy of the template at `path` under `parent` at local position `pos`, unit scale,
+    // inactive; nullptr when there is no such template.
+    static engine::GameObject* InstantiatePanel(std::string_view path, engine::Transform* parent,
+                                                engine::Vector3 pos);
+    // An active copy of `tfOrg` under `parent` at local position `vtPos`, unit scale; `tfOrg`
+    // itself when no copy can be made.
+    static engine::Transform* InstantiateGameObject(engine::Transform* tfOrg, engine::Transform* parent,
+                                                    engine::Vector3 vtPos);
+    // A new scene object "Editmode_<name>" carrying a new T.
+    template <class T>
+    static T* EditmodeCreateGameObject(std::string_view name) {
+        return engine::GameObject::Create(SafeStringFormat("Editmode_{0}", name))->template AddComponent<T>();
+    }
+    // Shows the pose of clip `name` at `time` seconds (its end when negative), not playing.
+    // Nothing when the component is missing or does not hold the clip.
+    static void InitAnimation(engine::Animation* ani, std::string_view name, float time);
+    static void InitAnimation(engine::Animation* ani, const engine::AnimationClip& clip, float time);
+    // Plays clip `clipName` by hand on real time at `speed`, firing its events as messages to
+    // the object, until it ends (a looping clip: until stopped) or `endTime` seconds passed
+    // (when above 0); then, a frame later, calls onComplete. Run it on the host's routines.
+    static engine::Routine AnimationPlay(engine::Ref<engine::Animation> ani, std::string clipName,
+                                         Callback<void()> onComplete, float endTime, float speed);
+    // Calls onWait once per frame while it answers true, then onEnd.
+    static engine::Routine CoWait(Callback<bool()> onWait, Callback<void()> onEnd);
+    // Waits `time` seconds of game time, then calls onCallback.
+    static engine::Routine CoDelay(float time, Callback<void()> onCallback);
+
+    // --- Scene tree search (children in order, depth first) --------------------------------
+    // `trans` for an empty name; else the first descendant (not `trans`) whose name matches.
+    static engine::Transform* FindChildByName(engine::Transform* trans, std::string_view name,
+                                              StringConverts convert = StringConverts::None,
+                                              StringCompares compare = StringCompares::Equals);
+    // The same, testing `trans` itself first.
+    static engine::Transform* FindChildByNameRecursive(engine::Transform* trans, std::string_view name,
+                                                       StringConverts convert = StringConverts::None,
+                                                       StringCompares compare = StringCompares::Equals);
+    static engine::Transform* FindRootTransform(engine::Transform* trans);
+    // Every transform of the subtree, `trans` and inactive objects included.
+    static std::vector<engine::Transform*> Traverse(engine::Transform* trans);
+    // The T of `go`, else of its nearest ancestor that has one (inactive objects included).
+    template <class T>
+    static T* FindInParents(engine::GameObject* go) {
+        for (; engine::IsAlive(go); go = go->parent())
+            if (T* found = go->GetComponent<T>()) return found;
+        return nullptr;
+    }
+    // Appends the T of `go` and of each object beneath it, in pre-order.
+    template <class T>
+    static void GetAllComponents(std::vector<T*>& components, engine::GameObject* go) {
+        if (!engine::IsAlive(go)) return;
+        if (T* found = go->GetComponent<T>()) components.push_back(found);
+        for (const auto& child : go->children()) GetAllComponents(components, child.get());
+    }
+    // Every T in the loaded scenes, inactive ones included.
+    template <class T>
+    static std::vector<T*> FindCompomentAll() {
+        return engine::FindObjectsOfType<T>(true);
     }
 
     // --- Predetermined random values and choice ------------------------------------------
