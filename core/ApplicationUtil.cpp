@@ -5,7 +5,6 @@
 
 using android::AndroidJavaClass;
 using android::AndroidJavaObject;
-using android::JavaObjectRef;
 
 bool ApplicationUtil::OpenURL(const std::string& url) {
     if (url.empty()) return true;
@@ -13,8 +12,7 @@ bool ApplicationUtil::OpenURL(const std::string& url) {
         const AndroidJavaClass intentClass("android.content.Intent");
         const android::JavaValue uri = AndroidJavaClass("android.net.Uri").CallStatic("parse", {url});
         const AndroidJavaObject intent("android.content.Intent", {intentClass.GetStatic("ACTION_VIEW"), uri});
-        const AndroidJavaClass player(android::AndroidBridge::PlayerClass);
-        const AndroidJavaObject activity(std::get<JavaObjectRef>(player.GetStatic("currentActivity")));
+        const AndroidJavaObject activity = AndroidJavaObject::CurrentActivity();
         activity.Call("startActivity", {intent});
         return true;
     } catch (const std::exception& e) {

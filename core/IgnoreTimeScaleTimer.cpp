@@ -18,7 +18,9 @@ void IgnoreTimeScaleTimer::Stop() {
 void IgnoreTimeScaleTimer::Pause() { m_fLastPauseTime = TimeHelper::realtimeSinceStartup(); }
 
 void IgnoreTimeScaleTimer::Resume() {
-    if (m_fLastPauseTime > 0) m_fStartTime += TimeHelper::realtimeSinceStartup() - m_fLastPauseTime;
+    if (m_fLastPauseTime <= 0) return;
+    m_fStartTime += TimeHelper::realtimeSinceStartup() - m_fLastPauseTime;
+    m_fLastPauseTime = 0;  // a second Resume must not move the start again
 }
 
 float IgnoreTimeScaleTimer::time() const {

@@ -111,6 +111,9 @@ TEST(IgnoreTimeScaleTimerTest, CountsRealTimeAndSkipsPauses) {
     for (int i = 0; i < 6; ++i) world.Step();
     timer->Resume();
     EXPECT_NEAR(timer->time(), 0.1f, 1e-4f);
+    world.Step();
+    timer->Resume();  // not paused any more: nothing
+    EXPECT_NEAR(timer->time(), 0.1f + engine::Time::FrameStep, 1e-4f);
     timer->Stop();
     EXPECT_FALSE(timer->IsPlaying());
 }
