@@ -4,6 +4,8 @@
 #include <array>
 #include <cctype>
 
+#include "core/FormatPattern.h"
+
 using engine::DateTime;
 using engine::DateTimeKind;
 using engine::TimeSpan;
@@ -15,18 +17,6 @@ constexpr std::array<const char*, 7> kDayNames = {"Sunday",   "Monday", "Tuesday
 constexpr std::array<const char*, 12> kMonthNames = {"January", "February", "March",     "April",
                                                      "May",     "June",     "July",      "August",
                                                      "September", "October", "November", "December"};
-
-std::string Padded(int64_t value, int width) {
-    std::string digits = std::to_string(value);
-    if (static_cast<int>(digits.size()) < width) digits.insert(0, width - digits.size(), '0');
-    return digits;
-}
-
-int RunLength(std::string_view format, std::size_t i) {
-    std::size_t j = i;
-    while (j < format.size() && format[j] == format[i]) ++j;
-    return static_cast<int>(j - i);
-}
 
 // The pattern without its seconds (and the separator before them).
 std::string WithoutSeconds(std::string pattern) {
@@ -49,38 +39,38 @@ std::string Custom(DateTime value, std::string_view format, const CultureInfo& c
     const int64_t fraction = value.ticks() % TimeSpan::TicksPerSecond;
     for (std::size_t i = 0; i < format.size();) {
         const char c = format[i];
-        const int n = RunLength(format, i);
+        const int n = FormatPattern::RunLength(format, i);
         switch (c) {
             case 'd':
                 if (n <= 2)
-                    out += Padded(value.day(), n);
+                    out += FormatPattern::Padded(value.day(), n);
                 else
                     out += std::string(kDayNames[static_cast<int>(value.dayOfWeek())]).substr(0, n == 3 ? 3 : std::string::npos);
                 break;
             case 'M':
                 if (n <= 2)
-                    out += Padded(value.month(), n);
+                    out += FormatPattern::Padded(value.month(), n);
                 else
                     out += std::string(kMonthNames[value.month() - 1]).substr(0, n == 3 ? 3 : std::string::npos);
                 break;
             case 'y':
-                out += n <= 2 ? Padded(value.year() % 100, n) : Padded(value.year(), n);
+                out += n <= 2 ? FormatPattern::Padded(value.year() % 100, n) : FormatPattern::Padded(value.year(), n);
                 break;
             case 'h':
-                out += Padded((value.hour() + 11) % 12 + 1, std::min(n, 2));
+                out += FormatPattern::Padded((value.hour() + 11) % 12 + 1, std::min(n, 2));
                 break;
             case 'H':
-                out += Padded(value.hour(), std::min(n, 2));
+                out += FormatPattern::Padded(value.hour(), std::min(n, 2));
                 break;
             case 'm':
-                out += Padded(value.minute(), std::min(n, 2));
+                out += FormatPattern::Padded(value.minute(), std::min(n, 2));
                 break;
             case 's':
-                out += Padded(value.second(), std::min(n, 2));
+                out += FormatPattern::Padded(value.second(), std::min(n, 2));
                 break;
             case 'f':
             case 'F': {
-                std::string digits = Padded(fraction, 7).substr(0, std::min(n, 7));
+                std::string digits = FormatPattern::Padded(fraction, 7).substr(0, std::min(n, 7));
                 if (c == 'F') {
                     while (!digits.empty() && digits.back() == '0') digits.pop_back();
                     if (digits.empty() && !out.empty() && out.back() == '.') out.pop_back();
@@ -161,7 +151,7 @@ bool Match(std::string_view text, std::string_view pattern, const CultureInfo& c
     std::size_t pos = 0;
     for (std::size_t i = 0; i < pattern.size();) {
         const char c = pattern[i];
-        const int n = RunLength(pattern, i);
+        const int n = FormatPattern::RunLength(pattern, i);
         int value = 0;
         switch (c) {
             case 'y':

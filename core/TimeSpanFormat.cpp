@@ -1,20 +1,10 @@
 #include "core/TimeSpanFormat.h"
 
+#include "core/FormatPattern.h"
+
 using engine::TimeSpan;
 
 namespace {
-
-std::string Padded(int64_t value, int width) {
-    std::string digits = std::to_string(value);
-    if (static_cast<int>(digits.size()) < width) digits.insert(0, width - digits.size(), '0');
-    return digits;
-}
-
-int RunLength(std::string_view format, std::size_t i) {
-    std::size_t j = i;
-    while (j < format.size() && format[j] == format[i]) ++j;
-    return static_cast<int>(j - i);
-}
 
 struct Parts {
     int64_t days, hours, minutes, seconds, fraction;
@@ -34,10 +24,10 @@ std::string Standard(TimeSpan value, bool general, const CultureInfo& culture) {
     const Parts p = Split(value);
     std::string out = value.ticks() < 0 ? "-" : "";
     if (p.days != 0) out += std::to_string(p.days) + (general ? ":" : ".");
-    out += general ? std::to_string(p.hours) : Padded(p.hours, 2);
-    out += ":" + Padded(p.minutes, 2) + ":" + Padded(p.seconds, 2);
+    out += general ? std::to_string(p.hours) : FormatPattern::Padded(p.hours, 2);
+    out += ":" + FormatPattern::Padded(p.minutes, 2) + ":" + FormatPattern::Padded(p.seconds, 2);
     if (p.fraction != 0) {
-        std::string digits = Padded(p.fraction, 7);
+        std::string digits = FormatPattern::Padded(p.fraction, 7);
         if (general)
             while (digits.back() == '0') digits.pop_back();
         out += (general ? culture.numberDecimalSeparator : ".") + digits;
@@ -54,24 +44,24 @@ std::optional<std::string> TimeSpanFormat::Format(TimeSpan value, std::string_vi
     std::string out;
     for (std::size_t i = 0; i < format.size();) {
         const char c = format[i];
-        const int n = RunLength(format, i);
+        const int n = FormatPattern::RunLength(format, i);
         switch (c) {
             case 'd':
                 if (n > 8) return std::nullopt;
-                out += Padded(p.days, n);
+                out += FormatPattern::Padded(p.days, n);
                 break;
             case 'h':
             case 'm':
             case 's': {
                 if (n > 2) return std::nullopt;
                 const int64_t part = c == 'h' ? p.hours : c == 'm' ? p.minutes : p.seconds;
-                out += Padded(part, n);
+                out += FormatPattern::Padded(part, n);
                 break;
             }
             case 'f':
             case 'F': {
                 if (n > 7) return std::nullopt;
-                std::string digits = Padded(p.fraction, 7).substr(0, n);
+                std::string digits = FormatPattern::Padded(p.fraction, 7).substr(0, n);
                 if (c == 'F')
                     while (!digits.empty() && digits.back() == '0') digits.pop_back();
                 out += digits;

@@ -2,16 +2,26 @@
 #include <array>
 #include <cstdint>
 #include <future>
+#include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/Callback.h"
 #include "core/CultureInfo.h"
 #include "core/FormatArg.h"
 #include "core/TextFormat.h"
+#include "nlohmann/json.hpp"
+#include "platform/engine/Fields.h"
+#include "platform/engine/Animation.h"
 #include "platform/engine/DateTime.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
 #include "platform/engine/Vector3.h"
 
 // The system's static toolbox.
@@ -34,6 +44,123 @@ public:
     }
     static std::string GetNumberCommaText(int32_t data);  // "1,234,567"
     static std::string GetNumberCommaText(float data);    // "1,234.50"
+    // Play time through the terms "Record_PlayTimeHour" (hours, minutes, seconds),
+    // "Record_PlayTimeMin" (minutes, seconds) or "Record_PlayTimeSec" (seconds).
+    static std::string GetTimeHMS(double timeInSeconds);
+
+    // --- Deep copy and JSON --------------------------------------------------------------
+    // A deep copy: values are copied, shared objects are copied rather than shared, and
+    // containers copy each element, as do the fields of a type with a field list
+    // (engine::VisitFields). An empty pointer stays empty.
+    template <class T>
+    static T CopyClassRecursive(const T& value) {
+        T copy = value;
+        if constexpr (engine::Reflected<T>)
+            engine::VisitFields(copy, [](std::string_view, auto& field) { field = CopyClassRecursive(field); });
+        return copy;
+    }
+    template <class T>
+    static std::shared_ptr<T> CopyClassRecursive(const std::shared_ptr<T>& value) {
+        return value ? std::make_shared<T>(CopyClassRecursive(*value)) : nullptr;
+    }
+    template <class T>
+    static std::vector<T> CopyClassRecursive(const std::vector<T>& value) {
+        std::vector<T> copy;
+        copy.reserve(value.size());
+        for (const T& item : value) copy.push_back(CopyClassRecursive(item));
+        return copy;
+    }
+    template <class K, class V>
+    static std::pair<K, V> CopyClassRecursive(const std::pair<K, V>& value) {
+        return {CopyClassRecursive(value.first), CopyClassRecursive(value.second)};
+    }
+    template <class K, class V, class C>
+    static std::map<K, V, C> CopyClassRecursive(const std::map<K, V, C>& value) {
+        std::map<K, V, C> copy;
+        for (const auto& [key, item] : value) copy.emplace(CopyClassRecursive(key), CopyClassRecursive(item));
+        return copy;
+    }
+    template <class T>
+    static std::shared_ptr<T> CopyClass(const std::shared_ptr<T>& value) {
+        return CopyClassRecursive(value);
+    }
+
+    // The object as JSON text (types with nlohmann to_json / from_json).
+    template <class T>
+    static std::string SerializeObject(const T& obj) {
+        return nlohmann::json(obj).dump();
+    }
+    // nullopt when the text is not JSON of a T.
+    template <class T>
+    static std::optional<T> DeserializeObject(std::string_view data) {
+        const nlohmann::json json = nlohmann::json::parse(data, nullptr, false);
+        if (json.is_discarded()) return std::nullopt;
+        try {
+            return json.get<T>();
+        } catch (const nlohmann::json::exception&) {
+            return std::nullopt;
+        }
+    }
+
+    // --- Scene objects and animation -------------------------------------------------------
+    // A copy of the template at `path` under `parent` at local position `pos`, unit scale,
+    // inactive; nullptr when there is no such template.
+    static engine::GameObject* InstantiatePanel(std::string_view path, engine::Transform* parent,
+                                                engine::Vector3 pos);
+    // An active copy of `tfOrg` under `parent` at local position `vtPos`, unit scale; `tfOrg`
+    // itself when no copy can be made.
+    static engine::Transform* InstantiateGameObject(engine::Transform* tfOrg, engine::Transform* parent,
+                                                    engine::Vector3 vtPos);
+    // A new scene object "Editmode_<name>" carrying a new T.
+    template <class T>
+    static T* EditmodeCreateGameObject(std::string_view name) {
+        return engine::GameObject::Create(SafeStringFormat("Editmode_{0}", name))->template AddComponent<T>();
+    }
+    // Shows the pose of clip `name` at `time` seconds (its end when negative), not playing.
+    // Nothing when the component is missing or does not hold the clip.
+    static void InitAnimation(engine::Animation* ani, std::string_view name, float time);
+    static void InitAnimation(engine::Animation* ani, const engine::AnimationClip& clip, float time);
+    // Plays clip `clipName` by hand on real time at `speed`, firing its events as messages to
+    // the object, until it ends (a looping clip: until stopped) or `endTime` seconds passed
+    // (when above 0); then, a frame later, calls onComplete. Run it on the host's routines.
+    static engine::Routine AnimationPlay(engine::Ref<engine::Animation> ani, std::string clipName,
+                                         Callback<void()> onComplete, float endTime, float speed);
+    // Calls onWait once per frame while it answers true, then onEnd.
+    static engine::Routine CoWait(Callback<bool()> onWait, Callback<void()> onEnd);
+    // Waits `time` seconds of game time, then calls onCallback.
+    static engine::Routine CoDelay(float time, Callback<void()> onCallback);
+
+    // --- Scene tree search (children in order, depth first) --------------------------------
+    // `trans` for an empty name; else the first descendant (not `trans`) whose name matches.
+    static engine::Transform* FindChildByName(engine::Transform* trans, std::string_view name,
+                                              StringConverts convert = StringConverts::None,
+                                              StringCompares compare = StringCompares::Equals);
+    // The same, testing `trans` itself first.
+    static engine::Transform* FindChildByNameRecursive(engine::Transform* trans, std::string_view name,
+                                                       StringConverts convert = StringConverts::None,
+                                                       StringCompares compare = StringCompares::Equals);
+    static engine::Transform* FindRootTransform(engine::Transform* trans);
+    // Every transform of the subtree, `trans` and inactive objects included.
+    static std::vector<engine::Transform*> Traverse(engine::Transform* trans);
+    // The T of `go`, else of its nearest ancestor that has one (inactive objects included).
+    template <class T>
+    static T* FindInParents(engine::GameObject* go) {
+        for (; engine::IsAlive(go); go = go->parent())
+            if (T* found = go->GetComponent<T>()) return found;
+        return nullptr;
+    }
+    // Appends the T of `go` and of each object beneath it, in pre-order.
+    template <class T>
+    static void GetAllComponents(std::vector<T*>& components, engine::GameObject* go) {
+        if (!engine::IsAlive(go)) return;
+        if (T* found = go->GetComponent<T>()) components.push_back(found);
+        for (const auto& child : go->children()) GetAllComponents(components, child.get());
+    }
+    // Every T in the loaded scenes, inactive ones included.
+    template <class T>
+    static std::vector<T*> FindCompomentAll() {
+        return engine::FindObjectsOfType<T>(true);
+    }
 
     // --- Predetermined random values and choice ------------------------------------------
     // Empties the value list; with a list, appends each entry / 10000 and rewinds the index.

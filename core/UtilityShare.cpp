@@ -4,7 +4,6 @@
 
 using android::AndroidJavaClass;
 using android::AndroidJavaObject;
-using android::JavaObjectRef;
 
 bool Utility::Share(const std::string& subject, const std::string& text) {
     try {
@@ -14,8 +13,7 @@ bool Utility::Share(const std::string& subject, const std::string& text) {
         intent.Call("setType", {std::string("text/plain")});
         intent.Call("putExtra", {intentClass.GetStatic("EXTRA_SUBJECT"), subject});
         intent.Call("putExtra", {intentClass.GetStatic("EXTRA_TEXT"), text});
-        const AndroidJavaClass player(android::AndroidBridge::PlayerClass);
-        const AndroidJavaObject activity(std::get<JavaObjectRef>(player.GetStatic("currentActivity")));
+        const AndroidJavaObject activity = AndroidJavaObject::CurrentActivity();
         const android::JavaValue chooser = intentClass.CallStatic("createChooser", {intent, std::string("Share Via")});
         activity.Call("startActivity", {chooser});
         return true;

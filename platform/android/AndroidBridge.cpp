@@ -15,6 +15,7 @@ int s_nextId = 1;
 const std::map<std::string, std::string, std::less<>>& StaticTexts() {
     static const std::map<std::string, std::string, std::less<>> texts = {
         {"android.content.Intent.ACTION_SEND", "android.intent.action.SEND"},
+        {"android.content.Intent.ACTION_VIEW", "android.intent.action.VIEW"},
         {"android.content.Intent.EXTRA_SUBJECT", "android.intent.extra.SUBJECT"},
         {"android.content.Intent.EXTRA_TEXT", "android.intent.extra.TEXT"},
         {"android.content.Context.VIBRATOR_SERVICE", "vibrator"},
@@ -77,6 +78,7 @@ JavaValue AndroidBridge::Answer(const AndroidRequest& request) {
         case Kind::StaticCall:
             if (request.target == "android.content.Intent" && request.method == "createChooser")
                 return MakeRef("android.content.Intent");
+            if (request.target == "android.net.Uri" && request.method == "parse") return MakeRef("android.net.Uri");
             return std::monostate{};
         case Kind::Call:
             return std::monostate{};

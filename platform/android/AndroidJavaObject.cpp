@@ -13,6 +13,11 @@ JavaValue AndroidJavaObject::Call(std::string_view method, std::vector<JavaValue
     return AndroidBridge::Request({AndroidRequest::Kind::Call, Target(ref_), std::string(method), std::move(args)});
 }
 
+AndroidJavaObject AndroidJavaObject::CurrentActivity() {
+    const JavaValue activity = AndroidJavaClass(AndroidBridge::PlayerClass).GetStatic("currentActivity");
+    return AndroidJavaObject(std::get<JavaObjectRef>(activity));
+}
+
 JavaValue AndroidJavaClass::GetStatic(std::string_view field) const {
     return AndroidBridge::Request({AndroidRequest::Kind::StaticField, className_, std::string(field), {}});
 }

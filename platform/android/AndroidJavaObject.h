@@ -21,6 +21,9 @@ public:
     // Calls a method of the object; throws AndroidJavaException when the call fails.
     JavaValue Call(std::string_view method, std::vector<JavaValue> args = {}) const;
 
+    // The running activity: the static "currentActivity" of the engine's player class.
+    static AndroidJavaObject CurrentActivity();
+
 private:
     JavaObjectRef ref_;
 };

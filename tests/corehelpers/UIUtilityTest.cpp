@@ -6,6 +6,7 @@
 
 #include "core/LocalizeUtility.h"
 #include "core/UIUtility.h"
+#include "core/Utility.h"
 #include "platform/localization/LocalizationManager.h"
 
 using engine::DateTime;
@@ -157,6 +158,53 @@ TEST_F(UIUtilityTest, LanguageChangeRegistryKeepsEachCallbackOnce) {
     EXPECT_EQ(a, 3);
     EXPECT_EQ(b, 3);
     LocalizeUtility::ObserveLocalizeEvent(&hostB, false, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+struct Record {
+    int level = 0;
+    std::vector<std::string> names;
+    std::shared_ptr<Record> child;
+    NLOHMANN_DEFINE_TYPE_INTRUSIVE(Record, level, names)
+    static constexpr auto Fields() {
+        return engine::FieldList(engine::F("level", &Record::level), engine::F("names", &Record::names),
+                                 engine::F("child", &Record::child));
+    }
+};
+
+TEST(UtilityCopyTest, DeepCopyAndJson) {
+    auto original = std::make_shared<Record>();
+    original->level = 3;
+    original->child = std::make_shared<Record>();
+    original->child->level = 4;
+    const std::shared_ptr<Record> copy = Utility::CopyClass(original);
+    ASSERT_TRUE(copy && copy->child);
+    EXPECT_NE(copy->child, original->child);
+    EXPECT_EQ(copy->child->level, 4);
+    EXPECT_EQ(Utility::CopyClass(std::shared_ptr<Record>()), nullptr);
+
+    Record r;
+    r.level = 2;
+    r.names = {"a", "b"};
+    const std::string json = Utility::SerializeObject(r);
+    EXPECT_EQ(json, R"({"level":2,"names":["a","b"]})");
+    EXPECT_EQ(Utility::DeserializeObject<Record>(json)->names, r.names);
+    EXPECT_FALSE(Utility::DeserializeObject<Record>("{broken").has_value());
+    EXPECT_FALSE(Utility::DeserializeObject<Record>(R"({"level":"x"})").has_value());
+}
+
+TEST_F(UIUtilityTest, PlayTimeText) {
+    LocalizationManager::SetTranslations(
+        "en", {{"Record_PlayTimeHour", "{0}h {1}m {2}s"}, {"Record_PlayTimeMin", "{0}m {1}s"}, {"Record_PlayTimeSec", "{0}s"}});
+    EXPECT_EQ(Utility::GetTimeHMS(3723), "1h 2m 3s");
+    EXPECT_EQ(Utility::GetTimeHMS(90000), "1h 0m 0s");  // the hours of the day
+    EXPECT_EQ(Utility::GetTimeHMS(61), "1m 1s");
+    EXPECT_EQ(Utility::GetTimeHMS(2.5), "2s");
+    EXPECT_EQ(Utility::GetTimeHMS(3.5), "4s");
+    LocalizationManager::SetTranslations("en", kTerms);
 }
 
 }  // namespace

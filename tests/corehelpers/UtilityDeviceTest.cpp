@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ApplicationUtil.h"
 #include "core/Utility.h"
 #include "platform/android/AndroidBridge.h"
 #include "platform/engine/LogCapture.h"
@@ -96,6 +97,21 @@ TEST(UtilityConvertTest, HexAndBytes) {
     const std::u16string scrambled = Utility::XOR_EncryptDecrypt(text, 0x12345);
     EXPECT_NE(scrambled, text);
     EXPECT_EQ(Utility::XOR_EncryptDecrypt(scrambled, 0x12345), text);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ApplicationUtilTest, OpenURLAsksForAViewIntent) {
+    android::AndroidBridge::Reset();
+    EXPECT_TRUE(ApplicationUtil::OpenURL(""));
+    EXPECT_TRUE(android::AndroidBridge::Requests().empty());
+    EXPECT_TRUE(ApplicationUtil::OpenURL("https://support.example/qna"));
+    const std::vector<std::string> log = RequestLog();
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.front(), "android.net.Uri.parse(\"https://support.example/qna\")");
+    EXPECT_EQ(log.back(), "android.app.Activity#3.startActivity(android.content.Intent#2)");
 }
 
 }  // namespace
