@@ -1,0 +1,175 @@
+#include "content/versions/VersionManager.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <map>
+
+#include "content/versions/ClientVersion.h"
+#include "content/versions/ResourceManager.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/World.h"
+#include "platform/web/HttpClient.h"
+#include "support/LoopbackServer.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using Bytes = VersionManager::Bytes;
+
+std::string Text(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
+
+// A world whose built-in data folder is a temporary one holding the built-in version record.
+class VersionWorld {
+public:
+    explicit VersionWorld(const std::string& attachedRecord) {
+        if (!attachedRecord.empty()) builtIn.Write("resources/Android.txt", attachedRecord);
+        engine::WorldOptions options;
+        options.services.dataFolder = data.path();
+        options.services.builtInDataFolder = builtIn.path();
+        world = std::make_unique<engine::World>(options);
+    }
+    ~VersionWorld() { web::HttpClient::WaitForAll(); }
+
+    // One run of LoadResourceData, stepped until its end handler has answered.
+    struct Run {
+        std::vector<std::pair<bool, std::string>> assetLists;
+        std::vector<std::string> tables;
+        std::optional<bool> end;
+    };
+    Run Load(int revision, const std::string& refsUrl, const std::string& avUrl) {
+        Run run;
+        VersionManager::Instance().LoadResourceData(
+            revision, refsUrl, avUrl, [&run](const Bytes& b) { run.tables.push_back(Text(b)); },
+            [&run](bool attached, const Bytes& b) { run.assetLists.emplace_back(attached, Text(b)); },
+            [&run](bool ok) { run.end = ok; });
+        world->RunUntil([&run] { return run.end.has_value(); }, 60 * 20);
+        return run;
+    }
+
+    TempFolder data;
+    TempFolder builtIn;
+    std::unique_ptr<engine::World> world;
+};
+
+// Serves files by path and counts the requests per path; a path listed in `failures` fails
+// that many times first.
+struct FileServer {
+    std::map<std::string, std::string> files;
+    std::map<std::string, int> failures;
+    std::map<std::string, std::atomic<int>> hits;
+    std::unique_ptr<LoopbackServer> server;
+
+    FileServer(std::map<std::string, std::string> f, std::map<std::string, int> fail = {})
+        : files(std::move(f)), failures(std::move(fail)) {
+        for (const auto& [path, body] : files) hits[path] = 0;
+        server = std::make_unique<LoopbackServer>([this](httplib::Server& s) {
+            for (const auto& [path, body] : files)
+                s.Get(path, [this, path = path](const httplib::Request&, httplib::Response& res) {
+                    int hit = ++hits[path];
+                    if (hit <= failures[path]) {
+                        res.status = 503;
+                        return;
+                    }
+                    res.set_content(files[path], "application/octet-stream");
+                });
+        });
+    }
+    std::string Url(const std::string& path) const { return server->Url(path); }
+};
+
+}  // namespace
+
+TEST(ClientVersion, FirstRunStoresTheBuiltInVersions) {
+    VersionWorld w("5,9");
+    ClientVersion::Initialize();
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("resfilename"));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("builtinrefversion", -1), 0);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("builtinabversion", -1), 9);
+    EXPECT_EQ(ClientVersion::CurrRefVersion, 0);
+    EXPECT_EQ(ClientVersion::CurrABVersion, 9);
+
+    engine::PlayerPrefs::SetInt("builtinabversion", 12);
+    ClientVersion::Initialize();
+    EXPECT_EQ(ClientVersion::CurrABVersion, 12) << "a newer stored asset list stays";
+}
+
+TEST(ClientVersion, ServerVersionTextPerGroup) {
+    using G = ClientVersion::EServerGroupType;
+    EXPECT_EQ(ClientVersion::GetServerVersion(G::Release), "1.01.01.000001");
+    EXPECT_EQ(ClientVersion::GetServerVersion(G::Review), "1.01.01.000002");
+    EXPECT_EQ(ClientVersion::GetServerVersion(G::QA), "1.01.01.000003");
+    EXPECT_EQ(ClientVersion::GetServerVersion(G::Dev), "1.01.01.000004");
+    EXPECT_EQ(ClientVersion::GetServerVersion(G::None), "1.01.01.000004");
+}
+
+TEST(VersionManager, DownloadsCachesAndThenReusesTheArchiveAndAssetList) {
+    VersionWorld w("0,9");
+    w.builtIn.Write("Android/9.av", "9,base.bundle,1,00000000000000000000000000000000");
+    FileServer files({{"/files/7.refs", "ARCHIVE-7"}, {"/files/12.av", "12,cats.bundle,3,abc,cat_a:cat_b"}});
+    ClientVersion::Initialize();
+
+    VersionWorld::Run first = w.Load(30, files.Url("/files/7.refs"), files.Url("/files/12.av"));
+    ASSERT_EQ(first.end, true);
+    EXPECT_EQ(first.tables, std::vector<std::string>{"ARCHIVE-7"});
+    ASSERT_EQ(first.assetLists.size(), 2u);
+    EXPECT_EQ(first.assetLists[0], (std::pair<bool, std::string>{true, "9,base.bundle,1,00000000000000000000000000000000"}));
+    EXPECT_EQ(first.assetLists[1].first, false);
+    EXPECT_EQ(ClientVersion::CurrRefVersion, 30) << "the archive version is the server's resource version";
+    EXPECT_EQ(ClientVersion::RefVersionName, "7");
+    EXPECT_EQ(ClientVersion::CurrABVersion, 12);
+    EXPECT_EQ(w.data.Read("cache/7.refs"), "ARCHIVE-7");
+    EXPECT_EQ(w.data.Read("cache/12.av"), "12,cats.bundle,3,abc,cat_a:cat_b");
+    EXPECT_EQ(Text(*ResourceManager::GetCacheData()), "ARCHIVE-7");
+
+    VersionWorld::Run second = w.Load(30, files.Url("/files/7.refs"), files.Url("/files/12.av"));
+    ASSERT_EQ(second.end, true);
+    EXPECT_EQ(second.tables, std::vector<std::string>{"ARCHIVE-7"});
+    EXPECT_EQ(files.hits["/files/7.refs"], 1) << "the cached copy is read, not fetched again";
+    EXPECT_EQ(files.hits["/files/12.av"], 1);
+}
+
+TEST(VersionManager, ARetrySavesTheRunAndASecondFailureEndsIt) {
+    VersionWorld w("");
+    FileServer files({{"/once/5.refs", "FIVE"}, {"/never/6.refs", "SIX"}, {"/next/8.av", "8,a,1,h"}},
+                     {{"/once/5.refs", 1}, {"/never/6.refs", 2}});
+    ClientVersion::Initialize();
+
+    VersionWorld::Run retried = w.Load(0, files.Url("/once/5.refs"), "");
+    EXPECT_EQ(retried.end, true);
+    EXPECT_EQ(retried.tables, std::vector<std::string>{"FIVE"});
+    EXPECT_EQ(ClientVersion::CurrRefVersion, 5) << "without a resource version the address's version is the revision";
+
+    VersionWorld::Run failed = w.Load(0, files.Url("/never/6.refs"), files.Url("/next/8.av"));
+    EXPECT_EQ(failed.end, false);
+    EXPECT_TRUE(failed.tables.empty());
+    EXPECT_EQ(files.hits["/never/6.refs"], 2);
+    EXPECT_EQ(files.hits["/next/8.av"], 0) << "the files queued after the failure are not fetched";
+    EXPECT_FALSE(std::filesystem::exists(w.data.path() / "cache/6.refs"));
+}
+
+TEST(VersionManager, NothingToFetchEndsAtOnceWithSuccess) {
+    VersionWorld w("");
+    ClientVersion::Initialize();
+    std::vector<float> progress;
+    VersionManager::Instance().m_eventProcessing = [&](VersionManager::VersionType type, float rate) {
+        EXPECT_EQ(type, VersionManager::VersionType::None);
+        progress.push_back(rate);
+    };
+    VersionWorld::Run run = w.Load(0, "", "http://cdn/notanumber.av");
+    EXPECT_EQ(run.end, true);
+    EXPECT_EQ(progress, std::vector<float>{0.0f});
+    VersionManager::Instance().m_eventProcessing = nullptr;
+}
+
+TEST(VersionManager, AForgottenCachedArchiveFallsBackToTheBuiltInTables) {
+    VersionWorld w("");
+    engine::PlayerPrefs::SetString("resfilename", "15");
+    engine::PlayerPrefs::SetInt("builtinrefversion", 15);
+    ClientVersion::Initialize();
+    EXPECT_EQ(ClientVersion::CurrRefVersion, 15);
+    VersionManager::Instance().CheckDownLoadVersion();
+    EXPECT_EQ(ClientVersion::CurrRefVersion, 0);
+    EXPECT_EQ(ClientVersion::RefVersionName, "15");
+    EXPECT_EQ(ResourceManager::GetCacheData(), std::nullopt) << "no built-in Data/table in this data folder";
+}
