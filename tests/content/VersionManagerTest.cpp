@@ -8,9 +8,11 @@
 #include "content/versions/ClientVersion.h"
 #include "content/versions/ResourceManager.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
 #include "platform/web/HttpClient.h"
 #include "support/LoopbackServer.h"
+#include "support/StepUntil.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -43,7 +45,7 @@ public:
             revision, refsUrl, avUrl, [&run](const Bytes& b) { run.tables.push_back(Text(b)); },
             [&run](bool attached, const Bytes& b) { run.assetLists.emplace_back(attached, Text(b)); },
             [&run](bool ok) { run.end = ok; });
-        world->RunUntil([&run] { return run.end.has_value(); }, 60 * 20);
+        StepUntil(*world, [&run] { return run.end.has_value(); });
         return run;
     }
 
@@ -106,7 +108,8 @@ TEST(ClientVersion, ServerVersionTextPerGroup) {
 TEST(VersionManager, DownloadsCachesAndThenReusesTheArchiveAndAssetList) {
     VersionWorld w("0,9");
     w.builtIn.Write("Android/9.av", "9,base.bundle,1,00000000000000000000000000000000");
-    FileServer files({{"/files/7.refs", "ARCHIVE-7"}, {"/files/12.av", "12,cats.bundle,3,abc,cat_a:cat_b"}});
+    FileServer files(std::map<std::string, std::string>{{"/files/7.refs", "ARCHIVE-7"},
+                                                      {"/files/12.av", "12,cats.bundle,3,abc,cat_a:cat_b"}});
     ClientVersion::Initialize();
 
     VersionWorld::Run first = w.Load(30, files.Url("/files/7.refs"), files.Url("/files/12.av"));
@@ -131,8 +134,8 @@ TEST(VersionManager, DownloadsCachesAndThenReusesTheArchiveAndAssetList) {
 
 TEST(VersionManager, ARetrySavesTheRunAndASecondFailureEndsIt) {
     VersionWorld w("");
-    FileServer files({{"/once/5.refs", "FIVE"}, {"/never/6.refs", "SIX"}, {"/next/8.av", "8,a,1,h"}},
-                     {{"/once/5.refs", 1}, {"/never/6.refs", 2}});
+    FileServer files(std::map<std::string, std::string>{{"/once/5.refs", "FIVE"}, {"/never/6.refs", "SIX"}, {"/next/8.av", "8,a,1,h"}},
+                     std::map<std::string, int>{{"/once/5.refs", 1}, {"/never/6.refs", 2}});
     ClientVersion::Initialize();
 
     VersionWorld::Run retried = w.Load(0, files.Url("/once/5.refs"), "");
@@ -171,5 +174,5 @@ TEST(VersionManager, AForgottenCachedArchiveFallsBackToTheBuiltInTables) {
     VersionManager::Instance().CheckDownLoadVersion();
     EXPECT_EQ(ClientVersion::CurrRefVersion, 0);
     EXPECT_EQ(ClientVersion::RefVersionName, "15");
-    EXPECT_EQ(ResourceManager::GetCacheData(), std::nullopt) << "no built-in Data/table in this data folder";
+    EXPECT_EQ(ResourceManager::GetCacheData(), engine::Resources::LoadBytes("Data/table"));
 }

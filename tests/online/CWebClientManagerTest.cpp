@@ -9,6 +9,7 @@
 #include "platform/engine/World.h"
 #include "platform/web/HttpClient.h"
 #include "support/LoopbackServer.h"
+#include "support/StepUntil.h"
 
 using API::WebClient::CWebClientManager;
 using YARQ::WebEngine::NetworkCommon::CResultResourceServer;
@@ -34,9 +35,7 @@ struct Check {
             ++answers;
         };
         client.CheckResourceServer(3, EServerGroupType::None, timeoutMs);
-        world.RunUntil([this] { return answers > 0; }, 60 * 30);
-        web::HttpClient::WaitForAll();
-        world.RunFrames(2);
+        StepUntil(world, [this] { return answers > 0; });
         client.CheckResourceServerHandler = nullptr;
         client.ExceptionHandler = nullptr;
     }
