@@ -5,6 +5,7 @@
 #include <exception>
 #include <thread>
 
+#include "core/CommonDefine.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -27,6 +28,7 @@ void InstallTimelineSink() {
 
 int Runner::Run() {
     try {
+        CommonDefine::resource_url = options_.resourceServer;
         engine::WorldOptions worldOptions;
         worldOptions.services.dataFolder = options_.dataDir;
         worldOptions.services.seed = options_.seed;

@@ -13,6 +13,10 @@ const char* kUsage =
     "  --data-dir DIR  persistent data folder (default: $XDG_DATA_HOME/whisk)\n"
     "  --seed N        seed of the random generator (default 1)\n"
     "  --scene NAME    first scene to load (default EyeCatch)\n"
+    "  --resource-server URL\n"
+    "                  address of the resource-server check, e.g. http://host:port/CheckClient\n"
+    "                  (default: none; the game starts on its built-in content)\n"
+    "  --no-autoplay   no scripted player: nobody answers the game's questions\n"
     "  --help          this text\n"
     "  --version       the version\n";
 
@@ -67,6 +71,14 @@ std::optional<RunnerOptions> RunnerOptions::Parse(const std::vector<std::string>
             const std::string* v = value();
             if (!v || v->empty()) return fail("--scene needs a scene name");
             options.firstScene = *v;
+        } else if (arg == "--resource-server") {
+            const std::string* v = value();
+            if (!v || v->empty()) return fail("--resource-server needs an address");
+            options.resourceServer = *v;
+        } else if (arg == "--autoplay") {
+            options.autoplay = true;
+        } else if (arg == "--no-autoplay") {
+            options.autoplay = false;
         } else {
             return fail("unknown option " + arg);
         }

@@ -10,6 +10,8 @@ struct RunnerOptions {
     std::string dataDir;        // persistent data folder
     int seed = 1;
     std::string firstScene = "EyeCatch";
+    std::string resourceServer;  // address of the resource-server check; empty: none configured
+    bool autoplay = true;        // the scripted player answers what a player must answer
 
     // The options, or nullopt after printing help, the version or an error (see exitCode).
     static std::optional<RunnerOptions> Parse(const std::vector<std::string>& args, int& exitCode);
