@@ -201,10 +201,10 @@ private:
     engine::Routine AMBFadeOut(float time, RoutineSlot::Lease lease);
     engine::Routine BGMFadeOut(float time, RoutineSlot::Lease lease);
     engine::Routine BGMFadeIn(RoutineSlot::Lease lease);
-    engine::Routine FadeInAudioClip(engine::Ref<AudioSource> src, float baseVolum, float time,
-                                    RoutineSlot::Lease lease);
-    engine::Routine FadeOutAudioClip(engine::Ref<AudioSource> src, float baseVolum, float time,
-                                     RoutineSlot::Lease lease);
+    void StartClipFade(RoutineSlot& slot, const AudioClipPtr& clip, AudioType eAudioType, float time, bool fadeIn);
+    // Raises the source from 0 to baseVolum, or lowers it from 1 to silence and stops it.
+    engine::Routine FadeAudioClip(engine::Ref<AudioSource> src, float baseVolum, float time, bool fadeIn,
+                                  RoutineSlot::Lease lease);
     engine::Routine FadeOutSoundCoroutine(engine::Ref<AudioSource> src);
     engine::Routine FadeOutSoundTimeCoroutine(engine::Ref<AudioSource> src, float time);
     // The entry a clip fade works on: found on its channel, else played there and found again;

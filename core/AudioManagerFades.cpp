@@ -194,44 +194,37 @@ AudioManager::AudioSourceClip* AudioManager::PrepareClipFade(const AudioClipPtr&
 }
 
 void AudioManager::PlayFadeInAudioClip(const AudioClipPtr& clip, AudioType eAudioType, float time) {
-    AudioSourceClip* entry = PrepareClipFade(clip, eAudioType);
-    if (!entry || m_PlayFadeInAudioClip.running()) return;
-    const float base = ChannelVolume(eAudioType);
-    m_PlayFadeInAudioClip.Play(*this, [&](RoutineSlot::Lease lease) {
-        return FadeInAudioClip(entry->src, base, time, std::move(lease));
-    });
-}
-
-Routine AudioManager::FadeInAudioClip(Ref<AudioSource> src, float baseVolum, float time, RoutineSlot::Lease /*slot*/) {
-    if (src) src->SetVolume(0);
-    float v = 0;
-    while (src && src->isPlaying()) {
-        v += FadeStep(TimeHelper::CheckDeltaTime(), time);
-        src->SetVolume(v * baseVolum);
-        co_await NextFrame();
-        if (!(v < 1)) break;
-    }
+    StartClipFade(m_PlayFadeInAudioClip, clip, eAudioType, time, true);
 }
 
 void AudioManager::PlayFadeOutAudioClip(const AudioClipPtr& clip, AudioType eAudioType, float time) {
+    StartClipFade(m_PlayFadeOutAudioClip, clip, eAudioType, time, false);
+}
+
+void AudioManager::StartClipFade(RoutineSlot& slot, const AudioClipPtr& clip, AudioType eAudioType, float time,
+                                 bool fadeIn) {
     AudioSourceClip* entry = PrepareClipFade(clip, eAudioType);
-    if (!entry || m_PlayFadeOutAudioClip.running()) return;
+    // While a fade of its kind runs, the clip just plays at its source volume.
+    if (!entry || slot.running()) return;
     const float base = ChannelVolume(eAudioType);
-    m_PlayFadeOutAudioClip.Play(*this, [&](RoutineSlot::Lease lease) {
-        return FadeOutAudioClip(entry->src, base, time, std::move(lease));
+    slot.Play(*this, [&](RoutineSlot::Lease lease) {
+        return FadeAudioClip(entry->src, base, time, fadeIn, std::move(lease));
     });
 }
 
-Routine AudioManager::FadeOutAudioClip(Ref<AudioSource> src, float baseVolum, float time, RoutineSlot::Lease /*slot*/) {
-    if (src) src->SetVolume(1);
-    float v = 1;
+Routine AudioManager::FadeAudioClip(Ref<AudioSource> src, float baseVolum, float time, bool fadeIn,
+                                    RoutineSlot::Lease /*slot*/) {
+    float v = fadeIn ? 0.0f : 1.0f;
+    if (src) src->SetVolume(v);
     while (src && src->isPlaying()) {
-        v -= FadeStep(TimeHelper::CheckDeltaTime(), time);
+        const float step = FadeStep(TimeHelper::CheckDeltaTime(), time);
+        v += fadeIn ? step : -step;
         src->SetVolume(v * baseVolum);
         co_await NextFrame();
-        if (!(v > 0)) break;
+        if (fadeIn ? !(v < 1) : !(v > 0)) break;
     }
-    if (src && src->isPlaying()) src->Stop();
+    // A fade-out ends its clip; a fade-in leaves the last volume.
+    if (!fadeIn && src && src->isPlaying()) src->Stop();
 }
 
 // --- sound fade-outs, several at once ---
