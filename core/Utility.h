@@ -120,6 +120,9 @@ public:
     // Nothing when the component is missing or does not hold the clip.
     static void InitAnimation(engine::Animation* ani, std::string_view name, float time);
     static void InitAnimation(engine::Animation* ani, const engine::AnimationClip& clip, float time);
+    // Samples `clip` directly on the object at `time` (its end when negative); the pose is
+    // recorded on the object's animation component. Nothing when either is missing.
+    static void InitAnimation(engine::GameObject* aniObject, const engine::AnimationClip& clip, float time);
     // Plays clip `clipName` by hand on real time at `speed`, firing its events as messages to
     // the object, until it ends (a looping clip: until stopped) or `endTime` seconds passed
     // (when above 0); then, a frame later, calls onComplete. Run it on the host's routines.
