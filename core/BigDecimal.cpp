@@ -90,11 +90,8 @@ void BigDecimal::_ModifyExponent() {
         // at most 29 digits always has room for that, so the division is exact.
         const int steps = integerDigits - 1;
         exponent = CheckedAdd(exponent, steps);
-        int zeros = 0;
-        while (zeros < steps && c % 10 == 0) {
-            c /= 10;
-            ++zeros;
-        }
+        const int zeros = uint192::TrailingZeros(c, steps);
+        c /= kPow10[zeros];
         scale += steps - zeros;
     } else if (integerDigits <= 0) {
         // Multiplying by 10 keeps the scale; at scale 28 a coefficient that would pass 2^96
@@ -237,9 +234,12 @@ int32_t BigDecimal::GetHashCode() const {
 BigDecimal BigDecimal::Ceiling() {
     Decimal mantissa;
     int64_t exponent = m_exponent;
-    if (m_exponent >= m_mantissa.Scale()) {
-        // Already whole; rounding up and dividing back would only drop the trailing zeros.
-        mantissa = m_mantissa.WithoutTrailingZeros();
+    if (m_exponent >= 0) {
+        // mantissa x 10^exponent is exact, so rounding it up and dividing back by 10^exponent
+        // is rounding the mantissa up to `exponent` places; the division gives the smallest
+        // scale that holds the quotient. Whole values (exponent >= scale) just lose trailing
+        // zeros, also where 10^exponent is beyond the decimal's range.
+        mantissa = m_mantissa.Ceiling(int(std::min<int64_t>(m_exponent, Decimal::kMaxScale))).WithoutTrailingZeros();
     } else if (m_exponent < -Decimal::kMaxScale) {
         // Below 10^-28 in magnitude: a positive value rounds up to 1, a negative one to 0.
         mantissa = m_mantissa.IsNegative() || m_mantissa.IsZero() ? 0 : 1;

@@ -22,9 +22,8 @@ class BigDecimal {
 public:
     // Exponent gap from which the in-place Add and Subtract ignore the smaller operand.
     static constexpr int32_t LIMIT_CALC_GAP = 27;
-    // Limits of Pow and of the remainder.
+    // Pow moves powers of ten into the exponent while its running product exceeds this.
     static inline const Decimal _10x14 = Decimal::PowerOfTen(14);
-    static inline const Decimal _10x27 = Decimal::PowerOfTen(27);
 
     BigDecimal() = default;  // 0 x 10^0
     BigDecimal(const Decimal& mantissa, int64_t exponent);

@@ -3,6 +3,8 @@
 #include <array>
 #include <charconv>
 
+#include "platform/engine/LayerMask.h"
+
 bool CommonDefine::IsNullString(std::string_view data) { return data.empty() || data == "-"; }
 
 bool CommonDefine::IsValidOsType(std::string_view osType) {
@@ -34,4 +36,15 @@ std::string CommonDefine::ConvertToLanguageCode(int32_t i32SystemLanguage) {
         "Sp", "Sw", "Th", "Tu", "Uk", "Vi", "Ch", "Ch"};
     const auto index = static_cast<uint32_t>(i32SystemLanguage);
     return index < codes.size() ? codes[index] : "En";
+}
+
+void CommonDefine::Initialize() {
+    OutRangeLayer = engine::LayerMask::NameToLayer(Layer_OutRange);
+    ObstacleLayer = engine::LayerMask::NameToLayer(Layer_Obstacle);
+    const int player = engine::LayerMask::NameToLayer(Layer_Player);
+    const int ground = engine::LayerMask::NameToLayer(Layer_Default);
+    uint32_t mask = 0;
+    if (player >= 0 && player < 32) mask |= 0xFFFFFFFEu << player;
+    if (ground >= 0 && ground < 32) mask |= 1u << ground;
+    GroundLayerMask = static_cast<int32_t>(mask);
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/CommonDefineSoundTypes.h"
 #include "core/EStoreType.h"
 
 // Game-wide constants and a few conversions.
@@ -46,6 +47,7 @@ public:
     static inline int32_t GroundLayerMask = -1;
 
     enum class MainStateTypes { None = -1, Home = 0, MatchHistroy = 1, Shop = 2, League = 3, Max = 4 };
+    using SoundTypes = CommonDefineSoundTypes;
     enum class UISoundType { None = -1, Max = 0 };
     enum class RoomStates { None = 0, CreateOrJoin = 1, Failed = 2 };
 
@@ -59,4 +61,7 @@ public:
     static bool IsValidOsType(std::string_view osType);
     // The two-letter code of a system-language number; "En" for unknown numbers.
     static std::string ConvertToLanguageCode(int32_t i32SystemLanguage);
+    // Reads the layer numbers: OutRangeLayer, ObstacleLayer, and GroundLayerMask = every layer
+    // above "Player" and the layer "Default". A missing layer adds nothing to the mask.
+    static void Initialize();
 };

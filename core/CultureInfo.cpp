@@ -13,16 +13,26 @@ CultureInfo Make(std::string name, std::string decimal, std::string group, std::
     return c;
 }
 
+CultureInfo WithDates(CultureInfo c, std::string shortDate, std::string longTime, std::string dateSeparator,
+                      std::string am, std::string pm) {
+    c.shortDatePattern = std::move(shortDate);
+    c.longTimePattern = std::move(longTime);
+    c.dateSeparator = std::move(dateSeparator);
+    c.amDesignator = std::move(am);
+    c.pmDesignator = std::move(pm);
+    return c;
+}
+
 const std::array<CultureInfo, 7>& Known() {
     static const std::array<CultureInfo, 7> cultures = {
-        Make("", ".", ",", "-"),
-        Make("en-US", ".", ",", "-"),
-        Make("ko-KR", ".", ",", "-"),
-        Make("de-DE", ",", ".", "-"),
-        Make("fr-FR", ",", "\u202F", "-"),
-        Make("ja-JP", ".", ",", "-"),
+        WithDates(Make("", ".", ",", "-"), "MM/dd/yyyy", "HH:mm:ss", "/", "AM", "PM"),
+        WithDates(Make("en-US", ".", ",", "-"), "M/d/yyyy", "h:mm:ss tt", "/", "AM", "PM"),
+        WithDates(Make("ko-KR", ".", ",", "-"), "yyyy-MM-dd", "tt h:mm:ss", "-", "\uC624\uC804", "\uC624\uD6C4"),
+        WithDates(Make("de-DE", ",", ".", "-"), "dd.MM.yyyy", "HH:mm:ss", ".", "", ""),
+        WithDates(Make("fr-FR", ",", "\u202F", "-"), "dd/MM/yyyy", "HH:mm:ss", "/", "", ""),
+        WithDates(Make("ja-JP", ".", ",", "-"), "yyyy/MM/dd", "H:mm:ss", "/", "\u5348\u524D", "\u5348\u5F8C"),
         // Swedish writes the minus sign as U+2212.
-        Make("sv-SE", ",", "\u00A0", "\u2212"),
+        WithDates(Make("sv-SE", ",", "\u00A0", "\u2212"), "yyyy-MM-dd", "HH:mm:ss", "-", "fm", "em"),
     };
     return cultures;
 }

@@ -13,6 +13,18 @@ public:
     std::string negativeSign = "-";
     int numberGroupSize = 3;
 
+    // Date and time conventions. In a date-time format "/" stands for the date separator and
+    // ":" for the time separator; "tt" for the AM or PM designator (empty in 24-hour cultures).
+    std::string shortDatePattern = "MM/dd/yyyy";
+    std::string longTimePattern = "HH:mm:ss";
+    std::string dateSeparator = "/";
+    std::string timeSeparator = ":";
+    std::string amDesignator = "AM";
+    std::string pmDesignator = "PM";
+
+    // The general date-time pattern: the short date, a space and the long time.
+    std::string GeneralDateTimePattern() const { return shortDatePattern + " " + longTimePattern; }
+
     static const CultureInfo& Invariant();
     // A known culture by name ("en", "en-US", "ko", "ko-KR", "de-DE", "fr-FR", ...); the
     // invariant culture for an unknown name.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "core/NumberErrors.h"
 
@@ -43,57 +44,62 @@ UInt192 Aligned(const Decimal& d, int scale) {
     return UInt192::Multiply(d.Coefficient(), kPow10[scale - d.Scale()]);
 }
 
-// Rounds a binary floating-point number to `digits` significant digits and at most 28
-// decimal places, in one correctly rounded step of the standard library's conversion.
+// Rounds a binary floating-point number, exactly and once, half to even, to `digits`
+// significant digits or 28 decimal places, whichever keeps fewer.
 template <class Binary>
 Decimal FromBinary(Binary value, int digits) {
     if (!std::isfinite(value) || std::fabs(value) >= Binary(0x1p96))
         throw OverflowError("Value was either too large or too small for a Decimal.");
     if (value == 0) return Decimal();
-    char text[64];
-    auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, digits - 1);
-    const std::string_view sci(text, written.ptr);
-    const size_t e = sci.find('e');
-    int exponent = 0;
-    std::from_chars(sci.data() + e + (sci[e + 1] == '+' ? 2 : 1), sci.data() + sci.size(), exponent);
-    std::string_view digitsText = sci.substr(0, e);
-    int scale = digits - 1 - exponent;
-    if (scale > Decimal::kMaxScale) {
-        written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, Decimal::kMaxScale);
-        digitsText = std::string_view(text, written.ptr);
-        scale = Decimal::kMaxScale;
+    // |value| = m x 2^power exactly, with m a whole number of the type's precision.
+    constexpr int kBits = std::numeric_limits<Binary>::digits;
+    int binaryExponent;
+    const uint64_t m = uint64_t(std::ldexp(std::frexp(std::fabs(value), &binaryExponent), kBits));
+    const int power = binaryExponent - kBits;
+    // A first guess at floor(log10 |value|), corrected below when the digits come out wrong.
+    int decimalExponent = (binaryExponent - 1) * 78913 >> 18;
+    for (;;) {
+        const int scale = std::min(digits - 1 - decimalExponent, Decimal::kMaxScale);
+        UInt192 n = UInt192::From(m);
+        bool roundUp = false;
+        if (scale >= 0) {
+            n = UInt192::Multiply(m, kPow10[scale]);
+            if (power >= 0) {
+                n.ShiftLeft(power);
+            } else if (-power >= 192) {
+                n = UInt192();  // under 2^-45 of the last place kept: rounds to zero
+            } else {
+                roundUp = n.ShiftRightRounded(-power);
+            }
+        } else if (power >= 0) {
+            n.ShiftLeft(power);
+            roundUp = DivideByPowerOfTen(n, -scale, false);
+        } else {
+            // A few fraction bits and a few dropped digits: m / (10^-scale x 2^-power).
+            const UInt128 divisor = kPow10[-scale] << -power;
+            const UInt128 rem = m % divisor;
+            n = UInt192::From(m / divisor);
+            roundUp = 2 * rem > divisor || (2 * rem == divisor && n.IsOdd());
+        }
+        const UInt128 whole = n.Low128();
+        if (whole >= kPow10[digits]) {
+            ++decimalExponent;
+            continue;
+        }
+        if (whole < kPow10[digits - 1] && scale < Decimal::kMaxScale) {
+            --decimalExponent;
+            continue;
+        }
+        UInt128 c = whole + (roundUp ? 1 : 0);
+        if (scale < 0) return Decimal::FromParts(c * kPow10[-scale], 0, value < 0);
+        const int zeros = uint192::TrailingZeros(c, scale);
+        return Decimal::FromParts(c / kPow10[zeros], scale - zeros, value < 0);
     }
-    const bool negative = value < 0;
-    UInt128 c = 0;
-    for (char ch : digitsText)
-        if (ch >= '0' && ch <= '9') c = c * 10 + UInt128(ch - '0');
-    if (scale < 0) {
-        c *= kPow10[-scale];
-        scale = 0;
-    }
-    while (scale > 0 && c % 10 == 0) {
-        c /= 10;
-        --scale;
-    }
-    return Decimal::FromParts(c, scale, negative);
 }
 
 }  // namespace
 
-Decimal Decimal::Make(UInt128 coefficient, int scale, bool negative) {
-    Decimal d;
-    d.m_lo = uint64_t(coefficient);
-    d.m_hi = uint32_t(coefficient >> 64);
-    d.m_scale = uint8_t(scale);
-    d.m_negative = negative && coefficient != 0;
-    return d;
-}
-
-Decimal Decimal::FromParts(UInt128 coefficient, int scale, bool negative) {
-    if (coefficient >= kTwoTo96 || scale < 0 || scale > kMaxScale)
-        throw OverflowError("Decimal parts out of range.");
-    return Make(coefficient, scale, negative);
-}
+void Decimal::ThrowPartsOutOfRange() { throw OverflowError("Decimal parts out of range."); }
 
 Decimal Decimal::FromScaled(UInt192 value, int scale, bool negative, bool truncatedTail) {
     if (!truncatedTail && scale <= kMaxScale && value.FitsIn96()) return Make(value.Low128(), scale, negative);
@@ -122,6 +128,21 @@ namespace {
 
 Decimal AddSigned(const Decimal& a, const Decimal& b, bool bNegative) {
     const int scale = std::max(a.Scale(), b.Scale());
+    if ((a.Coefficient() >> 64) == 0 && (b.Coefficient() >> 64) == 0 && std::abs(a.Scale() - b.Scale()) <= 19) {
+        // Both coefficients below 2^64 and aligned by at most 10^19: the sum fits 128 bits.
+        UInt128 x = UInt128(uint64_t(a.Coefficient())) * uint64_t(kPow10[scale - a.Scale()]);
+        UInt128 y = UInt128(uint64_t(b.Coefficient())) * uint64_t(kPow10[scale - b.Scale()]);
+        bool negative = bNegative;
+        if (a.IsNegative() == bNegative) {
+            x += y;
+        } else if (x >= y) {
+            x -= y;
+            negative = a.IsNegative();
+        } else {
+            x = y - x;
+        }
+        return x < kTwoTo96 ? Decimal::FromParts(x, scale, negative) : Decimal::FromScaled(UInt192::From(x), scale, negative);
+    }
     UInt192 x = Aligned(a, scale);
     UInt192 y = Aligned(b, scale);
     if (a.IsNegative() == bNegative) {
@@ -143,6 +164,11 @@ Decimal operator+(const Decimal& a, const Decimal& b) { return AddSigned(a, b, b
 Decimal operator-(const Decimal& a, const Decimal& b) { return AddSigned(a, b, !b.IsNegative() && !b.IsZero()); }
 
 Decimal operator*(const Decimal& a, const Decimal& b) {
+    const int scale = a.Scale() + b.Scale();
+    if ((a.Coefficient() >> 64) == 0 && (b.Coefficient() >> 64) == 0 && scale <= Decimal::kMaxScale) {
+        const UInt128 product = UInt128(uint64_t(a.Coefficient())) * uint64_t(b.Coefficient());
+        if (product < kTwoTo96) return Decimal::FromParts(product, scale, a.IsNegative() != b.IsNegative());
+    }
     return Decimal::FromScaled(UInt192::Multiply(a.Coefficient(), b.Coefficient()), a.Scale() + b.Scale(),
                                a.IsNegative() != b.IsNegative());
 }
@@ -163,8 +189,16 @@ Decimal operator/(const Decimal& a, const Decimal& b) {
         UInt128 nextQ = 0, nextRem = 0;
         for (; k > 0; --k) {
             const UInt128 shifted = rem * kPow10[k];
-            const UInt128 digits = shifted / divisor;
-            nextRem = shifted - digits * divisor;
+            UInt128 digits;
+            if ((divisor >> 64) == 0) {
+                // shifted < divisor x 2^64, so one 128-by-64-bit division does.
+                uint64_t smallRem;
+                digits = uint192::DivideWide(uint64_t(shifted >> 64), uint64_t(shifted), uint64_t(divisor), &smallRem);
+                nextRem = smallRem;
+            } else {
+                digits = shifted / divisor;
+                nextRem = shifted - digits * divisor;
+            }
             nextQ = q * kPow10[k] + digits;
             if (nextQ < kTwoTo96) break;
         }
@@ -204,6 +238,11 @@ int Decimal::Compare(const Decimal& a, const Decimal& b) {
     if (a.m_scale == b.m_scale) {
         const UInt128 ca = a.Coefficient(), cb = b.Coefficient();
         magnitude = ca == cb ? 0 : (ca < cb ? -1 : 1);
+    } else if ((a.m_hi | b.m_hi) == 0 && std::abs(a.m_scale - b.m_scale) <= 19) {
+        const int scale = std::max(a.m_scale, b.m_scale);
+        const UInt128 ca = UInt128(a.m_lo) * uint64_t(kPow10[scale - a.m_scale]);
+        const UInt128 cb = UInt128(b.m_lo) * uint64_t(kPow10[scale - b.m_scale]);
+        magnitude = ca == cb ? 0 : (ca < cb ? -1 : 1);
     } else {
         const int scale = std::max(a.m_scale, b.m_scale);
         magnitude = UInt192::Compare(Aligned(a, scale), Aligned(b, scale));
@@ -218,24 +257,20 @@ Decimal Decimal::Round(int decimals) const {
     return Make(v.Low128(), decimals, m_negative);
 }
 
-Decimal Decimal::Ceiling() const {
-    if (m_scale == 0) return *this;
-    const UInt128 divisor = kPow10[m_scale];
+Decimal Decimal::Ceiling(int decimals) const {
+    if (m_scale <= decimals) return *this;
+    const UInt128 divisor = kPow10[m_scale - decimals];
     UInt128 q = Coefficient() / divisor;
     if (!m_negative && q * divisor != Coefficient()) ++q;
-    return Make(q, 0, m_negative);
+    return Make(q, decimals, m_negative);
 }
 
 Decimal Decimal::Truncate() const { return Make(Coefficient() / kPow10[m_scale], 0, m_negative); }
 
 Decimal Decimal::WithoutTrailingZeros() const {
     UInt128 c = Coefficient();
-    int scale = m_scale;
-    while (scale > 0 && c % 10 == 0) {
-        c /= 10;
-        --scale;
-    }
-    return Make(c, scale, m_negative);
+    const int zeros = uint192::TrailingZeros(c, m_scale);
+    return Make(c / kPow10[zeros], m_scale - zeros, m_negative);
 }
 
 int64_t Decimal::ToInt64() const {

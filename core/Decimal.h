@@ -55,7 +55,7 @@ public:
 
     UInt128 Coefficient() const { return (UInt128(m_hi) << 64) | m_lo; }
     int Scale() const { return m_scale; }
-    bool IsNegative() const { return m_negative; }
+    bool IsNegative() const { return m_negative != 0; }
     bool IsZero() const { return (m_lo | m_hi) == 0; }
 
     friend Decimal operator+(const Decimal& a, const Decimal& b);
@@ -73,8 +73,10 @@ public:
 
     // Half to even to `decimals` places; a value with that scale or less is returned as it is.
     Decimal Round(int decimals) const;
-    // The nearest whole number upward, or toward zero, at scale 0.
-    Decimal Ceiling() const;
+    // The nearest value upward with `decimals` places, at that scale; a value with that scale
+    // or less is returned as it is. Ceiling() is the nearest whole number upward.
+    Decimal Ceiling(int decimals = 0) const;
+    // The nearest whole number toward zero, at scale 0.
     Decimal Truncate() const;
     // The same value at the smallest scale that holds it (1.500 gives 1.5).
     Decimal WithoutTrailingZeros() const;
@@ -106,9 +108,25 @@ private:
     static int Compare(const Decimal& a, const Decimal& b);
     // No checks: the caller guarantees coefficient < 2^96 and 0 <= scale <= 28.
     static Decimal Make(UInt128 coefficient, int scale, bool negative);
+    [[noreturn]] static void ThrowPartsOutOfRange();
 
+    // 16 bytes without padding, so that a value is copied as two machine words.
     uint64_t m_lo = 0;  // coefficient, low 64 bits
     uint32_t m_hi = 0;  // coefficient, high 32 bits
-    uint8_t m_scale = 0;
-    bool m_negative = false;
+    uint16_t m_scale = 0;
+    uint16_t m_negative = 0;  // 1 for a value below zero
 };
+
+inline Decimal Decimal::Make(UInt128 coefficient, int scale, bool negative) {
+    Decimal d;
+    d.m_lo = uint64_t(coefficient);
+    d.m_hi = uint32_t(coefficient >> 64);
+    d.m_scale = uint16_t(scale);
+    d.m_negative = negative && coefficient != 0;
+    return d;
+}
+
+inline Decimal Decimal::FromParts(UInt128 coefficient, int scale, bool negative) {
+    if (coefficient >= uint192::kTwoTo96 || scale < 0 || scale > kMaxScale) ThrowPartsOutOfRange();
+    return Make(coefficient, scale, negative);
+}

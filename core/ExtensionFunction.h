@@ -2,6 +2,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "platform/engine/DateTime.h"
 #include "platform/engine/Vector4.h"
 
 // Null-safe helpers shared by every subsystem.
@@ -41,4 +42,9 @@ public:
     static engine::Vector4 AddY(engine::Vector4 v, float value) { return v.y += value, v; }
     static engine::Vector4 AddZ(engine::Vector4 v, float value) { return v.z += value, v; }
     static engine::Vector4 AddW(engine::Vector4 v, float value) { return v.w += value, v; }
+
+    // The same minute of the same day, with seconds and fractions zero and no kind.
+    static engine::DateTime RemoveSeconds(engine::DateTime date) {
+        return engine::DateTime(date.year(), date.month(), date.day(), date.hour(), date.minute(), 0);
+    }
 };

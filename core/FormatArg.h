@@ -4,12 +4,15 @@
 #include <string_view>
 #include <type_traits>
 
-// One argument of a composite format ("{0}", "{1:n0}"): a number, a flag or a text, or
-// nothing (shown as empty text). Integers keep their width so that hex shows the bits of
+#include "platform/engine/DateTime.h"
+#include "platform/engine/TimeSpan.h"
+
+// One argument of a composite format ("{0}", "{1:n0}"): a number, a flag, a text, a
+// date-time, a time span, or nothing (shown as empty text). Integers keep their width so that hex shows the bits of
 // the caller's type.
 class FormatArg {
 public:
-    enum class Kind { Null, Bool, Signed, Unsigned, Single, Double, Text };
+    enum class Kind { Null, Bool, Signed, Unsigned, Single, Double, Text, DateTime, TimeSpan };
 
     FormatArg() = default;
     FormatArg(std::nullptr_t) {}
@@ -30,6 +33,8 @@ public:
     FormatArg(std::string v) : kind_(Kind::Text), text_(std::move(v)) {}
     FormatArg(std::string_view v) : kind_(Kind::Text), text_(v) {}
     FormatArg(const char* v) : kind_(v ? Kind::Text : Kind::Null), text_(v ? v : "") {}
+    FormatArg(engine::DateTime v) : kind_(Kind::DateTime), dateTime_(v) {}
+    FormatArg(engine::TimeSpan v) : kind_(Kind::TimeSpan), timeSpan_(v) {}
 
     Kind kind() const { return kind_; }
     bool IsNumber() const {
@@ -43,6 +48,8 @@ public:
     double doubleValue() const { return double_; }
     const std::string& text() const { return text_; }
     bool boolValue() const { return signed_ != 0; }
+    engine::DateTime dateTimeValue() const { return dateTime_; }
+    engine::TimeSpan timeSpanValue() const { return timeSpan_; }
 
 private:
     Kind kind_ = Kind::Null;
@@ -51,4 +58,6 @@ private:
     uint64_t unsigned_ = 0;
     double double_ = 0;
     std::string text_;
+    engine::DateTime dateTime_;
+    engine::TimeSpan timeSpan_;
 };

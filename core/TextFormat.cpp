@@ -1,6 +1,8 @@
 #include "core/TextFormat.h"
 
+#include "core/DateTimeFormat.h"
 #include "core/NumberFormat.h"
+#include "core/TimeSpanFormat.h"
 #include "core/Utf8.h"
 
 namespace {
@@ -32,6 +34,10 @@ std::optional<std::string> TextFormat::FormatValue(const FormatArg& arg, std::st
             return std::string(arg.boolValue() ? "True" : "False");
         case FormatArg::Kind::Text:
             return arg.text();
+        case FormatArg::Kind::DateTime:
+            return DateTimeFormat::Format(arg.dateTimeValue(), format, culture);
+        case FormatArg::Kind::TimeSpan:
+            return TimeSpanFormat::Format(arg.timeSpanValue(), format, culture);
         default:
             return NumberFormat::Format(arg, format, culture);
     }

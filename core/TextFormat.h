@@ -11,7 +11,8 @@
 // The one text formatter. Composite formats take numbered placeholders "{index[,alignment]
 // [:format]}" ("{0}", "{1,-8}", "{0:n0}", "{0:#,###,##0.00}"); "{{" and "}}" are literal
 // braces. A positive alignment pads on the left, a negative one on the right, counting
-// characters. Numbers go through NumberFormat; texts and flags ignore the format.
+// characters. Numbers go through NumberFormat, date-times through DateTimeFormat, time spans
+// through TimeSpanFormat; texts and flags ignore the format.
 class TextFormat {
 public:
     // nullopt when the format is malformed, names a missing argument or carries a format

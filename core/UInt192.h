@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -35,6 +36,17 @@ inline uint64_t DivideWide(uint64_t hi, uint64_t lo, uint64_t d, uint64_t* rem) 
     *rem = uint64_t(n % d);
     return uint64_t(n / d);
 #endif
+}
+
+// How many of the last digits of c, at most `max`, are zeros.
+inline int TrailingZeros(UInt128 c, int max) {
+    int zeros = 0;
+    for (; zeros < max && (c >> 64) != 0; ++zeros) {
+        if (c % 10 != 0) return zeros;
+        c /= 10;
+    }
+    for (uint64_t small = uint64_t(c); zeros < max && small % 10 == 0; small /= 10) ++zeros;
+    return zeros;
 }
 
 }  // namespace uint192
@@ -96,6 +108,34 @@ struct UInt192 {
             w[i] -= bi;
             borrow = next;
         }
+    }
+
+    // this <<= n, for n < 192; the caller guarantees the result fits.
+    constexpr void ShiftLeft(int n) {
+        const int words = n / 64, bits = n % 64;
+        for (int i = 2; i >= 0; --i) {
+            const uint64_t high = i - words >= 0 ? w[i - words] : 0;
+            const uint64_t low = i - words - 1 >= 0 ? w[i - words - 1] : 0;
+            w[i] = bits == 0 ? high : (high << bits) | (low >> (64 - bits));
+        }
+    }
+
+    // this >>= n, for 0 < n < 192; true when rounding the shifted-out bits half to even goes up.
+    constexpr bool ShiftRightRounded(int n) {
+        const auto bit = [this](int i) { return (w[i / 64] >> (i % 64)) & 1; };
+        bool below = false;  // any bit under the half bit
+        for (int i = 0; i < n - 1 && !below; i += 64) {
+            const int count = std::min(64, n - 1 - i);
+            below = (w[i / 64] & (count == 64 ? ~uint64_t(0) : (uint64_t(1) << count) - 1)) != 0;
+        }
+        const bool half = bit(n - 1) != 0;
+        const int words = n / 64, bits = n % 64;
+        for (int i = 0; i < 3; ++i) {
+            const uint64_t low = i + words < 3 ? w[i + words] : 0;
+            const uint64_t high = i + words + 1 < 3 ? w[i + words + 1] : 0;
+            w[i] = bits == 0 ? low : (low >> bits) | (high << (64 - bits));
+        }
+        return half && (below || IsOdd());
     }
 
     // this /= d; returns the remainder.

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "core/LocalizeUtility.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/TimeSpan.h"
 
 namespace {
 
@@ -37,6 +39,15 @@ std::string Utility::SafeStringFormat(std::string_view msg, std::span<const Form
 std::string Utility::GetNumberCommaText(int32_t data) { return SafeStringFormat("{0:#,###,##0}", data); }
 
 std::string Utility::GetNumberCommaText(float data) { return SafeStringFormat("{0:#,###,##0.00}", data); }
+
+std::string Utility::GetTimeHMS(double timeInSeconds) {
+    const engine::TimeSpan span = engine::TimeSpan::FromSeconds(timeInSeconds);
+    if (timeInSeconds >= 3600)
+        return SafeStringFormat(LocalizeUtility::Localize("Record_PlayTimeHour"), span.hours(), span.minutes(), span.seconds());
+    if (timeInSeconds >= 60)
+        return SafeStringFormat(LocalizeUtility::Localize("Record_PlayTimeMin"), span.minutes(), span.seconds());
+    return SafeStringFormat(LocalizeUtility::Localize("Record_PlayTimeSec"), std::nearbyint(span.totalSeconds()));
+}
 
 void Utility::SetRandValueInfo(const std::vector<int32_t>* list) {
     m_listRandomValueInfos.clear();

@@ -12,17 +12,12 @@ using YARQ::Engine::Utility::CFileCompressor;
 namespace {
 
 template <class Record>
-const RecordKey<Record>& KeyOf(const Record& record) {
-    return record.*(std::get<0>(Record::Fields()).member);
-}
-
-template <class Record>
 bool RegistUnique(UniqueTable<Record>& table, RecordList<Record>& rows) {
     if (rows.empty()) return false;
     UniqueTable<Record> fresh;
     for (auto& row : rows) {
         if (!row) return false;
-        RecordKey<Record> key = KeyOf(*row);
+        RecordKey<Record> key = RecordKeyOf(*row);
         if (!fresh.Add(std::move(key), std::unique_ptr<const Record>(std::move(row)))) return false;
     }
     table = std::move(fresh);
@@ -35,7 +30,7 @@ bool RegistGrouped(GroupedTable<Record>& table, RecordList<Record>& rows) {
     GroupedTable<Record> fresh;
     for (auto& row : rows) {
         if (!row) return false;
-        RecordKey<Record> key = KeyOf(*row);
+        RecordKey<Record> key = RecordKeyOf(*row);
         fresh[key].push_back(std::unique_ptr<const Record>(std::move(row)));
     }
     table = std::move(fresh);

@@ -19,15 +19,10 @@ std::string KeyText(const Key& key) {
 }
 
 template <class Record>
-const RecordKey<Record>& KeyOf(const Record& record) {
-    return record.*(std::get<0>(Record::Fields()).member);
-}
-
-template <class Record>
 std::optional<FieldError> ReadRow(std::string_view row, std::string& keyText) {
     Record record;
     if (auto error = ReadRecordRow(row, record)) return error;
-    keyText = KeyText(KeyOf(record));
+    keyText = KeyText(RecordKeyOf(record));
     return std::nullopt;
 }
 

@@ -1,5 +1,7 @@
 #include "refdata/TableField.h"
 
+#include <chrono>
+
 #include "refdata/InvariantNumber.h"
 
 namespace YARQ::ReferenceTable {
@@ -45,7 +47,7 @@ bool ParseTableField(std::string_view field, std::string& out) {
     return true;
 }
 
-bool ParseTableField(std::string_view field, TableDateTime& out) {
+bool ParseTableField(std::string_view field, engine::DateTime& out) {
     std::string_view text = TrimNumberSpace(field);
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
     if (!TakeDigits(text, 4, year)) return false;
@@ -70,13 +72,14 @@ bool ParseTableField(std::string_view field, TableDateTime& out) {
             }
         }
     }
-    TakeChar(text, 'Z');
-    if (!text.empty() || hour > 23 || minute > 59 || second > 59) return false;
+    bool utc = TakeChar(text, 'Z');
+    if (!text.empty() || year < 1 || hour > 23 || minute > 59 || second > 59) return false;
     std::chrono::year_month_day date{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
                                      std::chrono::day{static_cast<unsigned>(day)}};
     if (!date.ok()) return false;
-    out = TableDateTime{std::chrono::sys_days{date}} + std::chrono::hours{hour} + std::chrono::minutes{minute} +
-          std::chrono::seconds{second} + TableDateTime::duration{fractionTicks};
+    out = engine::DateTime(year, month, day, hour, minute, second,
+                           utc ? engine::DateTimeKind::Utc : engine::DateTimeKind::Unspecified)
+              .AddTicks(fractionTicks);
     return true;
 }
 

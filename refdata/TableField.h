@@ -1,26 +1,25 @@
 #pragma once
-#include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-namespace YARQ::ReferenceTable {
+#include "platform/engine/DateTime.h"
 
-// A date-time column: 100 ns ticks on the civil calendar (no time zone is implied).
-using TableDateTime = std::chrono::sys_time<std::chrono::duration<std::int64_t, std::ratio<1, 10000000>>>;
+namespace YARQ::ReferenceTable {
 
 // Converts one field of a table row to its column type; false when the field does not convert.
 // Numbers follow the invariant notation (InvariantNumber.h); a bool is a whole number in the int
 // range, 0 false and anything else true; a text column takes the field exactly as it stands;
 // a date-time is "yyyy-MM-dd" or "yyyy/MM/dd", optionally followed by a space or "T" and
-// "HH:mm", "HH:mm:ss" or "HH:mm:ss.fffffff", and an optional "Z".
+// "HH:mm", "HH:mm:ss" or "HH:mm:ss.fffffff", and an optional "Z" (UTC; otherwise the kind
+// is unspecified).
 bool ParseTableField(std::string_view field, std::int32_t& out);
 bool ParseTableField(std::string_view field, std::int64_t& out);
 bool ParseTableField(std::string_view field, std::int16_t& out);
 bool ParseTableField(std::string_view field, std::uint8_t& out);
 bool ParseTableField(std::string_view field, bool& out);
 bool ParseTableField(std::string_view field, std::string& out);
-bool ParseTableField(std::string_view field, TableDateTime& out);
+bool ParseTableField(std::string_view field, engine::DateTime& out);
 
 // The name of a column type as the table tools report it ("int", "byte", "date-time", ...).
 template <class T>
@@ -32,6 +31,6 @@ template <> constexpr std::string_view TableFieldTypeName<std::int16_t>() { retu
 template <> constexpr std::string_view TableFieldTypeName<std::uint8_t>() { return "byte"; }
 template <> constexpr std::string_view TableFieldTypeName<bool>() { return "bool"; }
 template <> constexpr std::string_view TableFieldTypeName<std::string>() { return "text"; }
-template <> constexpr std::string_view TableFieldTypeName<TableDateTime>() { return "date-time"; }
+template <> constexpr std::string_view TableFieldTypeName<engine::DateTime>() { return "date-time"; }
 
 }  // namespace YARQ::ReferenceTable

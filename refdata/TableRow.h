@@ -32,6 +32,12 @@ struct FieldError {
 template <engine::Reflected Record>
 using RecordKey = typename std::remove_cvref_t<decltype(std::get<0>(Record::Fields()))>::MemberType;
 
+// The key of a record: the value of its first column.
+template <engine::Reflected Record>
+const RecordKey<Record>& RecordKeyOf(const Record& record) {
+    return record.*(std::get<0>(Record::Fields()).member);
+}
+
 // The column names of a record, in declaration order.
 template <engine::Reflected Record>
 const std::vector<std::string_view>& RecordColumnNames() {

@@ -470,6 +470,7 @@ void World::NotifyPause(bool paused) {
 }
 
 void World::NotifyFocus(bool focused) {
+    Application::SetFocused(focused);
     DispatchToAll([focused](Behaviour& b) { b.OnApplicationFocus(focused); });
 }
 

@@ -93,6 +93,22 @@ std::optional<std::string> LanguageSource::Import(std::string_view text, ImportM
     return std::nullopt;
 }
 
+void LanguageSource::SetLanguageTerms(const LanguageData& language,
+                                      const std::map<std::string, std::string>& translations) {
+    int index = LanguageIndex(language.name);
+    if (index < 0) index = LanguageIndex(language.code);
+    if (index < 0) {
+        languages_.push_back(language);
+        index = static_cast<int>(languages_.size()) - 1;
+    }
+    for (const auto& [term, text] : translations) terms_[term];
+    for (auto& [term, cells] : terms_) {
+        cells.resize(languages_.size());
+        auto it = translations.find(term);
+        cells[static_cast<size_t>(index)] = it == translations.end() ? std::string() : it->second;
+    }
+}
+
 void LanguageSource::Clear() {
     languages_.clear();
     terms_.clear();

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,9 @@ public:
 
     // Imports the text; on any error nothing changes and the error is answered.
     std::optional<std::string> Import(std::string_view text, ImportMode mode, char separator = ',');
+    // Gives one language (added when missing) exactly these translations: each listed term
+    // its text (the term is added when missing), every other term an empty one.
+    void SetLanguageTerms(const LanguageData& language, const std::map<std::string, std::string>& translations);
     void Clear();
 
     const std::vector<LanguageData>& languages() const { return languages_; }

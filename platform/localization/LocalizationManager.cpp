@@ -6,7 +6,10 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 
-namespace localization {
+using localization::LanguageChangedEvent;
+using localization::LanguageData;
+using localization::LanguageSource;
+
 namespace {
 
 struct State {
@@ -142,6 +145,14 @@ std::vector<LanguageData> LocalizationManager::GetAllLanguages() {
     return all;
 }
 
+void LocalizationManager::SetTranslations(std::string_view nameOrCode, const std::map<std::string, std::string>& terms) {
+    State& s = loaded();
+    LanguageData language{std::string(nameOrCode), std::string(nameOrCode)};
+    if (auto found = FindLanguage(nameOrCode)) language = *found;
+    s.sources.front().SetLanguageTerms(language, terms);
+    SettleCurrentLanguage();
+}
+
 LanguageChangedEvent& LocalizationManager::OnLocalizeEvent() { return state().event; }
 
 void LocalizationManager::LocalizeAll() {
@@ -156,5 +167,3 @@ void LocalizationManager::Reset() {
     s.current = {};
     s.event.Clear();
 }
-
-}  // namespace localization

@@ -9,8 +9,6 @@
 #include "platform/localization/LanguageData.h"
 #include "platform/localization/LanguageSource.h"
 
-namespace localization {
-
 // The localisation package: sources of terms, the current language, term lookup and the
 // language-changed event. Process-wide, main thread only. On first use it loads the built-in
 // source from "<built-in data>/localization/Localization.csv"; the current language is then
@@ -18,6 +16,9 @@ namespace localization {
 class LocalizationManager {
 public:
     using Parameters = std::map<std::string, std::string, std::less<>>;
+    using LanguageChangedEvent = localization::LanguageChangedEvent;
+    using LanguageData = localization::LanguageData;
+    using LanguageSource = localization::LanguageSource;
 
     static constexpr const char* BuiltInFile = "localization/Localization.csv";
 
@@ -41,6 +42,9 @@ public:
     // language-changed event; an unknown language is refused with a warning (false).
     static bool SetCurrentLanguage(std::string_view nameOrCode);
     static bool HasLanguage(std::string_view nameOrCode);
+    // Replaces one language's column of the first source (added when no source has it) by
+    // these terms: each listed term gets its text, every other term of the source an empty one.
+    static void SetTranslations(std::string_view nameOrCode, const std::map<std::string, std::string>& terms);
     // Every language of every source, each name once, in source order.
     static std::vector<LanguageData> GetAllLanguages();
 
@@ -52,5 +56,3 @@ public:
     // listeners (tests).
     static void Reset();
 };
-
-}  // namespace localization

@@ -276,8 +276,8 @@ WHISK_REFERENCE_RECORD(CRefMysteryBox, CREF_MYSTERY_BOX_COLUMNS)
 #define CREF_NOTICE_COLUMNS(COLUMN) \
     COLUMN(std::int32_t, Index) \
     COLUMN(bool, isActive) \
-    COLUMN(TableDateTime, StartTime) \
-    COLUMN(TableDateTime, EndTime) \
+    COLUMN(engine::DateTime, StartTime) \
+    COLUMN(engine::DateTime, EndTime) \
     COLUMN(std::string, BodyText) \
     COLUMN(std::int32_t, SurveyLinkType) \
     COLUMN(std::string, LinkURL) \
@@ -291,7 +291,7 @@ WHISK_REFERENCE_RECORD(CRefNotice, CREF_NOTICE_COLUMNS)
     COLUMN(std::int32_t, EventID) \
     COLUMN(std::string, EventName) \
     COLUMN(std::int32_t, EventType) \
-    COLUMN(TableDateTime, StartDate) \
+    COLUMN(engine::DateTime, StartDate) \
     COLUMN(std::int32_t, Period) \
     COLUMN(std::int32_t, IsRepeat) \
     COLUMN(std::int32_t, RepeatCycleType) \
@@ -381,7 +381,7 @@ WHISK_REFERENCE_RECORD(CRefPush, CREF_PUSH_COLUMNS)
     COLUMN(std::string, RankingName) \
     COLUMN(std::int32_t, RankingType) \
     COLUMN(std::int32_t, NumberofGroup) \
-    COLUMN(TableDateTime, StartDate) \
+    COLUMN(engine::DateTime, StartDate) \
     COLUMN(std::int32_t, Period) \
     COLUMN(std::int32_t, IsRepeat) \
     COLUMN(std::int32_t, RepeatCycleType) \
@@ -437,8 +437,8 @@ WHISK_REFERENCE_RECORD(CRefShopCategory, CREF_SHOP_CATEGORY_COLUMNS)
     COLUMN(std::int32_t, Price) \
     COLUMN(std::int32_t, BonusRate) \
     COLUMN(std::int32_t, Tag) \
-    COLUMN(TableDateTime, StartDate) \
-    COLUMN(TableDateTime, EndDate) \
+    COLUMN(engine::DateTime, StartDate) \
+    COLUMN(engine::DateTime, EndDate) \
     COLUMN(std::string, BGAssetID) \
     COLUMN(std::string, IconAssetID) \
     COLUMN(std::int32_t, IsOutline) \

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <unordered_set>
 
 #include "core/BigDecimal.h"
@@ -192,6 +193,26 @@ TEST(BigDecimal, CeilingRoundsUpInPlace) {
     }
     BigDecimal million = Big("9.999995", 5);
     EXPECT_TRUE(million.Ceiling() == BigDecimal(1000000));
+}
+
+TEST(BigDecimal, CeilingIsTheScaledMantissaRoundedUpAndScaledBack) {
+    // ceiling(mantissa x 10^e) / 10^e, wherever that fits the decimal.
+    std::mt19937_64 rng(17);
+    for (int i = 0; i < 20000; ++i) {
+        const int scale = int(rng() % 29);
+        const UInt128 coefficient = (UInt128(rng()) << 64 | rng()) >> (32 + rng() % 96);
+        const Decimal mantissa = Decimal::FromParts(coefficient, scale, rng() % 2 == 0);
+        const int64_t exponent = int64_t(rng() % 57) - 28;
+        BigDecimal value = BigDecimal::FromStoredParts(mantissa, exponent);
+        const Decimal factor = Decimal::PowerOfTen(exponent);
+        BigDecimal expected;
+        try {
+            expected = BigDecimal((mantissa * factor).Ceiling() / factor, exponent);
+        } catch (const OverflowError&) {
+            continue;
+        }
+        ASSERT_EQ(Parts(value.Ceiling()), Parts(expected)) << Parts(BigDecimal::FromStoredParts(mantissa, exponent));
+    }
 }
 
 TEST(BigDecimal, Pow) {

@@ -5,7 +5,6 @@
 #include "platform/localization/LocalizationManager.h"
 
 using localization::LanguageSource;
-using localization::LocalizationManager;
 
 namespace {
 

@@ -1,5 +1,5 @@
 #pragma once
-// Real password zips and scratch folders for the reference-data tests.
+// Real password zips for the reference-data tests.
 #include <zip.h>
 
 #include <cstdint>
@@ -7,13 +7,13 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <random>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "refdata/TableArchivePassword.h"
+#include "tests/support/TempFolder.h"
 
 namespace testing_refdata {
 
@@ -21,33 +21,6 @@ struct ZipEntry {
     std::string name;  // full name; a trailing "/" makes a folder entry
     std::string content;
     bool encrypted = true;
-};
-
-class TempFolder {
-public:
-    TempFolder() {
-        std::random_device seed;
-        path_ = std::filesystem::temp_directory_path() / ("whisk-refdata-" + std::to_string(seed()) + std::to_string(seed()));
-        std::filesystem::create_directories(path_);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
-    void Write(const std::string& name, std::string_view content) const {
-        std::filesystem::create_directories((path_ / name).parent_path());
-        std::ofstream out(path_ / name, std::ios::binary);
-        out << content;
-    }
-
-private:
-    std::filesystem::path path_;
 };
 
 inline std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& file) {
@@ -60,7 +33,7 @@ inline std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& file) {
 inline std::vector<std::uint8_t> MakeZip(const std::vector<ZipEntry>& entries,
                                          std::string password = std::string(TableArchivePassword())) {
     TempFolder folder;
-    std::filesystem::path file = folder / "archive.zip";
+    std::filesystem::path file = folder.path() / "archive.zip";
     int error = 0;
     zip_t* archive = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     if (!archive) throw std::runtime_error("zip_open");

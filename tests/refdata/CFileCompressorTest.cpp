@@ -112,8 +112,8 @@ TEST(CFileCompressor, CompressFilesPacksTableAndServerFilesOfTheFolderOnly) {
     TempFolder folder;
     for (const char* name : {"RefStage.ref", "Data.sch", "tool.dll", "notes.txt", "REFSTAGE.REF", "sub/RefCat.ref"})
         folder.Write(std::string("in/") + name, std::string("content of ") + name);
-    const std::string archivePath = (folder / "out.refs").string();
-    ASSERT_TRUE(CFileCompressor::CompressFiles((folder / "in").string(), archivePath));
+    const std::string archivePath = (folder.path() / "out.refs").string();
+    ASSERT_TRUE(CFileCompressor::CompressFiles((folder.path() / "in").string(), archivePath));
 
     CFileCompressor::TableTexts tables;
     ASSERT_TRUE(CFileCompressor::ExtractToDataStrings(archivePath, tables));
@@ -125,9 +125,9 @@ TEST(CFileCompressor, CompressFilesPacksTableAndServerFilesOfTheFolderOnly) {
 
 TEST(CFileCompressor, CompressingAnEmptyFolderFailsAndLeavesAnEmptyArchive) {
     TempFolder folder;
-    std::filesystem::create_directories(folder / "empty");
-    const std::string archivePath = (folder / "out.refs").string();
-    EXPECT_FALSE(CFileCompressor::CompressFiles((folder / "empty").string(), archivePath));
+    std::filesystem::create_directories(folder.path() / "empty");
+    const std::string archivePath = (folder.path() / "out.refs").string();
+    EXPECT_FALSE(CFileCompressor::CompressFiles((folder.path() / "empty").string(), archivePath));
     CFileCompressor::TableTexts tables;
     EXPECT_TRUE(CFileCompressor::ExtractToDataStrings(archivePath, tables));
     EXPECT_TRUE(tables.empty());
@@ -135,15 +135,15 @@ TEST(CFileCompressor, CompressingAnEmptyFolderFailsAndLeavesAnEmptyArchive) {
 
 TEST(CFileCompressor, ExtractToTextFilesWritesDecodedTextsAndDeletesTheArchive) {
     TempFolder folder;
-    const auto archivePath = folder / "tables.refs";
+    const auto archivePath = folder.path() / "tables.refs";
     auto archive = MakeZip({{"RefStage.ref", "\xEF\xBB\xBF" "1001;A"}});
     std::ofstream(archivePath, std::ios::binary).write(reinterpret_cast<const char*>(archive.data()), archive.size());
-    std::filesystem::create_directories(folder / "out");
-    ASSERT_TRUE(CFileCompressor::ExtractToTextFiles(archivePath.string(), (folder / "out").string()));
+    std::filesystem::create_directories(folder.path() / "out");
+    ASSERT_TRUE(CFileCompressor::ExtractToTextFiles(archivePath.string(), (folder.path() / "out").string()));
     EXPECT_FALSE(std::filesystem::exists(archivePath));
-    auto written = ReadBytes(folder / "out/RefStage.ref");
+    auto written = ReadBytes(folder.path() / "out/RefStage.ref");
     EXPECT_EQ(std::string(written.begin(), written.end()), "1001;A");
-    EXPECT_FALSE(CFileCompressor::ExtractToFiles(archivePath.string(), (folder / "out").string()));
+    EXPECT_FALSE(CFileCompressor::ExtractToFiles(archivePath.string(), (folder.path() / "out").string()));
 }
 
 TEST(CFileCompressor, ServerBuildFilesAreKnownByTheirExactExtension) {

@@ -77,7 +77,9 @@ TEST(CReferenceManager, ConvertsFieldsByColumnType) {
     EXPECT_EQ(weather.SnowRatio(), 5);
 
     CRefNotice notice;
-    EXPECT_FALSE(ReadRecordRow("1;1;2024-02-29 13:05:00;2024/03/01", notice));
+    EXPECT_FALSE(ReadRecordRow("1;1;2024-02-29 13:05:00;2024/03/01T08:05:09.5Z", notice));
+    EXPECT_EQ(notice.StartTime(), engine::DateTime(2024, 2, 29, 13, 5, 0));
+    EXPECT_EQ(notice.EndTime(), engine::DateTime(2024, 3, 1, 8, 5, 9, 500, engine::DateTimeKind::Utc));
     EXPECT_TRUE(ReadRecordRow("1;1;2023-02-29", notice));
     EXPECT_TRUE(ReadRecordRow("1;1;tomorrow", notice));
 }
@@ -122,11 +124,11 @@ TEST(CReferenceManager, RejectsBadSourcesAndChangesNothing) {
     EXPECT_FALSE(manager.Load(MakeZip({{"RefStage.ref", "2;x"}}, "not the password")));
     TempFolder folder;
     auto archive = MakeZip({{"RefStage.ref", "3;y"}});
-    std::ofstream(folder / "t.REFS", std::ios::binary).write(reinterpret_cast<const char*>(archive.data()), archive.size());
-    EXPECT_FALSE(manager.Load((folder / "t.REFS").string()));
+    std::ofstream(folder.path() / "t.REFS", std::ios::binary).write(reinterpret_cast<const char*>(archive.data()), archive.size());
+    EXPECT_FALSE(manager.Load((folder.path() / "t.REFS").string()));
     EXPECT_EQ(StageOrder(manager), std::vector<int>{1});
-    std::filesystem::rename(folder / "t.REFS", folder / "t.refs");
-    EXPECT_TRUE(manager.Load((folder / "t.refs").string()));
+    std::filesystem::rename(folder.path() / "t.REFS", folder.path() / "t.refs");
+    EXPECT_TRUE(manager.Load((folder.path() / "t.refs").string()));
     EXPECT_EQ(StageOrder(manager), std::vector<int>{3});
     EXPECT_TRUE(CReferenceManager().Load(MakeZip({})));
 }

@@ -29,9 +29,9 @@ TEST(TablePacker, PacksAuthoredTablesIntoAnArchiveTheGameReads) {
                  "1  | 1       | 7          | 2         | 1\r\n");
     folder.Write("tables/CommonConfig.txt", "ID|Value\nSurveyLinkURL | https://example.invalid/survey?a=1\nEmpty|\n");
     folder.Write("tables/README.md", "not a table");
-    const auto archive = folder / "out/Data/table.bytes";
-    const auto fallback = folder / "out/table.bytes";
-    ASSERT_EQ(Messages(tablepacker::PackTables(folder / "tables", {archive, fallback})), std::vector<std::string>{});
+    const auto archive = folder.path() / "out/Data/table.bytes";
+    const auto fallback = folder.path() / "out/table.bytes";
+    ASSERT_EQ(Messages(tablepacker::PackTables(folder.path() / "tables", {archive, fallback})), std::vector<std::string>{});
 
     CFileCompressor::TableTexts tables;
     ASSERT_TRUE(CFileCompressor::ExtractToDataStrings(ReadBytes(archive), tables));
@@ -46,7 +46,7 @@ TEST(TablePacker, PacksAuthoredTablesIntoAnArchiveTheGameReads) {
 
 TEST(TablePacker, ReportsFileLineAndColumnOfEveryBadRowAndWritesNothing) {
     TempFolder folder;
-    const std::string weather = (folder / "tables/Weather.txt").string();
+    const std::string weather = (folder.path() / "tables/Weather.txt").string();
     folder.Write("tables/Weather.txt",
                  "ID | Weather | SunnyRatio | RainRatio | SnowRatio\n"
                  "1  | 1       | 7          | 2         | 1\n"
@@ -56,9 +56,9 @@ TEST(TablePacker, ReportsFileLineAndColumnOfEveryBadRowAndWritesNothing) {
     folder.Write("tables/CommonConfig.txt", "ID | Value\nBad | a;b\n");
     folder.Write("tables/Stage.txt", "StageID | Name\n1 | x\n");
     folder.Write("tables/Nonsense.txt", "A\n1\n");
-    const auto archive = folder / "out/table.bytes";
-    auto messages = Messages(tablepacker::PackTables(folder / "tables", {archive}));
-    const std::string tables = (folder / "tables").string();
+    const auto archive = folder.path() / "out/table.bytes";
+    auto messages = Messages(tablepacker::PackTables(folder.path() / "tables", {archive}));
+    const std::string tables = (folder.path() / "tables").string();
     EXPECT_EQ(messages, (std::vector<std::string>{
                             tables + "/CommonConfig.txt:2:7: column Value: a field cannot hold \";\" or \"##\"",
                             tables + "/Nonsense.txt: no table is named RefNonsense",

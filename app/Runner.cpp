@@ -1,0 +1,61 @@
+#include "Runner.h"
+
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <thread>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/World.h"
+
+namespace {
+
+// Every log line gets the game time in front, so a run reads as a timeline.
+void InstallTimelineSink() {
+    engine::Log::SetSink([](engine::Log::Level level, std::string_view text) {
+        FILE* out = level == engine::Log::Level::Info ? stdout : stderr;
+        const char* tag = level == engine::Log::Level::Info ? "" : level == engine::Log::Level::Warning ? "warning: " : "error: ";
+        std::fprintf(out, "[%9.3f] %s%.*s\n", engine::Time::unscaledTimeAsDouble(), tag, static_cast<int>(text.size()),
+                     text.data());
+        std::fflush(out);
+    });
+}
+
+}  // namespace
+
+int Runner::Run() {
+    try {
+        engine::WorldOptions worldOptions;
+        worldOptions.services.dataFolder = options_.dataDir;
+        worldOptions.services.seed = options_.seed;
+        if (options_.realtime) worldOptions.services.clockSource = engine::ClockSource::Wall;
+        engine::World world(worldOptions);
+        InstallTimelineSink();
+        world.AddSceneLoadedListener(
+            [](engine::Scene& scene, engine::LoadSceneMode) { engine::Log::Info("scene loaded: " + scene.name()); });
+        if (!world.LoadSceneNow(options_.firstScene)) {
+            std::fprintf(stderr, "whisk: cannot load the first scene '%s'\n", options_.firstScene.c_str());
+            return 1;
+        }
+        const auto frameStep = std::chrono::duration<double>(worldOptions.frameStep);
+        const long long frames = static_cast<long long>(options_.seconds / worldOptions.frameStep + 0.5);
+        auto deadline = std::chrono::steady_clock::now();
+        for (long long i = 0; i < frames && !engine::Application::quitRequested(); ++i) {
+            world.Step();
+            if (options_.realtime) {
+                deadline += std::chrono::duration_cast<std::chrono::steady_clock::duration>(frameStep);
+                std::this_thread::sleep_until(deadline);
+            }
+        }
+        world.Quit();
+        engine::Log::Info("quit");
+        engine::Log::SetSink({});
+        return 0;
+    } catch (const std::exception& e) {
+        engine::Log::SetSink({});
+        std::fprintf(stderr, "whisk: fatal error: %s\n", e.what());
+        return 1;
+    }
+}

@@ -1,0 +1,43 @@
+#include "core/LocalizeUtility.h"
+
+#include <algorithm>
+
+#include "core/TextFormat.h"
+#include "core/UIUtility.h"
+#include "platform/localization/LocalizationManager.h"
+
+std::string LocalizeUtility::Localize(const std::string& term) {
+    if (term.empty()) return {};
+    return LocalizationManager::GetTranslation(term);
+}
+
+std::string LocalizeUtility::LocalizeFormat(const std::string& term, std::span<const FormatArg> args) {
+    const std::string translation = Localize(term);
+    if (translation.empty()) return {};
+    return TextFormat::Format(translation, args, UIUtility::CultureInfo()).value_or(std::string());
+}
+
+void LocalizeUtility::ObserveLocalizeEvent(const void* script, bool is_add, const LocalizeCallback& callback) {
+    if (!script) return;
+    auto entry = std::find_if(s_dicEventCallbacks.begin(), s_dicEventCallbacks.end(),
+                              [&](const auto& e) { return e.first == script; });
+    if (!is_add) {
+        if (entry != s_dicEventCallbacks.end()) entry->second.clear();
+        return;
+    }
+    if (!callback) return;
+    if (entry == s_dicEventCallbacks.end()) entry = s_dicEventCallbacks.insert(entry, {script, {}});
+    callback();
+    // The callback may have registered further hosts: find this host's entry again.
+    entry = std::find_if(s_dicEventCallbacks.begin(), s_dicEventCallbacks.end(),
+                         [&](const auto& e) { return e.first == script; });
+    auto& list = entry->second;
+    if (std::find(list.begin(), list.end(), callback) == list.end()) list.push_back(callback);
+}
+
+void LocalizeUtility::OnLocalized() {
+    // A snapshot: callbacks that change the registry take effect from the next change on.
+    const auto snapshot = s_dicEventCallbacks;
+    for (const auto& [script, callbacks] : snapshot)
+        for (const LocalizeCallback& callback : callbacks) callback();
+}

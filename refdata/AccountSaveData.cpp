@@ -1,0 +1,17 @@
+#include "refdata/AccountSaveData.h"
+
+void AccountSaveData::SetCash(std::int64_t value, bool isSave) {
+    if (value == _cash) return;
+    _cash = value;
+    if (isSave) Save();
+}
+
+void AccountSaveData::SetCollection(int id, int level) {
+    _collectionLevels.Set(id, level);
+    Save();
+}
+
+int AccountSaveData::GetCollection(int id) const {
+    const int* level = _collectionLevels.Find(id);
+    return level ? *level : 0;
+}

@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+
+#include "refdata/SaveData.h"
+
+// The account's save: its gems and the levels of its collection items.
+class AccountSaveData : public SaveData {
+public:
+    explicit AccountSaveData(std::string_view prefix) : SaveData(prefix, "AccountSaveData") {}
+
+    std::int64_t _cash = 0;
+    OrderedDictionary<int, int> _collectionLevels;
+
+    static constexpr auto Fields() {
+        return engine::FieldList(engine::F("_cash", &AccountSaveData::_cash),
+                                 engine::F("_collectionLevels", &AccountSaveData::_collectionLevels));
+    }
+
+    // Nothing when value equals the gems; else stores it and, when isSave, writes the file.
+    void SetCash(std::int64_t value, bool isSave);
+    // Sets the level of id and always writes the file.
+    void SetCollection(int id, int level);
+    // The level of id, 0 when it has none.
+    int GetCollection(int id) const;
+
+protected:
+    std::string ToJson() const override { return SaveJson::WriteObject(*this); }
+    bool ApplyJson(const SaveJson::Json& json, std::string& error) override {
+        return SaveJson::ApplyObject(json, *this, error);
+    }
+};

@@ -1,0 +1,75 @@
+#include "refdata/DataManager.h"
+
+#include "core/CSingleton.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
+#include "refdata/CReferenceManager.h"
+
+using YARQ::Engine::Utility::CSingleton;
+using YARQ::ReferenceTable::CReferenceManager;
+
+namespace {
+
+constexpr std::string_view kBuiltInArchive = "Data/table";
+constexpr std::string_view kFallbackArchive = "table";
+
+DataManager::ArchiveBytes BuiltInArchive() { return engine::Resources::LoadBytes(kBuiltInArchive); }
+
+std::function<DataManager::ArchiveBytes()>& CacheDataSource() {
+    static std::function<DataManager::ArchiveBytes()> source = BuiltInArchive;
+    return source;
+}
+
+}  // namespace
+
+void DataManager::SetCacheDataSource(std::function<ArchiveBytes()> source) {
+    CacheDataSource() = source ? std::move(source) : BuiltInArchive;
+}
+
+void DataManager::Load() {
+    if (m_isLoadTable) return;
+    ReferenceManagerLoad();
+    m_isLoadTable = true;
+}
+
+void DataManager::Load(std::span<const std::uint8_t> bytesFileData) {
+    if (m_isLoadTable) return;
+    if (!LoadArchive(bytesFileData, "the table archive")) LoadBuiltInFallback();
+    m_isLoadTable = true;
+}
+
+void DataManager::ReferenceManagerLoad() {
+    ArchiveBytes bytes = CacheDataSource()();
+    if (!bytes) {
+        engine::Log::Error("Reference tables: no table archive is available");
+        LoadBuiltInFallback();
+        return;
+    }
+    if (!LoadArchive(*bytes, "the table archive")) LoadBuiltInFallback();
+}
+
+bool DataManager::LoadArchive(std::span<const std::uint8_t> bytes, std::string_view what) {
+    CReferenceManager& manager = CSingleton<CReferenceManager>::Instance();
+    if (manager.Load(bytes)) return true;
+    engine::Log::Error("Reference tables: " + std::string(what) + " does not load: " + manager.lastLoadError());
+    return false;
+}
+
+void DataManager::LoadBuiltInFallback() {
+    for (std::string_view resource : {kBuiltInArchive, kFallbackArchive}) {
+        ArchiveBytes bytes = engine::Resources::LoadBytes(resource);
+        if (!bytes) continue;
+        // Start from empty tables, so that nothing of the archive that failed stays.
+        CSingleton<CReferenceManager>::Instance() = CReferenceManager();
+        if (LoadArchive(*bytes, "the built-in archive \"" + std::string(resource) + "\"")) {
+            engine::Log::Warning("Reference tables: playing with the built-in archive \"" + std::string(resource) + "\"");
+            return;
+        }
+    }
+    engine::Log::Error("Reference tables: no built-in table archive loads; the game has no design data");
+}
+
+const std::string* DataManager::FindCommonConfigValue(const std::string& key) const {
+    const auto* row = CSingleton<CReferenceManager>::Instance().FindRefCommonConfig(key);
+    return row ? &row->Value() : nullptr;
+}

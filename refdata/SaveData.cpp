@@ -1,0 +1,65 @@
+#include "refdata/SaveData.h"
+
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/AtomicFile.h"
+#include "platform/engine/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Only letters, digits, "_", "-" and "." stay in a file name; anything else (a folder
+// separator in a prefix made from outside data) becomes "_", so every file stays in the folder.
+std::string SafeFileName(std::string name) {
+    for (char& c : name) {
+        bool safe = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                    c == '-' || c == '.';
+        if (!safe) c = '_';
+    }
+    return name;
+}
+
+}  // namespace
+
+SaveData::SaveData(std::string_view prefix, std::string_view className) {
+    std::string name = prefix.empty() ? std::string(className) : std::string(prefix) + "_" + std::string(className);
+    _name = SafeFileName(name);
+    if (_name != name) engine::Log::Warning("Save file name \"" + name + "\" was made safe as \"" + _name + "\"");
+}
+
+fs::path SaveData::SaveFolder() { return fs::path(engine::Application::persistentDataPath()) / "SaveData"; }
+
+fs::path SaveData::FilePath() const { return SaveFolder() / (_name + ".json"); }
+
+void SaveData::Save() {
+    std::error_code ec;
+    fs::create_directories(SaveFolder(), ec);
+    std::string error;
+    if (!engine::AtomicFile::Write(FilePath(), ToJson(), error))
+        engine::Log::Error("Save file " + FilePath().string() + " could not be written: " + error);
+}
+
+void SaveData::Load() {
+    const fs::path file = FilePath();
+    std::error_code ec;
+    if (!fs::exists(file, ec)) return;
+    std::string error;
+    try {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        if (!in) throw std::runtime_error("it cannot be read");
+        if (ApplyJson(SaveJson::Parse(text.str()), error)) return;
+    } catch (const std::exception& failure) {
+        error = failure.what();
+    }
+    fs::path damaged = file;
+    damaged += ".damaged";
+    fs::rename(file, damaged, ec);
+    engine::Log::Error("Save file " + file.string() + " cannot be used (" + error + "); it was kept as " +
+                       damaged.filename().string() + " and the game goes on with the values it had");
+}

@@ -1,0 +1,36 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "refdata/SaveJson.h"
+
+// A save object written whole as one JSON file in the save folder ("SaveData" in the
+// persistent data folder), named after the object: the class name, or prefix + "_" + class
+// name. Every write replaces the file atomically, so a crash mid-write leaves the old file.
+class SaveData {
+public:
+    virtual ~SaveData() = default;
+
+    // Applies the file to this object when it exists: every member present replaces its
+    // field, map members merge into the maps, absent members leave their fields alone. A file
+    // that cannot be read or parsed is reported in the log, moved aside (".damaged") and
+    // leaves the object as it was.
+    void Load();
+
+    const std::string& name() const { return _name; }
+    std::filesystem::path FilePath() const;
+    static std::filesystem::path SaveFolder();
+
+protected:
+    SaveData(std::string_view prefix, std::string_view className);
+
+    // Writes the whole object, creating the folder when missing; a failed write is logged.
+    void Save();
+
+    virtual std::string ToJson() const = 0;
+    virtual bool ApplyJson(const SaveJson::Json& json, std::string& error) = 0;
+
+private:
+    std::string _name;
+};

@@ -1,0 +1,252 @@
+#include "refdata/SaveJson.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "refdata/InvariantNumber.h"
+
+namespace SaveJson {
+
+// --- Writer ---------------------------------------------------------------------------------
+
+void Writer::BeforeValue() {
+    if (m_afterKey) {
+        m_afterKey = false;
+        return;
+    }
+}
+
+void Writer::BeginObject() {
+    BeforeValue();
+    m_text += '{';
+    ++m_depth;
+    m_empty = true;
+}
+
+void Writer::Key(std::string_view key) {
+    m_text += m_empty ? "\n" : ",\n";
+    m_empty = false;
+    m_text.append(static_cast<std::size_t>(m_depth) * 2, ' ');
+    m_text += Json(std::string(key)).dump();
+    m_text += ": ";
+    m_afterKey = true;
+}
+
+void Writer::Value(std::string_view jsonText) {
+    BeforeValue();
+    m_text += jsonText;
+}
+
+void Writer::EndObject() {
+    --m_depth;
+    if (!m_empty) {
+        m_text += '\n';
+        m_text.append(static_cast<std::size_t>(m_depth) * 2, ' ');
+    }
+    m_text += '}';
+    m_empty = false;
+}
+
+// --- Parsing --------------------------------------------------------------------------------
+
+namespace {
+
+// Builds the document like the library's own parser, except that decimal numbers are kept as
+// their text.
+class TextKeepingBuilder : public nlohmann::json_sax<Json> {
+public:
+    explicit TextKeepingBuilder(Json& root) : m_root(root) {}
+
+    bool null() override { return Put(nullptr); }
+    bool boolean(bool value) override { return Put(value); }
+    bool number_integer(number_integer_t value) override { return Put(value); }
+    bool number_unsigned(number_unsigned_t value) override { return Put(value); }
+    bool number_float(number_float_t, const string_t& text) override {
+        return Put(Json::binary(std::vector<std::uint8_t>(text.begin(), text.end())));
+    }
+    bool string(string_t& value) override { return Put(value); }
+    bool binary(binary_t& value) override { return Put(Json::binary(value)); }
+    bool start_object(std::size_t) override { return Open(Json::object()); }
+    bool key(string_t& key) override {
+        m_key = key;
+        return true;
+    }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override { return Open(Json::array()); }
+    bool end_array() override { return Close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& failure) override {
+        throw failure;
+    }
+
+private:
+    Json* Place(Json value) {
+        if (m_stack.empty()) {
+            m_root = std::move(value);
+            return &m_root;
+        }
+        Json& parent = *m_stack.back();
+        if (parent.is_array()) {
+            parent.push_back(std::move(value));
+            return &parent.back();
+        }
+        parent[m_key] = std::move(value);
+        return &parent[m_key];
+    }
+    bool Put(Json value) {
+        Place(std::move(value));
+        return true;
+    }
+    bool Open(Json container) {
+        m_stack.push_back(Place(std::move(container)));
+        return true;
+    }
+    bool Close() {
+        m_stack.pop_back();
+        return true;
+    }
+
+    Json& m_root;
+    std::vector<Json*> m_stack;
+    std::string m_key;
+};
+
+// The text of a number member: the kept text of a decimal, or the decimal text of an integer.
+bool NumberText(const Json& json, std::string& text) {
+    if (json.is_binary()) {
+        const auto& bytes = json.get_binary();
+        text.assign(bytes.begin(), bytes.end());
+        return true;
+    }
+    if (json.is_number_integer()) {
+        text = json.dump();
+        return true;
+    }
+    return false;
+}
+
+template <class T>
+bool ReadWhole(const Json& json, T& value) {
+    if (!json.is_number_integer()) return false;
+    if (json.is_number_unsigned()) {
+        auto v = json.get<std::uint64_t>();
+        if (v > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) return false;
+        value = static_cast<T>(v);
+        return true;
+    }
+    auto v = json.get<std::int64_t>();
+    if (v < std::numeric_limits<T>::min() || v > std::numeric_limits<T>::max()) return false;
+    value = static_cast<T>(v);
+    return true;
+}
+
+}  // namespace
+
+Json Parse(std::string_view text) {
+    Json root;
+    TextKeepingBuilder builder(root);
+    Json::sax_parse(text, &builder);
+    return root;
+}
+
+// --- Field codecs ---------------------------------------------------------------------------
+
+void Write(Writer& out, std::int32_t value) { out.Value(std::to_string(value)); }
+void Write(Writer& out, std::int64_t value) { out.Value(std::to_string(value)); }
+void Write(Writer& out, bool value) { out.Value(value ? "true" : "false"); }
+void Write(Writer& out, BuildingState value) { out.Value(std::to_string(static_cast<int>(value))); }
+
+void Write(Writer& out, float value) {
+    // JSON has no infinities or NaN; they are written as the texts the reader accepts back.
+    if (std::isnan(value)) return out.Value("\"NaN\"");
+    if (std::isinf(value)) return out.Value(value > 0 ? "\"Infinity\"" : "\"-Infinity\"");
+    char buffer[64];
+    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    std::string text(buffer, end);
+    if (text.find_first_of(".e") == std::string::npos) text += ".0";
+    out.Value(text);
+}
+
+void Write(Writer& out, const BigDecimal& value) {
+    std::string mantissa = value.Mantissa().ToInvariantString();
+    if (mantissa.find('.') == std::string::npos) mantissa += ".0";
+    out.BeginObject();
+    out.Key("Mantissa");
+    out.Value(mantissa);
+    out.Key("Exponent");
+    out.Value(std::to_string(value.Exponent()));
+    out.Key("IsNegative");
+    out.Value(value.IsNegative() ? "true" : "false");
+    out.EndObject();
+}
+
+bool Read(const Json& json, std::int32_t& value) { return ReadWhole(json, value); }
+bool Read(const Json& json, std::int64_t& value) { return ReadWhole(json, value); }
+
+bool Read(const Json& json, bool& value) {
+    if (!json.is_boolean()) return false;
+    value = json.get<bool>();
+    return true;
+}
+
+bool Read(const Json& json, float& value) {
+    if (json.is_string()) {
+        const std::string& text = json.get_ref<const std::string&>();
+        if (text == "NaN") value = std::numeric_limits<float>::quiet_NaN();
+        else if (text == "Infinity") value = std::numeric_limits<float>::infinity();
+        else if (text == "-Infinity") value = -std::numeric_limits<float>::infinity();
+        else return false;
+        return true;
+    }
+    std::string text;
+    return NumberText(json, text) && YARQ::ReferenceTable::ParseInvariantDecimal(text, value);
+}
+
+bool Read(const Json& json, BuildingState& value) {
+    std::int32_t number = 0;
+    if (!ReadWhole(json, number) || number < 0 || number > 2) return false;
+    value = static_cast<BuildingState>(number);
+    return true;
+}
+
+bool Read(const Json& json, BigDecimal& value) {
+    if (!json.is_object()) return false;
+    Decimal mantissa;
+    std::int64_t exponent = 0;
+    if (auto found = json.find("Mantissa"); found != json.end()) {
+        std::string text;
+        if (!NumberText(*found, text)) return false;
+        try {
+            mantissa = Decimal::ParseInvariant(text);
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+    if (auto found = json.find("Exponent"); found != json.end() && !ReadWhole(*found, exponent)) return false;
+    // "IsNegative" only restates the mantissa's sign and is not read.
+    value = BigDecimal::FromStoredParts(mantissa, exponent);
+    return true;
+}
+
+std::string KeyText(int key) { return std::to_string(key); }
+
+std::string KeyText(CatType key) {
+    std::optional<CatType> known = CatTypeFromName(CatTypeName(key));
+    return known == key ? std::string(CatTypeName(key)) : std::to_string(static_cast<int>(key));
+}
+
+bool ReadKey(std::string_view text, int& key) { return YARQ::ReferenceTable::ParseInvariantWhole(text, key); }
+
+bool ReadKey(std::string_view text, CatType& key) {
+    if (std::optional<CatType> named = CatTypeFromName(text)) {
+        key = *named;
+        return true;
+    }
+    int number = 0;
+    if (!YARQ::ReferenceTable::ParseInvariantWhole(text, number)) return false;
+    key = static_cast<CatType>(number);
+    return true;
+}
+
+}  // namespace SaveJson

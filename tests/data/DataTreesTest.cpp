@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/LogCapture.h"
+#include "platform/engine/SceneBuilder.h"
+#include "platform/engine/World.h"
+
+namespace fs = std::filesystem;
+using engine::Json;
+
+namespace {
+
+Json ReadJson(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return Json::parse(text.str(), nullptr, false);
+}
+
+// An object tree (a template) as opposed to a plain data asset.
+bool IsObjectTree(const Json& j) {
+    return j.is_object() && (j.contains("components") || j.contains("children") || j.contains("template"));
+}
+
+// Builds the trees detached (no life-cycle calls), resolves their references and answers
+// every error the loader logged.
+std::vector<std::string> BuildErrors(const std::vector<Json>& nodes, const std::string& source) {
+    engine::LogCapture log;
+    engine::LoadContext ctx(source);
+    std::vector<std::unique_ptr<engine::GameObject>> built;
+    std::vector<engine::GameObject*> roots;
+    for (const Json& node : nodes)
+        if (auto go = engine::SceneBuilder::Build(node, ctx)) {
+            roots.push_back(go.get());
+            built.push_back(std::move(go));
+        }
+    ctx.ResolveAgainst(roots);
+    std::vector<std::string> errors;
+    for (const auto& e : log.entries())
+        if (e.level == engine::Log::Level::Error) errors.push_back(e.text);
+    return errors;
+}
+
+}  // namespace
+
+// Every scene and every template under data/ builds with known component types and fields,
+// and every reference in it resolves.
+TEST(DataTrees, EverySceneAndTemplateBuildsAndResolves) {
+    engine::World world;
+    const fs::path data = WHISK_DATA_DIR;
+    int checked = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(data)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+        const fs::path relative = fs::relative(entry.path(), data);
+        const bool isScene = *relative.begin() == "scenes";
+        const bool isResource = *relative.begin() == "resources";
+        if (!isScene && !isResource) continue;
+        Json j = ReadJson(entry.path());
+        ASSERT_FALSE(j.is_discarded()) << relative << " is not valid JSON";
+        std::vector<Json> nodes;
+        if (isScene) {
+            ASSERT_TRUE(j.contains("objects") && j["objects"].is_array()) << relative << " has no object list";
+            for (const Json& node : j["objects"]) nodes.push_back(node);
+        } else if (IsObjectTree(j)) {
+            nodes.push_back(j);
+        } else {
+            continue;
+        }
+        EXPECT_EQ(BuildErrors(nodes, relative.string()), std::vector<std::string>{}) << relative;
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+}
