@@ -15,6 +15,7 @@
 #include "core/FormatArg.h"
 #include "core/TextFormat.h"
 #include "nlohmann/json.hpp"
+#include "platform/audio/AudioMixerGroup.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/Animation.h"
 #include "platform/engine/DateTime.h"
@@ -228,6 +229,11 @@ public:
 
     // 20 log10(v) decibels.
     static float NormalizedToMixerVolume(float normalizedVolume);
+
+    // --- Sound ----------------------------------------------------------------------------
+    // Sets the exposed parameter `param` of the group's mixer to the level of `volume` (0..1):
+    // 20·log10(volume) dB, and -80 dB for 0 or less. Nothing without a group.
+    static void ChangeVolume(const engine::AudioMixerGroupPtr& group, std::string_view param, float volume);
 
     // --- Local reset and quit ----------------------------------------------------------------
     // Wipes what the game keeps on the device: every preference, the version-file cache folder,
