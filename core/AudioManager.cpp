@@ -349,15 +349,15 @@ void AudioManager::PlaySoundChangeLoop(CommonDefine::UISoundType type) {
 }
 
 void AudioManager::StopBGM() {
-    m_StopFadeBgmCoroutine.Clear(*this);
-    m_ResumeFadeBgmCoroutine.Clear(*this);
+    UtilCoroutine::ClearCoroutine(m_StopFadeBgmCoroutine, *this);
+    UtilCoroutine::ClearCoroutine(m_ResumeFadeBgmCoroutine, *this);
     for (AudioSourceClip& entry : m_vBGMAudioSource)
         if (entry.src && entry.clip) entry.src->Stop();
 }
 
 void AudioManager::StopAMB() {
-    m_StopFadeAmbCoroutine.Clear(*this);
-    m_PlayFadeInAmbCorotine.Clear(*this);
+    UtilCoroutine::ClearCoroutine(m_StopFadeAmbCoroutine, *this);
+    UtilCoroutine::ClearCoroutine(m_PlayFadeInAmbCorotine, *this);
     for (AudioSourceClip& entry : m_vAMBAudioSources)
         if (entry.src) entry.src->Stop();
 }

@@ -7,7 +7,7 @@
 #include "core/AudioType.h"
 #include "core/CommonDefine.h"
 #include "core/MonoSingleton.h"
-#include "core/RoutineSlot.h"
+#include "core/UtilCoroutine.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
@@ -194,17 +194,15 @@ private:
 
     // The ambience and weather cross-fade: `clip` rises on `pool` (played on `channel`) while
     // every other clip of the pool falls and is stopped at the end. Matches clips by name.
-    void StartCrossFade(RoutineSlot& slot, Pool& pool, AudioType channel, const AudioClipPtr& current,
+    void StartCrossFade(engine::Coroutine& slot, Pool& pool, AudioType channel, const AudioClipPtr& current,
                         const AudioClipPtr& clip, bool isLoop, float time);
-    engine::Routine CrossFade(Pool& pool, AudioType channel, AudioClipPtr clip, bool isLoop, float time,
-                              RoutineSlot::Lease lease);
-    engine::Routine AMBFadeOut(float time, RoutineSlot::Lease lease);
-    engine::Routine BGMFadeOut(float time, RoutineSlot::Lease lease);
-    engine::Routine BGMFadeIn(RoutineSlot::Lease lease);
-    engine::Routine FadeInAudioClip(engine::Ref<AudioSource> src, float baseVolum, float time,
-                                    RoutineSlot::Lease lease);
-    engine::Routine FadeOutAudioClip(engine::Ref<AudioSource> src, float baseVolum, float time,
-                                     RoutineSlot::Lease lease);
+    engine::Routine CrossFade(Pool& pool, AudioType channel, AudioClipPtr clip, bool isLoop, float time);
+    engine::Routine AMBFadeOut(float time);
+    engine::Routine BGMFadeOut(float time);
+    engine::Routine BGMFadeIn();
+    void StartClipFade(engine::Coroutine& slot, const AudioClipPtr& clip, AudioType eAudioType, float time, bool fadeIn);
+    // Raises the source from 0 to baseVolum, or lowers it from 1 to silence and stops it.
+    engine::Routine FadeAudioClip(engine::Ref<AudioSource> src, float baseVolum, float time, bool fadeIn);
     engine::Routine FadeOutSoundCoroutine(engine::Ref<AudioSource> src);
     engine::Routine FadeOutSoundTimeCoroutine(engine::Ref<AudioSource> src, float time);
     // The entry a clip fade works on: found on its channel, else played there and found again;
@@ -225,13 +223,13 @@ private:
     float m_BGMVolume = 1;
     float m_EffectVolume = 1;
     float m_UIVolume = 1;
-    RoutineSlot m_StopFadeBgmCoroutine;
-    RoutineSlot m_ResumeFadeBgmCoroutine;
-    RoutineSlot m_StopFadeAmbCoroutine;
-    RoutineSlot m_PlayFadeInAmbCorotine;
-    RoutineSlot m_PlayFadeInWeatherCorotine;
-    RoutineSlot m_PlayFadeInAudioClip;
-    RoutineSlot m_PlayFadeOutAudioClip;
+    engine::Coroutine m_StopFadeBgmCoroutine;
+    engine::Coroutine m_ResumeFadeBgmCoroutine;
+    engine::Coroutine m_StopFadeAmbCoroutine;
+    engine::Coroutine m_PlayFadeInAmbCorotine;
+    engine::Coroutine m_PlayFadeInWeatherCorotine;
+    engine::Coroutine m_PlayFadeInAudioClip;
+    engine::Coroutine m_PlayFadeOutAudioClip;
     AudioClipPtr m_currentAmbAudioClip;
     AudioClipPtr m_currentWeatherAudioClip;
     Pool m_vEffect3DAudioSources;

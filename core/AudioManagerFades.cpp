@@ -52,22 +52,19 @@ void AudioManager::PlayWeather(const AudioClipPtr& clip, bool isLoop, float time
 
 void AudioManager::StopWeather(float time) { PlayWeather(nullptr, false, time); }
 
-void AudioManager::StartCrossFade(RoutineSlot& slot, Pool& pool, AudioType channel, const AudioClipPtr& current,
+void AudioManager::StartCrossFade(engine::Coroutine& slot, Pool& pool, AudioType channel, const AudioClipPtr& current,
                                   const AudioClipPtr& clip, bool isLoop, float time) {
-    if (slot.running()) {
+    if (IsCoroutineRunning(slot)) {
         // An interrupted cross-fade: its rising clip keeps the volume it reached, the sounds it
         // was fading out stop now.
-        slot.Clear(*this);
+        UtilCoroutine::ClearCoroutine(slot, *this);
         for (AudioSourceClip& entry : pool)
             if (entry.src && entry.src->clip() != current) entry.src->Stop();
     }
-    slot.Play(*this, [&](RoutineSlot::Lease lease) {
-        return CrossFade(pool, channel, clip, isLoop, time, std::move(lease));
-    });
+    UtilCoroutine::PlayCoroutine(slot, CrossFade(pool, channel, clip, isLoop, time), *this);
 }
 
-Routine AudioManager::CrossFade(Pool& pool, AudioType channel, AudioClipPtr clip, bool isLoop, float time,
-                                RoutineSlot::Lease /*slot*/) {
+Routine AudioManager::CrossFade(Pool& pool, AudioType channel, AudioClipPtr clip, bool isLoop, float time) {
     if (clip) PlayAudioClip(clip, isLoop, channel, 1.0f, 1.0f);
     float elapsed = 0;
     std::vector<Ref<AudioSource>> toStop;
@@ -95,11 +92,11 @@ Routine AudioManager::CrossFade(Pool& pool, AudioType channel, AudioClipPtr clip
 // --- music and ambience fade-out, music resume ---
 
 void AudioManager::StopFadeAMB(float time) {
-    if (m_StopFadeAmbCoroutine.running()) return;
-    m_StopFadeAmbCoroutine.Play(*this, [&](RoutineSlot::Lease lease) { return AMBFadeOut(time, std::move(lease)); });
+    if (IsCoroutineRunning(m_StopFadeAmbCoroutine)) return;
+    UtilCoroutine::PlayCoroutine(m_StopFadeAmbCoroutine, AMBFadeOut(time), *this);
 }
 
-Routine AudioManager::AMBFadeOut(float time, RoutineSlot::Lease /*slot*/) {
+Routine AudioManager::AMBFadeOut(float time) {
     const std::vector<Ref<AudioSource>> faded = PlayingSources(m_vAMBAudioSources);
     if (faded.empty()) co_return;
     float v = 1;
@@ -119,11 +116,11 @@ void AudioManager::StopFadeBGM(float time) {
         StopBGM();
         return;
     }
-    if (m_StopFadeBgmCoroutine.running()) return;
-    m_StopFadeBgmCoroutine.Play(*this, [&](RoutineSlot::Lease lease) { return BGMFadeOut(time, std::move(lease)); });
+    if (IsCoroutineRunning(m_StopFadeBgmCoroutine)) return;
+    UtilCoroutine::PlayCoroutine(m_StopFadeBgmCoroutine, BGMFadeOut(time), *this);
 }
 
-Routine AudioManager::BGMFadeOut(float time, RoutineSlot::Lease /*slot*/) {
+Routine AudioManager::BGMFadeOut(float time) {
     const std::vector<Ref<AudioSource>> faded = PlayingSources(m_vBGMAudioSource);
     if (faded.empty()) co_return;
     float remaining = time;
@@ -139,12 +136,12 @@ Routine AudioManager::BGMFadeOut(float time, RoutineSlot::Lease /*slot*/) {
 }
 
 void AudioManager::ResumeFadeBGM() {
-    m_StopFadeBgmCoroutine.Clear(*this);
-    if (m_ResumeFadeBgmCoroutine.running()) return;
-    m_ResumeFadeBgmCoroutine.Play(*this, [&](RoutineSlot::Lease lease) { return BGMFadeIn(std::move(lease)); });
+    UtilCoroutine::ClearCoroutine(m_StopFadeBgmCoroutine, *this);
+    if (IsCoroutineRunning(m_ResumeFadeBgmCoroutine)) return;
+    UtilCoroutine::PlayCoroutine(m_ResumeFadeBgmCoroutine, BGMFadeIn(), *this);
 }
 
-Routine AudioManager::BGMFadeIn(RoutineSlot::Lease /*slot*/) {
+Routine AudioManager::BGMFadeIn() {
     for (AudioSourceClip& entry : m_vBGMAudioSource)
         if (entry.src) {
             entry.src->Play();
@@ -171,13 +168,13 @@ Routine AudioManager::BGMFadeIn(RoutineSlot::Lease /*slot*/) {
 }
 
 void AudioManager::StopFadeAmbCoroutine() {
-    m_StopFadeAmbCoroutine.Clear(*this);
-    m_PlayFadeInAmbCorotine.Clear(*this);
+    UtilCoroutine::ClearCoroutine(m_StopFadeAmbCoroutine, *this);
+    UtilCoroutine::ClearCoroutine(m_PlayFadeInAmbCorotine, *this);
 }
 
-void AudioManager::StopFadeBgmCoroutine() { m_StopFadeBgmCoroutine.Clear(*this); }
+void AudioManager::StopFadeBgmCoroutine() { UtilCoroutine::ClearCoroutine(m_StopFadeBgmCoroutine, *this); }
 
-void AudioManager::StopResumeFadeCoroutine() { m_ResumeFadeBgmCoroutine.Clear(*this); }
+void AudioManager::StopResumeFadeCoroutine() { UtilCoroutine::ClearCoroutine(m_ResumeFadeBgmCoroutine, *this); }
 
 // --- clip fades ---
 
@@ -194,44 +191,34 @@ AudioManager::AudioSourceClip* AudioManager::PrepareClipFade(const AudioClipPtr&
 }
 
 void AudioManager::PlayFadeInAudioClip(const AudioClipPtr& clip, AudioType eAudioType, float time) {
-    AudioSourceClip* entry = PrepareClipFade(clip, eAudioType);
-    if (!entry || m_PlayFadeInAudioClip.running()) return;
-    const float base = ChannelVolume(eAudioType);
-    m_PlayFadeInAudioClip.Play(*this, [&](RoutineSlot::Lease lease) {
-        return FadeInAudioClip(entry->src, base, time, std::move(lease));
-    });
-}
-
-Routine AudioManager::FadeInAudioClip(Ref<AudioSource> src, float baseVolum, float time, RoutineSlot::Lease /*slot*/) {
-    if (src) src->SetVolume(0);
-    float v = 0;
-    while (src && src->isPlaying()) {
-        v += FadeStep(TimeHelper::CheckDeltaTime(), time);
-        src->SetVolume(v * baseVolum);
-        co_await NextFrame();
-        if (!(v < 1)) break;
-    }
+    StartClipFade(m_PlayFadeInAudioClip, clip, eAudioType, time, true);
 }
 
 void AudioManager::PlayFadeOutAudioClip(const AudioClipPtr& clip, AudioType eAudioType, float time) {
-    AudioSourceClip* entry = PrepareClipFade(clip, eAudioType);
-    if (!entry || m_PlayFadeOutAudioClip.running()) return;
-    const float base = ChannelVolume(eAudioType);
-    m_PlayFadeOutAudioClip.Play(*this, [&](RoutineSlot::Lease lease) {
-        return FadeOutAudioClip(entry->src, base, time, std::move(lease));
-    });
+    StartClipFade(m_PlayFadeOutAudioClip, clip, eAudioType, time, false);
 }
 
-Routine AudioManager::FadeOutAudioClip(Ref<AudioSource> src, float baseVolum, float time, RoutineSlot::Lease /*slot*/) {
-    if (src) src->SetVolume(1);
-    float v = 1;
+void AudioManager::StartClipFade(engine::Coroutine& slot, const AudioClipPtr& clip, AudioType eAudioType, float time,
+                                 bool fadeIn) {
+    AudioSourceClip* entry = PrepareClipFade(clip, eAudioType);
+    // While a fade of its kind runs, the clip just plays at its source volume.
+    if (!entry || IsCoroutineRunning(slot)) return;
+    const float base = ChannelVolume(eAudioType);
+    UtilCoroutine::PlayCoroutine(slot, FadeAudioClip(entry->src, base, time, fadeIn), *this);
+}
+
+Routine AudioManager::FadeAudioClip(Ref<AudioSource> src, float baseVolum, float time, bool fadeIn) {
+    float v = fadeIn ? 0.0f : 1.0f;
+    if (src) src->SetVolume(v);
     while (src && src->isPlaying()) {
-        v -= FadeStep(TimeHelper::CheckDeltaTime(), time);
+        const float step = FadeStep(TimeHelper::CheckDeltaTime(), time);
+        v += fadeIn ? step : -step;
         src->SetVolume(v * baseVolum);
         co_await NextFrame();
-        if (!(v > 0)) break;
+        if (fadeIn ? !(v < 1) : !(v > 0)) break;
     }
-    if (src && src->isPlaying()) src->Stop();
+    // A fade-out ends its clip; a fade-in leaves the last volume.
+    if (!fadeIn && src && src->isPlaying()) src->Stop();
 }
 
 // --- sound fade-outs, several at once ---

@@ -35,7 +35,7 @@ std::optional<DateTime> ParseCurrent(std::string_view text) {
 }  // namespace
 
 const ::CultureInfo& UIUtility::CultureInfo() {
-    if (!m_CultureInfo) m_CultureInfo = &::CultureInfo::Get(LocalizationManager::CurrentLanguage());
+    if (!m_CultureInfo) m_CultureInfo = &::CultureInfo::Get(LocalizationManager::CurrentLanguageCode());
     return *m_CultureInfo;
 }
 

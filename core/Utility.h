@@ -15,6 +15,7 @@
 #include "core/FormatArg.h"
 #include "core/TextFormat.h"
 #include "nlohmann/json.hpp"
+#include "platform/audio/AudioMixerGroup.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/Animation.h"
 #include "platform/engine/DateTime.h"
@@ -120,6 +121,9 @@ public:
     // Nothing when the component is missing or does not hold the clip.
     static void InitAnimation(engine::Animation* ani, std::string_view name, float time);
     static void InitAnimation(engine::Animation* ani, const engine::AnimationClip& clip, float time);
+    // Samples `clip` directly on the object at `time` (its end when negative); the pose is
+    // recorded on the object's animation component. Nothing when either is missing.
+    static void InitAnimation(engine::GameObject* aniObject, const engine::AnimationClip& clip, float time);
     // Plays clip `clipName` by hand on real time at `speed`, firing its events as messages to
     // the object, until it ends (a looping clip: until stopped) or `endTime` seconds passed
     // (when above 0); then, a frame later, calls onComplete. Run it on the host's routines.
@@ -225,6 +229,11 @@ public:
 
     // 20 log10(v) decibels.
     static float NormalizedToMixerVolume(float normalizedVolume);
+
+    // --- Sound ----------------------------------------------------------------------------
+    // Sets the exposed parameter `param` of the group's mixer to the level of `volume` (0..1):
+    // 20·log10(volume) dB, and -80 dB for 0 or less. Nothing without a group.
+    static void ChangeVolume(const engine::AudioMixerGroupPtr& group, std::string_view param, float volume);
 
     // --- Local reset and quit ----------------------------------------------------------------
     // Wipes what the game keeps on the device: every preference, the version-file cache folder,

@@ -73,6 +73,12 @@ void Utility::InitAnimation(engine::Animation* ani, const engine::AnimationClip&
     InitAnimation(ani, clip.name, time);
 }
 
+void Utility::InitAnimation(engine::GameObject* aniObject, const engine::AnimationClip& clip, float time) {
+    if (!engine::IsAlive(aniObject) || !clip) return;
+    if (auto* ani = aniObject->GetComponent<engine::Animation>())
+        ani->SampleClip(clip, time < 0 ? clip.length : time);
+}
+
 engine::Routine Utility::AnimationPlay(engine::Ref<engine::Animation> ani, std::string clipName,
                                        Callback<void()> onComplete, float endTime, float speed) {
     if (!ani || !ani->GetClip(clipName)) {

@@ -16,13 +16,14 @@ ClipMap& madeClips() {
     return clips;
 }
 
-ClipMap ReadLibrary() {
-    ClipMap clips;
+// The built-in clips, or nothing when the list cannot be found (no resources yet).
+std::optional<ClipMap> ReadLibrary() {
     std::optional<std::string> text = Resources::LoadText(AudioClip::LibraryPath);
     if (!text) {
         Log::Error(std::string("audio clip list not found: ") + AudioClip::LibraryPath);
-        return clips;
+        return std::nullopt;
     }
+    ClipMap clips;
     Json list = Json::parse(*text, nullptr, false);
     if (list.is_discarded() || !list.is_object() || !list.contains("clips") || !list["clips"].is_array()) {
         Log::Error(std::string("audio clip list is not {\"clips\": [...]}: ") + AudioClip::LibraryPath);
@@ -46,9 +47,12 @@ ClipMap ReadLibrary() {
     return clips;
 }
 
+// Read once per run; a list that was not found is looked for again at the next use.
 const ClipMap& library() {
-    static const ClipMap clips = ReadLibrary();
-    return clips;
+    static std::optional<ClipMap> clips;
+    if (!clips) clips = ReadLibrary();
+    static const ClipMap none;
+    return clips ? *clips : none;
 }
 
 }  // namespace

@@ -77,6 +77,11 @@ void Animation::Sample() {
         }
 }
 
+void Animation::SampleClip(const AnimationClip& sampled, float time) {
+    sampledClip_ = sampled.name;
+    sampledTime_ = time;
+}
+
 void Animation::OnEnable() {
     if (playAutomatically && !clip.empty()) Play(clip);
 }

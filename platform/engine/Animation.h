@@ -51,6 +51,8 @@ public:
 
     // Records the pose of every enabled state at its present time.
     void Sample();
+    // Records the pose of `sampled` at `time` without playing it (the clip need not be held).
+    void SampleClip(const AnimationClip& sampled, float time);
     const std::string& sampledClip() const { return sampledClip_; }
     float sampledTime() const { return sampledTime_; }
 

@@ -22,6 +22,10 @@ void Behaviour::StopCoroutine(Coroutine coroutine) {
 
 void Behaviour::StopCoroutine(std::string_view name) { World::current().routines().StopNamed(*this, name); }
 
+bool Behaviour::IsCoroutineRunning(Coroutine coroutine) const {
+    return coroutine && World::current().routines().IsRunning(coroutine.id);
+}
+
 void Behaviour::StopAllCoroutines() { World::current().routines().StopAll(*this); }
 
 void Behaviour::Invoke(std::string_view method, float delay) { World::current().Invoke(*this, method, delay, -1); }

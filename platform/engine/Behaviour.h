@@ -37,6 +37,9 @@ public:
     // Stops every running routine started under this name.
     void StopCoroutine(std::string_view name);
     void StopAllCoroutines();
+    // Whether the routine started with this handle still runs (it has not returned, been
+    // stopped, or ended with its host).
+    bool IsCoroutineRunning(Coroutine coroutine) const;
 
     // Delayed calls of an operation listed in the type's Methods() table, on the scaled clock.
     void Invoke(std::string_view method, float delay);

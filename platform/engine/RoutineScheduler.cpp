@@ -137,6 +137,12 @@ void RoutineScheduler::Clear() {
     states_.clear();
 }
 
+bool RoutineScheduler::IsRunning(uint64_t id) const {
+    for (const auto& s : states_)
+        if (s->id == id) return !s->finished && !s->stopRequested;
+    return false;
+}
+
 std::size_t RoutineScheduler::runningCount() const {
     return static_cast<std::size_t>(
         std::count_if(states_.begin(), states_.end(), [](const auto& s) { return !s->finished; }));

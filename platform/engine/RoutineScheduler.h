@@ -43,6 +43,7 @@ public:
     // next one.
     void Step(int64_t frame, double scaledTime, double realTime);
     void Clear();
+    bool IsRunning(uint64_t id) const;
     std::size_t runningCount() const;
 
 private:

@@ -1,10 +1,22 @@
 #include "platform/localization/LocalizationManager.h"
 
+#include <fstream>
+#include <sstream>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Log.h"
+
+using localization::LanguageChangedEvent;
+using localization::LanguageData;
+using localization::LanguageSource;
+
 namespace {
 
 struct State {
-    std::string language = "en";
-    std::map<std::string, std::map<std::string, std::string>> terms;
+    bool loaded = false;
+    std::vector<LanguageSource> sources;
+    LanguageData current;
+    LanguageChangedEvent event;
 };
 
 State& state() {
@@ -12,19 +24,146 @@ State& state() {
     return s;
 }
 
-}  // namespace
-
-std::string LocalizationManager::GetTranslation(const std::string& term) {
-    const auto language = state().terms.find(state().language);
-    if (language == state().terms.end()) return {};
-    const auto found = language->second.find(term);
-    return found == language->second.end() ? std::string() : found->second;
+std::optional<LanguageData> FindLanguage(std::string_view nameOrCode) {
+    for (const LanguageSource& source : state().sources)
+        if (int i = source.LanguageIndex(nameOrCode); i >= 0) return source.languages()[static_cast<size_t>(i)];
+    return std::nullopt;
 }
 
-std::string LocalizationManager::CurrentLanguage() { return state().language; }
+void LoadBuiltIn(LanguageSource& source) {
+    const std::string path = engine::Application::streamingAssetsPath() + "/" + LocalizationManager::BuiltInFile;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        engine::Log::Error("localisation: the built-in file " + path + " is missing");
+        source.Clear();
+        return;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (auto error = source.Import(text.str(), LanguageSource::ImportMode::Replace))
+        engine::Log::Error("localisation: " + path + ": " + *error);
+}
 
-void LocalizationManager::SetCurrentLanguage(const std::string& language) { state().language = language; }
+// Keeps the current language when a source still has it, else takes the first one.
+void SettleCurrentLanguage() {
+    State& s = state();
+    if (auto found = FindLanguage(s.current.name)) {
+        s.current = *found;
+        return;
+    }
+    s.current = {};
+    for (const LanguageSource& source : s.sources)
+        if (!source.languages().empty()) {
+            s.current = source.languages().front();
+            return;
+        }
+}
 
-void LocalizationManager::SetTranslations(const std::string& language, std::map<std::string, std::string> terms) {
-    state().terms[language] = std::move(terms);
+State& loaded() {
+    State& s = state();
+    if (!s.loaded) {
+        s.loaded = true;
+        s.sources.resize(1);
+        LoadBuiltIn(s.sources.front());
+        SettleCurrentLanguage();
+    }
+    return s;
+}
+
+}  // namespace
+
+std::vector<LanguageSource>& LocalizationManager::Sources() { return loaded().sources; }
+
+void LocalizationManager::UpdateSources() {
+    State& s = loaded();
+    LoadBuiltIn(s.sources.front());
+    SettleCurrentLanguage();
+}
+
+std::optional<std::string> LocalizationManager::TryGetTranslation(std::string_view term) {
+    State& s = loaded();
+    for (const LanguageSource& source : s.sources)
+        if (source.HasTerm(term)) return source.Translation(term, source.LanguageIndex(s.current.name));
+    return std::nullopt;
+}
+
+std::string LocalizationManager::GetTranslation(std::string_view term) {
+    return TryGetTranslation(term).value_or(std::string());
+}
+
+std::string LocalizationManager::GetTranslation(std::string_view term, const Parameters& parameters) {
+    return ApplyParameters(GetTranslation(term), parameters);
+}
+
+std::string LocalizationManager::ApplyParameters(std::string text, const Parameters& parameters) {
+    std::string out;
+    size_t pos = 0;
+    while (true) {
+        size_t open = text.find("{[", pos);
+        size_t close = open == std::string::npos ? std::string::npos : text.find("]}", open + 2);
+        if (close == std::string::npos) break;
+        out.append(text, pos, open - pos);
+        auto it = parameters.find(std::string_view(text).substr(open + 2, close - open - 2));
+        if (it != parameters.end()) out += it->second;
+        else out.append(text, open, close + 2 - open);
+        pos = close + 2;
+    }
+    out.append(text, pos, std::string::npos);
+    return out;
+}
+
+std::string LocalizationManager::CurrentLanguage() { return loaded().current.name; }
+
+std::string LocalizationManager::CurrentLanguageCode() { return loaded().current.code; }
+
+bool LocalizationManager::SetCurrentLanguage(std::string_view nameOrCode) {
+    State& s = loaded();
+    std::optional<LanguageData> found = FindLanguage(nameOrCode);
+    if (!found) {
+        engine::Log::Warning("localisation: no source has the language \"" + std::string(nameOrCode) + "\"");
+        return false;
+    }
+    if (found->name == s.current.name) return true;
+    s.current = *found;
+    s.event.Raise();
+    return true;
+}
+
+bool LocalizationManager::HasLanguage(std::string_view nameOrCode) {
+    loaded();
+    return FindLanguage(nameOrCode).has_value();
+}
+
+std::vector<LanguageData> LocalizationManager::GetAllLanguages() {
+    std::vector<LanguageData> all;
+    for (const LanguageSource& source : loaded().sources)
+        for (const LanguageData& l : source.languages()) {
+            bool seen = false;
+            for (const LanguageData& a : all) seen = seen || a.name == l.name;
+            if (!seen) all.push_back(l);
+        }
+    return all;
+}
+
+void LocalizationManager::SetTranslations(std::string_view nameOrCode, const std::map<std::string, std::string>& terms) {
+    State& s = loaded();
+    LanguageData language{std::string(nameOrCode), std::string(nameOrCode)};
+    if (auto found = FindLanguage(nameOrCode)) language = *found;
+    s.sources.front().SetLanguageTerms(language, terms);
+    SettleCurrentLanguage();
+}
+
+LanguageChangedEvent& LocalizationManager::OnLocalizeEvent() { return state().event; }
+
+void LocalizationManager::LocalizeAll() {
+    loaded();
+    state().event.Raise();
+}
+
+void LocalizationManager::Reset() {
+    State& s = state();
+    s.loaded = false;
+    s.sources.clear();
+    s.current = {};
+    s.event.Clear();
 }

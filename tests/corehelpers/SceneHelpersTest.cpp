@@ -201,6 +201,13 @@ TEST(AnimationHelpersTest, InitAnimationShowsOneFrame) {
     Utility::InitAnimation(ani, "Missing", 0.1f);
     EXPECT_FLOAT_EQ(ani->sampledTime(), 0.5f);
     Utility::InitAnimation(static_cast<engine::Animation*>(nullptr), "Pop", 0);
+
+    // A clip the component does not hold, sampled directly on the object.
+    engine::AnimationClip outro{"Outro", 2.0f, false, {}};
+    Utility::InitAnimation(&ani->gameObject(), outro, -1);
+    EXPECT_EQ(ani->sampledClip(), "Outro");
+    EXPECT_FLOAT_EQ(ani->sampledTime(), 2.0f);
+    Utility::InitAnimation(static_cast<GameObject*>(nullptr), outro, 0);
 }
 
 TEST(AnimationHelpersTest, AnimationPlayRunsOnRealTimeAndFiresEvents) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/Utility.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/engine/Random.h"
 
 namespace {
@@ -109,3 +110,20 @@ TEST_F(UtilityTest, TextConvertAndCompare) {
 }
 
 }  // namespace
+
+TEST_F(UtilityTest, ChangeVolumeSetsTheMixerParameterInDecibels) {
+    auto mixer = engine::AudioMixer::Create(
+        "test/mixer", engine::Json::parse(R"({"groups": [{"name": "Master", "volume": "Master"}]})"));
+    engine::AudioMixerGroupPtr group = mixer->masterGroup();
+    struct Case {
+        float volume;
+        float db;
+    };
+    for (Case c : {Case{1.0f, 0.0f}, Case{0.1f, -20.0f}, Case{0.0f, -80.0f}, Case{-1.0f, -80.0f}}) {
+        Utility::ChangeVolume(group, "Master", c.volume);
+        float db = 1;
+        ASSERT_TRUE(mixer->GetFloat("Master", db));
+        EXPECT_NEAR(db, c.db, 1e-4) << c.volume;
+    }
+    Utility::ChangeVolume(nullptr, "Master", 0.5f);
+}

@@ -97,7 +97,10 @@ TEST(Routines, StopByNameStopsEveryInstanceAndByHandleOnlyOne) {
     world.Step();
     EXPECT_EQ(r->steps, (std::vector<std::string>{"x0", "y0", "z0", "w0", "w1"}));
     EXPECT_EQ(world.routines().runningCount(), 1u);
-    (void)w;
+    EXPECT_FALSE(r->IsCoroutineRunning(z));
+    EXPECT_TRUE(r->IsCoroutineRunning(w));
+    world.RunFrames(5);
+    EXPECT_FALSE(r->IsCoroutineRunning(w)) << "a routine that returned no longer runs";
 }
 
 TEST(Routines, ScaledWaitsStallAtTimeScaleZeroRealWaitsDoNot) {

@@ -1,0 +1,25 @@
+#pragma once
+#include "platform/engine/Fields.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Transform.h"
+
+namespace widgets {
+
+// One edge of an anchored rectangle, tied to a target: `relative` picks the point between the
+// target's two edges on that axis (0 = left or bottom, 1 = right or top, 0.5 = centre) and
+// `absolute` adds an offset in the anchored rectangle's parent units. Without a target the
+// edge is free.
+struct AnchorPoint {
+    engine::Ref<engine::Transform> target;
+    float relative = 0.0f;
+    float absolute = 0.0f;
+
+    explicit operator bool() const { return static_cast<bool>(target); }
+
+    static constexpr auto Fields() {
+        return engine::FieldList(engine::F("target", &AnchorPoint::target), engine::F("relative", &AnchorPoint::relative),
+                                 engine::F("absolute", &AnchorPoint::absolute));
+    }
+};
+
+}  // namespace widgets

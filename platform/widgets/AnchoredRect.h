@@ -1,0 +1,51 @@
+#pragma once
+#include <array>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Vector3.h"
+#include "platform/widgets/AnchorPoint.h"
+#include "platform/widgets/EnumCodec.h"
+
+namespace widgets {
+
+// A rectangle in its object's plane (widgets, and panels by their clip region) whose edges may
+// be anchored to other rectangles, to a camera's view or to a plain object's position.
+class AnchoredRect : public engine::Behaviour {
+public:
+    enum class AnchorUpdate { OnEnable, OnUpdate };
+
+    AnchorPoint leftAnchor;
+    AnchorPoint rightAnchor;
+    AnchorPoint bottomAnchor;
+    AnchorPoint topAnchor;
+    AnchorUpdate updateAnchors = AnchorUpdate::OnEnable;
+
+    static constexpr auto Fields() {
+        return engine::FieldList(engine::F("leftAnchor", &AnchoredRect::leftAnchor),
+                                 engine::F("rightAnchor", &AnchoredRect::rightAnchor),
+                                 engine::F("bottomAnchor", &AnchoredRect::bottomAnchor),
+                                 engine::F("topAnchor", &AnchoredRect::topAnchor),
+                                 engine::F("updateAnchors", &AnchoredRect::updateAnchors));
+    }
+
+    // Corners in this object's own space: bottom left, top left, top right, bottom right.
+    virtual std::array<engine::Vector3, 4> localCorners() const = 0;
+    std::array<engine::Vector3, 4> worldCorners() const;
+    engine::Vector3 worldCenter() const;
+
+    bool isAnchored() const { return leftAnchor || rightAnchor || bottomAnchor || topAnchor; }
+    // Moves the anchored edges to their targets now.
+    void UpdateAnchors();
+
+    void OnEnable() override;
+    void Update() override;
+
+protected:
+    // Edges (left, bottom, right, top) in the parent's space, after anchoring; free edges hold
+    // their present values.
+    virtual void ApplyAnchoredEdges(float left, float bottom, float right, float top) = 0;
+};
+
+}  // namespace widgets
+
+WIDGETS_ENUM_CODEC(widgets::AnchoredRect::AnchorUpdate, "OnEnable", "OnUpdate");

@@ -1,0 +1,23 @@
+#pragma once
+#include "platform/engine/Collider.h"
+#include "platform/engine/Fields.h"
+#include "platform/engine/MathCodecs.h"
+
+namespace widgets {
+
+// A touch area: a box in its object's space. A box of zero width or height takes the
+// rectangle of the widget on the same object instead (a widget-sized collider).
+class BoxCollider : public engine::Collider {
+public:
+    engine::Vector3 center{0, 0, 0};
+    engine::Vector3 size{0, 0, 0};
+
+    static constexpr auto Fields() {
+        return engine::FieldList(engine::F("center", &BoxCollider::center), engine::F("size", &BoxCollider::size));
+    }
+
+    // Whether a point of the object's own space lies in the area (z is not tested).
+    bool ContainsLocal(const engine::Vector3& local) const;
+};
+
+}  // namespace widgets

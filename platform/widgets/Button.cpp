@@ -1,0 +1,35 @@
+#include "platform/widgets/Button.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/TypeRegistry.h"
+
+namespace widgets {
+
+WHISK_COMPONENT(widgets::Button, engine::Behaviour);
+
+void Button::Start() {
+    if (!tweenTarget) tweenTarget = GetComponent<Widget>();
+    Tint(isEnabled ? defaultColor : disabledColor);
+}
+
+void Button::SetEnabled(bool enabled) {
+    isEnabled = enabled;
+    Tint(isEnabled ? defaultColor : disabledColor);
+}
+
+void Button::OnPress(bool pressed) {
+    if (isEnabled) Tint(pressed ? pressedColor : defaultColor);
+}
+
+void Button::OnClick() {
+    if (!isEnabled) return;
+    const auto handlers = onClick;  // a handler may change the list
+    for (const auto& h : handlers)
+        if (h) h();
+}
+
+void Button::Tint(const engine::Color& c) {
+    if (Widget* w = tweenTarget.get()) w->color = {c.r, c.g, c.b, w->color.a};
+}
+
+}  // namespace widgets

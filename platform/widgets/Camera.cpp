@@ -1,0 +1,92 @@
+#include "platform/widgets/Camera.h"
+
+#include <cmath>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Mathf.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/World.h"
+
+namespace widgets {
+
+WHISK_COMPONENT(widgets::Camera, engine::Behaviour);
+
+using engine::Vector3;
+
+Camera* Camera::main() {
+    for (Camera* c : engine::FindObjectsOfType<Camera>())
+        if (c->enabled() && c->gameObject().CompareTag("MainCamera")) return c;
+    return nullptr;
+}
+
+float Camera::aspect() const {
+    return static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
+}
+
+namespace {
+// Half the view's height at distance z.
+float HalfHeight(const Camera& c, float z) {
+    return c.orthographic ? c.orthographicSize : z * std::tan(c.fieldOfView * 0.5f * engine::Mathf::Deg2Rad);
+}
+}  // namespace
+
+Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
+    const engine::Transform& t = transform();
+    const Vector3 local = engine::Quaternion::Inverse(t.rotation()) * (world - t.position());
+    const float halfH = HalfHeight(*this, local.z);
+    const float halfW = halfH * aspect();
+    if (halfH == 0.0f) return {0.5f, 0.5f, local.z};
+    return {0.5f + local.x / (2.0f * halfW), 0.5f + local.y / (2.0f * halfH), local.z};
+}
+
+Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
+    const float halfH = HalfHeight(*this, viewport.z);
+    const float halfW = halfH * aspect();
+    const Vector3 local{(viewport.x - 0.5f) * 2.0f * halfW, (viewport.y - 0.5f) * 2.0f * halfH, viewport.z};
+    const engine::Transform& t = transform();
+    return t.position() + t.rotation() * local;
+}
+
+Vector3 Camera::ViewportToScreenPoint(const Vector3& viewport) const {
+    return {viewport.x * static_cast<float>(engine::Screen::width()),
+            viewport.y * static_cast<float>(engine::Screen::height()), viewport.z};
+}
+
+Vector3 Camera::ScreenToViewportPoint(const Vector3& screen) const {
+    return {screen.x / static_cast<float>(engine::Screen::width()),
+            screen.y / static_cast<float>(engine::Screen::height()), screen.z};
+}
+
+Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
+
+Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
+
+Camera::Ray Camera::ScreenPointToRay(const engine::Vector2& screen) const {
+    // An orthographic ray starts in the camera's own plane, so that the interface objects laid
+    // out in that plane are hit.
+    if (orthographic)
+        return {ScreenToWorldPoint({screen.x, screen.y, 0}), transform().rotation() * Vector3::forward()};
+    const Vector3 nearPoint = ScreenToWorldPoint({screen.x, screen.y, nearClipPlane});
+    return {nearPoint, (nearPoint - transform().position()).normalized()};
+}
+
+std::optional<Vector3> Camera::Ray::PlaneHit(const engine::Transform& plane) const {
+    const Vector3 normal = plane.rotation() * Vector3::forward();
+    const float facing = Vector3::Dot(normal, direction);
+    if (std::fabs(facing) < 1e-6f) return std::nullopt;
+    const float along = Vector3::Dot(plane.position() - origin, normal) / facing;
+    if (along < 0) return std::nullopt;
+    return origin + direction * along;
+}
+
+std::array<Vector3, 4> Camera::ViewCorners(float z) const {
+    return {ViewportToWorldPoint({0, 0, z}), ViewportToWorldPoint({0, 1, z}), ViewportToWorldPoint({1, 1, z}),
+            ViewportToWorldPoint({1, 0, z})};
+}
+
+}  // namespace widgets

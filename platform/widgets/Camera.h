@@ -1,0 +1,63 @@
+#pragma once
+#include <array>
+#include <optional>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Fields.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/Vector3.h"
+
+namespace widgets {
+
+// A camera: where the scene is seen from and how it maps onto the screen. It looks along its
+// object's forward (+z) axis with +y up. Orthographic cameras (the UI camera) see a box
+// 2 x orthographicSize high; perspective ones a frustum of fieldOfView degrees (vertical).
+// Viewport points run 0..1 from the bottom left of the screen, screen points in pixels; the
+// z of both is the distance in front of the camera.
+class Camera : public engine::Behaviour {
+public:
+    bool orthographic = false;
+    float orthographicSize = 5.0f;
+    float fieldOfView = 60.0f;
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000.0f;
+    // Order among cameras: higher draws later, on top, and gets touches first.
+    float depth = 0.0f;
+    int cullingMask = -1;
+
+    static constexpr auto Fields() {
+        return engine::FieldList(engine::F("orthographic", &Camera::orthographic),
+                                 engine::F("orthographicSize", &Camera::orthographicSize),
+                                 engine::F("fieldOfView", &Camera::fieldOfView),
+                                 engine::F("nearClipPlane", &Camera::nearClipPlane),
+                                 engine::F("farClipPlane", &Camera::farClipPlane), engine::F("depth", &Camera::depth),
+                                 engine::F("cullingMask", &Camera::cullingMask));
+    }
+
+    // The first enabled camera of an active object tagged "MainCamera", or nullptr.
+    static Camera* main();
+
+    float aspect() const;
+    engine::Vector3 WorldToViewportPoint(const engine::Vector3& world) const;
+    engine::Vector3 ViewportToWorldPoint(const engine::Vector3& viewport) const;
+    engine::Vector3 WorldToScreenPoint(const engine::Vector3& world) const;
+    engine::Vector3 ScreenToWorldPoint(const engine::Vector3& screen) const;
+    engine::Vector3 ViewportToScreenPoint(const engine::Vector3& viewport) const;
+    engine::Vector3 ScreenToViewportPoint(const engine::Vector3& screen) const;
+
+    // The ray through a screen point: its origin (on the near plane; for an orthographic camera
+    // in the camera's own plane) and its unit direction.
+    struct Ray {
+        engine::Vector3 origin;
+        engine::Vector3 direction;
+        // Where the ray meets the object's own x-y plane; nothing when it runs alongside or
+        // the plane lies behind the origin.
+        std::optional<engine::Vector3> PlaneHit(const engine::Transform& plane) const;
+    };
+    Ray ScreenPointToRay(const engine::Vector2& screen) const;
+
+    // The corners of the view at distance z: bottom left, top left, top right, bottom right.
+    std::array<engine::Vector3, 4> ViewCorners(float z) const;
+};
+
+}  // namespace widgets

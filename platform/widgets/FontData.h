@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+
+#include "platform/engine/Fields.h"
+
+namespace widgets {
+
+// One font choice for a language: the font (a font resource name) and the factor applied to
+// a label's designed size (1 keeps it).
+struct FontData {
+    float fontSize = 1.0f;
+    std::string font;
+
+    static constexpr auto Fields() {
+        return engine::FieldList(engine::F("fontSize", &FontData::fontSize), engine::F("font", &FontData::font));
+    }
+};
+
+}  // namespace widgets

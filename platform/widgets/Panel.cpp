@@ -1,0 +1,71 @@
+#include "platform/widgets/Panel.h"
+
+#include <cmath>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/TypeRegistry.h"
+#include "platform/widgets/Camera.h"
+
+namespace widgets {
+
+WHISK_COMPONENT(widgets::Panel, widgets::AnchoredRect);
+
+using engine::Vector3;
+
+Panel* Panel::parentPanel() const {
+    for (const engine::Transform* t = transform().parent(); t; t = t->parent())
+        if (Panel* p = t->GetComponent<Panel>()) return p;
+    return nullptr;
+}
+
+float Panel::finalAlpha() const {
+    const Panel* parent = parentPanel();
+    return alpha * (parent ? parent->finalAlpha() : 1.0f);
+}
+
+engine::Vector4 Panel::finalClipRegion() const {
+    return {baseClipRegion.x + clipOffset.x, baseClipRegion.y + clipOffset.y, baseClipRegion.z, baseClipRegion.w};
+}
+
+bool Panel::IsVisible(const Vector3& world) const {
+    for (const Panel* p = this; p; p = p->parentPanel()) {
+        if (!p->hasClipping()) continue;
+        const Vector3 local = p->transform().InverseTransformPoint(world);
+        const engine::Vector4 r = p->finalClipRegion();
+        engine::Vector2 inset = p->clipping == Clipping::SoftClip ? p->clipSoftness : engine::Vector2{0, 0};
+        if (std::fabs(local.x - r.x) > r.z * 0.5f - inset.x || std::fabs(local.y - r.y) > r.w * 0.5f - inset.y)
+            return false;
+    }
+    return true;
+}
+
+std::array<Vector3, 4> Panel::localCorners() const {
+    if (hasClipping()) {
+        const engine::Vector4 r = finalClipRegion();
+        const float x0 = r.x - r.z * 0.5f, x1 = r.x + r.z * 0.5f;
+        const float y0 = r.y - r.w * 0.5f, y1 = r.y + r.w * 0.5f;
+        return {Vector3{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}};
+    }
+    for (const engine::Transform* t = &transform(); t; t = t->parent())
+        if (const Camera* camera = t->GetComponent<Camera>()) {
+            auto corners = camera->ViewCorners(camera->WorldToViewportPoint(transform().position()).z);
+            for (Vector3& c : corners) c = transform().InverseTransformPoint(c);
+            return corners;
+        }
+    return {};
+}
+
+void Panel::ApplyAnchoredEdges(float left, float bottom, float right, float top) {
+    if (!hasClipping()) return;
+    const engine::Transform& t = transform();
+    const engine::Transform* parent = t.parent();
+    auto toLocal = [&](float x, float y) {
+        const Vector3 world = parent ? parent->TransformPoint({x, y}) : Vector3{x, y};
+        return t.InverseTransformPoint(world);
+    };
+    const Vector3 lo = toLocal(left, bottom), hi = toLocal(right, top);
+    baseClipRegion = {(lo.x + hi.x) * 0.5f - clipOffset.x, (lo.y + hi.y) * 0.5f - clipOffset.y, hi.x - lo.x,
+                      hi.y - lo.y};
+}
+
+}  // namespace widgets

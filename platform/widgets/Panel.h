@@ -1,0 +1,55 @@
+#pragma once
+#include "platform/engine/MathCodecs.h"
+#include "platform/engine/Vector4.h"
+#include "platform/widgets/AnchoredRect.h"
+
+namespace widgets {
+
+// Draws the widgets below it (up to the next panel) as one layer. Panels are ordered by
+// depth: a higher depth is drawn later, on top, and wins touches over lower ones. A clipping
+// panel shows, and lets touches reach, only what lies inside its clip region.
+class Panel : public AnchoredRect {
+public:
+    enum class Clipping { None, Clip, SoftClip };
+
+    int depth = 0;
+    float alpha = 1.0f;
+    Clipping clipping = Clipping::None;
+    // The clip region in the panel's own space: centre x, centre y, width, height.
+    engine::Vector4 baseClipRegion{0, 0, 300, 200};
+    // Shifts the clip region; a scroll view moves the panel and shifts it back by this.
+    engine::Vector2 clipOffset{0, 0};
+    // Width of the faded border of a soft clip; it does not take touches.
+    engine::Vector2 clipSoftness{4, 4};
+
+    static constexpr auto Fields() {
+        return engine::FieldList(AnchoredRect::Fields(), engine::F("depth", &Panel::depth),
+                                 engine::F("alpha", &Panel::alpha), engine::F("clipping", &Panel::clipping),
+                                 engine::F("baseClipRegion", &Panel::baseClipRegion),
+                                 engine::F("clipOffset", &Panel::clipOffset),
+                                 engine::F("clipSoftness", &Panel::clipSoftness));
+    }
+
+    void SetDepth(int value) { depth = value; }
+    // This panel's alpha times that of every panel above it.
+    float finalAlpha() const;
+    bool hasClipping() const { return clipping != Clipping::None; }
+    // The clip region with the offset applied (centre x, centre y, width, height).
+    engine::Vector4 finalClipRegion() const;
+    // The nearest panel above this one, or nullptr.
+    Panel* parentPanel() const;
+    // Whether a world point lies inside the clip region of this panel and of every panel
+    // above it (always true without clipping).
+    bool IsVisible(const engine::Vector3& world) const;
+
+    // The clip region's corners; without clipping, the view of the camera above the panel
+    // (or a zero rectangle without one).
+    std::array<engine::Vector3, 4> localCorners() const override;
+
+protected:
+    void ApplyAnchoredEdges(float left, float bottom, float right, float top) override;
+};
+
+}  // namespace widgets
+
+WIDGETS_ENUM_CODEC(widgets::Panel::Clipping, "None", "Clip", "SoftClip");

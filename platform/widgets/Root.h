@@ -1,0 +1,21 @@
+#pragma once
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Fields.h"
+
+namespace widgets {
+
+// The top of the user interface: the UI camera sits on or below it and the screens below the
+// camera. Widgets are laid out in design units of a screen manualHeight units high; the UI
+// camera's orthographic size is half of that, so a design unit maps to
+// pixelSizeAdjustment() pixels.
+class Root : public engine::Behaviour {
+public:
+    int manualHeight = 720;
+
+    static constexpr auto Fields() { return engine::FieldList(engine::F("manualHeight", &Root::manualHeight)); }
+
+    // Screen pixels per design unit.
+    float pixelSizeAdjustment() const;
+};
+
+}  // namespace widgets

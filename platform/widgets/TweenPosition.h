@@ -1,0 +1,21 @@
+#pragma once
+#include "platform/engine/MathCodecs.h"
+#include "platform/widgets/Tweener.h"
+
+namespace widgets {
+
+// Tweens its object's local position from `from` to `to`.
+class TweenPosition : public Tweener {
+public:
+    engine::Vector3 from{0, 0, 0};
+    engine::Vector3 to{0, 0, 0};
+
+    static constexpr auto Fields() {
+        return engine::FieldList(Tweener::Fields(), engine::F("from", &TweenPosition::from), engine::F("to", &TweenPosition::to));
+    }
+
+protected:
+    void OnUpdate(float factor, bool isFinished) override;
+};
+
+}  // namespace widgets

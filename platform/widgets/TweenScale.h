@@ -1,0 +1,21 @@
+#pragma once
+#include "platform/engine/MathCodecs.h"
+#include "platform/widgets/Tweener.h"
+
+namespace widgets {
+
+// Tweens its object's local scale from `from` to `to`.
+class TweenScale : public Tweener {
+public:
+    engine::Vector3 from{1, 1, 1};
+    engine::Vector3 to{1, 1, 1};
+
+    static constexpr auto Fields() {
+        return engine::FieldList(Tweener::Fields(), engine::F("from", &TweenScale::from), engine::F("to", &TweenScale::to));
+    }
+
+protected:
+    void OnUpdate(float factor, bool isFinished) override;
+};
+
+}  // namespace widgets

@@ -1,0 +1,201 @@
+#include "platform/widgets/UICamera.h"
+
+#include <algorithm>
+#include <climits>
+#include <tuple>
+#include <vector>
+
+#include "platform/engine/Input.h"
+#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/World.h"
+#include "platform/widgets/BoxCollider.h"
+#include "platform/widgets/Panel.h"
+#include "platform/widgets/Widget.h"
+
+namespace widgets {
+
+WHISK_COMPONENT(widgets::UICamera, engine::Behaviour);
+
+using engine::GameObject;
+using engine::Ref;
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+// Every enabled UI camera, in the order they were enabled.
+std::vector<Ref<UICamera>>& Cameras() {
+    static std::vector<Ref<UICamera>> cameras;
+    std::erase_if(cameras, [](const Ref<UICamera>& c) { return !c; });
+    return cameras;
+}
+
+Panel* PanelOf(const engine::Transform& t) {
+    for (const engine::Transform* p = &t; p; p = p->parent())
+        if (Panel* panel = p->GetComponent<Panel>()) return panel;
+    return nullptr;
+}
+
+// The widget depth a collider is drawn at: its own widget's, else the highest below it.
+int WidgetDepthOf(const GameObject& go) {
+    if (const Widget* w = go.GetComponent<Widget>()) return w->depth;
+    int depth = INT_MIN;
+    for (const Widget* w : go.GetComponentsInChildren<Widget>()) depth = std::max(depth, w->depth);
+    return depth == INT_MIN ? 0 : depth;
+}
+
+}  // namespace
+
+void UICamera::OnEnable() { Cameras().push_back(this); }
+
+void UICamera::OnDisable() {
+    std::erase_if(Cameras(), [this](const Ref<UICamera>& c) { return c.get() == this; });
+    touches_.clear();
+}
+
+bool UICamera::isDragging() {
+    for (const Ref<UICamera>& c : Cameras())
+        for (const auto& [id, t] : c->touches_)
+            if (t.dragging) return true;
+    return false;
+}
+
+GameObject* UICamera::RaycastOwn(Vector2 screen) const {
+    const Camera* cam = camera();
+    if (!cam) return nullptr;
+    const Camera::Ray ray = cam->ScreenPointToRay(screen);
+    const GameObject& tree = transform().root()->gameObject();
+    GameObject* best = nullptr;
+    std::tuple<int, int, int> bestKey{INT_MIN, INT_MIN, INT_MIN};
+    int order = 0;
+    for (BoxCollider* collider : tree.GetComponentsInChildren<BoxCollider>()) {
+        ++order;
+        const GameObject& go = collider->gameObject();
+        if (!collider->enabled() || (eventReceiverMask & (1 << go.layer())) == 0) continue;
+        const engine::Transform& t = collider->transform();
+        const std::optional<Vector3> hit = ray.PlaneHit(t);
+        if (!hit || !collider->ContainsLocal(t.InverseTransformPoint(*hit))) continue;
+        const Panel* panel = PanelOf(t);
+        if (panel && !panel->IsVisible(*hit)) continue;
+        std::tuple<int, int, int> key{panel ? panel->depth : 0, WidgetDepthOf(go), order};
+        if (key > bestKey) {
+            bestKey = key;
+            best = &collider->gameObject();
+        }
+    }
+    return best;
+}
+
+GameObject* UICamera::Raycast(Vector2 screen) {
+    std::vector<UICamera*> ordered;
+    for (const Ref<UICamera>& c : Cameras())
+        if (c->camera()) ordered.push_back(c.get());
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const UICamera* a, const UICamera* b) { return a->camera()->depth > b->camera()->depth; });
+    for (const UICamera* c : ordered)
+        if (GameObject* hit = c->RaycastOwn(screen)) return hit;
+    return nullptr;
+}
+
+std::optional<Vector2> UICamera::ScreenPointOf(const GameObject& go) {
+    const Camera* cam = nullptr;
+    for (const engine::Transform* t = &go.transform(); t && !cam; t = t->parent()) cam = t->GetComponent<Camera>();
+    if (!cam) cam = Camera::main();
+    if (!cam) return std::nullopt;
+    Vector3 world = go.transform().position();
+    if (const Widget* w = go.GetComponent<Widget>()) world = w->worldCenter();
+    else if (const BoxCollider* b = go.GetComponent<BoxCollider>()) world = go.transform().TransformPoint(b->center);
+    return static_cast<Vector2>(cam->WorldToScreenPoint(world));
+}
+
+void UICamera::Notify(GameObject* go, const std::function<void(TouchReceiver&)>& event) {
+    if (!engine::IsAlive(go)) return;
+    Ref<GameObject> target = go;
+    std::vector<Ref<engine::Component>> receivers;
+    for (const auto& c : go->components())
+        if (!c->destroyed() && dynamic_cast<TouchReceiver*>(c.get())) receivers.push_back(c.get());
+    for (const Ref<engine::Component>& r : receivers) {
+        if (!target || !target->activeInHierarchy()) return;
+        engine::Component* c = r.get();
+        if (!c) continue;
+        if (const auto* b = dynamic_cast<engine::Behaviour*>(c); b && !b->enabled()) continue;
+        event(*dynamic_cast<TouchReceiver*>(c));
+    }
+}
+
+void UICamera::Select(GameObject* go) {
+    if (s_selected.get() == go) return;
+    GameObject* previous = s_selected.get();
+    s_selected = go;
+    if (previous) Notify(previous, [](TouchReceiver& r) { r.OnSelect(false); });
+    if (go) Notify(go, [](TouchReceiver& r) { r.OnSelect(true); });
+}
+
+void UICamera::Began(int id, Vector2 position) {
+    GameObject* hit = Raycast(position);
+    touches_[id] = TouchState{hit, hit, position, position, false};
+    if (!hit) return;
+    Notify(hit, [](TouchReceiver& r) { r.OnPress(true); });
+    Select(hit);
+}
+
+void UICamera::Moved(int id, Vector2 position) {
+    auto it = touches_.find(id);
+    if (it == touches_.end()) return;
+    TouchState& t = it->second;
+    const Vector2 delta = position - t.last;
+    t.last = position;
+    GameObject* pressed = t.pressed.get();
+    if (!pressed) return;
+    if (!t.dragging) {
+        if ((position - t.start).magnitude() < dragThreshold) return;
+        t.dragging = true;
+        Notify(pressed, [](TouchReceiver& r) { r.OnDragStart(); });
+    }
+    Notify(t.pressed.get(), [delta](TouchReceiver& r) { r.OnDrag(delta); });
+    GameObject* over = Raycast(position);
+    if (over != t.over.get()) {
+        Ref<GameObject> dragged = t.pressed;
+        if (GameObject* left = t.over.get())
+            Notify(left, [&](TouchReceiver& r) { r.OnDragOut(dragged.get()); });
+        t.over = over;
+        if (over) Notify(over, [&](TouchReceiver& r) { r.OnDragOver(dragged.get()); });
+    }
+}
+
+void UICamera::Ended(int id, bool canceled) {
+    auto it = touches_.find(id);
+    if (it == touches_.end()) return;
+    const TouchState t = it->second;
+    touches_.erase(it);
+    GameObject* pressed = t.pressed.get();
+    if (!pressed) return;
+    Notify(pressed, [](TouchReceiver& r) { r.OnPress(false); });
+    if (t.dragging) Notify(t.pressed.get(), [](TouchReceiver& r) { r.OnDragEnd(); });
+    else if (!canceled && Raycast(t.last) == t.pressed.get())
+        Notify(t.pressed.get(), [](TouchReceiver& r) { r.OnClick(); });
+}
+
+void UICamera::Update() {
+    const auto& cameras = Cameras();
+    if (cameras.empty() || cameras.front().get() != this) return;
+    Ref<UICamera> self = this;
+    for (int i = 0; i < engine::Input::touchCount(); ++i) {
+        const engine::Touch touch = engine::Input::GetTouch(i);
+        s_current = this;
+        s_touchId = touch.fingerId;
+        s_touchPosition = touch.position;
+        switch (touch.phase) {
+            case engine::TouchPhase::Began: Began(touch.fingerId, touch.position); break;
+            case engine::TouchPhase::Moved: Moved(touch.fingerId, touch.position); break;
+            case engine::TouchPhase::Stationary: break;
+            case engine::TouchPhase::Ended: Ended(touch.fingerId, false); break;
+            case engine::TouchPhase::Canceled: Ended(touch.fingerId, true); break;
+        }
+        if (!self) break;
+    }
+    s_current = nullptr;
+    s_touchId = -1;
+}
+
+}  // namespace widgets

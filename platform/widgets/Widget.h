@@ -1,0 +1,51 @@
+#pragma once
+#include "platform/engine/Color.h"
+#include "platform/engine/MathCodecs.h"
+#include "platform/widgets/AnchoredRect.h"
+#include "platform/widgets/Pivot.h"
+
+namespace widgets {
+
+class Panel;
+
+// A rectangle drawn by its panel: a size in its object's units, a pivot, a colour and a depth
+// (the drawing order within the panel; higher is drawn later, on top). A plain Widget draws
+// nothing and serves as a container or a touch area.
+class Widget : public AnchoredRect {
+public:
+    float width = 100.0f;
+    float height = 100.0f;
+    Pivot pivot = Pivot::Center;
+    int depth = 0;
+    engine::Color color = engine::Color::white();
+
+    static constexpr auto Fields() {
+        return engine::FieldList(AnchoredRect::Fields(), engine::F("width", &Widget::width),
+                                 engine::F("height", &Widget::height), engine::F("pivot", &Widget::pivot),
+                                 engine::F("depth", &Widget::depth), engine::F("color", &Widget::color));
+    }
+
+    // The nearest panel on this object or above it (active or not), or nullptr.
+    Panel* panel() const;
+
+    float alpha() const { return color.a; }
+    void SetAlpha(float a) { color.a = a; }
+    // The alpha as drawn: this widget's times that of every panel above it.
+    float finalAlpha() const;
+    void SetDimensions(float w, float h);
+    engine::Vector2 localSize() const { return {width, height}; }
+
+    std::array<engine::Vector3, 4> localCorners() const override;
+
+    // Counts the changes that need the widget drawn again (size, text, font); tests read it.
+    int changeCount() const { return changeCount_; }
+    void MarkAsChanged() { ++changeCount_; }
+
+protected:
+    void ApplyAnchoredEdges(float left, float bottom, float right, float top) override;
+
+private:
+    int changeCount_ = 0;
+};
+
+}  // namespace widgets

@@ -1,0 +1,66 @@
+#include "platform/widgets/BoxCollider.h"
+#include "tests/widgets/UiFixture.h"
+
+using engine::Json;
+
+namespace {
+
+// A panel at `depth` holding one button-sized widget with a widget-sized collider.
+Json PanelWithButton(const char* name, int panelDepth, int widgetDepth, float x, Json panelExtra = Json::object()) {
+    Json panel = {{"type", "Panel"}, {"depth", panelDepth}};
+    panel.update(panelExtra);
+    return Json{{"name", name},
+                {"components", Json::array({panel})},
+                {"children", Json::array({Json{{"name", "Button"},
+                                               {"transform", {{"position", {x, 0, 0}}}},
+                                               {"components", Json::array({Json{{"type", "Widget"},
+                                                                                {"width", 200},
+                                                                                {"height", 100},
+                                                                                {"depth", widgetDepth}},
+                                                                           Json{{"type", "BoxCollider"}}})}}})}};
+}
+
+}  // namespace
+
+struct HitTest : UiFixture {};
+
+TEST_F(HitTest, TheTopmostColliderWinsByPanelDepthThenWidgetDepth) {
+    struct Case {
+        int lowPanel, lowWidget, highPanel, highWidget;
+        const char* winner;
+    };
+    const Case cases[] = {
+        {1, 0, 2, 0, "B"},
+        {3, 0, 2, 50, "A"},   // the panel decides before the widget
+        {5, 9, 5, 2, "A"},    // same panel depth: the widget decides
+        {5, 2, 5, 2, "B"},    // a full tie: the later one in the tree
+    };
+    for (const Case& c : cases) {
+        BuildUi(Json::array({PanelWithButton("A", c.lowPanel, c.lowWidget, 0),
+                             PanelWithButton("B", c.highPanel, c.highWidget, 50)}));
+        engine::GameObject* hit = widgets::UICamera::Raycast(Screen(20, 10));
+        ASSERT_NE(hit, nullptr);
+        EXPECT_EQ(hit->transform().parent()->gameObject().name(), c.winner) << c.lowPanel << "/" << c.highPanel;
+    }
+}
+
+TEST_F(HitTest, MissesOutsideTheBoxDisabledCollidersAndClippedParts) {
+    BuildUi(Json::array({PanelWithButton("Clipped", 1, 0, 0,
+                                         {{"clipping", "Clip"}, {"baseClipRegion", {0, 0, 100, 100}}})}));
+    EXPECT_NE(widgets::UICamera::Raycast(Screen(40, 0)), nullptr);
+    EXPECT_EQ(widgets::UICamera::Raycast(Screen(80, 0)), nullptr);   // inside the widget, outside the clip
+    EXPECT_EQ(widgets::UICamera::Raycast(Screen(0, 80)), nullptr);   // outside both
+    Find("Clipped/Button")->GetComponent<widgets::BoxCollider>()->SetEnabled(false);
+    EXPECT_EQ(widgets::UICamera::Raycast(Screen(40, 0)), nullptr);
+}
+
+TEST_F(HitTest, ScaledAndMovedParentsMoveTheArea) {
+    BuildUi(Json::array({PanelWithButton("P", 1, 0, 0)}));
+    Find("P")->transform().SetLocalPosition({300, 0, 0});
+    Find("P")->transform().SetLocalScale({2, 2, 1});
+    EXPECT_EQ(widgets::UICamera::Raycast(Screen(0, 0)), nullptr);
+    EXPECT_NE(widgets::UICamera::Raycast(Screen(300 + 190, 90)), nullptr);
+    auto at = widgets::UICamera::ScreenPointOf(*Find("P/Button"));
+    ASSERT_TRUE(at.has_value());
+    EXPECT_EQ(*at, Screen(300, 0));
+}
