@@ -7,6 +7,15 @@
 #include "content/versions/ClientVersion.h"
 #include "content/versions/VersionManager.h"
 #include "platform/engine/Resources.h"
+#include "refdata/DataManager.h"
+
+namespace {
+
+// The table loader reads the archive of the current version through this front.
+[[maybe_unused]] const bool kCacheDataSourceInstalled =
+    (DataManager::SetCacheDataSource(&ResourceManager::GetCacheData), true);
+
+}  // namespace
 
 std::shared_ptr<const ResourceManager::Bytes> ResourceManager::Load(const std::string& path, bool save) {
     if (path.empty()) return nullptr;

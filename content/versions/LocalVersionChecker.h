@@ -1,0 +1,37 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/MonoSingleton.h"
+#include "platform/engine/Routine.h"
+
+// Refreshes the localisation package's first source from the localisation file the resource
+// server names: a zip whose first entry is comma-separated text. The file is taken from the
+// temporary cache folder when an earlier run stored it, else downloaded over HTTPS and cached.
+// Each check ends by calling its callback once and removing the checker's scene object.
+class LocalVersionChecker : public MonoSingleton<LocalVersionChecker> {
+public:
+    using Bytes = std::vector<uint8_t>;
+
+    void CheckLocalizationVersion(const std::string& file_url, std::function<void()> callback);
+
+    // The last path part of the address ("12.zip").
+    static std::string FileName(const std::string& url);
+    // 0 for an empty address or when no cache copy exists; else the file name without its
+    // extension read as a number (0 when it is not one).
+    static int32_t GetLocalVersion(const std::string& url);
+
+private:
+    void DownloadLocalFile(const std::string& file_url);
+    bool LoadFile(const std::string& file_name);
+    static bool WriteFile(const std::string& file_name, const Bytes& data);
+    engine::Routine DownloadLocalization(std::string file_url);
+    void Processing();
+    void ProcessData(const std::string& data);
+    void Close();
+
+    std::function<void()> m_Callback;
+    Bytes m_srcData;
+};
