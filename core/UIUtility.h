@@ -2,8 +2,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/CultureInfo.h"
+#include "core/UIPanelChild.h"
 #include "platform/engine/DateTime.h"
 #include "platform/engine/TimeSpan.h"
 
@@ -54,6 +56,12 @@ public:
     // 999 when the text is not a date-time, else 0.
     static int CheckTimeNow(std::string_view szEndtime);
     static int CheckIntervalTimeMin(std::string_view szStartTime, int interval, int duration);
+
+    // Re-bases the depths of the toolkit panels of a screen: an empty list is first filled with
+    // every panel on `trans`'s object and below it (inactive ones too) with its present depth,
+    // sorted by that depth; then each listed panel still there gets depth + its own depth.
+    // Nothing without a list.
+    static void CalculationPanelDepth(int depth, engine::Transform* trans, std::vector<UIPanelChild>* list);
 
 private:
     static inline const ::CultureInfo* m_CultureInfo = nullptr;

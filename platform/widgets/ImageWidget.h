@@ -10,13 +10,14 @@ public:
     enum class Type { Simple, Sliced, Tiled, Filled };
     enum class FillDirection { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 
-    Type type = Type::Simple;
+    // Named so because "type" is the component's own key in templates.
+    Type imageType = Type::Simple;
     FillDirection fillDirection = FillDirection::Radial360;
     float fillAmount = 1.0f;
     bool invert = false;
 
     static constexpr auto Fields() {
-        return engine::FieldList(Widget::Fields(), engine::F("type", &ImageWidget::type),
+        return engine::FieldList(Widget::Fields(), engine::F("imageType", &ImageWidget::imageType),
                                  engine::F("fillDirection", &ImageWidget::fillDirection),
                                  engine::F("fillAmount", &ImageWidget::fillAmount),
                                  engine::F("invert", &ImageWidget::invert));

@@ -26,7 +26,7 @@ void ProgressBar::SetValue(float v) {
 void ProgressBar::Apply() {
     Widget* w = foregroundWidget.get();
     if (!w) return;
-    if (auto* image = dynamic_cast<ImageWidget*>(w); image && image->type == ImageWidget::Type::Filled) {
+    if (auto* image = dynamic_cast<ImageWidget*>(w); image && image->imageType == ImageWidget::Type::Filled) {
         image->SetFillAmount(value_);
         return;
     }

@@ -27,7 +27,7 @@ TEST_F(Widgets, BarsFillImagesOrSizeWidgetsAndSlidersFollowTheTouch) {
              {"components", Json::array({Json{{"type", "Widget"}, {"width", 400}, {"height", 40}}, Json{{"type", "BoxCollider"}},
                                          Json{{"type", "Slider"}, {"numberOfSteps", 5}, {"foregroundWidget", "UIRoot/Camera/Volume"}}})}}}));
     auto* fill = Find("Gauge/Fill")->GetComponent<widgets::Texture>();
-    fill->type = widgets::ImageWidget::Type::Filled;
+    fill->imageType = widgets::ImageWidget::Type::Filled;
     auto* gauge = Find("Gauge")->GetComponent<widgets::ProgressBar>();
     int changes = 0;
     gauge->onChange.push_back([&] { ++changes; });

@@ -1,0 +1,4 @@
+#include "platform/engine/TypeRegistry.h"
+#include "tests/uiframework/FrameworkFixture.h"
+
+WHISK_COMPONENT(RecordingPanel, UIPopupPanel);

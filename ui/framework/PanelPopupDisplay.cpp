@@ -1,0 +1,14 @@
+#include "ui/framework/PanelPopupDisplay.h"
+
+#include "platform/engine/TypeRegistry.h"
+
+WHISK_COMPONENT(PanelPopupDisplay, UIPopupPanel);
+
+void PanelPopupDisplay::SetActive(bool state) {
+    UIPopupPanel::SetActive(state);
+    if (state) m_actionEventAfterOut = nullptr;
+}
+
+void PanelPopupDisplay::ExecuteAfterOut() {
+    if (auto action = m_actionEventAfterOut) action();
+}

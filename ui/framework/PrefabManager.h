@@ -1,0 +1,108 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/MonoSingleton.h"
+#include "platform/engine/Fields.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/TypeName.h"
+#include "platform/widgets/Camera.h"
+#include "ui/framework/UIPopupPanel.h"
+
+// Makes every screen once, on first demand, from its template "UI/Prefabs/<name>" (the name is
+// the panel's class name), and hands out that same panel for the rest of the run. Panels come
+// back inactive and unshown; the popup manager shows them. Knows the UI camera, under which
+// panels are placed.
+class PrefabManager : public MonoSingleton<PrefabManager> {
+public:
+    static constexpr const char* PLAYERPREFS_NOTCH_OFFSET = "playerprefs_notch_offset";
+    static constexpr const char* TemplateFolder = "UI/Prefabs";
+
+    // The UI camera; may be set on the scene object, else found at creation.
+    engine::Ref<widgets::Camera> UI2DCamera;
+    engine::Ref<engine::Transform> tranUI2DCamear;
+    // Nothing raises it.
+    std::function<void(float, bool)> onChangeNotchOffset;
+
+    static constexpr auto Fields() {
+        return engine::FieldList(engine::F("UI2DCamera", &PrefabManager::UI2DCamera),
+                                 engine::F("tranUI2DCamear", &PrefabManager::tranUI2DCamear));
+    }
+
+    // The single panel of that name (the class name when empty), made on first demand under
+    // `parent` (default: the UI camera) at `pos` (default: zero). Nothing, with an error in the
+    // log, when the template is missing or has no T at its root (nothing is kept, a later call
+    // tries again), and when the name belongs to a panel of another class.
+    template <class T>
+    T* Get(std::string_view name = {}, engine::Transform* parent = nullptr, std::optional<engine::Vector3> pos = {}) {
+        const std::string key = name.empty() ? engine::ShortTypeName<T>() : std::string(name);
+        if (auto it = m_dicPopupPanel.find(key); it != m_dicPopupPanel.end()) {
+            if (UIPopupPanel* panel = it->second.get()) return dynamic_cast<T*>(panel);
+            m_dicPopupPanel.erase(it);  // destroyed with its scene: made again
+        }
+        T* made = Make<T>(key, parent, pos);
+        if (made) m_dicPopupPanel[key] = made;
+        return made;
+    }
+
+    // The same factory for plain components, over its own map.
+    template <class T>
+    T* GetPrefab(std::string_view name = {}, engine::Transform* parent = nullptr, std::optional<engine::Vector3> pos = {}) {
+        const std::string key = name.empty() ? engine::ShortTypeName<T>() : std::string(name);
+        if (auto it = m_dicPrefab.find(key); it != m_dicPrefab.end()) {
+            if (engine::Component* c = it->second.get()) return dynamic_cast<T*>(c);
+            m_dicPrefab.erase(it);
+        }
+        T* made = Make<T>(key, parent, pos);
+        if (made) m_dicPrefab[key] = made;
+        return made;
+    }
+
+    void Init();
+
+    float NotchOffset();
+    void SetNotchOffset(float value);
+
+    // The panel classes that the game makes through Get; each must have a template. A panel's
+    // registration (WHISK_PANEL) adds its name, and Init reports every one whose template is
+    // missing, so a missing screen shows up as a clear error at start.
+    static bool ExpectTemplate(std::string_view name);
+    static const std::vector<std::string>& ExpectedTemplates();
+    // The names in ExpectedTemplates without a template; each is logged as an error.
+    static std::vector<std::string> CheckTemplates();
+
+protected:
+    void OnAwake() override { Init(); }
+
+private:
+    template <class T>
+    T* Make(const std::string& key, engine::Transform* parent, std::optional<engine::Vector3> pos) {
+        engine::GameObject* clone = Instantiate(key, parent, pos);
+        if (!clone) return nullptr;
+        T* component = clone->GetComponent<T>();
+        if (!component) {
+            Reject(*clone, key, engine::ShortTypeName<T>());
+            return nullptr;
+        }
+        clone->SetActive(false);
+        return component;
+    }
+    engine::GameObject* Instantiate(const std::string& key, engine::Transform* parent, std::optional<engine::Vector3> pos);
+    static void Reject(engine::GameObject& clone, const std::string& key, const std::string& type);
+
+    std::optional<float> m_notchOffset;
+    std::map<std::string, engine::Ref<UIPopupPanel>, std::less<>> m_dicPopupPanel;
+    std::map<std::string, engine::Ref<engine::Component>, std::less<>> m_dicPrefab;
+};
+
+// Registers a screen panel type made through PrefabManager::Get: its component registration
+// plus its template's name, checked at start. Put it in the panel's .cpp.
+#define WHISK_PANEL(Type, Base)                                                                 \
+    WHISK_COMPONENT(Type, Base);                                                                \
+    static const bool WHISK_PANEL_NAME_(Type) [[maybe_unused]] = PrefabManager::ExpectTemplate(#Type)
+#define WHISK_PANEL_NAME_(Type) whisk_expected_panel_##Type

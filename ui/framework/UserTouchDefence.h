@@ -1,0 +1,29 @@
+#pragma once
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Fields.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
+
+// The component of the touch-defence template: the blocker is on while its full-screen
+// collider object is active; a loading icon and a black backdrop may show with it.
+class UserTouchDefence : public engine::Behaviour {
+public:
+    engine::Ref<engine::GameObject> m_goCollider;
+    engine::Ref<engine::GameObject> m_loadingIcon;
+    engine::Ref<engine::GameObject> m_blackBack;
+    // The loading icon was last switched on.
+    bool m_isVisible = false;
+
+    static constexpr auto Fields() {
+        return engine::FieldList(engine::F("m_goCollider", &UserTouchDefence::m_goCollider),
+                                 engine::F("m_loadingIcon", &UserTouchDefence::m_loadingIcon),
+                                 engine::F("m_blackBack", &UserTouchDefence::m_blackBack));
+    }
+
+    // Collider, loading icon and backdrop off.
+    void Init();
+    void SetCollider(bool bSW);
+    void SetLoadingIcon(bool bSW);
+    void SetBlackBack(bool isVisible);
+    bool IsCollider() const;
+};
