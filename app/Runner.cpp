@@ -10,8 +10,12 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
+#include "platform/player/ScriptedPlayer.h"
 
 namespace {
+
+// What the scripted player answers: the questions of a first start.
+constexpr const char* kAutoplayScript = "Autoplay/FirstTimePlayer";
 
 // Every log line gets the game time in front, so a run reads as a timeline.
 void InstallTimelineSink() {
@@ -41,11 +45,14 @@ int Runner::Run() {
             std::fprintf(stderr, "whisk: cannot load the first scene '%s'\n", options_.firstScene.c_str());
             return 1;
         }
+        std::optional<player::ScriptedPlayer> autoplay;
+        if (options_.autoplay) autoplay = player::ScriptedPlayer::FromResource(kAutoplayScript);
         const auto frameStep = std::chrono::duration<double>(worldOptions.frameStep);
         const long long frames = static_cast<long long>(options_.seconds / worldOptions.frameStep + 0.5);
         auto deadline = std::chrono::steady_clock::now();
         for (long long i = 0; i < frames && !engine::Application::quitRequested(); ++i) {
             world.Step();
+            if (autoplay) autoplay->AfterFrame();
             if (options_.realtime) {
                 deadline += std::chrono::duration_cast<std::chrono::steady_clock::duration>(frameStep);
                 std::this_thread::sleep_until(deadline);

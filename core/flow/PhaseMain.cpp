@@ -1,0 +1,5 @@
+#include "core/flow/PhaseMain.h"
+
+#include "platform/engine/TypeRegistry.h"
+
+WHISK_COMPONENT(PhaseMain, engine::Behaviour);

@@ -1,0 +1,34 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace player {
+
+// Plays the part of the person at the device. After each frame it looks for the first object
+// of its script, in the script's order, that is active and that a finger at the object's
+// screen point would reach (the UI camera's hit test answers that very object), and taps it
+// through the engine's touch injection, the same path a touch screen takes. It knows nothing
+// of the game but the names of the objects to tap.
+class ScriptedPlayer {
+public:
+    // Frames to wait after a tap (two of them carry the tap), so that the screen can react.
+    static constexpr int FramesBetweenTaps = 10;
+
+    explicit ScriptedPlayer(std::vector<std::string> taps) : m_taps(std::move(taps)) {}
+    // The script of a resource {"taps": ["ObjectName", ...]}; nothing when missing or malformed.
+    static std::optional<ScriptedPlayer> FromResource(std::string_view path);
+
+    void AfterFrame();
+
+    const std::vector<std::string>& taps() const { return m_taps; }
+    int tapCount() const { return m_tapCount; }
+
+private:
+    std::vector<std::string> m_taps;
+    int m_wait = 0;
+    int m_tapCount = 0;
+};
+
+}  // namespace player

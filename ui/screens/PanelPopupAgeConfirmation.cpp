@@ -1,0 +1,47 @@
+#include "ui/screens/PanelPopupAgeConfirmation.h"
+
+#include "core/GameObjectUtility.h"
+#include "online/services/GDPRManager.h"
+#include "platform/widgets/EventListener.h"
+#include "platform/engine/TypeRegistry.h"
+#include "ui/framework/PrefabManager.h"
+#include "ui/screens/CheckAgeAgainTime.h"
+
+WHISK_PANEL(PanelPopupAgeConfirmation, UIPopupPanel);
+
+void PanelPopupAgeConfirmation::Awake() {
+    engine::Ref<PanelPopupAgeConfirmation> self = this;
+    for (const auto& button : {button16UnderOn, button16UnderOff, button17OverOn, button17OverOff, buttonOK, buttonClose})
+        if (auto* listener = widgets::EventListener::Get(button.get()))
+            listener->onClick = [self](engine::GameObject* clicked) {
+                if (self) self->OnClickFunction(clicked);
+            };
+}
+
+void PanelPopupAgeConfirmation::OnIn(bool) {
+    is16Under = GDPRManager::Instance().Is16Under();
+    UpdateAgeButton();
+}
+
+void PanelPopupAgeConfirmation::UpdateAgeButton() {
+    GameObjectUtility::SafeSetActive(button16UnderOn, is16Under);
+    GameObjectUtility::SafeSetActive(button16UnderOff, !is16Under);
+    GameObjectUtility::SafeSetActive(button17OverOn, !is16Under);
+    GameObjectUtility::SafeSetActive(button17OverOff, is16Under);
+}
+
+void PanelPopupAgeConfirmation::OnClickFunction(engine::GameObject* button) {
+    if (button == buttonClose.get()) {
+        OutNow(false);
+    } else if (button == buttonOK.get()) {
+        CheckAgeAgainTime::StoreNext();
+        GDPRManager::Instance().Is16Under(is16Under);
+        OutNow(false);
+    } else if (button == button16UnderOff.get()) {
+        is16Under = true;
+        UpdateAgeButton();
+    } else if (button == button17OverOff.get()) {
+        is16Under = false;
+        UpdateAgeButton();
+    }
+}

@@ -1,0 +1,43 @@
+#include "ui/screens/PanelPopupTerms.h"
+
+#include "online/services/AdsManager.h"
+#include "online/services/GDPRManager.h"
+#include "platform/widgets/EventListener.h"
+#include "platform/engine/TypeRegistry.h"
+#include "ui/framework/PrefabManager.h"
+#include "ui/screens/CheckAgeAgainTime.h"
+
+WHISK_PANEL(PanelPopupTerms, UIPopupPanel);
+
+void PanelPopupTerms::Awake() {
+    engine::Ref<PanelPopupTerms> self = this;
+    if (auto* listener = widgets::EventListener::Get(_buttonAllAgree.get()))
+        listener->onClick = [self](engine::GameObject*) {
+            if (self) self->OnClickAllAgree();
+        };
+}
+
+void PanelPopupTerms::OnIn(bool) {
+    GDPRManager& gdpr = GDPRManager::Instance();
+    _isPrivacyPolicyAgree = gdpr.IsPrivacyPolicyAgree();
+    _isPrivacyNoticeAgree = gdpr.IsPrivacyNoticeAgree();
+    _isTargetADAgree = AdsManager::Instance().IsTargetADAgree();
+    _is16Under = gdpr.Is16Under();
+}
+
+void PanelPopupTerms::OnClickAllAgree() {
+    _isPrivacyPolicyAgree = true;
+    _isPrivacyNoticeAgree = true;
+    _isTargetADAgree = !_is16Under;
+    UpdateGDPRProperty();
+    OutNow(false);
+}
+
+void PanelPopupTerms::UpdateGDPRProperty() {
+    GDPRManager& gdpr = GDPRManager::Instance();
+    gdpr.IsPrivacyPolicyAgree(_isPrivacyPolicyAgree);
+    gdpr.IsPrivacyNoticeAgree(_isPrivacyNoticeAgree);
+    AdsManager::Instance().IsTargetADAgree(_isTargetADAgree);
+    gdpr.Is16Under(_is16Under);
+    CheckAgeAgainTime::StoreNext();
+}
