@@ -2,6 +2,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "platform/engine/Animation.h"
 #include "platform/engine/DateTime.h"
 #include "platform/engine/Vector4.h"
 
@@ -47,4 +48,7 @@ public:
     static engine::DateTime RemoveSeconds(engine::DateTime date) {
         return engine::DateTime(date.year(), date.month(), date.day(), date.hour(), date.minute(), 0);
     }
+
+    // Whether the clip-animation component holds a clip of that name; `anim` must be present.
+    static bool HasClip(const engine::Animation& anim, std::string_view clip) { return anim.GetClip(clip) != nullptr; }
 };

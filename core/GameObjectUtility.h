@@ -1,10 +1,22 @@
 #pragma once
+#include <array>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
 #include <type_traits>
 
+#include "core/FormatArg.h"
 #include "core/MonoBehaviourObject.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
+#include "platform/widgets/Camera.h"
+#include "platform/widgets/EventListener.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/ProgressBar.h"
+#include "platform/widgets/Sprite.h"
+#include "platform/widgets/Texture.h"
 
 // Null-safe activation tests and switches. A missing target (nothing, or an object the engine
 // has destroyed) makes a switch do nothing and a test answer false. Targets are a scene object
@@ -40,7 +52,69 @@ public:
         SafeSetActive(target.get(), isActive);
     }
 
+    // --- widgets and their touch handlers -------------------------------------------------
+    // Each Safe...Event setter replaces the one handler of its kind on the target's object's
+    // event listener (made when missing); an empty handler clears it.
+    using ObjectHandler = widgets::EventListener::ObjectHandler;
+    using FlagHandler = widgets::EventListener::FlagHandler;
+    using DragHandler = widgets::EventListener::DragHandler;
+
+    template <class T>
+    static void SafeSetClickEvent(T* btn, ObjectHandler callback) {
+        if (engine::IsAlive(btn)) Listener(*btn).onClick = std::move(callback);
+    }
+    template <class T>
+    static void SafeSetDragEvent(T* btn, DragHandler callback) {
+        if (engine::IsAlive(btn)) Listener(*btn).onDrag = std::move(callback);
+    }
+    template <class T>
+    static void SafeSetDragStartEvent(T* btn, ObjectHandler callback) {
+        if (engine::IsAlive(btn)) Listener(*btn).onDragStart = std::move(callback);
+    }
+    template <class T>
+    static void SafeSetDragEndEvent(T* btn, ObjectHandler callback) {
+        if (engine::IsAlive(btn)) Listener(*btn).onDragEnd = std::move(callback);
+    }
+    template <class T>
+    static void SafeSetDragOverEvent(T* btn, ObjectHandler callback) {
+        if (engine::IsAlive(btn)) Listener(*btn).onDragOver = std::move(callback);
+    }
+    template <class T>
+    static void SafeSetDragOutEvent(T* btn, ObjectHandler callback) {
+        if (engine::IsAlive(btn)) Listener(*btn).onDragOut = std::move(callback);
+    }
+    template <class T>
+    static void SafeSetPressEvent(T* btn, FlagHandler callback) {
+        if (engine::IsAlive(btn)) Listener(*btn).onPress = std::move(callback);
+    }
+    template <class T>
+    static void SafeSetHoverEvent(T* btn, FlagHandler callback) {
+        if (engine::IsAlive(btn)) Listener(*btn).onHover = std::move(callback);
+    }
+    // Replaces the click handler by one that passes the clicked object to `callback` (when
+    // there is one); the touch-lock flag has no effect.
+    static void OnClick(engine::GameObject* go, ObjectHandler callback, bool ignoreTouchLock = false);
+
+    static void SafeSetFOV(widgets::Camera* cam, float fov);
+    static void SafeText(widgets::Label* label, std::string_view text);
+    // The label shows Utility::SafeStringFormat(msg, objs); nothing is formatted without a label.
+    static void SafeTextFormat(widgets::Label* label, std::string_view msg, std::span<const FormatArg> objs);
+    template <class... Args>
+    static void SafeTextFormat(widgets::Label* label, std::string_view msg, const Args&... objs) {
+        if (!engine::IsAlive(label)) return;
+        const std::array<FormatArg, sizeof...(Args)> list{FormatArg(objs)...};
+        SafeTextFormat(label, msg, std::span<const FormatArg>(list));
+    }
+    static void SafeValue(widgets::ProgressBar* progressBar, float value);
+    // Nothing as well for an empty texture name.
+    static void SafeMainTexture(widgets::Texture* texture, std::string_view mainTexture);
+    static void SafeSpriteName(widgets::Sprite* sprite, std::string_view name);
+
 private:
+    template <class T>
+    static widgets::EventListener& Listener(T& target) {
+        return *widgets::EventListener::Get(&ObjectOf(target));
+    }
     static engine::GameObject& ObjectOf(engine::GameObject& go) { return go; }
     static engine::GameObject& ObjectOf(engine::Component& component) { return component.gameObject(); }
 };

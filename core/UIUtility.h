@@ -4,10 +4,21 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Callback.h"
 #include "core/CultureInfo.h"
 #include "core/UIPanelChild.h"
+#include "platform/engine/Animation.h"
 #include "platform/engine/DateTime.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
 #include "platform/engine/TimeSpan.h"
+#include "platform/engine/World.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/ProgressBar.h"
+#include "platform/widgets/ScrollView.h"
+#include "platform/widgets/Table.h"
 
 // Display texts: numbers in the number culture, short numbers with unit letters, sort keys,
 // durations and elapsed times from localisation terms, and date-window checks.
@@ -63,6 +74,67 @@ public:
     // Nothing without a list.
     static void CalculationPanelDepth(int depth, engine::Transform* trans, std::vector<UIPanelChild>* list);
 
+    // --- ready-made routines for a host component to run (StartCoroutine or a UtilCoroutine
+    // slot). Each runs once; t runs from 0 past 1 at 1 / time per second and the values shown
+    // are interpolated with t clamped to 0..1; the last step shows the exact final values and
+    // only then calls the completion callback. A missing main target ends the routine at its
+    // first step (LabelAnim still calls its callback). Amount routines count "{0} / {1}"; a
+    // maximum of 0 or less counts as a full bar. ---
+
+    // Counts a label from startValue to endValue ("n0") over endTime - startTime seconds of
+    // game time, starting startTime seconds from now.
+    static engine::Routine LabelAnim(engine::Ref<widgets::Label> label, float startTime, float endTime,
+                                     int64_t startValue, int64_t endValue, bool setFirstTime, Callback<void()> callback);
+    // Counts a label ("{0}") in step with a clip played by hand on real time.
+    static engine::Routine ScoreLabelCoroutine(engine::Ref<engine::Animation> ani, std::string clipName,
+                                               engine::Ref<widgets::Label> label, int32_t startScore, int32_t endScore,
+                                               Callback<void()> onComplete);
+    // Swaps the local positions of two slots (frame time of TimeHelper::CheckDeltaTime).
+    static engine::Routine MoveSlotPosChange(engine::Ref<engine::Transform> slot1, engine::Ref<engine::Transform> slot2,
+                                             float delayTime, float time,
+                                             Callback<void(engine::Transform*, engine::Transform*)> OnMoveComplete);
+    // Fills a bar from prev / max to curr / max.
+    static engine::Routine AmountAcquireDirectCoroutine(engine::Ref<widgets::ProgressBar> bar,
+                                                        engine::Ref<widgets::Label> label, int32_t prev, int32_t curr,
+                                                        int32_t max, float time, float delayTime, Callback<void()> callback,
+                                                        engine::Ref<engine::GameObject> objFull);
+    // A level change: the full old bar, then the new one filling from empty to next / nextMax.
+    static engine::Routine AmountUpgradeDirectCoroutine(engine::Ref<widgets::ProgressBar> bar,
+                                                        engine::Ref<widgets::Label> label, int32_t curr, int32_t currMax,
+                                                        int32_t next, int32_t nextMax, float time, float delayTime,
+                                                        Callback<void()> callback, engine::Ref<engine::GameObject> objFull);
+    // Moves an upgrade value (shown through `format`, the number in format strType) and an
+    // optional bar to their next values.
+    static engine::Routine UpgradeDirectCoroutine(std::string format, engine::Ref<widgets::Label> label, float currValue,
+                                                  float nextValue, engine::Ref<widgets::ProgressBar> curr,
+                                                  float pbNextValue, float time, std::string strType);
+    // The whole-number form ("n0"); with currMin and nextMin above 0 the label also gets the
+    // moving minimum as its first argument.
+    static engine::Routine UpgradeDirectCoroutine(std::string format, engine::Ref<widgets::Label> label,
+                                                  int32_t currValue, int32_t nextValue,
+                                                  engine::Ref<widgets::ProgressBar> curr, float pbNextValue, float time,
+                                                  int32_t currMin, int32_t nextMin);
+    // Two frames later, springs the scroll view's content back within its window.
+    static engine::Routine ScrollViewWaitRestrictWithinBounds(engine::Ref<widgets::ScrollView> scroll);
+    // A frame later (two when the scroll view's panel is anchored: its anchors are updated
+    // first), repositions the grid and the table, resets the scroll view, then calls back.
+    static engine::Routine ScrollViewWaitAnchorResetPositon(engine::Ref<widgets::ScrollView> scroll,
+                                                            engine::Ref<widgets::Grid> grid,
+                                                            engine::Ref<widgets::Table> table, Callback<void()> callback);
+
+    // A copy of baseObj under parent at the local origin (identity rotation, unit scale) and
+    // its T; nothing, and no copy left, when either is missing or the copy has no T.
+    template <class T>
+    static T* CreateObject(engine::GameObject* baseObj, engine::Transform* parent) {
+        engine::GameObject* copy = CopyUnder(baseObj, parent);
+        if (!copy) return nullptr;
+        if (T* found = copy->GetComponent<T>()) return found;
+        engine::DestroyImmediate(copy);
+        return nullptr;
+    }
+
 private:
+    static engine::GameObject* CopyUnder(engine::GameObject* baseObj, engine::Transform* parent);
+
     static inline const ::CultureInfo* m_CultureInfo = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/TypeName.h"
+#include "platform/engine/TypeRegistry.h"
 #include "platform/widgets/Camera.h"
 #include "ui/framework/UIPopupPanel.h"
 
