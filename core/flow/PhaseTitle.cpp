@@ -23,7 +23,7 @@
 #include "ui/framework/PrefabManager.h"
 #include "ui/framework/UIPopupPanelManager.h"
 #include "ui/screens/CheckAgeAgainTime.h"
-//PENDING-LOADING #include "ui/screens/PanelLoading.h"
+#include "ui/screens/PanelLoading.h"
 #include "ui/screens/PanelPopupAgeConfirmation.h"
 #include "ui/screens/PanelPopupTerms.h"
 
@@ -57,7 +57,8 @@ void PhaseTitle::OnInit() {
 void PhaseTitle::OnEnter() {
     UIPopupPanelManager::Instance().Init();
     ResourceManager::Clear();
-//PENDING-LOADING     if (PanelLoading* loading = PrefabManager::Instance().Get<PanelLoading>()) UIPopupPanelManager::Play(loading, UIPopupLevel::Bottom);
+    if (PanelLoading* loading = PrefabManager::Instance().Get<PanelLoading>())
+        UIPopupPanelManager::Play(loading, UIPopupLevel::Bottom);
     ChangeState(State::TitleIntro);
     TitleIntro();
 }
@@ -74,7 +75,7 @@ const PhaseTitle::StateData* PhaseTitle::CurrentStateData() const {
 
 void PhaseTitle::ChangeState(State state) {
     m_currentStataData = static_cast<int32_t>(state);
-//PENDING-LOADING     if (PanelLoading* loading = PrefabManager::Instance().Get<PanelLoading>()) loading->m_state = m_currentStataData;
+    if (PanelLoading* loading = PrefabManager::Instance().Get<PanelLoading>()) loading->PlayState(m_currentStataData);
     if (const StateData* current = CurrentStateData()) engine::Log::Info("title state: " + StateName(current->state));
 }
 
@@ -117,7 +118,7 @@ void PhaseTitle::OnCallbackResourceServer(const CResultResourceServer& result) {
 void PhaseTitle::OnCallBackLocalFileLoad() { m_isLocalFileLoadComplete = true; }
 
 void PhaseTitle::OnCallbackProgress(float progress) {
-//PENDING-LOADING     if (PanelLoading* loading = PrefabManager::Instance().Get<PanelLoading>()) loading->SetTitleProgress(progress);
+    if (PanelLoading* loading = PrefabManager::Instance().Get<PanelLoading>()) loading->SetTitleProgress(progress);
 }
 
 void PhaseTitle::OnCallbackResourceLoad(bool success) { m_resourceLoadResult = success; }
@@ -261,7 +262,8 @@ void PhaseTitle::GameServerLoginUpdate() {
 void PhaseTitle::Terms() {
     QZRNetworkManager::Instance().SendLogFunnel(0);
     if (GDPRManager::Instance().IsRequireTermsAgree()) {
-        if (auto* terms = PrefabManager::Instance().Get<PanelPopupTerms>()) UIPopupPanelManager::PlayPopup(terms, false, UIPopupLevel::Bottom, true);
+        if (auto* terms = PrefabManager::Instance().Get<PanelPopupTerms>())
+            UIPopupPanelManager::PlayPopup(terms, false, UIPopupLevel::Bottom, true);
         return;
     }
     if (CheckAgeAgainTime::IsDue() && GDPRManager::Instance().Is16Under())

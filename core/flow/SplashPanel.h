@@ -21,7 +21,9 @@ public:
         return engine::FieldList(engine::F("_CI", &SplashPanel::_CI), engine::F("_teamLogo", &SplashPanel::_teamLogo),
                                  engine::F("_meessage", &SplashPanel::_meessage));
     }
-    static constexpr auto Methods() { return engine::MethodList(engine::M("OnTweenFinish", &SplashPanel::OnTweenFinish)); }
+    static constexpr auto Methods() {
+        return engine::MethodList(engine::M("OnTweenFinish", &SplashPanel::OnTweenFinish));
+    }
 
     void Start() override;
     void OnTweenFinish();

@@ -11,7 +11,8 @@ WHISK_PANEL(PanelPopupAgeConfirmation, UIPopupPanel);
 
 void PanelPopupAgeConfirmation::Awake() {
     engine::Ref<PanelPopupAgeConfirmation> self = this;
-    for (const auto& button : {button16UnderOn, button16UnderOff, button17OverOn, button17OverOff, buttonOK, buttonClose})
+    for (const auto& button :
+         {button16UnderOn, button16UnderOff, button17OverOn, button17OverOff, buttonOK, buttonClose})
         if (auto* listener = widgets::EventListener::Get(button.get()))
             listener->onClick = [self](engine::GameObject* clicked) {
                 if (self) self->OnClickFunction(clicked);

@@ -12,7 +12,8 @@ public:
     engine::Ref<engine::GameObject> _buttonAllAgree;
 
     static constexpr auto Fields() {
-        return engine::FieldList(UIPopupPanel::Fields(), engine::F("_buttonAllAgree", &PanelPopupTerms::_buttonAllAgree));
+        return engine::FieldList(UIPopupPanel::Fields(),
+                                 engine::F("_buttonAllAgree", &PanelPopupTerms::_buttonAllAgree));
     }
 
     void Awake() override;
