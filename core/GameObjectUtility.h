@@ -60,37 +60,29 @@ public:
     using DragHandler = widgets::EventListener::DragHandler;
 
     template <class T>
-    static void SafeSetClickEvent(T* btn, ObjectHandler callback) {
-        if (engine::IsAlive(btn)) Listener(*btn).onClick = std::move(callback);
-    }
+    static void SafeSetClickEvent(T* btn, ObjectHandler callback) { SetHandler(btn, &Listener::onClick, std::move(callback)); }
     template <class T>
-    static void SafeSetDragEvent(T* btn, DragHandler callback) {
-        if (engine::IsAlive(btn)) Listener(*btn).onDrag = std::move(callback);
-    }
+    static void SafeSetDragEvent(T* btn, DragHandler callback) { SetHandler(btn, &Listener::onDrag, std::move(callback)); }
     template <class T>
     static void SafeSetDragStartEvent(T* btn, ObjectHandler callback) {
-        if (engine::IsAlive(btn)) Listener(*btn).onDragStart = std::move(callback);
+        SetHandler(btn, &Listener::onDragStart, std::move(callback));
     }
     template <class T>
     static void SafeSetDragEndEvent(T* btn, ObjectHandler callback) {
-        if (engine::IsAlive(btn)) Listener(*btn).onDragEnd = std::move(callback);
+        SetHandler(btn, &Listener::onDragEnd, std::move(callback));
     }
     template <class T>
     static void SafeSetDragOverEvent(T* btn, ObjectHandler callback) {
-        if (engine::IsAlive(btn)) Listener(*btn).onDragOver = std::move(callback);
+        SetHandler(btn, &Listener::onDragOver, std::move(callback));
     }
     template <class T>
     static void SafeSetDragOutEvent(T* btn, ObjectHandler callback) {
-        if (engine::IsAlive(btn)) Listener(*btn).onDragOut = std::move(callback);
+        SetHandler(btn, &Listener::onDragOut, std::move(callback));
     }
     template <class T>
-    static void SafeSetPressEvent(T* btn, FlagHandler callback) {
-        if (engine::IsAlive(btn)) Listener(*btn).onPress = std::move(callback);
-    }
+    static void SafeSetPressEvent(T* btn, FlagHandler callback) { SetHandler(btn, &Listener::onPress, std::move(callback)); }
     template <class T>
-    static void SafeSetHoverEvent(T* btn, FlagHandler callback) {
-        if (engine::IsAlive(btn)) Listener(*btn).onHover = std::move(callback);
-    }
+    static void SafeSetHoverEvent(T* btn, FlagHandler callback) { SetHandler(btn, &Listener::onHover, std::move(callback)); }
     // Replaces the click handler by one that passes the clicked object to `callback` (when
     // there is one); the touch-lock flag has no effect.
     static void OnClick(engine::GameObject* go, ObjectHandler callback, bool ignoreTouchLock = false);
@@ -111,9 +103,10 @@ public:
     static void SafeSpriteName(widgets::Sprite* sprite, std::string_view name);
 
 private:
-    template <class T>
-    static widgets::EventListener& Listener(T& target) {
-        return *widgets::EventListener::Get(&ObjectOf(target));
+    using Listener = widgets::EventListener;
+    template <class T, class Handler>
+    static void SetHandler(T* target, Handler Listener::*slot, Handler handler) {
+        if (engine::IsAlive(target)) Listener::Get(&ObjectOf(*target))->*slot = std::move(handler);
     }
     static engine::GameObject& ObjectOf(engine::GameObject& go) { return go; }
     static engine::GameObject& ObjectOf(engine::Component& component) { return component.gameObject(); }

@@ -5,21 +5,12 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TypeRegistry.h"
-#include "platform/widgets/LayoutChildren.h"
 
 namespace widgets {
 
-WHISK_COMPONENT(widgets::Grid, engine::Behaviour);
+WHISK_COMPONENT(widgets::Grid, widgets::LayoutGroup);
 
-void Grid::Start() { Reposition(); }
-
-void Grid::Update() {
-    if (repositionNow) Reposition();
-}
-
-void Grid::Reposition() {
-    repositionNow = false;
-    const std::vector<engine::Transform*> children = LayoutChildren(transform(), hideInactive, sorting == Sorting::Alphabetic);
+void Grid::Layout(const std::vector<engine::Transform*>& children) {
     const int count = static_cast<int>(children.size());
     const int perLine = maxPerLine > 0 ? maxPerLine : std::max(count, 1);
     const int lines = (count + perLine - 1) / perLine;
@@ -38,7 +29,6 @@ void Grid::Reposition() {
         t->SetLocalPosition({shiftX + static_cast<float>(column) * cellWidth, shiftY - static_cast<float>(row) * cellHeight,
                              t->localPosition().z});
     }
-    if (auto handler = onReposition) handler();
 }
 
 }  // namespace widgets

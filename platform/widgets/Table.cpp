@@ -5,22 +5,13 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TypeRegistry.h"
-#include "platform/widgets/LayoutChildren.h"
 #include "platform/widgets/WidgetBounds.h"
 
 namespace widgets {
 
-WHISK_COMPONENT(widgets::Table, engine::Behaviour);
+WHISK_COMPONENT(widgets::Table, widgets::LayoutGroup);
 
-void Table::Start() { Reposition(); }
-
-void Table::Update() {
-    if (repositionNow) Reposition();
-}
-
-void Table::Reposition() {
-    repositionNow = false;
-    const std::vector<engine::Transform*> children = LayoutChildren(transform(), hideInactive, sorting == Sorting::Alphabetic);
+void Table::Layout(const std::vector<engine::Transform*>& children) {
     const size_t count = children.size();
     const size_t perRow = columns > 0 ? static_cast<size_t>(columns) : std::max<size_t>(count, 1);
 
@@ -48,7 +39,6 @@ void Table::Reposition() {
         const float step = rowHeight[row] + padding.y * 2;
         y += direction == Direction::Down ? -step : step;
     }
-    if (auto handler = onReposition) handler();
 }
 
 }  // namespace widgets
