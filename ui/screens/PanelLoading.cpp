@@ -4,6 +4,7 @@
 
 #include "core/GameObjectUtility.h"
 #include "core/Utility.h"
+#include "core/flow/PhaseManager.h"
 #include "ui/framework/PrefabManager.h"
 
 WHISK_PANEL(PanelLoading, UIPopupPanel);
@@ -16,6 +17,10 @@ void PanelLoading::Awake() {
 void PanelLoading::OnIn(bool) {
     m_isStart = false;
     GameObjectUtility::SafeSetActive(m_btnTouchStart, false);
+    // The version shows in the loading right after the title, not in the title itself nor
+    // after a stage change.
+    const PhaseManager* phases = PhaseManager::Instance_noneCreate();
+    GameObjectUtility::SafeSetActive(goVersion, phases && phases->LastPhase() == Phase::Title);
     StopAllCoroutines();
 }
 
