@@ -11,6 +11,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 #include "platform/player/ScriptedPlayer.h"
+#include "platform/web/HttpClient.h"
 
 namespace {
 
@@ -51,6 +52,9 @@ int Runner::Run() {
         const long long frames = static_cast<long long>(options_.seconds / worldOptions.frameStep + 0.5);
         auto deadline = std::chrono::steady_clock::now();
         for (long long i = 0; i < frames && !engine::Application::quitRequested(); ++i) {
+            // Fast-forwarding, outside answers (HTTP) come before the next frame, so a run's game
+            // timeline does not depend on how fast the network answers.
+            if (!options_.realtime) web::HttpClient::WaitForAll();
             world.Step();
             if (autoplay) autoplay->AfterFrame();
             if (options_.realtime) {

@@ -56,9 +56,7 @@ public:
     void OnCallbackProgress(float progress);
     void OnCallbackResourceLoad(bool success);
 
-    bool isTitleShowTimeEnd() const { return m_isTitleShowTimeEnd; }
-    bool isResourceLoadComplete() const { return m_isResourceLoadComplete; }
-    bool isLocalFileLoadComplete() const { return m_isLocalFileLoadComplete; }
+    // A required update was announced (the title then stays in the resource-server check).
     bool isForceUpdateApp() const { return m_isForceUpdateApp; }
     const std::string& forceUpdateUrl() const { return m_ForceUpdateUrl; }
 

@@ -102,7 +102,7 @@ void CWebClientManager::CheckResourceServer(int32_t curResourceVersion, EServerG
     request.method = "POST";
     request.url = m_ResourceServerURL;
     request.body = body.dump();
-    request.headers = {{"Content-Type", "application/json; charset=utf-8"}};
+    request.headers = {{"Content-Type", "application/json"}};
     request.timeoutMs = std::max(kMinimumTimeoutMs, requestTimeout);
     web::HttpClient::Send(std::move(request),
                           [](const web::HttpResponse& response) { Instance().ResourceRequestCallback(response); });

@@ -76,6 +76,10 @@ TEST_F(TitleWalk, WithoutAResourceServerTheBuiltInContentLeadsToReady) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt("PrevFunnelStep", -1), 1);
     EXPECT_TRUE(sdk::AdSdk::isInitialized());
     EXPECT_LT(readyAt - titleStartedAt, 1.0) << "serverless mode does not wait for the title timer";
+    const PhaseTitle* title = engine::FindObjectOfType<PhaseTitle>(true);
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->currentStateIndex(), 6) << "Complete sits at index 6";
+    EXPECT_EQ(title->CurrentStateData()->state, PhaseTitle::State::Complete);
 }
 
 TEST_F(TitleWalk, ASuccessfulCheckLoadsTheServedTablesLogsInAndWaitsForTheTitleTimer) {
@@ -130,6 +134,8 @@ TEST_F(TitleWalk, MaintenanceAndARequiredUpdateKeepTheTitleInTheResourceCheck) {
         EXPECT_EQ(States(), std::vector<std::string>(FullWalk().begin(), FullWalk().begin() + 3));
         EXPECT_FALSE(DataManager::Instance().IsLoadTable()) << "no table is loaded";
         EXPECT_EQ(PhaseManager::Instance().CurrentPhase(), Phase::Title);
+        const bool forcedUpdate = std::string(answer).find("MarketURL") != std::string::npos;
+        EXPECT_EQ(engine::FindObjectOfType<PhaseTitle>()->isForceUpdateApp(), forcedUpdate);
     }
     EXPECT_TRUE(log->Contains(engine::Log::Level::Warning, "an application update is required: market://"));
 }
