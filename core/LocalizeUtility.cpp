@@ -33,6 +33,25 @@ void LocalizeUtility::ObserveLocalizeEvent(const void* script, bool is_add, cons
                          [&](const auto& e) { return e.first == script; });
     auto& list = entry->second;
     if (std::find(list.begin(), list.end(), callback) == list.end()) list.push_back(callback);
+    auto& event = LocalizationManager::OnLocalizeEvent();
+    if (s_registrySubscription) event.Remove(s_registrySubscription);
+    s_registrySubscription = event.Add(&LocalizeUtility::OnLocalized);
+}
+
+void LocalizeUtility::ObserveLocalizeEvent(const LocalizeCallback& callback, bool is_add) {
+    if (!callback) return;
+    Unsubscribe(callback);
+    if (!is_add) return;
+    callback();
+    s_subscriptions.emplace_back(callback, LocalizationManager::OnLocalizeEvent().Add([callback] { callback(); }));
+}
+
+void LocalizeUtility::Unsubscribe(const LocalizeCallback& callback) {
+    std::erase_if(s_subscriptions, [&](const auto& s) {
+        if (!(s.first == callback)) return false;
+        LocalizationManager::OnLocalizeEvent().Remove(s.second);
+        return true;
+    });
 }
 
 void LocalizeUtility::OnLocalized() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <utility>
@@ -26,10 +27,19 @@ public:
 
     // With is_add: calls `callback` now and keeps it (once) in the host's list. Without: empties
     // the host's list. A missing host or, when adding, a missing callback does nothing.
+    // The registry's handler is subscribed to the language-changed event exactly once.
     static void ObserveLocalizeEvent(const void* script, bool is_add, const LocalizeCallback& callback);
+    // With is_add: calls `callback` now and subscribes it (once) to the language-changed event.
+    // Without: unsubscribes it.
+    static void ObserveLocalizeEvent(const LocalizeCallback& callback, bool is_add);
     // Calls every kept callback, host by host in registration order; run on a language change.
     static void OnLocalized();
 
 private:
+    using SubscriptionId = uint64_t;
+    static void Unsubscribe(const LocalizeCallback& callback);
+
     static inline std::vector<std::pair<const void*, std::vector<LocalizeCallback>>> s_dicEventCallbacks;
+    static inline SubscriptionId s_registrySubscription = 0;
+    static inline std::vector<std::pair<LocalizeCallback, SubscriptionId>> s_subscriptions;
 };

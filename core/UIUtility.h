@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/TimeSpan.h"
 #include "platform/engine/World.h"
+#include "platform/widgets/Camera.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/ProgressBar.h"
@@ -28,6 +30,27 @@ public:
     // language (the invariant culture when there is none), then kept until replaced.
     static const ::CultureInfo& CultureInfo();
     static void SetCultureInfo(const ::CultureInfo& culture);
+
+    // --- World points on the screen ------------------------------------------------------
+    // `screenPos` := the main camera's viewport point of the world position `pos`; true when
+    // its x and y both lie in [0, 1]. False (zero point) without a main camera.
+    static bool GetPosViewportPoint(const engine::Vector3& pos, engine::Vector3& screenPos);
+    // The main camera's viewport point of `pos` as a world point of the interface camera, z 0.
+    static engine::Vector3 Get3DPostoWorldPoint(const engine::Vector3& pos);
+    // Both points of the two members above; answers the on-screen flag.
+    static bool Get3DPostoWorldPoint2(const engine::Vector3& pos, engine::Vector3& uiPos, engine::Vector3& screenPos);
+
+    // --- Invitation share -----------------------------------------------------------------
+    // Shares the invitation page "<inviteBaseUrl>/invite/friend?country=..&tag=..&token=.."
+    // through the platform's share sheet; nothing when a part is empty.
+    static void SendShare(const std::string& tag, const std::string& token);
+    // The invitation site's base address (a setting).
+    static inline std::string inviteBaseUrl = "https://invite.whisk.invalid";
+
+    // What these helpers need from higher layers, handed in by the owners when they start: the
+    // interface camera (the panel factory) and the account's country code (the account).
+    static inline std::function<widgets::Camera*()> interfaceCamera;
+    static inline std::function<std::string()> countryCode;
 
     // "n0" in the number culture.
     static std::string GetNumberChange(int32_t value);

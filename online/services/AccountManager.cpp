@@ -1,10 +1,17 @@
 #include "online/services/AccountManager.h"
 
+#include "core/UIUtility.h"
 #include "platform/engine/TypeRegistry.h"
 
 WHISK_COMPONENT(AccountManager, engine::Behaviour);
 
-void AccountManager::OnAwake() { m_accountSaveData->Load(); }
+void AccountManager::OnAwake() {
+    m_accountSaveData->Load();
+    UIUtility::countryCode = [] {
+        AccountManager* account = AccountManager::Instance_noneCreate();
+        return account ? account->CountryCode : std::string();
+    };
+}
 
 void AccountManager::IncreaseCash(int64_t cash) { m_accountSaveData->SetCash(m_accountSaveData->_cash + cash, true); }
 

@@ -1,5 +1,8 @@
 #include "platform/engine/Animation.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/TypeRegistry.h"
@@ -94,17 +97,21 @@ void Animation::Update() {
         const float from = s.time;
         const float to = from + Time::deltaTime() * s.speed;
         std::vector<std::string> fired;
+        const float low = std::min(from, to), high = std::max(from, to);
         for (const AnimationEvent& e : s.clip.events)
-            if ((e.time > from || (from == 0 && to > 0 && e.time == 0)) && e.time <= to) fired.push_back(e.function);
+            if ((e.time > low || (low == 0 && high > 0 && e.time == 0)) && e.time <= high) fired.push_back(e.function);
         s.time = to;
-        if (to >= s.clip.length) {
+        // Played forwards a clip ends at its length, backwards (negative speed) at its start.
+        const bool pastEnd = s.speed >= 0 ? to >= s.clip.length : to <= 0;
+        if (pastEnd) {
             if (s.clip.loop && s.clip.length > 0) {
-                s.time = to - s.clip.length * static_cast<float>(static_cast<int>(to / s.clip.length));
+                s.time = std::fmod(to, s.clip.length);
+                if (s.time < 0) s.time += s.clip.length;
             } else {
-                s.time = s.clip.length;
+                s.time = s.speed >= 0 ? s.clip.length : 0;
                 s.enabled = false;
                 sampledClip_ = s.clip.name;
-                sampledTime_ = s.clip.length;
+                sampledTime_ = s.time;
             }
         }
         if (s.enabled) Sample();

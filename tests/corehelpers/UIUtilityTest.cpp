@@ -160,6 +160,28 @@ TEST_F(UIUtilityTest, LanguageChangeRegistryKeepsEachCallbackOnce) {
     LocalizeUtility::ObserveLocalizeEvent(&hostB, false, nullptr);
 }
 
+TEST_F(UIUtilityTest, LanguageChangesReachTheRegistryAndSubscribedCallbacksOnce) {
+    int hosted = 0, direct = 0;
+    const LocalizeUtility::LocalizeCallback countHosted = [&] { ++hosted; };
+    const LocalizeUtility::LocalizeCallback countDirect = [&] { ++direct; };
+    const int host = 0;
+    LocalizeUtility::ObserveLocalizeEvent(&host, true, countHosted);
+    LocalizeUtility::ObserveLocalizeEvent(&host, true, countHosted);
+    LocalizeUtility::ObserveLocalizeEvent(countDirect, true);
+    LocalizeUtility::ObserveLocalizeEvent(countDirect, true);
+    EXPECT_EQ(hosted, 2);
+    EXPECT_EQ(direct, 2);
+    LocalizationManager::SetTranslations("ko", {{"SDK_TimeDay", "일"}});
+    ASSERT_TRUE(LocalizationManager::SetCurrentLanguage("ko"));
+    EXPECT_EQ(hosted, 3) << "the registry's handler is subscribed once";
+    EXPECT_EQ(direct, 3) << "a callback is subscribed once";
+    LocalizeUtility::ObserveLocalizeEvent(countDirect, false);
+    LocalizeUtility::ObserveLocalizeEvent(&host, false, nullptr);
+    ASSERT_TRUE(LocalizationManager::SetCurrentLanguage("en"));
+    EXPECT_EQ(hosted, 3);
+    EXPECT_EQ(direct, 3);
+}
+
 }  // namespace
 
 namespace {

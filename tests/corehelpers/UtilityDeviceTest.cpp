@@ -2,9 +2,11 @@
 
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/ApplicationUtil.h"
+#include "core/UIUtility.h"
 #include "core/Utility.h"
 #include "platform/android/AndroidBridge.h"
 #include "platform/engine/LogCapture.h"
@@ -112,6 +114,36 @@ TEST(ApplicationUtilTest, OpenURLAsksForAViewIntent) {
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.front(), "android.net.Uri.parse(\"https://support.example/qna\")");
     EXPECT_EQ(log.back(), "android.app.Activity#3.startActivity(android.content.Intent#2)");
+}
+
+}  // namespace
+
+namespace {
+
+bool AnyRequestContains(const std::string& fragment) {
+    for (const std::string& r : RequestLog())
+        if (r.find(fragment) != std::string::npos) return true;
+    return false;
+}
+
+TEST(UtilityShareTest, SendShareSharesTheInvitationAddressOnlyWithEveryPart) {
+    std::string country = "kr";
+    UIUtility::countryCode = [&] { return country; };
+    UIUtility::inviteBaseUrl = "https://invite.example";
+    android::AndroidBridge::Reset();
+    UIUtility::SendShare("t1", "abc");
+    EXPECT_TRUE(AnyRequestContains("\"https://invite.example/invite/friend?country=KR&tag=t1&token=abc\""));
+
+    for (auto [tag, token, code] : {std::tuple{"", "abc", "kr"}, {"t1", "", "kr"}, {"t1", "abc", ""}}) {
+        country = code;
+        android::AndroidBridge::Reset();
+        UIUtility::SendShare(tag, token);
+        EXPECT_TRUE(RequestLog().empty()) << tag << "/" << token << "/" << code;
+    }
+    UIUtility::countryCode = nullptr;
+    android::AndroidBridge::Reset();
+    UIUtility::SendShare("t1", "abc");
+    EXPECT_TRUE(RequestLog().empty());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ui/framework/PrefabManager.h"
 
+#include "core/UIUtility.h"
 #include "core/Utility.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -24,6 +25,10 @@ void PrefabManager::Init() {
         if (widgets::Root* root = engine::FindObjectOfType<widgets::Root>())
             UI2DCamera = root->GetComponentInChildren<widgets::Camera>();
     if (UI2DCamera) tranUI2DCamear = &UI2DCamera->transform();
+    UIUtility::interfaceCamera = [] {
+        PrefabManager* manager = PrefabManager::Instance_noneCreate();
+        return manager ? manager->UI2DCamera.get() : nullptr;
+    };
     CheckTemplates();
 }
 

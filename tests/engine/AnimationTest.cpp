@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/Animation.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/World.h"
+
+namespace {
+
+struct Listener : engine::Behaviour {
+    int hits = 0;
+    void Hit() { ++hits; }
+    static constexpr auto Methods() { return engine::MethodList(engine::M("Hit", &Listener::Hit)); }
+};
+WHISK_COMPONENT(Listener, engine::Behaviour);
+
+struct Played {
+    engine::Animation* animation;
+    Listener* listener;
+};
+
+Played Make(bool loop) {
+    engine::GameObject* go = engine::GameObject::Create("animated");
+    auto* animation = go->AddComponent<engine::Animation>();
+    animation->playAutomatically = false;
+    animation->AddClip({"Pop", 0.5f, loop, {{0.25f, "Hit"}}});
+    return {animation, go->AddComponent<Listener>()};
+}
+
+}  // namespace
+
+TEST(Animation, ClipPlaysToItsEndFiringEventsOnce) {
+    engine::World world;
+    Played p = Make(false);
+    ASSERT_TRUE(p.animation->Play("Pop"));
+    EXPECT_FALSE(p.animation->Play("Missing"));
+    world.RunSeconds(0.4f);
+    EXPECT_TRUE(p.animation->IsPlaying("Pop"));
+    EXPECT_EQ(p.listener->hits, 1);
+    world.RunSeconds(0.3f);
+    EXPECT_FALSE(p.animation->isPlaying());
+    EXPECT_FLOAT_EQ(p.animation->sampledTime(), 0.5f) << "the last pose is the clip's end";
+    EXPECT_EQ(p.listener->hits, 1);
+}
+
+TEST(Animation, LoopingClipWrapsAndBackwardsPlayEndsAtTheStart) {
+    engine::World world;
+    Played looping = Make(true);
+    looping.animation->Play("Pop");
+    world.RunSeconds(1.3f);
+    EXPECT_TRUE(looping.animation->isPlaying());
+    EXPECT_EQ(looping.listener->hits, 3);
+
+    Played backwards = Make(false);
+    backwards.animation->Play("Pop");
+    engine::AnimationState* state = backwards.animation->GetState("Pop");
+    state->time = 0.5f;
+    state->speed = -1;
+    world.RunSeconds(0.6f);
+    EXPECT_FALSE(backwards.animation->isPlaying());
+    EXPECT_FLOAT_EQ(backwards.animation->sampledTime(), 0.0f);
+    EXPECT_EQ(backwards.listener->hits, 1);
+}
