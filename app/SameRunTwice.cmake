@@ -1,0 +1,26 @@
+# Runs the game twice with the same seed from fresh data folders and fails unless both runs
+# print the same timeline and leave the same files behind.
+#   cmake -DWHISK=<runner> -DWORK=<folder> -P SameRunTwice.cmake
+foreach(run a b)
+  file(REMOVE_RECURSE "${WORK}/${run}")
+  execute_process(COMMAND "${WHISK}" --seconds 30 --seed 7 --data-dir "${WORK}/${run}"
+                  OUTPUT_VARIABLE out_${run} ERROR_VARIABLE err_${run} RESULT_VARIABLE rc_${run})
+  if(NOT rc_${run} EQUAL 0)
+    message(FATAL_ERROR "run ${run} failed (${rc_${run}}): ${err_${run}}")
+  endif()
+endforeach()
+if(NOT out_a STREQUAL out_b OR NOT err_a STREQUAL err_b)
+  message(FATAL_ERROR "the two runs printed different timelines:\n${out_a}${err_a}\n---\n${out_b}${err_b}")
+endif()
+file(GLOB_RECURSE files_a RELATIVE "${WORK}/a" "${WORK}/a/*")
+file(GLOB_RECURSE files_b RELATIVE "${WORK}/b" "${WORK}/b/*")
+if(NOT files_a STREQUAL files_b)
+  message(FATAL_ERROR "the two runs left different files: ${files_a} / ${files_b}")
+endif()
+foreach(f IN LISTS files_a)
+  file(READ "${WORK}/a/${f}" content_a HEX)
+  file(READ "${WORK}/b/${f}" content_b HEX)
+  if(NOT content_a STREQUAL content_b)
+    message(FATAL_ERROR "the two runs wrote different ${f}")
+  endif()
+endforeach()
