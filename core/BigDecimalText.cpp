@@ -67,10 +67,14 @@ void BigDecimal::_Init(std::string_view strMantissa) { *this = ParseText(strMant
 
 std::string BigDecimal::ToUnitString() const {
     const CultureInfo& culture = CultureInfo::Current();
+    // Parts kept as a save stored them show by their value, as the normal form does.
+    const BigDecimal normal(m_mantissa, m_exponent);
+    const Decimal& mantissa = normal.m_mantissa;
+    const int64_t exponent = normal.m_exponent;
     // Below 1000, and for values below 1, the whole number nearest the value.
-    if (m_exponent <= 2) return (m_mantissa * Decimal::PowerOfTen(m_exponent)).Round(0).ToString(culture);
-    const Decimal groupValue = (m_mantissa * Decimal::PowerOfTen(m_exponent % 3)).Round(2);
-    return groupValue.ToString(culture) + UnitLetters(m_exponent / 3);
+    if (exponent <= 2) return (mantissa * Decimal::PowerOfTen(exponent)).Round(0).ToString(culture);
+    const Decimal groupValue = (mantissa * Decimal::PowerOfTen(exponent % 3)).Round(2);
+    return groupValue.ToString(culture) + UnitLetters(exponent / 3);
 }
 
 }  // namespace ProjectQZR::Shared

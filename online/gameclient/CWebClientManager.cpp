@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <optional>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -42,9 +43,14 @@ std::optional<int32_t> ReadInt32(const std::string& text) {
     return value;
 }
 
+// The members the answer reader takes; each holds a text, a number, a flag or null.
+constexpr std::string_view kAnswerMembers[] = {
+    "ErrorCode",     "ResourceVersion", "AvFileName",        "MarketURL",       "RefsFileName",        "BaseAssetURL",
+    "LocalFileName", "ServerURL",       "IsRecommendUpdate", "ServerGroupType", "RemainMaintenanceSec"};
+
 // A member's value as the answer reader compares it: null is "", booleans "True"/"False",
 // numbers their decimal text.
-std::string ValueText(const nlohmann::json& value) {
+std::string ValueText(const nlohmann::ordered_json& value) {
     if (value.is_null()) return "";
     if (value.is_boolean()) return value.get<bool>() ? "True" : "False";
     if (value.is_string()) return value.get<std::string>();
@@ -124,6 +130,12 @@ CResultResourceServer CWebClientManager::ReadResourceServerAnswer(const web::Htt
     }
     for (auto it = answer.begin(); it != answer.end(); ++it) {
         const std::string& name = it.key();
+        if (it.value().is_structured()) {
+            // An object or a list is never a member's value; other members are not looked into.
+            if (std::find(std::begin(kAnswerMembers), std::end(kAnswerMembers), name) != std::end(kAnswerMembers))
+                return error = "Invalid " + name, r;
+            continue;
+        }
         const std::string v = ValueText(it.value());
         if (name == "ErrorCode") {
             auto code = ReadInt32(v);

@@ -38,7 +38,8 @@ public:
     void CheckResourceServer(int32_t curResourceVersion, EServerGroupType forcedServerGroupType,
                              int32_t requestTimeout);
 
-    // Reads a check answer: the result and, when reading stopped early, the error.
+    // Reads a check answer: the result and, when reading stopped early, the error (also for a
+    // member the reader takes that holds an object or a list).
     static CResultResourceServer ReadResourceServerAnswer(const web::HttpResponse& response, std::string& error);
 
     EStoreType StoreType() const { return m_storeType; }

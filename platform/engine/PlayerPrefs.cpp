@@ -39,7 +39,12 @@ std::optional<Value> ReadEntry(const nlohmann::json& entry) {
         if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return std::nullopt;
         return Value(static_cast<int>(n));
     }
-    if (type == "float" && value.is_number()) return Value(value.get<float>());
+    if (type == "float" && value.is_number()) {
+        // A value beyond the float range would become infinite, which the file cannot hold.
+        const auto f = value.get<double>();
+        if (std::abs(f) > std::numeric_limits<float>::max()) return std::nullopt;
+        return Value(static_cast<float>(f));
+    }
     if (type == "string" && value.is_string()) return Value(value.get<std::string>());
     return std::nullopt;
 }
@@ -89,6 +94,26 @@ void Load() {
     s_prefs.entries = std::move(std::get<0>(parsed));
 }
 
+// Whether text is well-formed UTF-8, the only text a JSON file holds.
+bool IsUtf8(std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        const size_t length = b < 0x80 ? 1 : b >= 0xC2 && b <= 0xDF ? 2 : b >= 0xE0 && b <= 0xEF ? 3 : b >= 0xF0 && b <= 0xF4 ? 4 : 0;
+        if (length == 0 || i + length > text.size()) return false;
+        for (size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            unsigned char low = 0x80, high = 0xBF;
+            if (k == 1 && b == 0xE0) low = 0xA0;
+            if (k == 1 && b == 0xED) high = 0x9F;  // no surrogates
+            if (k == 1 && b == 0xF0) low = 0x90;
+            if (k == 1 && b == 0xF4) high = 0x8F;
+            if (next < low || next > high) return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
 template <class T>
 const T* Find(std::string_view key) {
     const auto it = s_prefs.entries.find(key);
@@ -96,6 +121,11 @@ const T* Find(std::string_view key) {
 }
 
 void Store(std::string_view key, Value value) {
+    const std::string* text = std::get_if<std::string>(&value);
+    if (!IsUtf8(key) || (text && !IsUtf8(*text))) {
+        Log::Error("PlayerPrefs: refused to store text that is not UTF-8 under \"" + std::string(key) + "\"");
+        return;
+    }
     const auto it = s_prefs.entries.find(key);
     if (it != s_prefs.entries.end() && it->second == value) return;
     s_prefs.entries.insert_or_assign(std::string(key), std::move(value));

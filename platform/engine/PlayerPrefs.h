@@ -12,8 +12,9 @@ namespace engine {
 // Stored in "<data>/prefs.json", loaded by Reset at World start and written by Save (and at
 // shutdown) when something changed, atomically (temporary file, then rename):
 //   {"format": 1, "entries": {"Volume": {"float": 0.5}, "Stage": {"int": 3}, "Name": {"string": "x"}}}
-// A damaged file is logged as an error and gives an empty store; the file stays as it is
-// until the next Save that writes, which first moves it to "prefs.json.damaged".
+// A damaged file (a float entry beyond the float range is a bad entry) is logged as an error
+// and gives an empty store; the file stays as it is until the next Save that writes, which
+// first moves it to "prefs.json.damaged".
 class PlayerPrefs {
 public:
     static constexpr const char* FileName = "prefs.json";
@@ -26,6 +27,7 @@ public:
     // A NaN or infinite value cannot be stored; it is refused with a log error.
     static void SetFloat(std::string_view key, float value);
     static std::string GetString(std::string_view key, std::string_view defaultValue = "");
+    // The file holds only UTF-8: a key or text that is not UTF-8 is refused with a log error.
     static void SetString(std::string_view key, std::string_view value);
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);

@@ -1,5 +1,9 @@
 #include "platform/engine/SceneBuilder.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LayerMask.h"
 #include "platform/engine/Template.h"
@@ -7,6 +11,44 @@
 
 namespace engine {
 namespace {
+
+// Trees nest no deeper than this; deeper nodes are refused, so that a damaged file cannot
+// exhaust the stack.
+constexpr int kMaxDepth = 256;
+
+// The templates whose instances are being built, outermost first, and the nesting depth of
+// the node being built: a template that contains itself is refused instead of being built
+// without end. The builder runs on the main thread only.
+struct BuildStack {
+    std::vector<std::string> templates;
+    int depth = 0;
+};
+BuildStack& Building() {
+    static BuildStack stack;
+    return stack;
+}
+
+class NestedBuild {
+public:
+    explicit NestedBuild(const std::string* templatePath = nullptr) : templated_(templatePath != nullptr) {
+        ++Building().depth;
+        if (templated_) Building().templates.push_back(*templatePath);
+    }
+    ~NestedBuild() {
+        --Building().depth;
+        if (templated_) Building().templates.pop_back();
+    }
+    NestedBuild(const NestedBuild&) = delete;
+    NestedBuild& operator=(const NestedBuild&) = delete;
+
+private:
+    bool templated_;
+};
+
+bool IsBeingBuilt(const std::string& templatePath) {
+    const auto& templates = Building().templates;
+    return std::find(templates.begin(), templates.end(), templatePath) != templates.end();
+}
 
 bool ReadVector(const Json& j, Vector3& v, LoadContext& ctx) {
     if (!j.is_array() || j.size() != 3 || !j[0].is_number() || !j[1].is_number() || !j[2].is_number()) {
@@ -34,8 +76,12 @@ void ApplyObjectKeys(const Json& node, GameObject& go, LoadContext& ctx) {
     if (auto it = node.find("name"); it != node.end() && it->is_string()) go.SetName(it->get<std::string>());
     if (auto it = node.find("active"); it != node.end() && it->is_boolean()) go.SetActive(it->get<bool>());
     if (auto it = node.find("layer"); it != node.end()) {
-        if (it->is_number_integer()) go.SetLayer(it->get<int>());
-        else if (it->is_string()) {
+        if (it->is_number_integer()) {
+            // A layer is a bit of a 32-bit mask.
+            const auto layer = it->get<long long>();
+            if (layer < 0 || layer > 31) ctx.Error("layer out of range: " + std::to_string(layer));
+            else go.SetLayer(static_cast<int>(layer));
+        } else if (it->is_string()) {
             int layer = LayerMask::NameToLayer(it->get<std::string>());
             if (layer < 0) ctx.Error("unknown layer " + it->get<std::string>());
             else go.SetLayer(layer);
@@ -52,13 +98,22 @@ std::unique_ptr<GameObject> SceneBuilder::Build(const Json& node, LoadContext& c
         ctx.Error("expected an object node");
         return nullptr;
     }
+    if (Building().depth >= kMaxDepth) {
+        ctx.Error("the tree nests deeper than " + std::to_string(kMaxDepth) + " levels");
+        return nullptr;
+    }
     if (auto it = node.find("template"); it != node.end()) {
         std::string path = it->is_string() ? it->get<std::string>() : std::string();
+        if (IsBeingBuilt(path)) {
+            ctx.Error("template " + path + " contains itself");
+            return nullptr;
+        }
         std::shared_ptr<const Template> tmpl = Template::Load(path);
         if (!tmpl) {
             ctx.Error("missing template " + path);
             return nullptr;
         }
+        NestedBuild nested(&path);
         // The instance's own references resolve within the template.
         LoadContext inner(tmpl->path());
         std::unique_ptr<GameObject> go = Build(tmpl->tree(), inner);
@@ -68,6 +123,7 @@ std::unique_ptr<GameObject> SceneBuilder::Build(const Json& node, LoadContext& c
         return go;
     }
 
+    NestedBuild nested;
     auto go = std::unique_ptr<GameObject>(new GameObject());
     ObjectSlots::Register(*go);
     go->SetName("GameObject");
@@ -76,7 +132,9 @@ std::unique_ptr<GameObject> SceneBuilder::Build(const Json& node, LoadContext& c
 
     if (auto it = node.find("components"); it != node.end() && it->is_array()) {
         for (const Json& c : *it) {
-            std::string typeName = c.is_object() ? c.value("type", std::string()) : std::string();
+            auto typeField = c.find("type");
+            std::string typeName =
+                typeField != c.end() && typeField->is_string() ? typeField->get<std::string>() : std::string();
             const TypeInfo* type = TypeRegistry::Find(typeName);
             if (!type) {
                 ctx.Error("unknown component type '" + typeName + "' on " + go->name());
