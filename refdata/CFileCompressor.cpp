@@ -29,6 +29,9 @@ struct EntryCloser {
     void operator()(zip_file_t* file) const { zip_fclose(file); }
 };
 
+// Room made for an entry's content before reading it.
+constexpr zip_uint64_t kMaxSizeHint = 1 << 20;
+
 void SetError(std::string* error, std::string text) {
     if (error) *error = std::move(text);
 }
@@ -120,7 +123,8 @@ bool ForEachFileEntry(zip_t* archive, std::string* error,
             return false;
         }
         std::vector<std::uint8_t> content;
-        if (stat.valid & ZIP_STAT_SIZE) content.reserve(static_cast<std::size_t>(stat.size));
+        // The size an entry claims is only a hint: a damaged archive may claim any size.
+        if (stat.valid & ZIP_STAT_SIZE) content.reserve(static_cast<std::size_t>(std::min<zip_uint64_t>(stat.size, kMaxSizeHint)));
         std::uint8_t buffer[16384];
         for (;;) {
             zip_int64_t read = zip_fread(file.get(), buffer, sizeof buffer);

@@ -35,6 +35,9 @@ std::optional<Value> ReadEntry(const nlohmann::json& entry) {
     const std::string& type = it.key();
     const nlohmann::json& value = it.value();
     if (type == "int" && value.is_number_integer()) {
+        // Read as unsigned first: a value beyond the signed 64-bit range must not wrap into range.
+        if (value.is_number_unsigned() && value.get<uint64_t>() > uint64_t(std::numeric_limits<int>::max()))
+            return std::nullopt;
         const auto n = value.get<int64_t>();
         if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return std::nullopt;
         return Value(static_cast<int>(n));

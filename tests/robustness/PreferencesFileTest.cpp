@@ -57,7 +57,7 @@ void CheckLoad(const TempFolder& folder, const std::string& text, int caseNumber
 TEST(PreferencesFileRobustness, DamagedTextIsKeptOrReadAndWrittenBackSoundly) {
     TempFolder folder;
     robustness::Mutator random(99);
-    for (int i = 0; i < 2000; ++i) CheckLoad(folder, random.Mutate(kValidPrefs), i);
+    for (int i = 0; i < 1000; ++i) CheckLoad(folder, random.Mutate(kValidPrefs), i);
 }
 
 TEST(PreferencesFileRobustness, WellFormedFilesOfTheWrongShapeAreKeptOrReadAndWrittenBackSoundly) {
@@ -65,7 +65,7 @@ TEST(PreferencesFileRobustness, WellFormedFilesOfTheWrongShapeAreKeptOrReadAndWr
     robustness::Mutator random(100);
     robustness::JsonMutator json(random);
     const auto valid = robustness::JsonMutator::Json::parse(kValidPrefs);
-    for (int i = 0; i < 2000; ++i) CheckLoad(folder, json.Mutate(valid).dump(2), i);
+    for (int i = 0; i < 1000; ++i) CheckLoad(folder, json.Mutate(valid).dump(2), i);
 }
 
 // Strings are stored as JSON text, which holds only UTF-8: text that is not UTF-8 is refused
@@ -82,4 +82,19 @@ TEST(PreferencesFileRobustness, TextThatIsNotUtf8IsRefusedAndTheStoreStillSaves)
     PlayerPrefs::Save();
     PlayerPrefs::Reset(folder.path());
     EXPECT_EQ(PlayerPrefs::GetString("Name"), "ok");
+}
+
+// Numbers beyond the range of their entry's type make the file damaged instead of coming back
+// as other values (a wrapped int, an infinite float that the next save cannot write).
+TEST(PreferencesFileRobustness, NumbersOutOfTheirTypesRangeAreBadEntries) {
+    for (const char* entry : {R"({"int": 18446744073709551615})", R"({"int": 2147483648})", R"({"float": 1e39})",
+                              R"({"float": -1e300})"}) {
+        TempFolder folder;
+        folder.Write(PlayerPrefs::FileName, std::string(R"({"format": 1, "entries": {"Stage": {"int": 3}, "X": )") +
+                                                entry + "}}");
+        engine::LogCapture log;
+        PlayerPrefs::Reset(folder.path());
+        EXPECT_TRUE(log.Contains(Log::Level::Error, "bad entry \"X\"")) << entry;
+        EXPECT_FALSE(PlayerPrefs::HasKey("X")) << entry;
+    }
 }

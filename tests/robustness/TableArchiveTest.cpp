@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -20,7 +22,48 @@ std::vector<std::uint8_t> BuiltInArchive() {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// Little-endian fields of a zip record.
+void Put(std::vector<std::uint8_t>& out, std::uint64_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+}
+
+// A consistent zip with one stored entry whose 64-bit size record claims `claimedSize` bytes.
+std::vector<std::uint8_t> ZipClaimingSize(std::uint64_t claimedSize) {
+    const std::string name = "RefStage.ref", content = "1;2;3";
+    const auto crc = static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(content.data()), content.size()));
+    auto header = [&](std::vector<std::uint8_t>& out, bool central) {
+        Put(out, central ? 0x02014b50 : 0x04034b50, 4);
+        if (central) Put(out, 45, 2);
+        Put(out, 45, 2), Put(out, 0, 2), Put(out, 0, 2), Put(out, 0, 2), Put(out, 0x21, 2), Put(out, crc, 4);
+        Put(out, 0xFFFFFFFF, 4), Put(out, 0xFFFFFFFF, 4), Put(out, name.size(), 2), Put(out, 20, 2);
+        if (central) Put(out, 0, 2), Put(out, 0, 2), Put(out, 0, 2), Put(out, 0, 4), Put(out, 0, 4);
+        out.insert(out.end(), name.begin(), name.end());
+        Put(out, 1, 2), Put(out, 16, 2), Put(out, claimedSize, 8), Put(out, content.size(), 8);
+    };
+    std::vector<std::uint8_t> local, central, zip;
+    header(local, false);
+    local.insert(local.end(), content.begin(), content.end());
+    header(central, true);
+    zip = local;
+    zip.insert(zip.end(), central.begin(), central.end());
+    Put(zip, 0x06054b50, 4), Put(zip, 0, 4), Put(zip, 1, 2), Put(zip, 1, 2), Put(zip, central.size(), 4);
+    Put(zip, local.size(), 4), Put(zip, 0, 2);
+    return zip;
+}
+
 }  // namespace
+
+// An entry claiming an absurd size (a damaged or hostile archive) is read for what it holds,
+// not allocated for what it claims.
+TEST(TableArchiveRobustness, AnEntryClaimingAHugeSizeIsNotAllocatedForIt) {
+    CFileCompressor::TableTexts tables;
+    std::string error;
+    if (!CFileCompressor::ExtractToDataStrings(ZipClaimingSize(0x7000000000000000), tables, &error)) {
+        EXPECT_FALSE(error.empty());
+    }
+    ASSERT_TRUE(CFileCompressor::ExtractToDataStrings(ZipClaimingSize(5), tables, &error)) << error;
+    EXPECT_EQ(tables.Find("RefStage") ? *tables.Find("RefStage") : "", "1;2;3");
+}
 
 // Damaged archive bytes are refused with a reason, or read when the damage missed what
 // matters; they never crash the reader.
