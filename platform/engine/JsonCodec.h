@@ -6,6 +6,9 @@
 //       static void Read(const Json& j, BigDecimal& value, LoadContext& ctx);
 //       static Json Write(const BigDecimal& value, SaveContext& ctx);
 //   };
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -74,11 +77,32 @@ struct JsonCodec<bool> {
     static Json Write(bool v, SaveContext&) { return v; }
 };
 
+// Whether the JSON number converts to T: within T's range (a decimal for a whole-number
+// type is cut toward zero, as before).
+template <class T>
+bool NumberFits(const Json& j) {
+    using Limits = std::numeric_limits<T>;
+    if (j.is_number_unsigned()) return std::is_floating_point_v<T> || j.get<std::uint64_t>() <= std::uint64_t(Limits::max());
+    if (j.is_number_integer()) {
+        const auto n = j.get<std::int64_t>();
+        if constexpr (std::is_floating_point_v<T>) return true;
+        else if constexpr (std::is_unsigned_v<T>) return n >= 0 && std::uint64_t(n) <= std::uint64_t(Limits::max());
+        else return n >= std::int64_t(Limits::min()) && n <= std::int64_t(Limits::max());
+    }
+    const double d = j.get<double>();
+    if constexpr (std::is_floating_point_v<T>) return std::abs(d) <= double(Limits::max());
+    else {
+        const double end = std::ldexp(1.0, Limits::digits);  // one past the largest value
+        return d < end && d > (std::is_signed_v<T> ? -end - 1.0 : -1.0);
+    }
+}
+
 template <class T>
 struct JsonCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
     static void Read(const Json& j, T& v, LoadContext& ctx) {
-        if (j.is_number()) v = j.get<T>();
-        else ctx.Error("expected a number");
+        if (!j.is_number()) ctx.Error("expected a number");
+        else if (!NumberFits<T>(j)) ctx.Error("number out of range: " + j.dump());
+        else v = j.get<T>();
     }
     static Json Write(T v, SaveContext&) { return v; }
 };

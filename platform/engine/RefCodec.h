@@ -27,12 +27,13 @@ struct JsonCodec<Ref<T>> {
     static void Read(const Json& j, Ref<T>& v, LoadContext& ctx) {
         v = nullptr;
         if (j.is_null()) return;
-        if (j.is_string() || (j.is_object() && j.contains("path"))) {
+        if (j.is_string() || (j.is_object() && j.contains("path") && j["path"].is_string())) {
             std::string path = j.is_string() ? j.get<std::string>() : j["path"].get<std::string>();
             ctx.AddFixup(std::move(path), [&v](GameObject* go) { v = ResolveOn<T>(go); });
             return;
         }
-        if (j.is_object() && j.contains("id") && j.contains("gen")) {
+        if (j.is_object() && j.contains("id") && j["id"].is_number_unsigned() && j.contains("gen") &&
+            j["gen"].is_number_unsigned()) {
             Object* o = ObjectSlots::Lookup(j["id"].get<uint32_t>(), j["gen"].get<uint32_t>());
             v = dynamic_cast<T*>(o);
             return;

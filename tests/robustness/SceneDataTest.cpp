@@ -9,6 +9,7 @@
 #include "platform/engine/SceneBuilder.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/World.h"
+#include "platform/widgets/Panel.h"
 #include "tests/robustness/JsonMutator.h"
 #include "tests/support/TempFolder.h"
 
@@ -125,4 +126,26 @@ TEST(SceneDataRobustness, AComponentTypeThatIsNotATextIsAnUnknownType) {
     auto go = engine::SceneBuilder::Build(Json::parse(R"({"name": "X", "components": [{"type": 5}, 7]})"), ctx);
     ASSERT_NE(go, nullptr);
     EXPECT_EQ(ctx.errorCount(), 2);
+}
+
+// Numbers beyond their field's range, and references whose parts are not texts or handles,
+// are errors that leave the field as it was.
+TEST(SceneDataRobustness, FieldValuesOfTheWrongRangeOrKindAreErrors) {
+    engine::World world;
+    engine::LogCapture log;
+    for (const char* depth : {"1e300", "-1e20", "2147483648", "18446744073709551615", "-2147483649"}) {
+        engine::LoadContext ctx("test");
+        auto go = engine::SceneBuilder::Build(
+            Json::parse(std::string(R"({"name": "X", "components": [{"type": "Panel", "depth": )") + depth + "}]}"), ctx);
+        ASSERT_NE(go, nullptr);
+        EXPECT_EQ(ctx.errorCount(), 1) << depth;
+        EXPECT_EQ(go->GetComponent<widgets::Panel>()->depth, 0) << depth;
+    }
+    for (const char* reference : {R"({"path": 5})", R"({"id": "x", "gen": 1})", R"({"id": 1, "gen": [1]})"}) {
+        engine::LoadContext ctx("test");
+        auto go = engine::SceneBuilder::Build(
+            Json::parse(std::string(R"({"name": "X", "components": [{"type": "SplashPanel", "_CI": )") + reference + "}]}"), ctx);
+        ASSERT_NE(go, nullptr);
+        EXPECT_EQ(ctx.errorCount(), 1) << reference;
+    }
 }
