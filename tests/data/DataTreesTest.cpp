@@ -1,25 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LogCapture.h"
 #include "platform/engine/SceneBuilder.h"
 #include "platform/engine/World.h"
+#include "tests/support/JsonFile.h"
 
 namespace fs = std::filesystem;
 using engine::Json;
 
 namespace {
-
-Json ReadJson(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return Json::parse(text.str(), nullptr, false);
-}
 
 // An object tree (a template) as opposed to a plain data asset.
 bool IsObjectTree(const Json& j) {
@@ -59,7 +51,7 @@ TEST(DataTrees, EverySceneAndTemplateBuildsAndResolves) {
         const bool isScene = *relative.begin() == "scenes";
         const bool isResource = *relative.begin() == "resources";
         if (!isScene && !isResource) continue;
-        Json j = ReadJson(entry.path());
+        Json j = ReadJsonFile(entry.path());
         ASSERT_FALSE(j.is_discarded()) << relative << " is not valid JSON";
         std::vector<Json> nodes;
         if (isScene) {

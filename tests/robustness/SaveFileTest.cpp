@@ -4,12 +4,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/engine/EngineServices.h"
-#include "platform/engine/LogCapture.h"
-#include "refdata/AccountSaveData.h"
 #include "refdata/StageSaveData.h"
+#include "tests/refdata/EngineFixture.h"
 #include "tests/robustness/JsonMutator.h"
-#include "tests/support/TempFolder.h"
 
 using ProjectQZR::Shared::BigDecimal;
 namespace fs = std::filesystem;
@@ -25,15 +22,8 @@ void WriteFile(const fs::path& file, const std::string& text) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
 }
 
-class SaveFileRobustness : public ::testing::Test {
+class SaveFileRobustness : public testing_refdata::EngineTest {
 protected:
-    void SetUp() override {
-        engine::ServicesOptions options;
-        options.dataFolder = data.path();
-        engine::EngineServices::Start(options);
-    }
-    void TearDown() override { engine::EngineServices::Shutdown(); }
-
     // A save as a stage in play writes it: every field and map holds values.
     static void Fill(StageSaveData& save) {
         save.SetCoin(BigDecimal("123456789.25e+40"), false);
@@ -82,8 +72,6 @@ protected:
         EXPECT_EQ(SaveJson::WriteObject(again), after) << "case " << caseNumber << ":\n" << text;
     }
 
-    TempFolder data;
-    engine::LogCapture log;
 };
 
 }  // namespace

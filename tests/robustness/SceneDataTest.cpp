@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LogCapture.h"
 #include "platform/engine/SceneBuilder.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/World.h"
+#include "tests/support/JsonFile.h"
 #include "platform/widgets/Panel.h"
 #include "tests/robustness/JsonMutator.h"
 #include "tests/support/TempFolder.h"
@@ -18,19 +17,12 @@ using engine::Json;
 
 namespace {
 
-Json ReadJson(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return Json::parse(text.str(), nullptr, false);
-}
-
 // Every scene and object tree of the built-in data: the valid inputs to damage.
 std::vector<std::pair<std::string, Json>> DataTrees() {
     std::vector<std::pair<std::string, Json>> trees;
     for (const auto& entry : fs::recursive_directory_iterator(WHISK_DATA_DIR)) {
         if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
-        Json j = ReadJson(entry.path());
+        Json j = ReadJsonFile(entry.path());
         const bool scene = j.is_object() && j.contains("objects");
         const bool tree = j.is_object() && (j.contains("components") || j.contains("children"));
         if (scene || tree) trees.emplace_back(entry.path().filename().string(), std::move(j));
