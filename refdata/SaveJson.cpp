@@ -224,7 +224,13 @@ bool Read(const Json& json, BigDecimal& value) {
         }
     }
     if (auto found = json.find("Exponent"); found != json.end() && !ReadWhole(*found, exponent)) return false;
-    // "IsNegative" only restates the mantissa's sign and is not read.
+    // "IsNegative" only restates the mantissa's sign and is not read. Parts are kept as stored,
+    // but parts without a normal form (its exponent would leave the 64-bit range) are no value.
+    try {
+        (void)BigDecimal(mantissa, exponent);
+    } catch (const std::exception&) {
+        return false;
+    }
     value = BigDecimal::FromStoredParts(mantissa, exponent);
     return true;
 }

@@ -112,3 +112,16 @@ TEST_F(SaveFileRobustness, StoredPartsOutsideTheNormalFormDisplayByTheirValue) {
     EXPECT_EQ(save._coin.ToUnitString(), BigDecimal("79228162514264337593543950335e+2").ToUnitString());
     EXPECT_EQ(save.GetGroupLevelUpCost(1).ToUnitString(), "1.0b") << "10.0 x 10^5 is 1.0 x 10^6";
 }
+
+// Parts whose normal form would take the exponent beyond the 64-bit range are no value: the
+// file is refused and kept, and the object keeps its values.
+TEST_F(SaveFileRobustness, StoredPartsWithoutANormalFormAreRefused) {
+    StageSaveData save("Case");
+    Fill(save);
+    const std::string before = SaveJson::WriteObject(save);
+    const std::string text = R"({"_coin": {"Mantissa": 12345.5, "Exponent": 9223372036854775807}})";
+    WriteFile(save.FilePath(), text);
+    save.Load();
+    EXPECT_EQ(SaveJson::WriteObject(save), before);
+    EXPECT_EQ(ReadFile(save.FilePath().string() + ".damaged"), text);
+}

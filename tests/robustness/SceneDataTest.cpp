@@ -35,7 +35,8 @@ const std::vector<Json> kTreeValues = {
     Json{{"template", "UI/UIRoot"}}, Json{{"template", "../scenes/Main"}}, Json{{"template", 5}},
     Json{{"type", 5}}, Json{{"type", "Panel"}, {"depth", 1e300}}, Json{{"type", "Label"}, {"fontSize", -1}},
     Json{{"name", "x"}, {"layer", 40}}, Json{{"name", "x"}, {"layer", -1}}, "TopLeft", "NoSuchName",
-    Json{{"path", ""}}, "UIRoot/UICamera", Json{{"type", "Grid"}, {"maxPerLine", -5}}};
+    Json{{"path", ""}}, "UIRoot/UICamera", Json{{"type", "Grid"}, {"maxPerLine", -5}},
+    Json{{"position", Json::array({1e300, -1e300, 1e39})}}, Json::array({1e300, 0, 0}), Json::array({1e39, 0, 0, 1})};
 
 void BuildDetached(const Json& scene, const std::string& source) {
     engine::LoadContext ctx(source);
