@@ -117,6 +117,13 @@ bool ForEachFileEntry(zip_t* archive, std::string* error,
         }
         std::string name = stat.name;
         if (!name.empty() && name.back() == '/') continue;  // a folder
+        // Checked here rather than left to opening the entry, which fails the same way but
+        // leaks memory inside libzip.
+        if (((stat.valid & ZIP_STAT_COMP_METHOD) && !zip_compression_method_supported(stat.comp_method, 0)) ||
+            ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && !zip_encryption_method_supported(stat.encryption_method, 0))) {
+            SetError(error, "entry " + name + " uses a compression or encryption method the reader does not support");
+            return false;
+        }
         std::unique_ptr<zip_file_t, EntryCloser> file(zip_fopen_index(archive, static_cast<zip_uint64_t>(i), 0));
         if (!file) {
             SetError(error, "entry " + name + " cannot be opened: " + zip_strerror(archive));

@@ -27,14 +27,15 @@ void Put(std::vector<std::uint8_t>& out, std::uint64_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
 }
 
-// A consistent zip with one stored entry whose 64-bit size record claims `claimedSize` bytes.
-std::vector<std::uint8_t> ZipClaimingSize(std::uint64_t claimedSize) {
+// A consistent zip with one stored entry whose 64-bit size record claims `claimedSize` bytes,
+// with the given general-purpose flags.
+std::vector<std::uint8_t> ZipClaimingSize(std::uint64_t claimedSize, std::uint16_t flags = 0) {
     const std::string name = "RefStage.ref", content = "1;2;3";
     const auto crc = static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(content.data()), content.size()));
     auto header = [&](std::vector<std::uint8_t>& out, bool central) {
         Put(out, central ? 0x02014b50 : 0x04034b50, 4);
         if (central) Put(out, 45, 2);
-        Put(out, 45, 2), Put(out, 0, 2), Put(out, 0, 2), Put(out, 0, 2), Put(out, 0x21, 2), Put(out, crc, 4);
+        Put(out, 45, 2), Put(out, flags, 2), Put(out, 0, 2), Put(out, 0, 2), Put(out, 0x21, 2), Put(out, crc, 4);
         Put(out, 0xFFFFFFFF, 4), Put(out, 0xFFFFFFFF, 4), Put(out, name.size(), 2), Put(out, 20, 2);
         if (central) Put(out, 0, 2), Put(out, 0, 2), Put(out, 0, 2), Put(out, 0, 4), Put(out, 0, 4);
         out.insert(out.end(), name.begin(), name.end());
@@ -63,6 +64,15 @@ TEST(TableArchiveRobustness, AnEntryClaimingAHugeSizeIsNotAllocatedForIt) {
     }
     ASSERT_TRUE(CFileCompressor::ExtractToDataStrings(ZipClaimingSize(5), tables, &error)) << error;
     EXPECT_EQ(tables.Find("RefStage") ? *tables.Find("RefStage") : "", "1;2;3");
+}
+
+// An entry under an encryption the reader cannot undo (here the strong-encryption flag) is
+// refused before it is opened; libzip's own refusal leaks memory.
+TEST(TableArchiveRobustness, AnEntryUnderAnUnsupportedEncryptionIsRefused) {
+    CFileCompressor::TableTexts tables;
+    std::string error;
+    EXPECT_FALSE(CFileCompressor::ExtractToDataStrings(ZipClaimingSize(5, 0x41), tables, &error));
+    EXPECT_NE(error.find("does not support"), std::string::npos) << error;
 }
 
 // Damaged archive bytes are refused with a reason, or read when the damage missed what
