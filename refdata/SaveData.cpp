@@ -1,11 +1,10 @@
 #include "refdata/SaveData.h"
 
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/AtomicFile.h"
+#include "platform/engine/FileReader.h"
 #include "platform/engine/Log.h"
 
 namespace fs = std::filesystem;
@@ -49,11 +48,9 @@ void SaveData::Load() {
     if (!fs::exists(file, ec)) return;
     std::string error;
     try {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        if (!in) throw std::runtime_error("it cannot be read");
-        if (ApplyJson(SaveJson::Parse(text.str()), error)) return;
+        const std::optional<std::string> text = engine::FileReader::ReadAll(file);
+        if (!text || text->empty()) throw std::runtime_error("it cannot be read");
+        if (ApplyJson(SaveJson::Parse(*text), error)) return;
     } catch (const std::exception& failure) {
         error = failure.what();
     }

@@ -1,8 +1,6 @@
 #include "platform/engine/PlayerPrefs.h"
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -11,6 +9,7 @@
 #include <variant>
 
 #include "platform/engine/AtomicFile.h"
+#include "platform/engine/FileReader.h"
 #include "platform/engine/Log.h"
 
 namespace engine {
@@ -85,9 +84,8 @@ std::string Serialise() {
 void Load() {
     std::error_code ec;
     if (!std::filesystem::exists(s_prefs.file, ec)) return;
-    std::ifstream in(s_prefs.file, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto parsed = in ? ParseFile(text) : std::string("cannot be read");
+    const std::optional<std::string> text = FileReader::ReadAll(s_prefs.file);
+    auto parsed = text ? ParseFile(*text) : std::string("cannot be read");
     if (auto* error = std::get_if<std::string>(&parsed)) {
         Log::Error("PlayerPrefs: " + s_prefs.file.string() + " is damaged (" + *error +
                    "); starting with empty preferences and keeping the file until the next save");

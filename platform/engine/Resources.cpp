@@ -1,11 +1,10 @@
 #include "platform/engine/Resources.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 #include <utility>
 
+#include "platform/engine/FileReader.h"
 #include "platform/engine/Log.h"
 
 namespace engine {
@@ -39,12 +38,9 @@ bool IsSafePath(std::string_view path) {
 }
 
 std::optional<std::string> ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Log::Error("Resources: cannot read " + file.string());
-        return std::nullopt;
-    }
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::optional<std::string> contents = FileReader::ReadAll(file);
+    if (!contents) Log::Error("Resources: cannot read " + file.string());
+    return contents;
 }
 
 }  // namespace

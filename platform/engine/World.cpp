@@ -1,10 +1,9 @@
 #include "platform/engine/World.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "platform/engine/Application.h"
+#include "platform/engine/FileReader.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneBuilder.h"
@@ -377,14 +376,12 @@ GameObject* World::Instantiate(const GameObject& original, Transform* parent) {
 
 Scene* World::LoadSceneNow(std::string_view name, LoadSceneMode mode) {
     std::string path = Application::streamingAssetsPath() + "/scenes/" + std::string(name) + ".json";
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::optional<std::string> text = FileReader::ReadAll(path);
+    if (!text) {
         Log::Error("scene not found: " + std::string(name) + " (" + path + ")");
         return nullptr;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    Json scene = Json::parse(text.str(), nullptr, false);
+    Json scene = Json::parse(*text, nullptr, false);
     if (scene.is_discarded() || !scene.is_object()) {
         Log::Error("scene is not valid JSON: " + path);
         return nullptr;

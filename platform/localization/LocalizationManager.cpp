@@ -1,9 +1,8 @@
 #include "platform/localization/LocalizationManager.h"
 
-#include <fstream>
-#include <sstream>
 
 #include "platform/engine/Application.h"
+#include "platform/engine/FileReader.h"
 #include "platform/engine/Log.h"
 
 using localization::LanguageChangedEvent;
@@ -32,15 +31,13 @@ std::optional<LanguageData> FindLanguage(std::string_view nameOrCode) {
 
 void LoadBuiltIn(LanguageSource& source) {
     const std::string path = engine::Application::streamingAssetsPath() + "/" + LocalizationManager::BuiltInFile;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::optional<std::string> text = engine::FileReader::ReadAll(path);
+    if (!text) {
         engine::Log::Error("localisation: the built-in file " + path + " is missing");
         source.Clear();
         return;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (auto error = source.Import(text.str(), LanguageSource::ImportMode::Replace))
+    if (auto error = source.Import(*text, LanguageSource::ImportMode::Replace))
         engine::Log::Error("localisation: " + path + ": " + *error);
 }
 

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/engine/FileReader.h"
 #include "refdata/CFileCompressor.h"
 #include "refdata/CReferenceManager.h"
 #include "refdata/ReferenceTables.h"
@@ -59,13 +60,10 @@ std::string JoinNames(const std::vector<std::string_view>& names) {
     return out;
 }
 
+// The file's text without a leading byte-order mark.
 std::optional<std::string> ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream content;
-    content << in.rdbuf();
-    std::string text = content.str();
-    if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+    std::optional<std::string> text = engine::FileReader::ReadAll(file);
+    if (text && text->starts_with("\xEF\xBB\xBF")) text->erase(0, 3);
     return text;
 }
 
