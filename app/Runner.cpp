@@ -5,7 +5,7 @@
 #include <exception>
 #include <thread>
 
-#include "core/CommonDefine.h"
+#include "core/helpers/CommonDefine.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"

@@ -1,7 +1,7 @@
 // Cost of the BigDecimal operations that run on every coin change and price update.
 #include <benchmark/benchmark.h>
 
-#include "core/BigDecimal.h"
+#include "core/numbers/BigDecimal.h"
 
 using ProjectQZR::Shared::BigDecimal;
 

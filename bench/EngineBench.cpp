@@ -3,7 +3,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Json.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/TypeRegistration.h"
 #include "platform/engine/World.h"
 
 namespace {
@@ -26,7 +26,8 @@ struct Linked : engine::Behaviour {
         return engine::FieldList(engine::F("target", &Linked::target), engine::F("value", &Linked::value));
     }
 };
-WHISK_COMPONENT(Linked, engine::Behaviour);
+// The template below names it.
+const bool kLinkedRegistered [[maybe_unused]] = (engine::TypeRegistry::Register<Linked, engine::Behaviour>("Linked"), true);
 
 void FrameWithUpdatingComponents(benchmark::State& state) {
     engine::World world;

@@ -1,7 +1,8 @@
-# whisk_library(NAME DIR [DEPS ...]): one library per folder, made of every .cpp below DIR,
-# except those below a sub-folder that has a CMakeLists.txt of its own (a library of its own).
-# A folder with no sources yet becomes an interface library so that dependents still link.
-set(WHISK_LIBRARIES "" CACHE INTERNAL "")
+# whisk_library(NAME DIR [DEPS ...]): one static library per folder, made of every .cpp below
+# DIR, except those below a sub-folder that has a CMakeLists.txt of its own (a library of its
+# own). Each library registers its component types from an explicit function (see
+# docs/engine.md), so nothing depends on static initialisation and a missing dependency is a
+# link error. A folder with no sources yet becomes an interface library.
 function(whisk_library name dir)
   get_filename_component(root "${dir}" ABSOLUTE)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${root}/*.cpp")
@@ -16,7 +17,7 @@ function(whisk_library name dir)
     endforeach()
   endforeach()
   if(sources)
-    add_library(${name} SHARED ${sources})
+    add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
     target_link_libraries(${name} PUBLIC ${ARGN})
   else()
@@ -24,5 +25,4 @@ function(whisk_library name dir)
     target_include_directories(${name} INTERFACE "${CMAKE_SOURCE_DIR}")
     target_link_libraries(${name} INTERFACE ${ARGN})
   endif()
-  set(WHISK_LIBRARIES ${WHISK_LIBRARIES} ${name} CACHE INTERNAL "")
 endfunction()

@@ -1,6 +1,6 @@
 #include "refdata/DataManager.h"
 
-#include "core/CSingleton.h"
+#include "core/singletons/CSingleton.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "refdata/CReferenceManager.h"

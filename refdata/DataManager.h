@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "core/Singleton.h"
+#include "core/singletons/Singleton.h"
 #include "refdata/InvariantNumber.h"
 
 // Loads the reference tables once per run and reads common-configuration values typed.

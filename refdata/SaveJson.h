@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/BigDecimal.h"
+#include "core/numbers/BigDecimal.h"
 #include "platform/engine/Fields.h"
 #include "refdata/BuildingState.h"
 #include "refdata/CatType.h"

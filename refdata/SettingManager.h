@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
 
-#include "core/Singleton.h"
+#include "core/singletons/Singleton.h"
 
 // The user's sound volumes and notification switches, kept in the preferences store and
 // cached for the rest of the run. Reached through Singleton<SettingManager>::Instance().

@@ -5,11 +5,8 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/TypeRegistry.h"
 
 namespace YARQAssets {
-
-WHISK_COMPONENT(AssetManager, engine::Behaviour);
 
 void AssetManager::LoadAssetList(bool is_attached, std::span<const uint8_t> data) {
     m_dicAssetData.reset();

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "content/bundles/AssetVersionData.h"
-#include "core/MonoSingleton.h"
+#include "core/singletons/MonoSingleton.h"
 
 namespace YARQAssets {
 

@@ -12,8 +12,8 @@
 
 #include "content/bundles/AssetManager.h"
 #include "content/versions/ClientVersion.h"
-#include "core/ExtensionFunction.h"
-#include "core/MonoSingleton.h"
+#include "core/helpers/ExtensionFunction.h"
+#include "core/singletons/MonoSingleton.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Routine.h"

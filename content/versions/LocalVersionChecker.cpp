@@ -11,13 +11,10 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
-#include "platform/engine/TypeRegistry.h"
 #include "platform/engine/World.h"
 #include "platform/localization/LocalizationManager.h"
 #include "platform/web/HttpClient.h"
 #include "refdata/CFileCompressor.h"
-
-WHISK_COMPONENT(LocalVersionChecker, engine::Behaviour);
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/MonoSingleton.h"
+#include "core/singletons/MonoSingleton.h"
 #include "platform/engine/Routine.h"
 
 // Refreshes the localisation package's first source from the localisation file the resource

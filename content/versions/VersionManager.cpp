@@ -1,9 +1,5 @@
 #include "content/versions/VersionManager.h"
 
-#include "platform/engine/TypeRegistry.h"
-
-WHISK_COMPONENT(VersionManager, engine::Behaviour);
-
 void VersionManager::CheckDownLoadVersion() {
     if (ClientVersion::RefVersionName.empty()) return;
     std::error_code ec;

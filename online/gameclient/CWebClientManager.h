@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/CSingleton.h"
-#include "core/EStoreType.h"
+#include "core/singletons/CSingleton.h"
+#include "core/helpers/EStoreType.h"
 #include "online/gameclient/CBuildVersion.h"
 #include "online/gameclient/CResultResourceServer.h"
 #include "platform/web/HttpResponse.h"

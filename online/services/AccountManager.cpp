@@ -1,9 +1,6 @@
 #include "online/services/AccountManager.h"
 
-#include "core/UIUtility.h"
-#include "platform/engine/TypeRegistry.h"
-
-WHISK_COMPONENT(AccountManager, engine::Behaviour);
+#include "core/helpers/UIUtility.h"
 
 void AccountManager::OnAwake() {
     m_accountSaveData->Load();

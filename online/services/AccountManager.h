@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "core/MonoSingleton.h"
+#include "core/singletons/MonoSingleton.h"
 #include "refdata/AccountSaveData.h"
 
 // The player's account: the logged-in mark the title's login step waits for, and through the

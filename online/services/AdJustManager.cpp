@@ -1,10 +1,7 @@
 #include "online/services/AdJustManager.h"
 
 #include "platform/engine/PlayerPrefs.h"
-#include "platform/engine/TypeRegistry.h"
 #include "platform/sdk/AttributionSdk.h"
-
-WHISK_COMPONENT(AdJustManager, engine::Behaviour);
 
 void AdJustManager::Awake() { sdk::AttributionSdk::Start(AppToken); }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/MonoSingleton.h"
+#include "core/singletons/MonoSingleton.h"
 
 // The mobile attribution SDK: started when the manager is created; reports the first
 // completion of the tutorial once per install.

@@ -2,10 +2,7 @@
 
 #include "online/services/GDPRManager.h"
 #include "platform/engine/PlayerPrefs.h"
-#include "platform/engine/TypeRegistry.h"
 #include "platform/sdk/AdSdk.h"
-
-WHISK_COMPONENT(AdsManager, engine::Behaviour);
 
 void AdsManager::Init() {
     if (m_isInit) return;

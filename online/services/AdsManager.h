@@ -1,5 +1,5 @@
 #pragma once
-#include "core/MonoSingleton.h"
+#include "core/singletons/MonoSingleton.h"
 
 // The advertisement-mediation SDK's start with the player's consent answers, and the stored
 // agreement to targeted advertising.

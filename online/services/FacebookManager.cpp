@@ -1,11 +1,8 @@
 #include "online/services/FacebookManager.h"
 
-#include "core/TimeHelper.h"
+#include "core/helpers/TimeHelper.h"
 #include "platform/engine/Ref.h"
-#include "platform/engine/TypeRegistry.h"
 #include "platform/sdk/SocialSdk.h"
-
-WHISK_COMPONENT(FacebookManager, engine::Behaviour);
 
 bool FacebookManager::Init(InitCompleteDelegate initCompleteDelegate) {
     if (sdk::SocialSdk::IsInitialized()) {

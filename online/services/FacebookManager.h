@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "core/MonoSingleton.h"
+#include "core/singletons/MonoSingleton.h"
 
 // The social-network SDK's start-up, which the title waits for, and its app-activation report.
 class FacebookManager : public MonoSingleton<FacebookManager> {

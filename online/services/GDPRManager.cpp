@@ -2,13 +2,10 @@
 
 #include <cctype>
 
-#include "core/CSingleton.h"
-#include "core/CultureInfo.h"
+#include "core/singletons/CSingleton.h"
+#include "core/formatting/CultureInfo.h"
 #include "platform/engine/PlayerPrefs.h"
-#include "platform/engine/TypeRegistry.h"
 #include "refdata/CReferenceManager.h"
-
-WHISK_COMPONENT(GDPRManager, engine::Behaviour);
 
 namespace {
 

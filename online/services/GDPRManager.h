@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "core/MonoSingleton.h"
+#include "core/singletons/MonoSingleton.h"
 
 // The player's consent answers (privacy policy, privacy notice, age under 16), kept in the
 // preferences, and whether the device's country needs the stricter consent rules.

@@ -1,18 +1,16 @@
 #include "online/userlog/QZRNetworkManager.h"
+#include "platform/engine/Ref.h"
 
 #include "content/versions/ClientVersion.h"
-#include "core/CSingleton.h"
-#include "core/CommonDefine.h"
-#include "core/Utility.h"
+#include "core/singletons/CSingleton.h"
+#include "core/helpers/CommonDefine.h"
+#include "core/helpers/Utility.h"
 #include "online/gameclient/CWebClientManager.h"
 #include "online/services/AccountManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
-#include "platform/engine/TypeRegistry.h"
 #include "platform/engine/World.h"
 #include "refdata/CReferenceManager.h"
-
-WHISK_COMPONENT(QZRNetworkManager, engine::Behaviour);
 
 namespace {
 

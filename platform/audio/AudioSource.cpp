@@ -7,11 +7,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
-#include "platform/engine/TypeRegistry.h"
 
 namespace engine {
-
-WHISK_COMPONENT(AudioSource, Behaviour);
 
 void AudioSource::SetClip(AudioClipPtr clip) {
     if (clip != clip_) Stop();

@@ -4,12 +4,10 @@
 #include <cmath>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/Time.h"
-#include "platform/engine/TypeRegistry.h"
 
 namespace engine {
-
-WHISK_COMPONENT(Animation, Behaviour);
 
 const AnimationClip* Animation::GetClip(std::string_view name) const {
     for (const AnimationClip& c : clips)

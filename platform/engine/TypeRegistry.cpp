@@ -1,5 +1,6 @@
 #include "platform/engine/TypeRegistry.h"
 
+#include <stdexcept>
 #include <unordered_map>
 
 namespace engine {
@@ -15,8 +16,15 @@ Tables& tables() {
 }
 }  // namespace
 
-TypeInfo& TypeRegistry::Add(TypeInfo info) {
+const TypeInfo& TypeRegistry::Add(TypeInfo info) {
     Tables& t = tables();
+    if (auto same = t.byType.find(info.type); same != t.byType.end()) {
+        if (same->second->name == info.name) return *same->second;
+        throw std::logic_error("type registered under two names: \"" + same->second->name + "\" and \"" +
+                               info.name + "\"");
+    }
+    if (t.byName.count(info.name))
+        throw std::logic_error("two component types share the name \"" + info.name + "\"");
     auto owned = std::make_unique<TypeInfo>(std::move(info));
     TypeInfo* p = owned.get();
     t.types.push_back(std::move(owned));

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -6,16 +7,13 @@
 #include <typeindex>
 #include <vector>
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/JsonCodec.h"
-#include "platform/engine/MathCodecs.h"
-#include "platform/engine/Methods.h"
-#include "platform/engine/RefCodec.h"
-#include "platform/engine/Template.h"
+#include "platform/engine/JsonFwd.h"
 
 namespace engine {
 
 class Component;
+class LoadContext;
+class SaveContext;
 
 struct MethodInfo {
     std::string name;
@@ -41,64 +39,22 @@ struct TypeInfo {
     const MethodInfo* FindMethod(std::string_view name) const;
 };
 
+// The component types scenes and templates can name. Every library registers its own types
+// from an explicit function (RegisterCoreTypes() and so on), which the runner calls from one
+// list and a test program calls for what it uses. Registering a type again is a no-op; a
+// second type under a name already taken is refused (std::logic_error).
 class TypeRegistry {
 public:
     static const TypeInfo* Find(std::string_view name);
     static const TypeInfo* Find(std::type_index type);
 
+    // Defined in TypeRegistration.h, which brings the field codecs: only registration
+    // functions include it.
     template <class T, class Base>
     static const TypeInfo& Register(std::string_view name);
 
 private:
-    static TypeInfo& Add(TypeInfo info);
+    static const TypeInfo& Add(TypeInfo info);
 };
 
-template <class T, class Base>
-const TypeInfo& TypeRegistry::Register(std::string_view name) {
-    static_assert(std::is_base_of_v<Base, T> || std::is_same_v<Base, T>);
-    TypeInfo info{std::string(name), typeid(T), typeid(Base), {}, HooksOf<T>(), {}, {}, {}, {}};
-    if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
-        info.create = [] { return std::unique_ptr<Component>(new T()); };
-    if constexpr (Reflected<T>) {
-        info.readFields = [](Component& c, const Json& j, LoadContext& ctx) {
-            ReadFields(j, static_cast<T&>(c), ctx);
-        };
-        info.writeFields = [](const Component& c, Json& j, SaveContext& ctx) {
-            WriteFields(static_cast<const T&>(c), j, ctx);
-        };
-        info.unknownKeys = [](const Json& j) { return UnknownKeys<T>(j, {"type", "enabled"}); };
-    } else {
-        info.unknownKeys = [](const Json& j) {
-            std::vector<std::string> unknown;
-            for (auto it = j.begin(); it != j.end(); ++it)
-                if (it.key() != "type" && it.key() != "enabled") unknown.push_back(it.key());
-            return unknown;
-        };
-    }
-    if constexpr (HasMethods<T>) {
-        std::apply(
-            [&](const auto&... m) {
-                (info.methods.push_back(
-                     {std::string(m.name), [call = m.call](Component& c) { (static_cast<T&>(c).*call)(); }}),
-                 ...);
-            },
-            T::Methods());
-    }
-    return Add(std::move(info));
-}
-
-namespace detail {
-constexpr std::string_view ShortName(std::string_view qualified) {
-    size_t colon = qualified.rfind("::");
-    return colon == std::string_view::npos ? qualified : qualified.substr(colon + 2);
-}
-}  // namespace detail
-
 }  // namespace engine
-
-// Registers a component type under its short name; put it in the type's .cpp file.
-#define WHISK_COMPONENT(Type, Base) WHISK_COMPONENT_AT(Type, Base, __LINE__)
-#define WHISK_COMPONENT_AT(Type, Base, line) WHISK_COMPONENT_AT2(Type, Base, line)
-#define WHISK_COMPONENT_AT2(Type, Base, line)                                    \
-    static const ::engine::TypeInfo& whisk_registered_type_##line [[maybe_unused]] = \
-        ::engine::TypeRegistry::Register<Type, Base>(::engine::detail::ShortName(#Type))

@@ -3,12 +3,9 @@
 #include <algorithm>
 
 #include "platform/engine/GameObject.h"
-#include "platform/engine/TypeRegistry.h"
 #include "platform/widgets/Camera.h"
 
 namespace widgets {
-
-WHISK_COMPONENT(widgets::AnchoredRect, engine::Behaviour);
 
 using engine::Vector3;
 

@@ -3,12 +3,9 @@
 #include <cmath>
 
 #include "platform/engine/GameObject.h"
-#include "platform/engine/TypeRegistry.h"
 #include "platform/widgets/Widget.h"
 
 namespace widgets {
-
-WHISK_COMPONENT(widgets::BoxCollider, engine::Collider);
 
 bool BoxCollider::ContainsLocal(const engine::Vector3& local) const {
     if (size.x > 0 && size.y > 0)

@@ -1,11 +1,8 @@
 #include "platform/widgets/Button.h"
 
 #include "platform/engine/GameObject.h"
-#include "platform/engine/TypeRegistry.h"
 
 namespace widgets {
-
-WHISK_COMPONENT(widgets::Button, engine::Behaviour);
 
 void Button::Start() {
     if (!tweenTarget) tweenTarget = GetComponent<Widget>();

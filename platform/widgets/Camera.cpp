@@ -5,12 +5,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Mathf.h"
 #include "platform/engine/Screen.h"
-#include "platform/engine/TypeRegistry.h"
 #include "platform/engine/World.h"
 
 namespace widgets {
-
-WHISK_COMPONENT(widgets::Camera, engine::Behaviour);
 
 using engine::Vector3;
 

@@ -1,11 +1,8 @@
 #include "platform/widgets/DragScrollView.h"
 
 #include "platform/engine/GameObject.h"
-#include "platform/engine/TypeRegistry.h"
 
 namespace widgets {
-
-WHISK_COMPONENT(widgets::DragScrollView, engine::Behaviour);
 
 ScrollView* DragScrollView::Target() {
     if (!scrollView)

@@ -1,10 +1,8 @@
 #include "platform/widgets/EventListener.h"
 
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/Ref.h"
 
 namespace widgets {
-
-WHISK_COMPONENT(widgets::EventListener, engine::Behaviour);
 
 EventListener* EventListener::Get(engine::GameObject* go) {
     if (!engine::IsAlive(go)) return nullptr;

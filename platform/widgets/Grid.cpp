@@ -4,11 +4,8 @@
 #include <vector>
 
 #include "platform/engine/GameObject.h"
-#include "platform/engine/TypeRegistry.h"
 
 namespace widgets {
-
-WHISK_COMPONENT(widgets::Grid, widgets::LayoutGroup);
 
 void Grid::Layout(const std::vector<engine::Transform*>& children) {
     const int count = static_cast<int>(children.size());

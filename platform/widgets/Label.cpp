@@ -3,11 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/TypeRegistry.h"
-
 namespace widgets {
-
-WHISK_COMPONENT(widgets::Label, widgets::Widget);
 
 void Label::Awake() {
     m_originalFontSize = fontSize;

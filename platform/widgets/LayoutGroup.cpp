@@ -3,11 +3,8 @@
 #include <algorithm>
 
 #include "platform/engine/GameObject.h"
-#include "platform/engine/TypeRegistry.h"
 
 namespace widgets {
-
-WHISK_COMPONENT(widgets::LayoutGroup, engine::Behaviour);
 
 void LayoutGroup::Start() { Reposition(); }
 

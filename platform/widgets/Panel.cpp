@@ -3,12 +3,9 @@
 #include <cmath>
 
 #include "platform/engine/GameObject.h"
-#include "platform/engine/TypeRegistry.h"
 #include "platform/widgets/Camera.h"
 
 namespace widgets {
-
-WHISK_COMPONENT(widgets::Panel, widgets::AnchoredRect);
 
 using engine::Vector3;
 

@@ -3,12 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/TypeRegistry.h"
 #include "platform/widgets/ImageWidget.h"
 
 namespace widgets {
-
-WHISK_COMPONENT(widgets::ProgressBar, engine::Behaviour);
 
 void ProgressBar::Awake() { Apply(); }
 

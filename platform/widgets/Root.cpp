@@ -1,11 +1,8 @@
 #include "platform/widgets/Root.h"
 
 #include "platform/engine/Screen.h"
-#include "platform/engine/TypeRegistry.h"
 
 namespace widgets {
-
-WHISK_COMPONENT(widgets::Root, engine::Behaviour);
 
 float Root::pixelSizeAdjustment() const {
     return manualHeight > 0 ? static_cast<float>(engine::Screen::height()) / static_cast<float>(manualHeight) : 1.0f;

@@ -4,14 +4,11 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
-#include "platform/engine/TypeRegistry.h"
 #include "platform/widgets/Camera.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/WidgetBounds.h"
 
 namespace widgets {
-
-WHISK_COMPONENT(widgets::ScrollView, engine::Behaviour);
 
 using engine::Vector3;
 

@@ -1,12 +1,9 @@
 #include "platform/widgets/Slider.h"
 
 #include "platform/engine/GameObject.h"
-#include "platform/engine/TypeRegistry.h"
 #include "platform/widgets/UICamera.h"
 
 namespace widgets {
-
-WHISK_COMPONENT(widgets::Slider, widgets::ProgressBar);
 
 void Slider::OnPress(bool pressed) {
     if (pressed) FollowTouch();

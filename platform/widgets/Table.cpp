@@ -4,12 +4,9 @@
 #include <vector>
 
 #include "platform/engine/GameObject.h"
-#include "platform/engine/TypeRegistry.h"
 #include "platform/widgets/WidgetBounds.h"
 
 namespace widgets {
-
-WHISK_COMPONENT(widgets::Table, widgets::LayoutGroup);
 
 void Table::Layout(const std::vector<engine::Transform*>& children) {
     const size_t count = children.size();

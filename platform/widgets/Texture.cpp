@@ -1,10 +1,6 @@
 #include "platform/widgets/Texture.h"
 
-#include "platform/engine/TypeRegistry.h"
-
 namespace widgets {
-
-WHISK_COMPONENT(widgets::Texture, widgets::ImageWidget);
 
 void Texture::SetMainTexture(std::string_view name) {
     if (mainTexture == name) return;

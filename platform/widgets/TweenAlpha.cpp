@@ -2,13 +2,10 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Mathf.h"
-#include "platform/engine/TypeRegistry.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/Widget.h"
 
 namespace widgets {
-
-WHISK_COMPONENT(widgets::TweenAlpha, widgets::Tweener);
 
 void TweenAlpha::OnUpdate(float factor, bool) {
     const float a = engine::Mathf::LerpUnclamped(from, to, factor);

@@ -4,11 +4,8 @@
 
 #include "platform/engine/Mathf.h"
 #include "platform/engine/Time.h"
-#include "platform/engine/TypeRegistry.h"
 
 namespace widgets {
-
-WHISK_COMPONENT(widgets::Tweener, engine::Behaviour);
 
 void Tweener::SetOnFinished(std::function<void()> handler) {
     onFinished.clear();

@@ -1,4 +1,5 @@
 #include "platform/widgets/UICamera.h"
+#include "platform/engine/Ref.h"
 
 #include <algorithm>
 #include <climits>
@@ -6,15 +7,12 @@
 #include <vector>
 
 #include "platform/engine/Input.h"
-#include "platform/engine/TypeRegistry.h"
 #include "platform/engine/World.h"
 #include "platform/widgets/BoxCollider.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/Widget.h"
 
 namespace widgets {
-
-WHISK_COMPONENT(widgets::UICamera, engine::Behaviour);
 
 using engine::GameObject;
 using engine::Ref;

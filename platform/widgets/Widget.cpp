@@ -1,12 +1,9 @@
 #include "platform/widgets/Widget.h"
 
 #include "platform/engine/GameObject.h"
-#include "platform/engine/TypeRegistry.h"
 #include "platform/widgets/Panel.h"
 
 namespace widgets {
-
-WHISK_COMPONENT(widgets::Widget, widgets::AnchoredRect);
 
 Panel* Widget::panel() const {
     for (const engine::Transform* t = &transform(); t; t = t->parent())

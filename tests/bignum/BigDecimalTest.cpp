@@ -3,8 +3,8 @@
 #include <random>
 #include <unordered_set>
 
-#include "core/BigDecimal.h"
-#include "core/NumberErrors.h"
+#include "core/numbers/BigDecimal.h"
+#include "core/numbers/NumberErrors.h"
 #include "Parts.h"
 
 using ProjectQZR::Shared::BigDecimal;

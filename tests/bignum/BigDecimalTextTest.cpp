@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/BigDecimal.h"
-#include "core/NumberErrors.h"
+#include "core/numbers/BigDecimal.h"
+#include "core/numbers/NumberErrors.h"
 #include "Parts.h"
 
 using ProjectQZR::Shared::BigDecimal;

@@ -8,8 +8,8 @@
 #include <optional>
 #include <random>
 
-#include "core/Decimal.h"
-#include "core/NumberErrors.h"
+#include "core/numbers/Decimal.h"
+#include "core/numbers/NumberErrors.h"
 
 namespace {
 

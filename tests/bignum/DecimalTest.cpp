@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "core/Decimal.h"
-#include "core/NumberErrors.h"
+#include "core/numbers/Decimal.h"
+#include "core/numbers/NumberErrors.h"
 #include "Parts.h"
 
 namespace {

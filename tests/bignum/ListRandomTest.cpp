@@ -4,7 +4,7 @@
 #include <set>
 #include <vector>
 
-#include "core/ListRandom.h"
+#include "core/numbers/ListRandom.h"
 #include "platform/engine/Random.h"
 
 using ShuffleRandom::ListRandom;

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "core/BigDecimal.h"
+#include "core/numbers/BigDecimal.h"
 
 // The stored parts of a value as "mantissa e exponent", the mantissa in its exact invariant
 // text, so that a test sees the scale as well as the value ("1.00e3").

@@ -5,8 +5,8 @@
 #include <thread>
 #include <vector>
 
-#include "core/CSingleton.h"
-#include "core/Singleton.h"
+#include "core/singletons/CSingleton.h"
+#include "core/singletons/Singleton.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/CommonDefine.h"
+#include "core/helpers/CommonDefine.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "core/Bezier2.h"
-#include "core/Bezier3.h"
-#include "core/Bezier4.h"
-#include "core/Bezierfloat.h"
-#include "core/CROExt.h"
-#include "core/CatmullRomSpline.h"
-#include "core/TZBezier.h"
+#include "core/effects/Bezier2.h"
+#include "core/effects/Bezier3.h"
+#include "core/effects/Bezier4.h"
+#include "core/effects/Bezierfloat.h"
+#include "core/helpers/CROExt.h"
+#include "core/effects/CatmullRomSpline.h"
+#include "core/effects/TZBezier.h"
 
 using engine::Rect;
 using engine::Vector3;

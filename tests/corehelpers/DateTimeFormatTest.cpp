@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/DateTimeFormat.h"
-#include "core/TextFormat.h"
-#include "core/TimeSpanFormat.h"
+#include "core/formatting/DateTimeFormat.h"
+#include "core/formatting/TextFormat.h"
+#include "core/formatting/TimeSpanFormat.h"
 
 using engine::DateTime;
 using engine::DateTimeKind;

@@ -2,11 +2,11 @@
 #include <fstream>
 
 #include "ServicesFixture.h"
-#include "core/CommonDefine.h"
-#include "core/ExtensionFunction.h"
-#include "core/FileLog.h"
-#include "core/InputHelper.h"
-#include "core/Utility.h"
+#include "core/helpers/CommonDefine.h"
+#include "core/helpers/ExtensionFunction.h"
+#include "core/helpers/FileLog.h"
+#include "core/helpers/InputHelper.h"
+#include "core/helpers/Utility.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/KeyCode.h"

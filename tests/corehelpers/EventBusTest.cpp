@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "core/EventManager.h"
-#include "core/EventRegister.h"
-#include "core/ExtensionFunction.h"
-#include "core/PhaseEvent.h"
-#include "core/SampleEvent.h"
+#include "core/events/EventManager.h"
+#include "core/events/EventRegister.h"
+#include "core/helpers/ExtensionFunction.h"
+#include "core/events/PhaseEvent.h"
+#include "core/events/SampleEvent.h"
 
 namespace {
 

@@ -3,16 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "core/GameObjectUtility.h"
-#include "core/IgnoreTimeScaleTimer.h"
-#include "core/UtilCoroutine.h"
-#include "core/Utility.h"
+#include "core/helpers/GameObjectUtility.h"
+#include "core/helpers/IgnoreTimeScaleTimer.h"
+#include "core/helpers/UtilCoroutine.h"
+#include "core/helpers/Utility.h"
 #include "platform/engine/Animation.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Methods.h"
 #include "platform/engine/LogCapture.h"
 #include "platform/engine/Time.h"
-#include "platform/engine/TypeRegistry.h"
+#include "support/TestComponent.h"
 #include "platform/engine/World.h"
 
 using engine::GameObject;
@@ -175,7 +175,7 @@ struct EventSink : engine::Behaviour {
     void Hit() { ++hits; }
     static constexpr auto Methods() { return engine::MethodList(engine::M("Hit", &EventSink::Hit)); }
 };
-WHISK_COMPONENT(EventSink, engine::Behaviour);
+WHISK_TEST_COMPONENT(EventSink, engine::Behaviour);
 
 engine::Animation* MakeAnimated(GameObject* go, bool loop) {
     auto* ani = go->AddComponent<engine::Animation>();

@@ -4,7 +4,7 @@
 #include <limits>
 #include <vector>
 
-#include "core/TextFormat.h"
+#include "core/formatting/TextFormat.h"
 
 namespace {
 

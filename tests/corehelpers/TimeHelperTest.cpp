@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/TimeHelper.h"
-#include "core/Utility.h"
+#include "core/helpers/TimeHelper.h"
+#include "core/helpers/Utility.h"
 #include "platform/engine/Time.h"
 
 using engine::Time;

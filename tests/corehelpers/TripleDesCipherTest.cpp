@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/TripleDesCipher.h"
+#include "core/helpers/TripleDesCipher.h"
 
 namespace {
 

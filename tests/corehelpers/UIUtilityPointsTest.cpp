@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/UIUtility.h"
+#include "core/helpers/UIUtility.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LogCapture.h"
 #include "platform/engine/World.h"

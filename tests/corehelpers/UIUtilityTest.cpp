@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "core/LocalizeUtility.h"
-#include "core/UIUtility.h"
-#include "core/Utility.h"
+#include "core/formatting/LocalizeUtility.h"
+#include "core/helpers/UIUtility.h"
+#include "core/helpers/Utility.h"
 #include "platform/localization/LocalizationManager.h"
 
 using engine::DateTime;

@@ -5,9 +5,9 @@
 #include <tuple>
 #include <vector>
 
-#include "core/ApplicationUtil.h"
-#include "core/UIUtility.h"
-#include "core/Utility.h"
+#include "core/helpers/ApplicationUtil.h"
+#include "core/helpers/UIUtility.h"
+#include "core/helpers/Utility.h"
 #include "platform/android/AndroidBridge.h"
 #include "platform/engine/LogCapture.h"
 #include "support/TempFolder.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/Utility.h"
+#include "core/helpers/Utility.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/engine/Random.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/VFXManager.h"
+#include "core/effects/VFXManager.h"
 #include "platform/engine/World.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "platform/engine/Animation.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/TypeRegistry.h"
+#include "support/TestComponent.h"
 #include "platform/engine/World.h"
 
 namespace {
@@ -12,7 +12,7 @@ struct Listener : engine::Behaviour {
     void Hit() { ++hits; }
     static constexpr auto Methods() { return engine::MethodList(engine::M("Hit", &Listener::Hit)); }
 };
-WHISK_COMPONENT(Listener, engine::Behaviour);
+WHISK_TEST_COMPONENT(Listener, engine::Behaviour);
 
 struct Played {
     engine::Animation* animation;

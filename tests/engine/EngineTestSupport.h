@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/engine/GameObject.h"
-#include "platform/engine/TypeRegistry.h"
+#include "support/TestComponent.h"
 #include "platform/engine/World.h"
 
 // A component that writes every life-cycle call it receives into one shared log, as

@@ -23,10 +23,10 @@ struct Holder : engine::Behaviour {
                                  engine::F("count", &Holder::count), engine::F("label", &Holder::label));
     }
 };
-WHISK_COMPONENT(Holder, engine::Behaviour);
+WHISK_TEST_COMPONENT(Holder, engine::Behaviour);
 
 struct Special : Holder {};
-WHISK_COMPONENT(Special, Holder);
+WHISK_TEST_COMPONENT(Special, Holder);
 
 const Json kPanel = Json::parse(R"({
   "name": "Panel",

@@ -134,7 +134,7 @@ struct Caller : engine::Behaviour {
     void Ping() { ++pings; }
     static constexpr auto Methods() { return engine::MethodList(engine::M("Ping", &Caller::Ping)); }
 };
-WHISK_COMPONENT(Caller, engine::Behaviour);
+WHISK_TEST_COMPONENT(Caller, engine::Behaviour);
 }  // namespace
 
 TEST(DelayedCalls, InvokeByNameOnceRepeatingAndCancelled) {

@@ -4,16 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "core/AudioManager.h"
-#include "core/flow/PhaseManager.h"
+#include "core/sound/AudioManager.h"
+#include "flow/PhaseManager.h"
 #include "platform/engine/Json.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Time.h"
-#include "platform/engine/TypeRegistry.h"
+#include "support/TestComponent.h"
 #include "platform/engine/World.h"
 #include "support/TempFolder.h"
 #include "ui/framework/PrefabManager.h"
 #include "ui/framework/UIPopupPanelManager.h"
+#include "ui/screens/PanelLoading.h"
 
 namespace {
 
@@ -64,8 +65,8 @@ struct RecordingPhaseManager : PhaseManager {
     }
 };
 
-WHISK_COMPONENT(RecordingPhase, engine::Behaviour);
-WHISK_COMPONENT(RecordingPhaseManager, PhaseManager);
+WHISK_TEST_COMPONENT(RecordingPhase, engine::Behaviour);
+WHISK_TEST_COMPONENT(RecordingPhaseManager, PhaseManager);
 
 class ChangePhaseFixture : public ::testing::Test {
 protected:
@@ -170,4 +171,15 @@ TEST_F(ChangePhaseFixture, AnUnregisteredTargetLeavesNoActivePhaseAndKeepsTheMus
     EXPECT_EQ(phases.CurrentPhase(), Phase::Main);
     EXPECT_EQ(phases.CurrentPhaseCount(), 0);
     EXPECT_EQ(AudioManager::Instance().FindPlayingBGMClip()->name(), "BGM_Title");
+}
+
+TEST_F(ChangePhaseFixture, TheLoadingPanelShowsTheVersionOnlyRightAfterTheTitle) {
+    PhaseManager& phases = PhaseManager::Instance();
+    ASSERT_TRUE(PanelLoading::isVersionShown) << "the phase manager tells the loading panel at start";
+    const std::pair<Phase, bool> steps[] = {{Phase::Title, false}, {Phase::Ready, true}, {Phase::Title, false},
+                                            {Phase::Ready, true}, {Phase::Ready, false}};
+    for (auto [phase, shown] : steps) {
+        phases.ChangePhase(phase, false, true, true, true, 0);
+        EXPECT_EQ(PanelLoading::isVersionShown(), shown) << ToString(phase);
+    }
 }

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "content/versions/ClientVersion.h"
-#include "core/AudioManager.h"
-#include "core/CommonDefine.h"
-#include "core/flow/PhaseManager.h"
+#include "core/sound/AudioManager.h"
+#include "core/helpers/CommonDefine.h"
+#include "flow/PhaseManager.h"
 #include "platform/engine/LogCapture.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Time.h"

@@ -6,9 +6,9 @@
 #include <thread>
 
 #include "content/versions/ClientVersion.h"
-#include "core/CSingleton.h"
-#include "core/CommonDefine.h"
-#include "core/flow/PhaseManager.h"
+#include "core/singletons/CSingleton.h"
+#include "core/helpers/CommonDefine.h"
+#include "flow/PhaseManager.h"
 #include "online/userlog/QZRNetworkManager.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Time.h"

@@ -6,9 +6,9 @@
 
 #include "TitleWalk.h"
 #include "content/versions/ClientVersion.h"
-#include "core/CSingleton.h"
-#include "core/flow/PhaseManager.h"
-#include "core/flow/PhaseTitle.h"
+#include "core/singletons/CSingleton.h"
+#include "flow/PhaseManager.h"
+#include "flow/PhaseTitle.h"
 #include "online/services/AccountManager.h"
 #include "online/userlog/QZRNetworkManager.h"
 #include "platform/engine/Clock.h"

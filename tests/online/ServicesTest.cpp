@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "content/versions/ClientVersion.h"
-#include "core/CultureInfo.h"
-#include "core/TimeHelper.h"
+#include "core/formatting/CultureInfo.h"
+#include "core/helpers/TimeHelper.h"
 #include "online/services/AccountManager.h"
 #include "online/services/AdJustManager.h"
 #include "online/services/AdsManager.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/CSingleton.h"
+#include "core/singletons/CSingleton.h"
 #include "refdata/CReferenceManager.h"
 #include "refdata/DataManager.h"
 #include "tests/refdata/ArchiveFixture.h"

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "core/BigDecimal.h"
-#include "core/NumberErrors.h"
+#include "core/numbers/BigDecimal.h"
+#include "core/numbers/NumberErrors.h"
 #include "tests/robustness/Mutator.h"
 
 using ProjectQZR::Shared::BigDecimal;

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "core/MonoBehaviourObject.h"
-#include "core/MonoObjectSingleton.h"
-#include "core/MonoSingleton.h"
-#include "core/MonoSingletonInScene.h"
-#include "core/Singleton.h"
+#include "core/singletons/MonoBehaviourObject.h"
+#include "core/singletons/MonoObjectSingleton.h"
+#include "core/singletons/MonoSingleton.h"
+#include "core/singletons/MonoSingletonInScene.h"
+#include "core/singletons/Singleton.h"
 #include "platform/engine/Json.h"
-#include "platform/engine/TypeRegistry.h"
+#include "support/TestComponent.h"
 #include "platform/engine/World.h"
 
 using engine::GameObject;
@@ -17,7 +17,7 @@ struct Manager : MonoSingleton<Manager> {
     static inline int awakes = 0;
     void OnAwake() override { ++awakes; }
 };
-WHISK_COMPONENT(Manager, MonoSingleton<Manager>);
+WHISK_TEST_COMPONENT(Manager, MonoSingleton<Manager>);
 
 // Declares its own creation step, which replaces the registration.
 struct OwnStep : MonoObjectSingleton<OwnStep> {

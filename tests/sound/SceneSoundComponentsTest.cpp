@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "SoundFixture.h"
-#include "core/AnimationEventAudio.h"
-#include "core/AudioObject3D.h"
-#include "core/CollisionAudio.h"
+#include "core/sound/AnimationEventAudio.h"
+#include "core/sound/AudioObject3D.h"
+#include "core/sound/CollisionAudio.h"
 #include "platform/engine/Animation.h"
 #include "platform/engine/Collision.h"
 #include "platform/engine/GameObject.h"

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/CSingleton.h"
+#include "core/singletons/CSingleton.h"
 #include "refdata/CReferenceManager.h"
 #include "refdata/TableRow.h"
 

@@ -1,5 +1,3 @@
-#include "core/flow/PhaseManager.h"
-#include "platform/engine/TypeRegistry.h"
 #include "platform/widgets/UICamera.h"
 #include "ui/screens/PanelLoading.h"
 #include "tests/uiframework/FrameworkFixture.h"
@@ -66,31 +64,16 @@ TEST_F(Loading, TheTipDotsCycleEveryHalfSecondAndTheAutomaticStartComesAfterASec
     EXPECT_EQ(panel->m_labelLoading->text, shown);
 }
 
-namespace {
-
-struct TwoPhases : PhaseManager {
-    void InitPhase() override {
-        const Phase phases[] = {Phase::Title, Phase::Ready, Phase::ChangeStage};
-        for (Phase phase : phases) {
-            engine::GameObject* go = engine::GameObject::Create(std::string(ToString(phase)));
-            RegisterPhase(phase, go->AddComponent<PhaseBase>());
-        }
-    }
-};
-
-}  // namespace
-
-WHISK_COMPONENT(TwoPhases, PhaseManager);
-
-TEST_F(Loading, TheVersionShowsOnlyInTheLoadingRightAfterTheTitle) {
-    auto* phases = engine::GameObject::Create("Phases")->AddComponent<TwoPhases>();
-    auto show = [&](Phase phase) {
-        phases->ChangePhase(phase, false, true, true, true, 0);
+TEST_F(Loading, TheVersionLineShowsWhenTheFlowSaysSo) {
+    auto show = [&](bool shown) {
+        PanelLoading::isVersionShown = [shown] { return shown; };
         UIPopupPanelManager::Play(panel, UIPopupLevel::Bottom);
         return panel->goVersion->activeSelf();
     };
-    EXPECT_FALSE(show(Phase::Title));
-    EXPECT_TRUE(show(Phase::Ready));
-    EXPECT_FALSE(show(Phase::ChangeStage));
-    EXPECT_FALSE(show(Phase::Ready));
+    EXPECT_TRUE(show(true));
+    EXPECT_FALSE(show(false));
+    EXPECT_TRUE(show(true));
+    PanelLoading::isVersionShown = nullptr;
+    UIPopupPanelManager::Play(panel, UIPopupLevel::Bottom);
+    EXPECT_FALSE(panel->goVersion->activeSelf()) << "hidden when nobody says";
 }

@@ -1,6 +1,6 @@
 #include "platform/engine/LogCapture.h"
 #include "platform/engine/PlayerPrefs.h"
-#include "platform/engine/TypeRegistry.h"
+#include "support/TestComponent.h"
 #include "tests/uiframework/FrameworkFixture.h"
 
 namespace {
@@ -11,7 +11,7 @@ struct Factory : FrameworkFixture {};
 
 }  // namespace
 
-WHISK_COMPONENT(OtherPanel, UIPopupPanel);
+WHISK_TEST_COMPONENT(OtherPanel, UIPopupPanel);
 
 TEST_F(Factory, MakesEachPanelOnceInactiveUnderTheUiCamera) {
     RecordingPanel* first = factory->Get<RecordingPanel>("A");

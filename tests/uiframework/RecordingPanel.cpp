@@ -1,4 +1,4 @@
-#include "platform/engine/TypeRegistry.h"
+#include "support/TestComponent.h"
 #include "tests/uiframework/FrameworkFixture.h"
 
-WHISK_COMPONENT(RecordingPanel, UIPopupPanel);
+WHISK_TEST_COMPONENT(RecordingPanel, UIPopupPanel);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/SharedFlag.h"
+#include "core/events/SharedFlag.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/AniUtility.h"
-#include "core/GameObjectUtility.h"
-#include "core/StartAnimation.h"
+#include "core/helpers/AniUtility.h"
+#include "core/helpers/GameObjectUtility.h"
+#include "core/helpers/StartAnimation.h"
 #include "platform/engine/Animation.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"

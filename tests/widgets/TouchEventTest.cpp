@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/TypeRegistry.h"
+#include "support/TestComponent.h"
 #include "platform/widgets/EventListener.h"
 #include "tests/widgets/UiFixture.h"
 
@@ -25,7 +25,7 @@ struct EventRecorder : engine::Behaviour, widgets::TouchReceiver {
     void OnDragOver(engine::GameObject*) override { Note("DragOver"); }
     void OnDragOut(engine::GameObject*) override { Note("DragOut"); }
 };
-WHISK_COMPONENT(EventRecorder, engine::Behaviour);
+WHISK_TEST_COMPONENT(EventRecorder, engine::Behaviour);
 
 Json Box(const char* name, float x) {
     return {{"name", name},

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "core/CultureInfo.h"
-#include "core/UIUtility.h"
+#include "core/formatting/CultureInfo.h"
+#include "core/helpers/UIUtility.h"
 #include "platform/engine/Animation.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
-#include "platform/engine/TypeRegistry.h"
+#include "support/TestComponent.h"
 #include "platform/engine/World.h"
 #include "platform/widgets/ImageWidget.h"
 #include "platform/widgets/Label.h"
@@ -37,7 +37,7 @@ struct UiRoutines : ::testing::Test {
 
 }  // namespace
 
-WHISK_COMPONENT(Host, engine::Behaviour);
+WHISK_TEST_COMPONENT(Host, engine::Behaviour);
 
 TEST_F(UiRoutines, LabelAnimCountsUpOnTheScaledClockAndStopsForPause) {
     int done = 0;

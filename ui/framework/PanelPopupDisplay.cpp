@@ -1,9 +1,5 @@
 #include "ui/framework/PanelPopupDisplay.h"
 
-#include "platform/engine/TypeRegistry.h"
-
-WHISK_COMPONENT(PanelPopupDisplay, UIPopupPanel);
-
 void PanelPopupDisplay::SetActive(bool state) {
     UIPopupPanel::SetActive(state);
     if (state) m_actionEventAfterOut = nullptr;

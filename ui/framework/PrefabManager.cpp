@@ -1,16 +1,13 @@
 #include "ui/framework/PrefabManager.h"
 
-#include "core/UIUtility.h"
-#include "core/Utility.h"
+#include "core/helpers/UIUtility.h"
+#include "core/helpers/Utility.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Template.h"
-#include "platform/engine/TypeRegistry.h"
 #include "platform/engine/World.h"
 #include "platform/widgets/Root.h"
-
-WHISK_COMPONENT(PrefabManager, MonoSingleton<PrefabManager>);
 
 namespace {
 std::vector<std::string>& Expected() {

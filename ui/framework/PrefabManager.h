@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/MonoSingleton.h"
+#include "core/singletons/MonoSingleton.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -100,10 +100,3 @@ private:
     std::map<std::string, engine::Ref<UIPopupPanel>, std::less<>> m_dicPopupPanel;
     std::map<std::string, engine::Ref<engine::Component>, std::less<>> m_dicPrefab;
 };
-
-// Registers a screen panel type made through PrefabManager::Get: its component registration
-// plus its template's name, checked at start. Put it in the panel's .cpp.
-#define WHISK_PANEL(Type, Base)                                                                 \
-    WHISK_COMPONENT(Type, Base);                                                                \
-    static const bool WHISK_PANEL_NAME_(Type) [[maybe_unused]] = PrefabManager::ExpectTemplate(#Type)
-#define WHISK_PANEL_NAME_(Type) whisk_expected_panel_##Type

@@ -1,14 +1,11 @@
 #include "ui/framework/UIPopupPanel.h"
 
-#include "core/UIUtility.h"
-#include "core/UtilCoroutine.h"
-#include "core/Utility.h"
+#include "core/helpers/UIUtility.h"
+#include "core/helpers/UtilCoroutine.h"
+#include "core/helpers/Utility.h"
 #include "platform/engine/Animation.h"
-#include "platform/engine/TypeRegistry.h"
 #include "platform/widgets/Camera.h"
 #include "ui/framework/UIPopupPanelManager.h"
-
-WHISK_COMPONENT(UIPopupPanel, MonoBehaviourObject);
 
 engine::Animation* UIPopupPanel::AnimationComponent() { return _animation(); }
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "core/MonoBehaviourObject.h"
-#include "core/UIPanelChild.h"
+#include "core/singletons/MonoBehaviourObject.h"
+#include "core/helpers/UIPanelChild.h"
 #include "platform/engine/AnimationClip.h"
 #include "platform/engine/MathCodecs.h"
 #include "platform/engine/Routine.h"

@@ -1,19 +1,17 @@
 #include "ui/framework/UIPopupPanelManager.h"
+#include "platform/engine/Ref.h"
 
 #include <algorithm>
 
-#include "core/AudioManager.h"
-#include "core/InputHelper.h"
-#include "core/Utility.h"
+#include "core/sound/AudioManager.h"
+#include "core/helpers/InputHelper.h"
+#include "core/helpers/Utility.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
-#include "platform/engine/TypeRegistry.h"
 #include "platform/engine/World.h"
 #include "platform/widgets/Panel.h"
 #include "ui/framework/PrefabManager.h"
 #include "ui/framework/UserTouchDefence.h"
-
-WHISK_COMPONENT(UIPopupPanelManager, engine::Behaviour);
 
 using engine::Ref;
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <vector>
 
-#include "core/CommonDefine.h"
+#include "core/helpers/CommonDefine.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Methods.h"

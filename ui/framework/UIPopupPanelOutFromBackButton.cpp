@@ -1,12 +1,10 @@
 #include "ui/framework/UIPopupPanelOutFromBackButton.h"
+#include "platform/engine/Ref.h"
 
-#include "core/InputHelper.h"
-#include "core/TimeHelper.h"
+#include "core/helpers/InputHelper.h"
+#include "core/helpers/TimeHelper.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/TypeRegistry.h"
 #include "ui/framework/UIPopupPanelManager.h"
-
-WHISK_COMPONENT(UIPopupPanelOutFromBackButton, engine::Behaviour);
 
 void UIPopupPanelOutFromBackButton::Start() { outPopupPanel = GetComponentInParent<UIPopupPanel>(); }
 

@@ -1,10 +1,8 @@
 #include "ui/framework/UIPopupPanelOutFromButton.h"
+#include "platform/engine/Ref.h"
 
-#include "core/TimeHelper.h"
+#include "core/helpers/TimeHelper.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/TypeRegistry.h"
-
-WHISK_COMPONENT(UIPopupPanelOutFromButton, engine::Behaviour);
 
 void UIPopupPanelOutFromButton::Start() {
     if (outPopupPanel) return;

@@ -1,9 +1,6 @@
 #include "ui/framework/UserTouchDefence.h"
 
-#include "core/GameObjectUtility.h"
-#include "platform/engine/TypeRegistry.h"
-
-WHISK_COMPONENT(UserTouchDefence, engine::Behaviour);
+#include "core/helpers/GameObjectUtility.h"
 
 void UserTouchDefence::Init() {
     SetCollider(false);

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-#include "core/GameObjectUtility.h"
-#include "core/Utility.h"
-#include "core/flow/PhaseManager.h"
+#include "core/helpers/GameObjectUtility.h"
+#include "core/helpers/Utility.h"
 #include "ui/framework/PrefabManager.h"
 
-WHISK_PANEL(PanelLoading, UIPopupPanel);
+std::function<bool()> PanelLoading::isVersionShown;
 
 void PanelLoading::Awake() {
     GameObjectUtility::OnClick(m_btnTouchStart.get(), [this](engine::GameObject* go) { OnClickFunction(go); });
@@ -17,10 +16,7 @@ void PanelLoading::Awake() {
 void PanelLoading::OnIn(bool) {
     m_isStart = false;
     GameObjectUtility::SafeSetActive(m_btnTouchStart, false);
-    // The version shows in the loading right after the title, not in the title itself nor
-    // after a stage change.
-    const PhaseManager* phases = PhaseManager::Instance_noneCreate();
-    GameObjectUtility::SafeSetActive(goVersion, phases && phases->LastPhase() == Phase::Title);
+    GameObjectUtility::SafeSetActive(goVersion, isVersionShown && isVersionShown());
     StopAllCoroutines();
 }
 

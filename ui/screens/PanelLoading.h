@@ -26,6 +26,9 @@ public:
     std::function<void()> m_OnComplteCallback;
     // The tip text in front of the dots.
     std::string m_szLoadingTip;
+    // Whether the version line shows when the panel comes in; the game flow installs it at
+    // start (the version shows in the loading right after the title). Unset: hidden.
+    static std::function<bool()> isVersionShown;
 
     static constexpr auto Fields() {
         return engine::FieldList(UIPopupPanel::Fields(), engine::F("goVersion", &PanelLoading::goVersion),

@@ -1,13 +1,11 @@
 #include "ui/screens/PanelPopupAgeConfirmation.h"
+#include "platform/engine/Ref.h"
 
-#include "core/GameObjectUtility.h"
+#include "core/helpers/GameObjectUtility.h"
 #include "online/services/GDPRManager.h"
 #include "platform/widgets/EventListener.h"
-#include "platform/engine/TypeRegistry.h"
 #include "ui/framework/PrefabManager.h"
 #include "ui/screens/CheckAgeAgainTime.h"
-
-WHISK_PANEL(PanelPopupAgeConfirmation, UIPopupPanel);
 
 void PanelPopupAgeConfirmation::Awake() {
     engine::Ref<PanelPopupAgeConfirmation> self = this;

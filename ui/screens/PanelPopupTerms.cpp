@@ -1,13 +1,11 @@
 #include "ui/screens/PanelPopupTerms.h"
+#include "platform/engine/Ref.h"
 
 #include "online/services/AdsManager.h"
 #include "online/services/GDPRManager.h"
 #include "platform/widgets/EventListener.h"
-#include "platform/engine/TypeRegistry.h"
 #include "ui/framework/PrefabManager.h"
 #include "ui/screens/CheckAgeAgainTime.h"
-
-WHISK_PANEL(PanelPopupTerms, UIPopupPanel);
 
 void PanelPopupTerms::Awake() {
     engine::Ref<PanelPopupTerms> self = this;

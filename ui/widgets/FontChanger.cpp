@@ -1,10 +1,7 @@
 #include "ui/widgets/FontChanger.h"
 
-#include "platform/engine/TypeRegistry.h"
 #include "platform/localization/LocalizationManager.h"
 #include "ui/widgets/FontManager.h"
-
-WHISK_COMPONENT(FontChanger, MonoBehaviourObject);
 
 void FontChanger::Start() {
     Refresh();

@@ -2,7 +2,7 @@
 #include <map>
 #include <string>
 
-#include "core/MonoBehaviourObject.h"
+#include "core/singletons/MonoBehaviourObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/widgets/Label.h"
 

@@ -1,9 +1,6 @@
 #include "ui/widgets/FontManager.h"
 
-#include "platform/engine/TypeRegistry.h"
 #include "platform/localization/LocalizationManager.h"
-
-WHISK_COMPONENT(FontManager, MonoSingleton<FontManager>);
 
 const FontManager::FontData* FontManager::LanguageData::GetFontData(int index) const {
     if (index < 0 || listFontData.empty()) return nullptr;

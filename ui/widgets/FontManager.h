@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/MonoSingleton.h"
+#include "core/singletons/MonoSingleton.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/Ref.h"
 #include "platform/widgets/FontData.h"

@@ -1,0 +1,21 @@
+#include "app/AllTypes.h"
+
+#include "content/ContentTypes.h"
+#include "core/CoreTypes.h"
+#include "flow/FlowTypes.h"
+#include "online/OnlineTypes.h"
+#include "platform/audio/AudioTypes.h"
+#include "platform/engine/EngineTypes.h"
+#include "platform/widgets/WidgetTypes.h"
+#include "ui/UiTypes.h"
+
+void RegisterAllTypes() {
+    engine::RegisterEngineTypes();
+    engine::RegisterAudioTypes();
+    widgets::RegisterWidgetTypes();
+    RegisterCoreTypes();
+    RegisterContentTypes();
+    RegisterOnlineTypes();
+    RegisterUiTypes();
+    RegisterFlowTypes();
+}

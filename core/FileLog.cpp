@@ -1,5 +1,0 @@
-#include "core/FileLog.h"
-
-#include "platform/engine/Application.h"
-
-FileLog::FileLog() : fileUrl(engine::Application::persistentDataPath() + "/log.txt") {}

@@ -1,7 +1,0 @@
-#pragma once
-#include "core/SceneSingleton.h"
-#include "platform/engine/Behaviour.h"
-
-// A manager component with one instance for the whole run, kept across scene loads.
-template <class T>
-class MonoSingleton : public SceneSingleton<T, engine::Behaviour, true> {};

@@ -1,0 +1,15 @@
+#pragma once
+#include "core/events/MulticastCallback.h"
+
+// Holder of the move-to-play event.
+class EventManager {
+public:
+    using Action = Callback<void()>;
+
+    static MulticastCallback<> m_EventMovePhaseIngame;
+
+    // Appends `action`, or removes its last occurrence.
+    static void SetEventMovePhaseIngame(const Action& action, bool add);
+    static void ExcuteEvent_MovePhaseIngame();
+    static void Clear();
+};

@@ -1,0 +1,45 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/events/Callback.h"
+#include "core/formatting/FormatArg.h"
+
+// Term lookup in the current language, and per-component language-change callbacks.
+class LocalizeUtility {
+public:
+    using LocalizeCallback = Callback<void()>;
+
+    // The term's translation; empty for an empty term.
+    static std::string Localize(const std::string& term);
+    // The translation used as a composite format with `args` in the number culture; empty for
+    // an empty term, an empty translation or a failed format.
+    static std::string LocalizeFormat(const std::string& term, std::span<const FormatArg> args);
+    template <class... Args>
+    static std::string LocalizeFormat(const std::string& term, const Args&... args) {
+        const std::array<FormatArg, sizeof...(Args)> list{FormatArg(args)...};
+        return LocalizeFormat(term, std::span<const FormatArg>(list));
+    }
+
+    // With is_add: calls `callback` now and keeps it (once) in the host's list. Without: empties
+    // the host's list. A missing host or, when adding, a missing callback does nothing.
+    // The registry's handler is subscribed to the language-changed event exactly once.
+    static void ObserveLocalizeEvent(const void* script, bool is_add, const LocalizeCallback& callback);
+    // With is_add: calls `callback` now and subscribes it (once) to the language-changed event.
+    // Without: unsubscribes it.
+    static void ObserveLocalizeEvent(const LocalizeCallback& callback, bool is_add);
+    // Calls every kept callback, host by host in registration order; run on a language change.
+    static void OnLocalized();
+
+private:
+    using SubscriptionId = uint64_t;
+    static void Unsubscribe(const LocalizeCallback& callback);
+
+    static inline std::vector<std::pair<const void*, std::vector<LocalizeCallback>>> s_dicEventCallbacks;
+    static inline SubscriptionId s_registrySubscription = 0;
+    static inline std::vector<std::pair<LocalizeCallback, SubscriptionId>> s_subscriptions;
+};

@@ -1,0 +1,5 @@
+#include "core/helpers/FileLog.h"
+
+#include "platform/engine/Application.h"
+
+FileLog::FileLog() : fileUrl(engine::Application::persistentDataPath() + "/log.txt") {}

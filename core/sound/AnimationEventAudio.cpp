@@ -1,0 +1,5 @@
+#include "core/sound/AnimationEventAudio.h"
+
+#include "core/sound/AudioManager.h"
+
+void AnimationEventAudio::PlayAudio() { AudioManager::Instance().PlayAudioClip(eventAudioClip, AudioType::Effect); }

@@ -1,0 +1,2 @@
+#include "flow/PhaseReady.h"
+

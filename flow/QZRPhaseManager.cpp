@@ -1,0 +1,23 @@
+#include "flow/QZRPhaseManager.h"
+
+#include "flow/PhaseChangeStage.h"
+#include "flow/PhaseMain.h"
+#include "flow/PhaseReady.h"
+#include "flow/PhaseTitle.h"
+#include "platform/engine/World.h"
+
+void QZRPhaseManager::InitPhase() {
+    RegisterPhase(Phase::Title, engine::FindObjectOfType<PhaseTitle>(true));
+    RegisterPhase(Phase::Ready, engine::FindObjectOfType<PhaseReady>(true));
+    RegisterPhase(Phase::Main, engine::FindObjectOfType<PhaseMain>(true));
+    RegisterPhase(Phase::ChangeStage, engine::FindObjectOfType<PhaseChangeStage>(true));
+}
+
+void QZRPhaseManager::StartGame() {
+    for (auto& [phase, phaseBase] : registeredPhases()) {
+        if (!phaseBase) continue;
+        phaseBase->Init();
+        phaseBase->SetActive(false);
+    }
+    ChangePhase(Phase::Title, true, true, true, true, 0);
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The registration template: included by the libraries' registration functions only, since it
+// brings every field codec with it.
+#include <tuple>
+#include <type_traits>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/JsonCodec.h"
+#include "platform/engine/MathCodecs.h"
+#include "platform/engine/Methods.h"
+#include "platform/engine/RefCodec.h"
+#include "platform/engine/Template.h"
+#include "platform/engine/TypeRegistry.h"
+
+namespace engine {
+
+template <class T, class Base>
+const TypeInfo& TypeRegistry::Register(std::string_view name) {
+    static_assert(std::is_base_of_v<Base, T> || std::is_same_v<Base, T>);
+    TypeInfo info{std::string(name), typeid(T), typeid(Base), {}, HooksOf<T>(), {}, {}, {}, {}};
+    if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
+        info.create = [] { return std::unique_ptr<Component>(new T()); };
+    if constexpr (Reflected<T>) {
+        info.readFields = [](Component& c, const Json& j, LoadContext& ctx) {
+            ReadFields(j, static_cast<T&>(c), ctx);
+        };
+        info.writeFields = [](const Component& c, Json& j, SaveContext& ctx) {
+            WriteFields(static_cast<const T&>(c), j, ctx);
+        };
+        info.unknownKeys = [](const Json& j) { return UnknownKeys<T>(j, {"type", "enabled"}); };
+    } else {
+        info.unknownKeys = [](const Json& j) {
+            std::vector<std::string> unknown;
+            for (auto it = j.begin(); it != j.end(); ++it)
+                if (it.key() != "type" && it.key() != "enabled") unknown.push_back(it.key());
+            return unknown;
+        };
+    }
+    if constexpr (HasMethods<T>) {
+        std::apply(
+            [&](const auto&... m) {
+                (info.methods.push_back(
+                     {std::string(m.name), [call = m.call](Component& c) { (static_cast<T&>(c).*call)(); }}),
+                 ...);
+            },
+            T::Methods());
+    }
+    return Add(std::move(info));
+}
+
+}  // namespace engine

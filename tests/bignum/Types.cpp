@@ -1,0 +1,4 @@
+#include "support/TestMain.h"
+
+// The number tests use no component types.
+void RegisterTestTypes() {}

@@ -1,0 +1,7 @@
+#include "support/TestMain.h"
+
+#include "app/AllTypes.h"
+
+void RegisterTestTypes() {
+    RegisterAllTypes();
+}

@@ -1,0 +1,7 @@
+#include "support/TestMain.h"
+
+#include "platform/engine/EngineTypes.h"
+
+void RegisterTestTypes() {
+    engine::RegisterEngineTypes();
+}
