@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "platform/engine/Json.h"
+#include "platform/engine/JsonFwd.h"
 #include "platform/engine/LoadContext.h"
 
 namespace engine {

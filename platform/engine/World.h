@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/engine/EngineServices.h"
-#include "platform/engine/Json.h"
+#include "platform/engine/JsonFwd.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/RoutineScheduler.h"
 #include "platform/engine/Scene.h"
