@@ -10,7 +10,7 @@
 WHISK_PANEL(PanelLoading, UIPopupPanel);
 
 void PanelLoading::Awake() {
-    GameObjectUtility::OnClick(m_btnTouchStart.get(), [this](engine::GameObject* go) { OnClickFunction(go); });
+    GameObjectUtility::OnClick(m_btnTouchStart.get(), {this, [this](engine::GameObject* go) { OnClickFunction(go); }});
     GameObjectUtility::SafeSetActive(m_labelLoading, false);
 }
 
