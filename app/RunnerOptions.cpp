@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/numbers/IntegerText.h"
+
 namespace {
 
 const char* kUsage =
@@ -20,8 +22,7 @@ const char* kUsage =
     "  --help          this text\n"
     "  --version       the version\n";
 
-template <class T>
-bool ParseNumber(const std::string& text, T& out) {
+bool ParseSeconds(const std::string& text, double& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
@@ -58,11 +59,11 @@ std::optional<RunnerOptions> RunnerOptions::Parse(const std::vector<std::string>
             options.realtime = true;
         } else if (arg == "--seconds") {
             const std::string* v = value();
-            if (!v || !ParseNumber(*v, options.seconds) || options.seconds < 0)
+            if (!v || !ParseSeconds(*v, options.seconds) || options.seconds < 0)
                 return fail("--seconds needs a number of seconds, 0 or more");
         } else if (arg == "--seed") {
             const std::string* v = value();
-            if (!v || !ParseNumber(*v, options.seed)) return fail("--seed needs a whole number");
+            if (!v || !IntegerText::TryRead(*v, options.seed)) return fail("--seed needs a whole number");
         } else if (arg == "--data-dir") {
             const std::string* v = value();
             if (!v || v->empty()) return fail("--data-dir needs a folder");

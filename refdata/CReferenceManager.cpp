@@ -1,6 +1,7 @@
 #include "refdata/CReferenceManager.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "refdata/InvariantNumber.h"
 #include "refdata/ReferenceTables.h"
@@ -12,36 +13,36 @@ using YARQ::Engine::Utility::CFileCompressor;
 namespace {
 
 template <class Record>
-bool RegistUnique(UniqueTable<Record>& table, RecordList<Record>& rows) {
-    if (rows.empty()) return false;
+std::optional<UniqueTable<Record>> UniqueFrom(RecordList<Record>& rows) {
+    if (rows.empty()) return std::nullopt;
     UniqueTable<Record> fresh;
     for (auto& row : rows) {
-        if (!row) return false;
+        if (!row) return std::nullopt;
         RecordKey<Record> key = RecordKeyOf(*row);
-        if (!fresh.Add(std::move(key), std::unique_ptr<const Record>(std::move(row)))) return false;
+        if (!fresh.Add(std::move(key), std::unique_ptr<const Record>(std::move(row)))) return std::nullopt;
     }
-    table = std::move(fresh);
-    return true;
+    return fresh;
 }
 
 template <class Record>
-bool RegistGrouped(GroupedTable<Record>& table, RecordList<Record>& rows) {
-    if (rows.empty()) return false;
+std::optional<GroupedTable<Record>> GroupedFrom(RecordList<Record>& rows) {
+    if (rows.empty()) return std::nullopt;
     GroupedTable<Record> fresh;
     for (auto& row : rows) {
-        if (!row) return false;
+        if (!row) return std::nullopt;
         RecordKey<Record> key = RecordKeyOf(*row);
         fresh[key].push_back(std::unique_ptr<const Record>(std::move(row)));
     }
-    table = std::move(fresh);
-    return true;
+    return fresh;
 }
 
 }  // namespace
 
 #define WHISK_DEFINE_UNIQUE_TABLE(Name)                                                        \
     bool CReferenceManager::Regist##Name(RecordList<C##Name> objDatas) {                       \
-        return RegistUnique(m_Dic##Name, objDatas);                                            \
+        auto fresh = UniqueFrom(objDatas);                                                     \
+        if (fresh) Replace(m_Dic##Name, std::move(*fresh));                                    \
+        return fresh.has_value();                                                              \
     }                                                                                          \
     const C##Name* CReferenceManager::Find##Name(const RecordKey<C##Name>& key) const {        \
         const auto* found = m_Dic##Name.Find(key);                                             \
@@ -49,7 +50,9 @@ bool RegistGrouped(GroupedTable<Record>& table, RecordList<Record>& rows) {
     }
 #define WHISK_DEFINE_GROUPED_TABLE(Name)                                                       \
     bool CReferenceManager::Regist##Name(RecordList<C##Name> objDatas) {                       \
-        return RegistGrouped(m_Dic##Name, objDatas);                                           \
+        auto fresh = GroupedFrom(objDatas);                                                    \
+        if (fresh) Replace(m_Dic##Name, std::move(*fresh));                                    \
+        return fresh.has_value();                                                              \
     }                                                                                          \
     GroupRows<C##Name>* CReferenceManager::Find##Name(const RecordKey<C##Name>& key) {         \
         return m_Dic##Name.Find(key);                                                          \
@@ -57,6 +60,12 @@ bool RegistGrouped(GroupedTable<Record>& table, RecordList<Record>& rows) {
 WHISK_REFERENCE_TABLES(WHISK_DEFINE_UNIQUE_TABLE, WHISK_DEFINE_GROUPED_TABLE)
 #undef WHISK_DEFINE_UNIQUE_TABLE
 #undef WHISK_DEFINE_GROUPED_TABLE
+
+void CReferenceManager::Reset() {
+#define WHISK_RESET_TABLE(Name) Replace(m_Dic##Name, {});
+    WHISK_REFERENCE_TABLES(WHISK_RESET_TABLE, WHISK_RESET_TABLE)
+#undef WHISK_RESET_TABLE
+}
 
 bool CReferenceManager::Load(const std::string& refsFilePath) {
     if (std::filesystem::path(refsFilePath).extension() != ".refs") {

@@ -32,7 +32,10 @@ using GroupedTable = OrderedDictionary<RecordKey<Record>, GroupRows<Record>>;
 //   FindRefX(key)     unique: the record or nullptr; grouped: the manager's own list of the
 //                     key's rows (not a copy; sorting it sorts it for every reader) or nullptr
 //   GetRefXs()        the whole dictionary, in row order
-// Records stay in place and unchanged for the rest of the run.
+// Records stay in place and unchanged for the rest of the run: a table that is replaced (a
+// second Load, or Reset before the built-in fallback) is retired, not freed, so a record or a
+// group list taken from it keeps its address and its values for as long as the manager lives;
+// lookups see the new table.
 class CReferenceManager {
 public:
     // Reads an archive and loads its tables in archive order; entries that name no table are
@@ -44,6 +47,10 @@ public:
     bool Load(const std::string& refsFilePath);
     bool Load(std::span<const std::uint8_t> bytesFileData);
     const std::string& lastLoadError() const { return m_lastLoadError; }
+    // Empties every table for lookups, keeping the records alive (see above).
+    void Reset();
+    // Tables replaced so far and kept alive.
+    std::size_t retiredTableCount() const { return m_retiredTables.size(); }
 
 #define WHISK_DECLARE_UNIQUE_TABLE(Name)                                                \
     bool Regist##Name(RecordList<C##Name> objDatas);                                    \
@@ -69,6 +76,12 @@ public:
 
 private:
     bool LoadTables(const YARQ::Engine::Utility::CFileCompressor::TableTexts& tables);
+    // Puts `table` in its place and keeps the table it replaces alive.
+    template <class Table>
+    void Replace(Table& table, Table fresh) {
+        if (!table.empty()) m_retiredTables.push_back(std::make_shared<Table>(std::move(table)));
+        table = std::move(fresh);
+    }
 
 #define WHISK_DECLARE_UNIQUE_FIELD(Name) UniqueTable<C##Name> m_Dic##Name;
 #define WHISK_DECLARE_GROUPED_FIELD(Name) GroupedTable<C##Name> m_Dic##Name;
@@ -77,6 +90,7 @@ private:
 #undef WHISK_DECLARE_GROUPED_FIELD
 
     std::string m_lastLoadError;
+    std::vector<std::shared_ptr<const void>> m_retiredTables;
 };
 
 }  // namespace YARQ::ReferenceTable

@@ -59,8 +59,9 @@ void DataManager::LoadBuiltInFallback() {
     for (std::string_view resource : {kBuiltInArchive, kFallbackArchive}) {
         ArchiveBytes bytes = engine::Resources::LoadBytes(resource);
         if (!bytes) continue;
-        // Start from empty tables, so that nothing of the archive that failed stays.
-        CSingleton<CReferenceManager>::Instance() = CReferenceManager();
+        // Start from empty tables, so that nothing of the archive that failed stays; records
+        // handed out before stay alive.
+        CSingleton<CReferenceManager>::Instance().Reset();
         if (LoadArchive(*bytes, "the built-in archive \"" + std::string(resource) + "\"")) {
             engine::Log::Warning("Reference tables: playing with the built-in archive \"" + std::string(resource) + "\"");
             return;

@@ -1,8 +1,9 @@
 #include "content/bundles/AssetVersionData.h"
 
-#include <charconv>
 #include <stdexcept>
 #include <vector>
+
+#include "core/numbers/IntegerText.h"
 
 namespace YARQAssets {
 namespace {
@@ -17,12 +18,15 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     }
 }
 
-int32_t ReadInt(std::string_view text, std::string_view line) {
-    int32_t value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size())
-        throw std::invalid_argument("malformed asset-list line: " + std::string(line));
-    return value;
+// One field of a line into its member; false when it does not read.
+bool ReadField(std::string_view text, int32_t& out) { return IntegerText::TryRead(text, out); }
+bool ReadField(std::string_view text, std::string& out) {
+    out = std::string(text);
+    return true;
+}
+bool ReadField(std::string_view text, std::optional<std::string>& out) {
+    out = std::string(text);
+    return true;
 }
 
 std::string BundleName(std::string_view filename) {
@@ -39,11 +43,11 @@ std::optional<AssetVersionData> AssetVersionData::GetData(std::string_view line)
     std::vector<std::string_view> fields = Split(line, ',');
     if (fields.size() < 4) throw std::invalid_argument("malformed asset-list line: " + std::string(line));
     AssetVersionData data;
-    data.version = ReadInt(fields[0], line);
-    data.filename = fields[1];
-    data.revision = ReadInt(fields[2], line);
-    data.hash = fields[3];
-    if (fields.size() >= 5) data.lookuptable = std::string(fields[4]);
+    bool read = true;
+    engine::VisitFieldsIndexed(data, [&](std::size_t i, std::string_view, auto& member) {
+        if (i < fields.size()) read = read && ReadField(fields[i], member);
+    });
+    if (!read) throw std::invalid_argument("malformed asset-list line: " + std::string(line));
     return data;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/Fields.h"
 #include "refdata/OrderedDictionary.h"
 
 namespace YARQAssets {
@@ -16,6 +17,14 @@ struct AssetVersionData {
     int32_t revision = 0;
     std::string hash;
     std::optional<std::string> lookuptable;
+
+    // The line's fields, in order; the last one is optional.
+    static constexpr auto Fields() {
+        using A = AssetVersionData;
+        return engine::FieldList(engine::F("version", &A::version), engine::F("filename", &A::filename),
+                                 engine::F("revision", &A::revision), engine::F("hash", &A::hash),
+                                 engine::F("lookuptable", &A::lookuptable));
+    }
 
     // The parsed line; nothing for an empty line. Throws std::invalid_argument for a line
     // with fewer than four fields or a version or revision that is not a whole number.

@@ -1,5 +1,4 @@
 #pragma once
-#include <charconv>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -13,6 +12,7 @@
 #include "content/bundles/AssetManager.h"
 #include "content/versions/ClientVersion.h"
 #include "core/helpers/ExtensionFunction.h"
+#include "core/numbers/IntegerText.h"
 #include "core/singletons/MonoSingleton.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Resources.h"
@@ -82,9 +82,7 @@ public:
         std::string name = url.substr(url.find_last_of('/') == std::string::npos ? 0 : url.find_last_of('/') + 1);
         if (size_t query = name.find_first_of("?#"); query != std::string::npos) name.resize(query);
         if (size_t dot = name.rfind('.'); dot != std::string::npos) name.resize(dot);
-        int32_t version = 0;
-        auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), version);
-        return ec == std::errc() && end == name.data() + name.size() ? version : 0;
+        return IntegerText::Read<int32_t>(name).value;
     }
 
     // Starts a run: queues the archive and the asset list and fetches them in turn; eventEnd
@@ -150,11 +148,7 @@ private:
         while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
         size_t start = text.find_first_not_of(" \t\r\n");
         if (start == std::string::npos) return false;
-        int32_t value = 0;
-        auto [end, ec] = std::from_chars(text.data() + start, text.data() + text.size(), value);
-        if (ec != std::errc() || end != text.data() + text.size()) return false;
-        out = value;
-        return true;
+        return IntegerText::TryRead(std::string_view(text).substr(start), out);
     }
 
     void CheckDownloadData(VersionType type, const std::string& url, int32_t revision, VersionData& data,

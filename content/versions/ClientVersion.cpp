@@ -1,10 +1,10 @@
 #include "content/versions/ClientVersion.h"
 
-#include <charconv>
 #include <cstdio>
 #include <vector>
 
 #include "content/versions/VersionManager.h"
+#include "core/numbers/IntegerText.h"
 #include "online/gameclient/CAOS.h"
 #include "platform/engine/PlayerPrefs.h"
 
@@ -48,8 +48,7 @@ std::string ClientVersion::GetServerVersion(EServerGroupType type) {
     }
     int32_t n = 0;
     if (parts.size() <= 3) return text;
-    auto [end, ec] = std::from_chars(parts[3].data(), parts[3].data() + parts[3].size(), n);
-    if (ec != std::errc() || end != parts[3].data() + parts[3].size()) return text;
+    if (!IntegerText::TryRead(parts[3], n)) return text;
     switch (type) {
         case EServerGroupType::Release: n -= 3; break;
         case EServerGroupType::Review: n -= 2; break;

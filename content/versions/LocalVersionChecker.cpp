@@ -1,12 +1,12 @@
 #include "content/versions/LocalVersionChecker.h"
 
-#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
 
 #include "content/versions/ClientVersion.h"
+#include "core/numbers/IntegerText.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -38,9 +38,7 @@ int32_t LocalVersionChecker::GetLocalVersion(const std::string& url) {
     std::error_code ec;
     if (!std::filesystem::exists(CachePath(name), ec)) return 0;
     const std::string stem = std::filesystem::path(name).stem().string();
-    int32_t version = 0;
-    auto [end, error] = std::from_chars(stem.data(), stem.data() + stem.size(), version);
-    return error == std::errc() && end == stem.data() + stem.size() ? version : 0;
+    return IntegerText::Read<int32_t>(stem).value;
 }
 
 void LocalVersionChecker::CheckLocalizationVersion(const std::string& file_url, std::function<void()> callback) {

@@ -1,6 +1,6 @@
 #include "core/events/TZEventManager.h"
 
-std::unordered_map<std::type_index, std::vector<TZEventListenerBase*>>& TZEventManager::subscribersList() {
-    static std::unordered_map<std::type_index, std::vector<TZEventListenerBase*>> list;
+std::unordered_map<std::type_index, std::vector<TZEventManager::Entry>>& TZEventManager::subscribersList() {
+    static std::unordered_map<std::type_index, std::vector<Entry>> list;
     return list;
 }

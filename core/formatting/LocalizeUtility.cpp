@@ -17,21 +17,26 @@ std::string LocalizeUtility::LocalizeFormat(const std::string& term, std::span<c
     return TextFormat::Format(translation, args, UIUtility::CultureInfo()).value_or(std::string());
 }
 
-void LocalizeUtility::ObserveLocalizeEvent(const void* script, bool is_add, const LocalizeCallback& callback) {
-    if (!script) return;
-    auto entry = std::find_if(s_dicEventCallbacks.begin(), s_dicEventCallbacks.end(),
-                              [&](const auto& e) { return e.first == script; });
+std::vector<LocalizeUtility::HostCallbacks>::iterator LocalizeUtility::FindHost(const engine::Object* script) {
+    std::erase_if(s_dicEventCallbacks, [](const HostCallbacks& e) { return !e.host.alive(); });
+    return std::find_if(s_dicEventCallbacks.begin(), s_dicEventCallbacks.end(),
+                        [&](const HostCallbacks& e) { return e.host.IsOwnedBy(script); });
+}
+
+void LocalizeUtility::ObserveLocalizeEvent(const engine::Object* script, bool is_add, const LocalizeCallback& callback) {
+    if (!engine::IsAlive(script)) return;
+    auto entry = FindHost(script);
     if (!is_add) {
-        if (entry != s_dicEventCallbacks.end()) entry->second.clear();
+        if (entry != s_dicEventCallbacks.end()) entry->callbacks.clear();
         return;
     }
     if (!callback) return;
-    if (entry == s_dicEventCallbacks.end()) entry = s_dicEventCallbacks.insert(entry, {script, {}});
+    if (entry == s_dicEventCallbacks.end()) s_dicEventCallbacks.push_back({engine::SubscriptionOwner(script), {}});
     callback();
-    // The callback may have registered further hosts: find this host's entry again.
-    entry = std::find_if(s_dicEventCallbacks.begin(), s_dicEventCallbacks.end(),
-                         [&](const auto& e) { return e.first == script; });
-    auto& list = entry->second;
+    // The callback may have registered further hosts or destroyed this one: look again.
+    entry = FindHost(script);
+    if (entry == s_dicEventCallbacks.end()) return;
+    auto& list = entry->callbacks;
     if (std::find(list.begin(), list.end(), callback) == list.end()) list.push_back(callback);
     auto& event = LocalizationManager::OnLocalizeEvent();
     if (s_registrySubscription) event.Remove(s_registrySubscription);
@@ -43,20 +48,30 @@ void LocalizeUtility::ObserveLocalizeEvent(const LocalizeCallback& callback, boo
     Unsubscribe(callback);
     if (!is_add) return;
     callback();
-    s_subscriptions.emplace_back(callback, LocalizationManager::OnLocalizeEvent().Add([callback] { callback(); }));
+    if (!callback) return;  // its owner went while it ran
+    s_subscriptions.emplace_back(callback,
+                                 LocalizationManager::OnLocalizeEvent().Add([callback] { callback(); }, callback.owner()));
 }
 
 void LocalizeUtility::Unsubscribe(const LocalizeCallback& callback) {
     std::erase_if(s_subscriptions, [&](const auto& s) {
-        if (!(s.first == callback)) return false;
+        if (!(s.first == callback) && !s.first.expired()) return false;
         LocalizationManager::OnLocalizeEvent().Remove(s.second);
         return true;
     });
 }
 
 void LocalizeUtility::OnLocalized() {
-    // A snapshot: callbacks that change the registry take effect from the next change on.
+    std::erase_if(s_dicEventCallbacks, [](const HostCallbacks& e) { return !e.host.alive(); });
+    // A snapshot: callbacks that change the registry take effect from the next change on. A
+    // host destroyed meanwhile is skipped.
     const auto snapshot = s_dicEventCallbacks;
-    for (const auto& [script, callbacks] : snapshot)
-        for (const LocalizeCallback& callback : callbacks) callback();
+    for (const HostCallbacks& entry : snapshot)
+        for (const LocalizeCallback& callback : entry.callbacks)
+            if (entry.host.alive()) callback();
+}
+
+std::size_t LocalizeUtility::HostCount() {
+    std::erase_if(s_dicEventCallbacks, [](const HostCallbacks& e) { return !e.host.alive(); });
+    return s_dicEventCallbacks.size();
 }

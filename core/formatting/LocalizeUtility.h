@@ -8,6 +8,7 @@
 
 #include "core/events/Callback.h"
 #include "core/formatting/FormatArg.h"
+#include "platform/engine/SubscriptionOwner.h"
 
 // Term lookup in the current language, and per-component language-change callbacks.
 class LocalizeUtility {
@@ -26,20 +27,30 @@ public:
     }
 
     // With is_add: calls `callback` now and keeps it (once) in the host's list. Without: empties
-    // the host's list. A missing host or, when adding, a missing callback does nothing.
+    // the host's list. A missing or destroyed host or, when adding, a missing callback does
+    // nothing. A host's list is skipped and dropped once the host is destroyed.
     // The registry's handler is subscribed to the language-changed event exactly once.
-    static void ObserveLocalizeEvent(const void* script, bool is_add, const LocalizeCallback& callback);
-    // With is_add: calls `callback` now and subscribes it (once) to the language-changed event.
-    // Without: unsubscribes it.
+    static void ObserveLocalizeEvent(const engine::Object* script, bool is_add, const LocalizeCallback& callback);
+    // With is_add: calls `callback` now and subscribes it (once) to the language-changed event,
+    // with the callback's owner as the subscription's owner. Without: unsubscribes it.
     static void ObserveLocalizeEvent(const LocalizeCallback& callback, bool is_add);
     // Calls every kept callback, host by host in registration order; run on a language change.
     static void OnLocalized();
+    // Live hosts in the registry.
+    static std::size_t HostCount();
 
 private:
     using SubscriptionId = uint64_t;
+    // Unsubscribes `callback`, and every callback whose owner is gone.
     static void Unsubscribe(const LocalizeCallback& callback);
 
-    static inline std::vector<std::pair<const void*, std::vector<LocalizeCallback>>> s_dicEventCallbacks;
+    struct HostCallbacks {
+        engine::SubscriptionOwner host;
+        std::vector<LocalizeCallback> callbacks;
+    };
+    static std::vector<HostCallbacks>::iterator FindHost(const engine::Object* script);
+
+    static inline std::vector<HostCallbacks> s_dicEventCallbacks;
     static inline SubscriptionId s_registrySubscription = 0;
     static inline std::vector<std::pair<LocalizeCallback, SubscriptionId>> s_subscriptions;
 };

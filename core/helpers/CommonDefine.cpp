@@ -1,8 +1,8 @@
 #include "core/helpers/CommonDefine.h"
 
 #include <array>
-#include <charconv>
 
+#include "core/numbers/IntegerText.h"
 #include "platform/engine/LayerMask.h"
 
 bool CommonDefine::IsNullString(std::string_view data) { return data.empty() || data == "-"; }
@@ -15,10 +15,8 @@ bool CommonDefine::IsValidOsType(std::string_view osType) {
         std::string_view piece = osType.substr(start, end - start);
         while (!piece.empty() && (piece.front() == ' ' || piece.front() == '\t')) piece.remove_prefix(1);
         while (!piece.empty() && (piece.back() == ' ' || piece.back() == '\t')) piece.remove_suffix(1);
-        if (!piece.empty() && piece.front() == '+') piece.remove_prefix(1);
-        int32_t value = 0;
-        const auto [ptr, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
-        if (!piece.empty() && ec == std::errc() && ptr == piece.data() + piece.size() && value == 1) return true;
+        const auto value = IntegerText::Read<int32_t>(piece, IntegerText::PlusOrMinus);
+        if (value && value.value == 1) return true;
         start = end + 1;
     }
     return false;

@@ -83,8 +83,8 @@ public:
     static void SafeSetPressEvent(T* btn, FlagHandler callback) { SetHandler(btn, &Listener::onPress, std::move(callback)); }
     template <class T>
     static void SafeSetHoverEvent(T* btn, FlagHandler callback) { SetHandler(btn, &Listener::onHover, std::move(callback)); }
-    // Replaces the click handler by one that passes the clicked object to `callback` (when
-    // there is one); the touch-lock flag has no effect.
+    // Replaces the click handler by `callback` (its owner kept); the touch-lock flag has no
+    // effect.
     static void OnClick(engine::GameObject* go, ObjectHandler callback, bool ignoreTouchLock = false);
 
     static void SafeSetFOV(widgets::Camera* cam, float fov);

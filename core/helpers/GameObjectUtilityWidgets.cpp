@@ -3,9 +3,7 @@
 #include "core/helpers/Utility.h"
 
 void GameObjectUtility::OnClick(engine::GameObject* go, ObjectHandler callback, bool) {
-    SafeSetClickEvent(go, [callback = std::move(callback)](engine::GameObject* clicked) {
-        ExtensionFunction::SafeInvoke(callback, clicked);
-    });
+    SafeSetClickEvent(go, std::move(callback));
 }
 
 void GameObjectUtility::SafeSetFOV(widgets::Camera* cam, float fov) {

@@ -14,12 +14,12 @@
 #include "core/formatting/CultureInfo.h"
 #include "core/formatting/FormatArg.h"
 #include "core/formatting/TextFormat.h"
-#include "nlohmann/json.hpp"
 #include "platform/audio/AudioMixerGroup.h"
-#include "platform/engine/Fields.h"
 #include "platform/engine/Animation.h"
 #include "platform/engine/DateTime.h"
+#include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/JsonCodec.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
@@ -86,21 +86,23 @@ public:
         return CopyClassRecursive(value);
     }
 
-    // The object as JSON text (types with nlohmann to_json / from_json).
-    template <class T>
+    // The object as compact JSON text through its field table: members in field order, a
+    // shared child as an object or null.
+    template <engine::Reflected T>
     static std::string SerializeObject(const T& obj) {
-        return nlohmann::json(obj).dump();
+        engine::SaveContext context;
+        return engine::WriteJson(obj, context).dump();
     }
-    // nullopt when the text is not JSON of a T.
-    template <class T>
+    // nullopt when the text is not JSON of a T (a field whose value does not read is logged).
+    template <engine::Reflected T>
     static std::optional<T> DeserializeObject(std::string_view data) {
-        const nlohmann::json json = nlohmann::json::parse(data, nullptr, false);
+        const engine::Json json = engine::Json::parse(data, nullptr, false);
         if (json.is_discarded()) return std::nullopt;
-        try {
-            return json.get<T>();
-        } catch (const nlohmann::json::exception&) {
-            return std::nullopt;
-        }
+        T value{};
+        engine::LoadContext context{"serialized object"};
+        engine::ReadJson(json, value, context);
+        if (context.errorCount() > 0) return std::nullopt;
+        return value;
     }
 
     // --- Scene objects and animation -------------------------------------------------------

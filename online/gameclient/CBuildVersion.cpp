@@ -1,16 +1,16 @@
 #include "online/gameclient/CBuildVersion.h"
 
-#include <charconv>
 #include <cstdio>
 #include <vector>
+
+#include "core/numbers/IntegerText.h"
 
 namespace YARQ::WebEngine::NetworkCommon {
 namespace {
 
 template <class T>
 bool ReadNumber(std::string_view text, T& out) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size();
+    return IntegerText::TryRead(text, out);
 }
 
 }  // namespace

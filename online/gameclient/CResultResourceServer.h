@@ -4,6 +4,7 @@
 
 #include "online/gameclient/EResourceErrorCode.h"
 #include "online/gameclient/EServerGroupType.h"
+#include "platform/engine/Fields.h"
 
 namespace YARQ::WebEngine::NetworkCommon {
 
@@ -23,6 +24,19 @@ struct CResultResourceServer {
     std::string ServerURL;
     std::string MaintenanceURL;
     int32_t RemainMaintenanceSec = 0;
+
+    // The members the answer carries. MaintenanceURL is not among them: the client never
+    // takes it from the answer.
+    static constexpr auto Fields() {
+        using R = CResultResourceServer;
+        return engine::FieldList(
+            engine::F("ErrorCode", &R::ErrorCode), engine::F("ResourceVersion", &R::ResourceVersion),
+            engine::F("AvFileName", &R::AvFileName), engine::F("MarketURL", &R::MarketURL),
+            engine::F("RefsFileName", &R::RefsFileName), engine::F("BaseAssetURL", &R::BaseAssetURL),
+            engine::F("LocalFileName", &R::LocalFileName), engine::F("ServerURL", &R::ServerURL),
+            engine::F("IsRecommendUpdate", &R::IsRecommendUpdate), engine::F("ServerGroupType", &R::ServerGroupType),
+            engine::F("RemainMaintenanceSec", &R::RemainMaintenanceSec));
+    }
 };
 
 }  // namespace YARQ::WebEngine::NetworkCommon

@@ -2,19 +2,18 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
-#include <optional>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
 #include "online/gameclient/CAOS.h"
+#include "online/gameclient/CRequestResourceServer.h"
+#include "online/gameclient/WireTextReader.h"
+#include "platform/engine/JsonCodec.h"
 #include "platform/web/HttpClient.h"
 
 namespace API::WebClient {
 
+using YARQ::WebEngine::NetworkCommon::CRequestResourceServer;
 using YARQ::WebEngine::NetworkCommon::EResourceErrorCode;
-using YARQ::WebEngine::NetworkCommon::ServerGroupTypeFromName;
 
 namespace {
 
@@ -31,37 +30,6 @@ bool IsAbsoluteUri(const std::string& text) {
         if (!std::isalnum(static_cast<unsigned char>(c)) && c != '+' && c != '-' && c != '.') return false;
     }
     return true;
-}
-
-std::optional<int32_t> ReadInt32(const std::string& text) {
-    int32_t value = 0;
-    const char* begin = text.data();
-    const char* end = begin + text.size();
-    if (begin != end && *begin == '+') ++begin;
-    auto [ptr, ec] = std::from_chars(begin, end, value);
-    if (ec != std::errc() || ptr != end || begin == end) return std::nullopt;
-    return value;
-}
-
-// The members the answer reader takes; each holds a text, a number, a flag or null.
-constexpr std::string_view kAnswerMembers[] = {
-    "ErrorCode",     "ResourceVersion", "AvFileName",        "MarketURL",       "RefsFileName",        "BaseAssetURL",
-    "LocalFileName", "ServerURL",       "IsRecommendUpdate", "ServerGroupType", "RemainMaintenanceSec"};
-
-// A member's value as the answer reader compares it: null is "", booleans "True"/"False",
-// numbers their decimal text.
-std::string ValueText(const nlohmann::ordered_json& value) {
-    if (value.is_null()) return "";
-    if (value.is_boolean()) return value.get<bool>() ? "True" : "False";
-    if (value.is_string()) return value.get<std::string>();
-    return value.dump();
-}
-
-std::optional<bool> ReadBool(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (text == "true") return true;
-    if (text == "false") return false;
-    return std::nullopt;
 }
 
 }  // namespace
@@ -98,11 +66,11 @@ void CWebClientManager::CheckResourceServer(int32_t curResourceVersion, EServerG
         Answer(failed);
         return;
     }
-    nlohmann::ordered_json body;
-    body["BuildVersionString"] = m_buildVersion.ToDetailString();
-    body["StoreType"] = static_cast<int32_t>(m_storeType);
-    body["ResourceVersion"] = curResourceVersion;
-    body["ForcedServerGroupType"] = static_cast<int32_t>(forcedServerGroupType);
+    const CRequestResourceServer record{m_buildVersion.ToDetailString(), m_storeType, curResourceVersion,
+                                        forcedServerGroupType};
+    engine::Json body = engine::Json::object();
+    engine::SaveContext context;
+    engine::WriteFields(record, body, context);
 
     web::HttpRequest request;
     request.method = "POST";
@@ -123,58 +91,16 @@ CResultResourceServer CWebClientManager::ReadResourceServerAnswer(const web::Htt
         error = response.error;
         return r;
     }
-    nlohmann::ordered_json answer = nlohmann::ordered_json::parse(response.body, nullptr, false);
+    const engine::Json answer = engine::Json::parse(response.body, nullptr, false);
     if (!answer.is_object()) {
         error = "The resource-server answer is not a JSON object";
         return r;
     }
-    for (auto it = answer.begin(); it != answer.end(); ++it) {
-        const std::string& name = it.key();
-        if (it.value().is_structured()) {
-            // An object or a list is never a member's value; other members are not looked into.
-            if (std::find(std::begin(kAnswerMembers), std::end(kAnswerMembers), name) != std::end(kAnswerMembers))
-                return error = "Invalid " + name, r;
-            continue;
-        }
-        const std::string v = ValueText(it.value());
-        if (name == "ErrorCode") {
-            auto code = ReadInt32(v);
-            if (!code) return error = "Invalid ErrorCode", r;
-            r.ErrorCode = static_cast<EResourceErrorCode>(*code);
-        } else if (name == "ResourceVersion") {
-            auto version = ReadInt32(v);
-            if (!version) return error = "Invalid ResourceVersion", r;
-            r.ResourceVersion = *version;
-        } else if (name == "AvFileName") {
-            r.AvFileName = v;
-        } else if (name == "MarketURL") {
-            r.MarketURL = v;
-        } else if (name == "RefsFileName") {
-            r.RefsFileName = v;
-        } else if (name == "BaseAssetURL") {
-            r.BaseAssetURL = v;
-        } else if (name == "LocalFileName") {
-            r.LocalFileName = v;
-        } else if (name == "ServerURL") {
-            if (v.empty()) continue;
-            if (!IsAbsoluteUri(v)) return error = "Invalid ServerURL : " + v, r;
-            r.ServerURL = v;
-        } else if (name == "IsRecommendUpdate") {
-            auto flag = ReadBool(v);
-            if (!flag) return error = "Invalid IsRecommendUpdate : " + v, r;
-            r.IsRecommendUpdate = *flag;
-        } else if (name == "ServerGroupType") {
-            auto group = ServerGroupTypeFromName(v);
-            if (!group)
-                if (auto number = ReadInt32(v)) group = static_cast<EServerGroupType>(*number);
-            if (!group) return error = "Invalid ServerGroupType : " + v, r;
-            r.ServerGroupType = *group;
-        } else if (name == "RemainMaintenanceSec") {
-            auto seconds = ReadInt32(v);
-            if (!seconds) return error = "Invalid RemainMaintenanceSec : " + v, r;
-            r.RemainMaintenanceSec = *seconds;
-        }
-    }
+    // A server address, when given, must be absolute.
+    const WireFieldCheck check = [](std::string_view name, std::string_view text) {
+        return name != "ServerURL" || text.empty() || IsAbsoluteUri(std::string(text));
+    };
+    ReadWireRecord(answer, r, error, check);
     return r;
 }
 

@@ -3,8 +3,9 @@
 #include <cmath>
 #include <map>
 
+#include "platform/engine/Fields.h"
+#include "platform/engine/JsonResource.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Resources.h"
 
 namespace engine {
 namespace {
@@ -16,33 +17,41 @@ ClipMap& madeClips() {
     return clips;
 }
 
-// The built-in clips, or nothing when the list cannot be found (no resources yet).
+// One entry of the built-in clip list.
+struct ClipEntry {
+    std::string name;
+    float length = -1;
+    static constexpr auto Fields() { return FieldList(F("name", &ClipEntry::name), F("length", &ClipEntry::length)); }
+};
+
+struct ClipList {
+    std::vector<ClipEntry> clips;
+    static constexpr auto Fields() { return FieldList(F("clips", &ClipList::clips)); }
+};
+
+// The built-in clips, or nothing when the list cannot be found (no resources yet). An entry
+// that does not read, or lacks a name or a length of 0 s or more, is logged and left out.
 std::optional<ClipMap> ReadLibrary() {
-    std::optional<std::string> text = Resources::LoadText(AudioClip::LibraryPath);
-    if (!text) {
+    auto [list, status] = ReadJsonResourceWithStatus<ClipList>(AudioClip::LibraryPath, {"clips"});
+    if (status == JsonResourceStatus::Missing) {
         Log::Error(std::string("audio clip list not found: ") + AudioClip::LibraryPath);
         return std::nullopt;
     }
     ClipMap clips;
-    Json list = Json::parse(*text, nullptr, false);
-    if (list.is_discarded() || !list.is_object() || !list.contains("clips") || !list["clips"].is_array()) {
+    if (!list) {
         Log::Error(std::string("audio clip list is not {\"clips\": [...]}: ") + AudioClip::LibraryPath);
         return clips;
     }
-    for (const Json& entry : list["clips"]) {
-        const bool valid = entry.is_object() && entry.contains("name") && entry["name"].is_string() &&
-                           entry.contains("length") && entry["length"].is_number() &&
-                           std::isfinite(entry["length"].get<float>()) && entry["length"].get<float>() >= 0;
-        if (!valid) {
-            Log::Error("audio clip list entry needs a name and a length of 0 s or more: " + entry.dump());
+    for (const ClipEntry& entry : list->clips) {
+        if (entry.name.empty() || !std::isfinite(entry.length) || entry.length < 0) {
+            Log::Error("audio clip list entry needs a name and a length of 0 s or more: \"" + entry.name + "\"");
             continue;
         }
-        std::string name = entry["name"].get<std::string>();
-        if (clips.contains(name)) {
-            Log::Error("audio clip listed twice: " + name);
+        if (clips.contains(entry.name)) {
+            Log::Error("audio clip listed twice: " + entry.name);
             continue;
         }
-        clips.emplace(name, std::make_shared<const AudioClip>(name, entry["length"].get<float>()));
+        clips.emplace(entry.name, std::make_shared<const AudioClip>(entry.name, entry.length));
     }
     return clips;
 }
@@ -67,17 +76,6 @@ AudioClipPtr AudioClip::Find(std::string_view name) {
     if (auto it = madeClips().find(name); it != madeClips().end()) return it->second;
     if (auto it = library().find(name); it != library().end()) return it->second;
     return nullptr;
-}
-
-void JsonCodec<AudioClipPtr>::Read(const Json& j, AudioClipPtr& v, LoadContext& ctx) {
-    v = nullptr;
-    if (j.is_null()) return;
-    if (!j.is_string()) {
-        ctx.Error("expected an audio clip name");
-        return;
-    }
-    v = AudioClip::Find(j.get<std::string>());
-    if (!v) ctx.Error("unknown audio clip: " + j.get<std::string>());
 }
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/engine/JsonCodec.h"
+#include "platform/engine/AssetRef.h"
 
 namespace engine {
 
@@ -35,9 +35,10 @@ private:
 
 // A clip field is written as the clip's name, or null for no clip.
 template <>
-struct JsonCodec<AudioClipPtr> {
-    static void Read(const Json& j, AudioClipPtr& v, LoadContext& ctx);
-    static Json Write(const AudioClipPtr& v, SaveContext&) { return v ? Json(v->name()) : Json(nullptr); }
+struct AssetTraits<AudioClip> {
+    static constexpr std::string_view kind = "audio clip";
+    static AudioClipPtr Load(std::string_view name) { return AudioClip::Find(name); }
+    static const std::string& NameOf(const AudioClip& clip) { return clip.name(); }
 };
 
 }  // namespace engine

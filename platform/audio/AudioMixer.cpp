@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/Fields.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 
@@ -39,42 +40,55 @@ std::shared_ptr<AudioMixer> AudioMixer::Load(std::string_view path) {
     auto& live = liveMixers();
     if (auto it = live.find(path); it != live.end())
         if (std::shared_ptr<AudioMixer> held = it->second.lock()) return held;
-    std::optional<std::string> text = Resources::LoadText(path);
-    if (!text) {
-        Log::Error("audio mixer not found: " + std::string(path));
+    std::optional<Json> description = Resources::LoadJson(path);
+    if (!description || !description->is_object()) {
+        Log::Error(std::string(Resources::Find(path) ? "audio mixer is not a JSON object: " : "audio mixer not found: ") +
+                   std::string(path));
         return nullptr;
     }
-    Json description = Json::parse(*text, nullptr, false);
-    if (description.is_discarded() || !description.is_object()) {
-        Log::Error("audio mixer is not a JSON object: " + std::string(path));
-        return nullptr;
-    }
-    return Create(std::string(path), description);
+    return Create(std::string(path), *description);
 }
+
+namespace {
+
+// A mixer resource: {"groups": [{"name", "parent", "volume"}, ...]}, parents before children.
+struct GroupEntry {
+    std::string name;
+    std::string parent;  // empty for the master group
+    std::string volume;  // the exposed volume parameter, or empty
+    static constexpr auto Fields() {
+        return FieldList(F("name", &GroupEntry::name), F("parent", &GroupEntry::parent), F("volume", &GroupEntry::volume));
+    }
+};
+
+struct MixerDescription {
+    std::vector<GroupEntry> groups;
+    static constexpr auto Fields() { return FieldList(F("groups", &MixerDescription::groups)); }
+};
+
+}  // namespace
 
 std::shared_ptr<AudioMixer> AudioMixer::Create(std::string path, const Json& description) {
     auto mixer = std::make_shared<AudioMixer>(path);
-    const Json groups = description.is_object() ? description.value("groups", Json::array()) : Json::array();
-    if (!groups.is_array()) Log::Error("audio mixer groups must be a list: " + path);
-    for (const Json& g : groups.is_array() ? groups : Json::array()) {
-        if (!g.is_object() || !g.contains("name") || !g["name"].is_string()) {
-            Log::Error("audio mixer group without a name in " + path + ": " + g.dump());
+    MixerDescription read;
+    LoadContext context{"audio mixer " + path};
+    ReadFields(description, read, context);
+    for (GroupEntry& g : read.groups) {
+        if (g.name.empty()) {
+            Log::Error("audio mixer group without a name in " + path);
             continue;
         }
-        const std::string name = g["name"].get<std::string>();
         const AudioMixerGroup* parent = nullptr;
-        if (g.contains("parent")) {
-            const std::string parentName = g["parent"].is_string() ? g["parent"].get<std::string>() : "";
+        if (!g.parent.empty()) {
             auto it = std::find_if(mixer->groups_.begin(), mixer->groups_.end(),
-                                   [&](const AudioMixerGroup& x) { return x.name() == parentName; });
+                                   [&](const AudioMixerGroup& x) { return x.name() == g.parent; });
             if (it == mixer->groups_.end())
-                Log::Error("audio mixer group " + name + " names an unknown parent (parents come first) in " + path);
+                Log::Error("audio mixer group " + g.name + " names an unknown parent (parents come first) in " + path);
             else
                 parent = &*it;
         }
-        std::string volume = g.contains("volume") && g["volume"].is_string() ? g["volume"].get<std::string>() : "";
-        if (!volume.empty()) mixer->parameters_.emplace(volume, 0.0f);
-        mixer->groups_.emplace_back(*mixer, name, parent, std::move(volume));
+        if (!g.volume.empty()) mixer->parameters_.emplace(g.volume, 0.0f);
+        mixer->groups_.emplace_back(*mixer, g.name, parent, std::move(g.volume));
     }
     liveMixers()[std::move(path)] = mixer;
     return mixer;
@@ -104,17 +118,6 @@ bool AudioMixer::GetFloat(std::string_view name, float& value) const {
     if (it == parameters_.end()) return false;
     value = it->second;
     return true;
-}
-
-void JsonCodec<std::shared_ptr<AudioMixer>>::Read(const Json& j, std::shared_ptr<AudioMixer>& v, LoadContext& ctx) {
-    v = nullptr;
-    if (j.is_null()) return;
-    if (!j.is_string()) {
-        ctx.Error("expected an audio mixer resource path");
-        return;
-    }
-    v = AudioMixer::Load(j.get<std::string>());
-    if (!v) ctx.Error("audio mixer not loaded: " + j.get<std::string>());
 }
 
 void JsonCodec<AudioMixerGroupPtr>::Read(const Json& j, AudioMixerGroupPtr& v, LoadContext& ctx) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/audio/AudioMixerGroup.h"
+#include "platform/engine/AssetRef.h"
 #include "platform/engine/JsonCodec.h"
 
 namespace engine {
@@ -52,11 +53,10 @@ private:
 
 // A mixer field is written as the mixer's resource path, or null.
 template <>
-struct JsonCodec<std::shared_ptr<AudioMixer>> {
-    static void Read(const Json& j, std::shared_ptr<AudioMixer>& v, LoadContext& ctx);
-    static Json Write(const std::shared_ptr<AudioMixer>& v, SaveContext&) {
-        return v ? Json(v->path()) : Json(nullptr);
-    }
+struct AssetTraits<AudioMixer> {
+    static constexpr std::string_view kind = "audio mixer";
+    static std::shared_ptr<AudioMixer> Load(std::string_view path) { return AudioMixer::Load(path); }
+    static const std::string& NameOf(const AudioMixer& mixer) { return mixer.path(); }
 };
 
 }  // namespace engine

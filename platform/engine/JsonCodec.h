@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -154,6 +155,21 @@ struct JsonCodec<T, std::enable_if_t<Reflected<T> && !std::is_base_of_v<Object, 
         WriteFields(v, out, ctx);
         return out;
     }
+};
+
+// A shared plain record (a child of a serialised object) is its object, or null for none.
+template <class T>
+struct JsonCodec<std::shared_ptr<T>, std::enable_if_t<Reflected<T> && !std::is_base_of_v<Object, T>>> {
+    static void Read(const Json& j, std::shared_ptr<T>& v, LoadContext& ctx) {
+        if (j.is_null()) {
+            v.reset();
+            return;
+        }
+        auto read = std::make_shared<std::remove_const_t<T>>();
+        ReadJson(j, *read, ctx);
+        v = std::move(read);
+    }
+    static Json Write(const std::shared_ptr<T>& v, SaveContext& ctx) { return v ? WriteJson(*v, ctx) : Json(nullptr); }
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/engine/FileReader.h"
+#include "platform/engine/Json.h"
 #include "platform/engine/Log.h"
 
 namespace engine {
@@ -70,6 +71,17 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
     const std::optional<std::filesystem::path> file = Find(path);
     if (!file) return std::nullopt;
     return ReadFile(*file);
+}
+
+std::optional<Json> Resources::LoadJson(std::string_view path) {
+    const std::optional<std::string> text = LoadText(path);
+    if (!text) return std::nullopt;
+    try {
+        return Json::parse(*text);
+    } catch (const Json::parse_error& e) {
+        Log::Error(std::string(path) + ": not valid JSON (" + e.what() + ")");
+        return std::nullopt;
+    }
 }
 
 std::optional<std::vector<uint8_t>> Resources::LoadBytes(std::string_view path) {

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace engine {
 
 // Built-in resources, named by a path without extension ("ui/PanelMain", may contain '/').
@@ -22,6 +24,11 @@ public:
     static void Reset(std::vector<std::filesystem::path> dataRoots);
 
     static std::optional<std::string> LoadText(std::string_view path);
+    // The one reader of JSON resources: the text LoadText answers, parsed with objects keeping
+    // their keys in written order (engine::Json). Nothing, silently, when the resource does
+    // not exist; nothing, with the error "<path>: not valid JSON (<reason>)" logged, when it
+    // does not parse. Read a reflected value from it with engine::ReadJsonResource.
+    static std::optional<nlohmann::ordered_json> LoadJson(std::string_view path);
     static std::optional<std::vector<uint8_t>> LoadBytes(std::string_view path);
     // The file a path stands for, when it exists.
     static std::optional<std::filesystem::path> Find(std::string_view path);

@@ -1,23 +1,27 @@
 #include "platform/engine/ShaderVariantCollection.h"
 
-#include "platform/engine/Json.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Resources.h"
+#include <algorithm>
+
+#include "platform/engine/Fields.h"
+#include "platform/engine/JsonResource.h"
 
 namespace engine {
+namespace {
+
+struct VariantList {
+    std::vector<std::string> variants;
+    static constexpr auto Fields() { return FieldList(F("variants", &VariantList::variants)); }
+};
+
+}  // namespace
 
 std::shared_ptr<ShaderVariantCollection> ShaderVariantCollection::Load(std::string_view path) {
-    std::optional<std::string> text = Resources::LoadText(path);
-    if (!text) return nullptr;
-    Json json = Json::parse(*text, nullptr, false);
-    auto variants = json.is_object() ? json.find("variants") : json.end();
-    if (json.is_discarded() || !json.is_object() || variants == json.end() || !variants->is_array()) {
-        Log::Error("shader variant collection is not a list of variants: " + std::string(path));
-        return nullptr;
-    }
+    // An entry that is not a text is logged and left out; the others are kept.
+    std::optional<VariantList> list = ReadJsonResourceWithStatus<VariantList>(path, {"variants"}).value;
+    if (!list) return nullptr;
     auto collection = std::make_shared<ShaderVariantCollection>();
-    for (const Json& v : *variants)
-        if (v.is_string()) collection->m_variants.push_back(v.get<std::string>());
+    collection->m_variants = std::move(list->variants);
+    std::erase(collection->m_variants, std::string());
     return collection;
 }
 

@@ -16,17 +16,13 @@ std::map<std::string, std::shared_ptr<const Template>, std::less<>>& cache() {
 std::shared_ptr<const Template> Template::Load(std::string_view path) {
     auto& c = cache();
     if (auto it = c.find(path); it != c.end()) return it->second;
-    std::optional<std::string> text = Resources::LoadText(path);
-    if (!text) {
-        Log::Error("template not found: " + std::string(path));
+    std::optional<Json> tree = Resources::LoadJson(path);
+    if (!tree || !tree->is_object()) {
+        Log::Error(std::string(Resources::Find(path) ? "template is not a valid object tree: " : "template not found: ") +
+                   std::string(path));
         return nullptr;
     }
-    Json tree = Json::parse(*text, nullptr, false);
-    if (tree.is_discarded() || !tree.is_object()) {
-        Log::Error("template is not a valid object tree: " + std::string(path));
-        return nullptr;
-    }
-    auto t = std::make_shared<const Template>(std::string(path), std::move(tree));
+    auto t = std::make_shared<const Template>(std::string(path), std::move(*tree));
     c.emplace(std::string(path), t);
     return t;
 }

@@ -26,25 +26,20 @@ private:
     Json tree_;
 };
 
-// A field that names a template (a prefab), loaded on first use.
-struct TemplateRef {
-    std::string path;
-    std::shared_ptr<const Template> Get() const { return path.empty() ? nullptr : Template::Load(path); }
-    explicit operator bool() const { return !path.empty(); }
-};
-
 }  // namespace engine
 
-#include "platform/engine/JsonCodec.h"
+#include "platform/engine/AssetRef.h"
 
 namespace engine {
+
 template <>
-struct JsonCodec<TemplateRef> {
-    static void Read(const Json& j, TemplateRef& v, LoadContext& ctx) {
-        if (j.is_null()) v.path.clear();
-        else if (j.is_string()) v.path = j.get<std::string>();
-        else ctx.Error("expected a template path");
-    }
-    static Json Write(const TemplateRef& v, SaveContext&) { return v.path.empty() ? Json(nullptr) : Json(v.path); }
+struct AssetTraits<Template> {
+    static constexpr std::string_view kind = "template";
+    static std::shared_ptr<const Template> Load(std::string_view path) { return Template::Load(path); }
+    static const std::string& NameOf(const Template& t) { return t.path(); }
 };
+
+// A field that names a template (a prefab) by its resource path, loaded on first use.
+using TemplateRef = AssetRef<Template>;
+
 }  // namespace engine

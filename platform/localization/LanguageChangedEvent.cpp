@@ -6,8 +6,7 @@ namespace localization {
 
 LanguageChangedEvent::Id LanguageChangedEvent::Add(Listener listener, const engine::Object* owner) {
     Id id = nextId_++;
-    entries_.push_back({id, std::move(listener), engine::Ref<engine::Object>(const_cast<engine::Object*>(owner)),
-                        owner != nullptr});
+    entries_.push_back({id, std::move(listener), engine::SubscriptionOwner(owner)});
     return id;
 }
 
@@ -17,13 +16,13 @@ void LanguageChangedEvent::Remove(Id id) {
 
 void LanguageChangedEvent::RemoveOwner(const engine::Object* owner) {
     if (!owner) return;
-    std::erase_if(entries_, [owner](const Entry& e) { return e.owned && e.owner.get() == owner; });
+    std::erase_if(entries_, [owner](const Entry& e) { return e.owner.IsOwnedBy(owner); });
 }
 
 void LanguageChangedEvent::Clear() { entries_.clear(); }
 
 void LanguageChangedEvent::Raise() {
-    std::erase_if(entries_, [this](const Entry& e) { return !Live(e); });
+    std::erase_if(entries_, [](const Entry& e) { return !Live(e); });
     std::vector<Id> ids;
     for (const Entry& e : entries_) ids.push_back(e.id);
     for (Id id : ids) {
@@ -35,7 +34,7 @@ void LanguageChangedEvent::Raise() {
 }
 
 std::size_t LanguageChangedEvent::count() const {
-    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [this](const Entry& e) { return Live(e); }));
+    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return Live(e); }));
 }
 
 }  // namespace localization

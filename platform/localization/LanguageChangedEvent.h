@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/engine/Object.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/SubscriptionOwner.h"
 
 namespace localization {
 
@@ -30,10 +30,9 @@ private:
     struct Entry {
         Id id;
         Listener listener;
-        engine::Ref<engine::Object> owner;
-        bool owned;
+        engine::SubscriptionOwner owner;
     };
-    bool Live(const Entry& e) const { return !e.owned || e.owner; }
+    static bool Live(const Entry& e) { return e.owner.alive(); }
 
     std::vector<Entry> entries_;
     Id nextId_ = 1;

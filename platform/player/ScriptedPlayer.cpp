@@ -2,25 +2,31 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
-#include "platform/engine/Json.h"
+#include "platform/engine/JsonResource.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Resources.h"
 #include "platform/widgets/UICamera.h"
 
 namespace player {
 
+namespace {
+
+struct Script {
+    std::vector<std::string> taps;
+    static constexpr auto Fields() { return engine::FieldList(engine::F("taps", &Script::taps)); }
+};
+
+}  // namespace
+
 std::optional<ScriptedPlayer> ScriptedPlayer::FromResource(std::string_view path) {
-    std::optional<std::string> text = engine::Resources::LoadText(path);
-    if (!text) return std::nullopt;
-    engine::Json json = engine::Json::parse(*text, nullptr, false);
-    if (!json.is_object() || !json.contains("taps") || !json["taps"].is_array()) {
-        engine::Log::Error("scripted player: " + std::string(path) + " is not a list of taps");
+    // A name that is not a text is logged and left out; the others are played.
+    auto [script, status] = engine::ReadJsonResourceWithStatus<Script>(path, {"taps"});
+    if (!script) {
+        if (status != engine::JsonResourceStatus::Missing)
+            engine::Log::Error("scripted player: " + std::string(path) + " is not a list of taps");
         return std::nullopt;
     }
-    std::vector<std::string> taps;
-    for (const auto& name : json["taps"])
-        if (name.is_string()) taps.push_back(name.get<std::string>());
-    return ScriptedPlayer(std::move(taps));
+    std::erase(script->taps, std::string());
+    return ScriptedPlayer(std::move(script->taps));
 }
 
 void ScriptedPlayer::AfterFrame() {

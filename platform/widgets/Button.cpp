@@ -20,9 +20,9 @@ void Button::OnPress(bool pressed) {
 
 void Button::OnClick() {
     if (!isEnabled) return;
+    std::erase_if(onClick, [](const auto& h) { return h.expired(); });
     const auto handlers = onClick;  // a handler may change the list
-    for (const auto& h : handlers)
-        if (h) h();
+    for (const auto& h : handlers) h();
 }
 
 void Button::Tint(const engine::Color& c) {

@@ -1,10 +1,10 @@
 #pragma once
-#include <functional>
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/MathCodecs.h"
+#include "platform/engine/OwnedFunction.h"
 #include "platform/engine/Ref.h"
 #include "platform/widgets/TouchReceiver.h"
 #include "platform/widgets/Widget.h"
@@ -21,7 +21,7 @@ public:
     engine::Color pressedColor{0.72f, 0.72f, 0.72f, 1.0f};
     engine::Color disabledColor = engine::Color::gray();
 
-    std::vector<std::function<void()>> onClick;
+    std::vector<engine::OwnedFunction<void()>> onClick;
 
     static constexpr auto Fields() {
         return engine::FieldList(engine::F("isEnabled", &Button::isEnabled), engine::F("tweenTarget", &Button::tweenTarget),

@@ -1,19 +1,19 @@
 #pragma once
-#include <functional>
-
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/OwnedFunction.h"
 #include "platform/widgets/TouchReceiver.h"
 
 namespace widgets {
 
 // The per-object handlers of touch events: one replaceable handler of each kind. Each
-// receives the object it sits on.
+// receives the object it sits on. A handler that captures another component's `this` is
+// given it as owner ({this, lambda}) and is never called once that component is destroyed.
 class EventListener : public engine::Behaviour, public TouchReceiver {
 public:
-    using ObjectHandler = std::function<void(engine::GameObject*)>;
-    using FlagHandler = std::function<void(engine::GameObject*, bool)>;
-    using DragHandler = std::function<void(engine::GameObject*, engine::Vector2)>;
+    using ObjectHandler = engine::OwnedFunction<void(engine::GameObject*)>;
+    using FlagHandler = engine::OwnedFunction<void(engine::GameObject*, bool)>;
+    using DragHandler = engine::OwnedFunction<void(engine::GameObject*, engine::Vector2)>;
 
     ObjectHandler onClick;
     FlagHandler onPress;

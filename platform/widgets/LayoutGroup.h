@@ -1,9 +1,9 @@
 #pragma once
-#include <functional>
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"
+#include "platform/engine/OwnedFunction.h"
 #include "platform/engine/Transform.h"
 #include "platform/widgets/EnumCodec.h"
 
@@ -20,7 +20,7 @@ public:
     bool hideInactive = true;
     bool repositionNow = false;
     // Called after each layout.
-    std::function<void()> onReposition;
+    engine::OwnedFunction<void()> onReposition;
 
     static constexpr auto Fields() {
         return engine::FieldList(engine::F("sorting", &LayoutGroup::sorting),

@@ -15,9 +15,9 @@ void ProgressBar::SetValue(float v) {
     if (v == value_) return;
     value_ = v;
     Apply();
+    std::erase_if(onChange, [](const auto& h) { return h.expired(); });
     const auto handlers = onChange;
-    for (const auto& h : handlers)
-        if (h) h();
+    for (const auto& h : handlers) h();
 }
 
 void ProgressBar::Apply() {

@@ -1,9 +1,9 @@
 #pragma once
-#include <functional>
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"
+#include "platform/engine/OwnedFunction.h"
 #include "platform/engine/Ref.h"
 #include "platform/widgets/EnumCodec.h"
 #include "platform/widgets/Widget.h"
@@ -22,7 +22,7 @@ public:
     int numberOfSteps = 0;
 
     // Called after the value changed.
-    std::vector<std::function<void()>> onChange;
+    std::vector<engine::OwnedFunction<void()>> onChange;
 
     static constexpr auto Fields() {
         return engine::FieldList(engine::F("value", &ProgressBar::value_),

@@ -1,10 +1,10 @@
 #pragma once
-#include <functional>
 #include <optional>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Bounds.h"
 #include "platform/engine/Fields.h"
+#include "platform/engine/OwnedFunction.h"
 #include "platform/widgets/EnumCodec.h"
 #include "platform/widgets/Pivot.h"
 
@@ -31,9 +31,9 @@ public:
     // How fast a spring closes the gap (per second, exponential).
     float springStrength = 13.0f;
 
-    std::function<void()> onDragStarted;
-    std::function<void()> onDragFinished;
-    std::function<void()> onStoppedMoving;
+    engine::OwnedFunction<void()> onDragStarted;
+    engine::OwnedFunction<void()> onDragFinished;
+    engine::OwnedFunction<void()> onStoppedMoving;
 
     static constexpr auto Fields() {
         return engine::FieldList(engine::F("movement", &ScrollView::movement), engine::F("dragEffect", &ScrollView::dragEffect),

@@ -7,12 +7,12 @@
 
 namespace widgets {
 
-void Tweener::SetOnFinished(std::function<void()> handler) {
+void Tweener::SetOnFinished(engine::OwnedFunction<void()> handler) {
     onFinished.clear();
     AddOnFinished(std::move(handler));
 }
 
-void Tweener::AddOnFinished(std::function<void()> handler) {
+void Tweener::AddOnFinished(engine::OwnedFunction<void()> handler) {
     if (handler) onFinished.push_back(std::move(handler));
 }
 
@@ -69,6 +69,7 @@ void Tweener::Update() {
         factor_ = engine::Mathf::Clamp01(factor_);
         Sample(factor_, true);
         SetEnabled(false);
+        std::erase_if(onFinished, [](const auto& h) { return h.expired(); });
         const auto handlers = onFinished;  // a handler may change the list or play again
         for (const auto& h : handlers)
             if (h) h();

@@ -1,9 +1,9 @@
 #pragma once
-#include <functional>
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"
+#include "platform/engine/OwnedFunction.h"
 #include "platform/widgets/EnumCodec.h"
 
 namespace widgets {
@@ -27,7 +27,7 @@ public:
     int tweenGroup = 0;
 
     // Called, in order, when a Once tween reaches its end.
-    std::vector<std::function<void()>> onFinished;
+    std::vector<engine::OwnedFunction<void()>> onFinished;
 
     static constexpr auto Fields() {
         return engine::FieldList(engine::F("style", &Tweener::style), engine::F("method", &Tweener::method),
@@ -37,8 +37,8 @@ public:
     }
 
     // Replaces the finished handlers by this one / adds one.
-    void SetOnFinished(std::function<void()> handler);
-    void AddOnFinished(std::function<void()> handler);
+    void SetOnFinished(engine::OwnedFunction<void()> handler);
+    void AddOnFinished(engine::OwnedFunction<void()> handler);
 
     void PlayForward() { Play(true); }
     void PlayReverse() { Play(false); }

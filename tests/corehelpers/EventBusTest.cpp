@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "core/events/EventManager.h"
@@ -9,6 +11,10 @@
 #include "core/helpers/ExtensionFunction.h"
 #include "core/events/PhaseEvent.h"
 #include "core/events/SampleEvent.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/World.h"
 
 namespace {
 
@@ -65,14 +71,32 @@ TEST(EventBusTest, ListenersMayChangeTheListDuringTheCall) {
     EXPECT_EQ(first.seen, (std::vector<std::string>{"phase 1", "phase 2"}));
 }
 
-struct Counter {
+struct Counter : engine::Behaviour {
     int calls = 0;
     void Hit() { ++calls; }
     void Other() { calls += 100; }
 };
 
-TEST(EventBusTest, MovePhaseEventRemovesTheLastEqualCallback) {
-    Counter c;
+// A recorder that is a component: the engine owns it, and destroys it before its memory goes.
+struct ComponentRecorder : engine::Behaviour, TZEventListener<PhaseEvent> {
+    std::vector<int> phases;
+    std::function<void()> onPhase;
+    void OnEvent(PhaseEvent e) override {
+        phases.push_back(e.Phase);
+        if (onPhase) onPhase();
+    }
+};
+
+struct EventBusWorld : ::testing::Test {
+    engine::World world;
+    template <class T>
+    T* Make(const char* name) {
+        return engine::GameObject::Create(name)->AddComponent<T>();
+    }
+};
+
+TEST_F(EventBusWorld, MovePhaseEventRemovesTheLastEqualCallback) {
+    Counter& c = *Make<Counter>("counter");
     std::vector<int> order;
     const EventManager::Action lambda = [&] { order.push_back(2); };
     EventManager::Clear();
@@ -93,6 +117,76 @@ TEST(EventBusTest, MovePhaseEventRemovesTheLastEqualCallback) {
     EXPECT_EQ(EventManager::m_EventMovePhaseIngame.size(), 1u);
     EventManager::Clear();
     EXPECT_FALSE(EventManager::m_EventMovePhaseIngame);
+}
+
+TEST_F(EventBusWorld, AMemberCallbackOfADestroyedTargetIsNeverCalledAndLeavesTheList) {
+    Counter* gone = Make<Counter>("gone");
+    Counter* kept = Make<Counter>("kept");
+    int ownedLambda = 0;
+    EventManager::Clear();
+    EventManager::SetEventMovePhaseIngame(EventManager::Action::Of<&Counter::Hit>(gone), true);
+    EventManager::SetEventMovePhaseIngame(EventManager::Action(gone, [&] { ++ownedLambda; }), true);
+    EventManager::SetEventMovePhaseIngame(EventManager::Action::Of<&Counter::Hit>(kept), true);
+    EventManager::ExcuteEvent_MovePhaseIngame();
+    EXPECT_EQ(gone->calls, 1);
+    EXPECT_EQ(ownedLambda, 1);
+
+    // Destroyed, its memory still held until the end of the frame: never called again.
+    engine::DestroyImmediate(&gone->gameObject());
+    EXPECT_EQ(EventManager::m_EventMovePhaseIngame.size(), 1u);
+    EventManager::ExcuteEvent_MovePhaseIngame();
+    EXPECT_EQ(gone->calls, 1);
+    EXPECT_EQ(ownedLambda, 1);
+    EXPECT_EQ(kept->calls, 2);
+
+    // A target destroyed by an earlier callback of the same call is skipped in that call.
+    EventManager::Clear();
+    Counter* victim = Make<Counter>("victim");
+    EventManager::SetEventMovePhaseIngame(
+        EventManager::Action(kept,
+                             [target = engine::Ref<Counter>(victim)] {
+                                 if (target) engine::DestroyImmediate(&target->gameObject());
+                             }),
+        true);
+    EventManager::SetEventMovePhaseIngame(EventManager::Action::Of<&Counter::Hit>(victim), true);
+    EventManager::ExcuteEvent_MovePhaseIngame();
+    EXPECT_EQ(victim->calls, 0);
+    world.Step();  // the destroyed objects' memory goes
+    EventManager::ExcuteEvent_MovePhaseIngame();
+    EXPECT_EQ(EventManager::m_EventMovePhaseIngame.size(), 1u);
+    EventManager::Clear();
+
+    // A callback made on a destroyed target is empty from the start.
+    Counter* dead = Make<Counter>("dead");
+    engine::DestroyImmediate(&dead->gameObject());
+    EXPECT_FALSE(EventManager::Action::Of<&Counter::Hit>(dead));
+}
+
+TEST_F(EventBusWorld, ADestroyedComponentListenerIsSkippedAndLeavesTheBus) {
+    ComponentRecorder* first = Make<ComponentRecorder>("first");
+    ComponentRecorder* second = Make<ComponentRecorder>("second");
+    ComponentRecorder* third = Make<ComponentRecorder>("third");
+    for (ComponentRecorder* r : {first, second, third}) TZEventManager::AddListener<PhaseEvent>(r);
+    const auto type = std::type_index(typeid(PhaseEvent));
+    // The first listener destroys the second during the call: the second is not reached.
+    first->onPhase = [second] { engine::DestroyImmediate(&second->gameObject()); };
+    PhaseEvent::Trigger(1);
+    EXPECT_EQ(first->phases, std::vector<int>{1});
+    EXPECT_TRUE(second->phases.empty());
+    EXPECT_EQ(third->phases, std::vector<int>{1});
+    EXPECT_FALSE(TZEventManager::SubscriptionExists(type, second));
+    EXPECT_EQ(TZEventManager::EntryCount(type), 2u) << "the dead listener's entry is dropped";
+
+    // A destroyed component is not added.
+    first->onPhase = nullptr;
+    engine::DestroyImmediate(&third->gameObject());
+    TZEventManager::AddListener<PhaseEvent>(third);
+    PhaseEvent::Trigger(2);
+    EXPECT_EQ(third->phases, std::vector<int>{1});
+    EXPECT_EQ(TZEventManager::EntryCount(type), 1u);
+    world.Step();  // memory goes; the destructor leaves nothing behind
+    TZEventManager::RemoveListener<PhaseEvent>(first);
+    EXPECT_EQ(TZEventManager::EntryCount(type), 0u);
 }
 
 TEST(EventBusTest, SafeInvokeTestsOnlyTheCallback) {

@@ -7,6 +7,8 @@
 #include "core/formatting/LocalizeUtility.h"
 #include "core/helpers/UIUtility.h"
 #include "core/helpers/Utility.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
 #include "platform/localization/LocalizationManager.h"
 
 using engine::DateTime;
@@ -138,11 +140,19 @@ TEST_F(UIUtilityTest, LocalizeAndFormat) {
     EXPECT_EQ(LocalizeUtility::LocalizeFormat("Unknown", 1), "");
 }
 
-TEST_F(UIUtilityTest, LanguageChangeRegistryKeepsEachCallbackOnce) {
+// The language-change registry keys its lists by host objects.
+class LocalizeRegistryTest : public UIUtilityTest {
+protected:
+    engine::World world;
+    engine::GameObject* Host(const char* name) { return engine::GameObject::Create(name); }
+};
+
+TEST_F(LocalizeRegistryTest, LanguageChangeRegistryKeepsEachCallbackOnce) {
     int a = 0, b = 0;
     const LocalizeUtility::LocalizeCallback countA = [&] { ++a; };
     const LocalizeUtility::LocalizeCallback countB = [&] { ++b; };
-    const int hostA = 0, hostB = 0;
+    engine::GameObject& hostA = *Host("a");
+    engine::GameObject& hostB = *Host("b");
     LocalizeUtility::ObserveLocalizeEvent(&hostA, true, countA);
     LocalizeUtility::ObserveLocalizeEvent(&hostA, true, countA);
     LocalizeUtility::ObserveLocalizeEvent(&hostB, true, countB);
@@ -160,11 +170,11 @@ TEST_F(UIUtilityTest, LanguageChangeRegistryKeepsEachCallbackOnce) {
     LocalizeUtility::ObserveLocalizeEvent(&hostB, false, nullptr);
 }
 
-TEST_F(UIUtilityTest, LanguageChangesReachTheRegistryAndSubscribedCallbacksOnce) {
+TEST_F(LocalizeRegistryTest, LanguageChangesReachTheRegistryAndSubscribedCallbacksOnce) {
     int hosted = 0, direct = 0;
     const LocalizeUtility::LocalizeCallback countHosted = [&] { ++hosted; };
     const LocalizeUtility::LocalizeCallback countDirect = [&] { ++direct; };
-    const int host = 0;
+    engine::GameObject& host = *Host("host");
     LocalizeUtility::ObserveLocalizeEvent(&host, true, countHosted);
     LocalizeUtility::ObserveLocalizeEvent(&host, true, countHosted);
     LocalizeUtility::ObserveLocalizeEvent(countDirect, true);
@@ -182,6 +192,34 @@ TEST_F(UIUtilityTest, LanguageChangesReachTheRegistryAndSubscribedCallbacksOnce)
     EXPECT_EQ(direct, 3);
 }
 
+TEST_F(LocalizeRegistryTest, ADestroyedHostOrOwnerIsNeverCalledAndLeavesTheRegistry) {
+    int hosted = 0, owned = 0, kept = 0;
+    engine::GameObject* host = Host("host");
+    engine::GameObject* owner = Host("owner");
+    engine::GameObject* other = Host("other");
+    LocalizeUtility::ObserveLocalizeEvent(host, true, [&] { ++hosted; });
+    LocalizeUtility::ObserveLocalizeEvent(other, true, [&] { ++kept; });
+    LocalizeUtility::ObserveLocalizeEvent(LocalizeUtility::LocalizeCallback(owner, [&] { ++owned; }), true);
+    const std::size_t listeners = LocalizationManager::OnLocalizeEvent().count();
+    EXPECT_EQ(LocalizeUtility::HostCount(), 2u);
+
+    engine::DestroyImmediate(host);
+    engine::DestroyImmediate(owner);
+    LocalizationManager::SetTranslations("ko", {{"SDK_TimeDay", "일"}});
+    ASSERT_TRUE(LocalizationManager::SetCurrentLanguage("ko"));
+    EXPECT_EQ(hosted, 1) << "called once, at registration";
+    EXPECT_EQ(owned, 1);
+    EXPECT_EQ(kept, 2);
+    EXPECT_EQ(LocalizeUtility::HostCount(), 1u);
+    EXPECT_EQ(LocalizationManager::OnLocalizeEvent().count(), listeners - 1);
+
+    // A destroyed host is not registered.
+    LocalizeUtility::ObserveLocalizeEvent(host, true, [&] { ++hosted; });
+    EXPECT_EQ(hosted, 1);
+    LocalizeUtility::ObserveLocalizeEvent(other, false, nullptr);
+    ASSERT_TRUE(LocalizationManager::SetCurrentLanguage("en"));
+}
+
 }  // namespace
 
 namespace {
@@ -190,7 +228,6 @@ struct Record {
     int level = 0;
     std::vector<std::string> names;
     std::shared_ptr<Record> child;
-    NLOHMANN_DEFINE_TYPE_INTRUSIVE(Record, level, names)
     static constexpr auto Fields() {
         return engine::FieldList(engine::F("level", &Record::level), engine::F("names", &Record::names),
                                  engine::F("child", &Record::child));
@@ -211,9 +248,18 @@ TEST(UtilityCopyTest, DeepCopyAndJson) {
     Record r;
     r.level = 2;
     r.names = {"a", "b"};
+    // The JSON form is the field table: every field, in its order.
     const std::string json = Utility::SerializeObject(r);
-    EXPECT_EQ(json, R"({"level":2,"names":["a","b"]})");
+    EXPECT_EQ(json, R"({"level":2,"names":["a","b"],"child":null})");
     EXPECT_EQ(Utility::DeserializeObject<Record>(json)->names, r.names);
+    r.child = std::make_shared<Record>();
+    r.child->level = 5;
+    const std::string nested = Utility::SerializeObject(r);
+    EXPECT_EQ(nested, R"({"level":2,"names":["a","b"],"child":{"level":5,"names":[],"child":null}})");
+    const std::optional<Record> back = Utility::DeserializeObject<Record>(nested);
+    ASSERT_TRUE(back && back->child);
+    EXPECT_EQ(back->child->level, 5);
+    EXPECT_EQ(Utility::SerializeObject(*back), nested);
     EXPECT_FALSE(Utility::DeserializeObject<Record>("{broken").has_value());
     EXPECT_FALSE(Utility::DeserializeObject<Record>(R"({"level":"x"})").has_value());
 }

@@ -147,3 +147,37 @@ TEST(CWebClientManager, ASilentServerEndsTheCheckAtItsTimeOutInMilliseconds) {
     EXPECT_EQ(check.result->ErrorCode, EResourceErrorCode::INVALID);
     EXPECT_LT(waited, std::chrono::seconds(2)) << "1000 is one second, not 1000 seconds";
 }
+
+TEST(CWebClientManager, TheAnswerIsReadThroughItsFieldTableInTheAnswersOrder) {
+    struct Case {
+        const char* body;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"({"ErrorCode":"+0","ResourceVersion":"+12","IsRecommendUpdate":"TRUE","ServerGroupType":"4"})", ""},
+        {R"({"ErrorCode":0,"ResourceVersion":"+-12"})", "Invalid ResourceVersion : +-12"},
+        {R"({"ErrorCode":0,"ResourceVersion":99999999999})", "Invalid ResourceVersion : 99999999999"},
+        {R"({"ErrorCode":0,"AvFileName":{"a":1}})", "Invalid AvFileName"},
+        {R"({"ErrorCode":0,"MaintenanceURL":{"a":1},"Other":[1]})", ""},
+        {R"({"ErrorCode":null})", "Invalid ErrorCode"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        web::HttpResponse response;
+        response.body = c.body;
+        std::string error;
+        const CResultResourceServer r = CWebClientManager::ReadResourceServerAnswer(response, error);
+        EXPECT_EQ(error, c.error);
+        if (!*c.error) {
+            EXPECT_EQ(r.ErrorCode, EResourceErrorCode::SUCCESS);
+            EXPECT_TRUE(r.MaintenanceURL.empty());
+        }
+    }
+    web::HttpResponse response;
+    response.body = R"({"ErrorCode":"+0","ResourceVersion":"+12","IsRecommendUpdate":"TRUE","ServerGroupType":"4"})";
+    std::string error;
+    const CResultResourceServer r = CWebClientManager::ReadResourceServerAnswer(response, error);
+    EXPECT_EQ(r.ResourceVersion, 12);
+    EXPECT_TRUE(r.IsRecommendUpdate);
+    EXPECT_EQ(r.ServerGroupType, EServerGroupType::Release);
+}

@@ -133,6 +133,34 @@ TEST(CReferenceManager, RejectsBadSourcesAndChangesNothing) {
     EXPECT_TRUE(CReferenceManager().Load(MakeZip({})));
 }
 
+TEST(CReferenceManager, RecordsTakenBeforeAReloadOrAResetStayInPlaceAndUnchanged) {
+    CReferenceManager manager;
+    ASSERT_TRUE(manager.Load(MakeZip({{"RefStage.ref", "1001;First##1002;Second"},
+                                      {"RefBuildingGroupLevel.ref", "7;0;1;10;24##7;0;0;1;9"}})));
+    const auto* stage = manager.FindRefStage(1002);
+    const auto* group = manager.FindRefBuildingGroupLevel(7);
+    ASSERT_NE(stage, nullptr);
+    ASSERT_NE(group, nullptr);
+
+    // A second load replaces the tables seen by lookups; the earlier records stay alive.
+    ASSERT_TRUE(manager.Load(MakeZip({{"RefStage.ref", "1002;Renamed"}, {"RefBuildingGroupLevel.ref", "7;0;5;6;7"}})));
+    EXPECT_EQ(manager.FindRefStage(1002)->StageName(), "Renamed");
+    EXPECT_NE(manager.FindRefStage(1002), stage);
+    EXPECT_EQ(manager.FindRefStage(1001), nullptr);
+    EXPECT_EQ(stage->StageName(), "Second");
+    ASSERT_EQ(group->size(), 2u);
+    EXPECT_EQ((*group)[1]->StartLevel(), 1);
+
+    // So does a reset, as before the built-in fallback.
+    const auto* renamed = manager.FindRefStage(1002);
+    manager.Reset();
+    EXPECT_EQ(manager.FindRefStage(1002), nullptr);
+    EXPECT_TRUE(manager.GetRefStages().empty());
+    EXPECT_EQ(renamed->StageName(), "Renamed");
+    EXPECT_EQ(stage->StageName(), "Second");
+    EXPECT_EQ(manager.retiredTableCount(), 4u);
+}
+
 TEST(CReferenceManager, ReadsCommonConfigurationNumbersCultureFree) {
     CReferenceManager manager;
     ASSERT_TRUE(manager.Load(MakeZip({{"RefCommonConfig.ref",

@@ -64,6 +64,18 @@ TEST_F(DataManagerTest, LoadsTheTablesAtMostOncePerRun) {
     EXPECT_NE(tables().FindRefStage(7), nullptr);
 }
 
+TEST_F(DataManagerTest, TheBuiltInFallbackKeepsRecordsTakenBeforeAlive) {
+    manager().Load(MakeZip({{"RefStage.ref", "7;seven"}}));
+    const auto* seven = tables().FindRefStage(7);
+    ASSERT_NE(seven, nullptr);
+    // A later load whose archive fails falls back to the built-in tables.
+    manager().Clear();
+    manager().Load(MakeZip({{"RefStage.ref", "not a number;x"}}));
+    EXPECT_EQ(tables().FindRefStage(7), nullptr);
+    EXPECT_GE(tables().GetRefStages().size(), 3u);
+    EXPECT_EQ(seven->StageName(), "seven");
+}
+
 TEST_F(DataManagerTest, AnArchiveThatFailsLeavesAClearErrorAndTheBuiltInTables) {
     cacheData = MakeZip({{"RefCat.ref", "99;1"}, {"RefStage.ref", "not a number;x"}});
     manager().Load();

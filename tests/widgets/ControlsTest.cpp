@@ -59,6 +59,24 @@ TEST_F(Widgets, ButtonsClickOnlyWhileEnabled) {
     EXPECT_EQ(Find("Btn")->GetComponent<widgets::Widget>()->color, engine::Color::gray());
 }
 
+TEST_F(Widgets, AButtonDropsTheClickHandlersOfADestroyedOwner) {
+    BuildUi(Json::array({Json{{"name", "Btn"},
+                              {"components", Json::array({Json{{"type", "Sprite"}}, Json{{"type", "BoxCollider"}},
+                                                          Json{{"type", "Button"}}})}},
+                         Json{{"name", "Screen"}}}));
+    auto* button = Find("Btn")->GetComponent<widgets::Button>();
+    engine::GameObject* screen = Find("Screen");
+    int owned = 0, free = 0;
+    button->onClick.push_back({screen, [&] { ++owned; }});
+    button->onClick.push_back([&] { ++free; });
+    Tap(Screen(0, 0));
+    engine::DestroyImmediate(screen);
+    Tap(Screen(0, 0));
+    EXPECT_EQ(owned, 1);
+    EXPECT_EQ(free, 2);
+    EXPECT_EQ(button->onClick.size(), 1u);
+}
+
 TEST_F(Widgets, AScrollViewSlidesItsContentUnderAFixedWindowAndSpringsBack) {
     auto item = [](const char* name, float y) {
         return Json{{"name", name},

@@ -92,3 +92,22 @@ TEST_F(TouchEvents, AHandlerThatDestroysItsObjectEndsTheEventSafely) {
     Tap(Screen(0, 0));
     EXPECT_EQ(Find("Panel/A"), nullptr);
 }
+
+TEST_F(TouchEvents, AHandlerOfADestroyedOwnerIsNeverCalled) {
+    engine::GameObject* a = Find("Panel/A");
+    engine::GameObject* b = Find("Panel/B");
+    // B's recorder owns the handlers on A, as a screen owns the handlers of its buttons.
+    auto* owner = b->GetComponent<EventRecorder>();
+    int clicks = 0, presses = 0;
+    widgets::EventListener* listener = widgets::EventListener::Get(a);
+    listener->onClick = {owner, [&clicks](engine::GameObject*) { ++clicks; }};
+    listener->onPress = {owner, [&presses](engine::GameObject*, bool) { ++presses; }};
+    Tap(Screen(0, 0));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(presses, 2);
+    engine::DestroyImmediate(owner);
+    EXPECT_FALSE(listener->onClick);
+    Tap(Screen(0, 0));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(presses, 2);
+}

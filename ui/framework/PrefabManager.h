@@ -70,7 +70,7 @@ public:
     void SetNotchOffset(float value);
 
     // The panel classes that the game makes through Get; each must have a template. A panel's
-    // registration (WHISK_PANEL) adds its name, and Init reports every one whose template is
+    // registration (RegisterPanel in ui/UiTypes.cpp) adds its name, and Init reports every one whose template is
     // missing, so a missing screen shows up as a clear error at start.
     static bool ExpectTemplate(std::string_view name);
     static const std::vector<std::string>& ExpectedTemplates();

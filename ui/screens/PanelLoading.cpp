@@ -9,7 +9,7 @@
 std::function<bool()> PanelLoading::isVersionShown;
 
 void PanelLoading::Awake() {
-    GameObjectUtility::OnClick(m_btnTouchStart.get(), [this](engine::GameObject* go) { OnClickFunction(go); });
+    GameObjectUtility::OnClick(m_btnTouchStart.get(), {this, [this](engine::GameObject* go) { OnClickFunction(go); }});
     GameObjectUtility::SafeSetActive(m_labelLoading, false);
 }
 

@@ -8,13 +8,10 @@
 #include "ui/screens/CheckAgeAgainTime.h"
 
 void PanelPopupAgeConfirmation::Awake() {
-    engine::Ref<PanelPopupAgeConfirmation> self = this;
     for (const auto& button :
          {button16UnderOn, button16UnderOff, button17OverOn, button17OverOff, buttonOK, buttonClose})
         if (auto* listener = widgets::EventListener::Get(button.get()))
-            listener->onClick = [self](engine::GameObject* clicked) {
-                if (self) self->OnClickFunction(clicked);
-            };
+            listener->onClick = {this, [this](engine::GameObject* clicked) { OnClickFunction(clicked); }};
 }
 
 void PanelPopupAgeConfirmation::OnIn(bool) {

@@ -8,11 +8,8 @@
 #include "ui/screens/CheckAgeAgainTime.h"
 
 void PanelPopupTerms::Awake() {
-    engine::Ref<PanelPopupTerms> self = this;
     if (auto* listener = widgets::EventListener::Get(_buttonAllAgree.get()))
-        listener->onClick = [self](engine::GameObject*) {
-            if (self) self->OnClickAllAgree();
-        };
+        listener->onClick = {this, [this](engine::GameObject*) { OnClickAllAgree(); }};
 }
 
 void PanelPopupTerms::OnIn(bool) {

@@ -1,0 +1,78 @@
+#pragma once
+// Asset references in data: one codec for every field that names an asset (a template, an
+// audio clip, an audio mixer, ...). In JSON such a field is the asset's name (its resource
+// path, or the name its type finds it by), or null for none.
+//
+// An asset type T makes itself referable by specialising AssetTraits:
+//   template <> struct engine::AssetTraits<AudioClip> {
+//       static constexpr std::string_view kind = "audio clip";             // for messages
+//       static std::shared_ptr<const AudioClip> Load(std::string_view name);   // nothing when unknown
+//       static const std::string& NameOf(const AudioClip& clip);
+//   };
+// Two field forms share the one codec:
+//   AssetRef<T>               the name, resolved on use (Get()); reading never loads
+//   std::shared_ptr<const T>  (or shared_ptr<T> when Load gives one) resolved while reading; an
+//                             unknown name is a load error
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "platform/engine/JsonCodec.h"
+
+namespace engine {
+
+template <class T>
+struct AssetTraits;
+
+template <class T>
+concept Asset = requires { AssetTraits<T>::kind; };
+
+// A field naming an asset of type T, resolved when used.
+template <Asset T>
+struct AssetRef {
+    std::string path;
+    auto Get() const -> decltype(AssetTraits<T>::Load(path)) {
+        return path.empty() ? nullptr : AssetTraits<T>::Load(path);
+    }
+    explicit operator bool() const { return !path.empty(); }
+};
+
+// The name in the JSON value: true with `name` set for a text, true with it empty for null.
+template <Asset T>
+bool ReadAssetName(const Json& j, std::string& name, LoadContext& ctx) {
+    if (j.is_null()) {
+        name.clear();
+        return true;
+    }
+    if (!j.is_string()) {
+        ctx.Error(std::string(AssetTraits<T>::kind) + ": expected a name or null");
+        return false;
+    }
+    name = j.get<std::string>();
+    return true;
+}
+
+template <Asset T>
+struct JsonCodec<AssetRef<T>> {
+    static void Read(const Json& j, AssetRef<T>& v, LoadContext& ctx) { ReadAssetName<T>(j, v.path, ctx); }
+    static Json Write(const AssetRef<T>& v, SaveContext&) { return v.path.empty() ? Json(nullptr) : Json(v.path); }
+};
+
+template <class P>
+    requires Asset<std::remove_const_t<P>>
+struct JsonCodec<std::shared_ptr<P>> {
+    using T = std::remove_const_t<P>;
+    static void Read(const Json& j, std::shared_ptr<P>& v, LoadContext& ctx) {
+        v = nullptr;
+        std::string name;
+        if (!ReadAssetName<T>(j, name, ctx) || name.empty()) return;
+        v = AssetTraits<T>::Load(name);
+        if (!v) ctx.Error("unknown " + std::string(AssetTraits<T>::kind) + ": " + name);
+    }
+    static Json Write(const std::shared_ptr<P>& v, SaveContext&) {
+        return v ? Json(AssetTraits<T>::NameOf(*v)) : Json(nullptr);
+    }
+};
+
+}  // namespace engine
