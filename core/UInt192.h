@@ -38,6 +38,21 @@ inline uint64_t DivideWide(uint64_t hi, uint64_t lo, uint64_t d, uint64_t* rem) 
 #endif
 }
 
+// c % 10 without a 128-bit division.
+inline uint64_t Remainder10(UInt128 c) {
+    const uint64_t high = uint64_t(c >> 64), low = uint64_t(c);
+    if (high == 0) return low % 10;
+    return (high % 10 * 6 + low % 10) % 10;  // 2^64 = 6 (mod 10)
+}
+
+// c / 10 without a 128-bit division call.
+inline UInt128 Quotient10(UInt128 c) {
+    const uint64_t high = uint64_t(c >> 64), low = uint64_t(c);
+    if (high == 0) return low / 10;
+    uint64_t rem;
+    return (UInt128(high / 10) << 64) | DivideWide(high % 10, low, 10, &rem);
+}
+
 // How many of the last digits of c, at most `max`, are zeros.
 inline int TrailingZeros(UInt128 c, int max) {
     int zeros = 0;
