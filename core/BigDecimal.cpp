@@ -59,13 +59,6 @@ UInt128 PowerOfTenModulo(int64_t exponent, UInt128 modulus) {
 
 }  // namespace
 
-BigDecimal::BigDecimal(const Decimal& mantissa, int64_t exponent)
-    : BigDecimal(Normalised(mantissa.Coefficient(), mantissa.Scale(), mantissa.IsNegative(), exponent)) {}
-
-BigDecimal::BigDecimal(float value) : BigDecimal(Decimal(value), 0) {}
-BigDecimal::BigDecimal(double value) : BigDecimal(Decimal(value), 0) {}
-BigDecimal::BigDecimal(const Decimal& value) : BigDecimal(value, 0) {}
-
 BigDecimal BigDecimal::FromStoredParts(const Decimal& mantissa, int64_t exponent) {
     BigDecimal value;
     value.m_mantissa = mantissa;
@@ -139,15 +132,10 @@ void ScaleDown(UInt128& c, int& scale, int64_t gap) {
     c = q + (rem > half || (rem == half && (q & 1) != 0) ? 1 : 0);
 }
 
-// c x 10^k into `result` when it fits 128 bits.
+// c x 10^k into `result` when it stays below 2^127, so that two such add up without overflow.
 bool ScaleUp(UInt128 c, int k, UInt128& result) {
-    if (k == 0 || c == 0) {
-        result = c;
-        return true;
-    }
-    // c < 2^96 times 10^9 < 2^30, or c < 2^64 times 10^19 < 2^64.
-    if (k > 19 || (k > 9 && (c >> 64) != 0)) return false;
-    result = c * uint64_t(kPow10[k]);
+    if (c >= uint192::kScaleUpLimit[k]) return false;
+    result = c * kPow10[k];
     return true;
 }
 
@@ -196,9 +184,9 @@ BigDecimal AddOrSubtract(const BigDecimal& left, const BigDecimal& right, bool s
 
 }  // namespace
 
-BigDecimal operator+(const BigDecimal& left, const BigDecimal& right) { return AddOrSubtract(left, right, false); }
-
-BigDecimal operator-(const BigDecimal& left, const BigDecimal& right) { return AddOrSubtract(left, right, true); }
+BigDecimal BigDecimal::Sum(const BigDecimal& left, const BigDecimal& right, bool subtract) {
+    return AddOrSubtract(left, right, subtract);
+}
 
 BigDecimal BigDecimal::Product(const BigDecimal& left, const BigDecimal& right) {
     return BigDecimal(left.m_mantissa * right.m_mantissa, CheckedAdd(left.m_exponent, right.m_exponent));

@@ -26,13 +26,14 @@ public:
     static inline const Decimal _10x14 = Decimal::PowerOfTen(14);
 
     BigDecimal() = default;  // 0 x 10^0
-    BigDecimal(const Decimal& mantissa, int64_t exponent);
+    BigDecimal(const Decimal& mantissa, int64_t exponent)
+        : BigDecimal(Normalised(mantissa.Coefficient(), mantissa.Scale(), mantissa.IsNegative(), exponent)) {}
     template <std::integral T>
         requires(!std::same_as<T, bool>)
     BigDecimal(T value) : BigDecimal(Decimal(value), 0) {}
-    BigDecimal(float value);   // 7 significant digits
-    BigDecimal(double value);  // 15 significant digits
-    BigDecimal(const Decimal& value);
+    BigDecimal(float value) : BigDecimal(Decimal(value), 0) {}   // 7 significant digits
+    BigDecimal(double value) : BigDecimal(Decimal(value), 0) {}  // 15 significant digits
+    BigDecimal(const Decimal& value) : BigDecimal(value, 0) {}
     // Text: a plain decimal or mantissa, "e+", exponent, in the current culture.
     BigDecimal(std::string_view strMantissa);
     BigDecimal(const char* strMantissa) : BigDecimal(std::string_view(strMantissa ? strMantissa : "")) {}
@@ -52,8 +53,16 @@ public:
     void _Init(std::string_view strMantissa);
 
     // Aligns on the larger exponent, scaling the other mantissa down; - is always left - right.
-    friend BigDecimal operator+(const BigDecimal& left, const BigDecimal& right);
-    friend BigDecimal operator-(const BigDecimal& left, const BigDecimal& right);
+    friend BigDecimal operator+(const BigDecimal& left, const BigDecimal& right) {
+        if (Outweighs(left, right)) return left;
+        if (Outweighs(right, left)) return right;
+        return Sum(left, right, false);
+    }
+    friend BigDecimal operator-(const BigDecimal& left, const BigDecimal& right) {
+        if (Outweighs(left, right)) return left;
+        if (Outweighs(right, left)) return FromStoredParts(-right.m_mantissa, right.m_exponent);
+        return Sum(left, right, true);
+    }
     friend BigDecimal operator*(const BigDecimal& left, const BigDecimal& right) {
         const UInt128 a = left.m_mantissa.Coefficient(), b = right.m_mantissa.Coefficient();
         const int scale = left.m_mantissa.Scale() + right.m_mantissa.Scale();
@@ -132,6 +141,14 @@ private:
     // are done here; the rest by _ModifyExponent.
     static BigDecimal Normalised(UInt128 c, int scale, bool negative, int64_t exponent);
     static BigDecimal Product(const BigDecimal& left, const BigDecimal& right);
+    static BigDecimal Sum(const BigDecimal& left, const BigDecimal& right, bool subtract);
+    // A normal-form value 29 or more powers of ten above other, whose scale is at least
+    // other's: other scales down to zero and the sum or difference is this value.
+    static bool Outweighs(const BigDecimal& value, const BigDecimal& other) {
+        return value.m_exponent > other.m_exponent &&
+               uint64_t(value.m_exponent) - uint64_t(other.m_exponent) > uint64_t(Decimal::kMaxScale) &&
+               value.m_mantissa.Scale() >= other.m_mantissa.Scale() && value.m_mantissa.InNormalRange();
+    }
     static bool Greater(const BigDecimal& src, const BigDecimal& desc);
 
     Decimal m_mantissa;

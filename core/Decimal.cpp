@@ -102,6 +102,16 @@ Decimal FromBinary(Binary value, int digits) {
     }
 }
 
+// Drops K zeros at the end of the fraction of c / 10^scale when it has them.
+template <int K>
+void DropZeros(uint64_t& c, int& scale) {
+    constexpr uint64_t kDivisor = uint64_t(kPow10[K]);
+    if (scale >= K && c % kDivisor == 0) {
+        c /= kDivisor;
+        scale -= K;
+    }
+}
+
 // The short decimal a double was written as (1.15, 0.05, 2), for magnitudes from 10^-7 to
 // below 10^15: a decimal c / 10^s with c below 10^15 whose nearest double is the value. Such
 // a decimal lies within half a unit in the double's last place of the value, which is less
@@ -115,13 +125,10 @@ bool ShortDecimalOf(double value, Decimal* result) {
     const int binaryExponent = int((std::bit_cast<uint64_t>(magnitude) >> 52) & 0x7FF) - 1023;
     int scale = 14 - (binaryExponent * 78913 >> 18);
     uint64_t c = uint64_t(magnitude * kExactPow10[scale] + 0.5);
-    for (const int k : {8, 4, 2, 1}) {
-        const uint64_t p = uint64_t(kPow10[k]);
-        if (scale >= k && c % p == 0) {
-            c /= p;
-            scale -= k;
-        }
-    }
+    DropZeros<8>(c, scale);
+    DropZeros<4>(c, scale);
+    DropZeros<2>(c, scale);
+    DropZeros<1>(c, scale);
     if (c >= 1000000000000000ull || double(c) / kExactPow10[scale] != magnitude) return false;
     *result = Decimal::FromParts(c, scale, value < 0);
     return true;

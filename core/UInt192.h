@@ -24,6 +24,13 @@ inline constexpr std::array<UInt128, 39> kPow10 = [] {
 
 inline constexpr UInt128 kTwoTo96 = UInt128(1) << 96;
 
+// For each k, the numbers c below this value have c x 10^k below 2^127.
+inline constexpr std::array<UInt128, 39> kScaleUpLimit = [] {
+    std::array<UInt128, 39> table{};
+    for (size_t k = 0; k < table.size(); ++k) table[k] = ((UInt128(1) << 127) - 1) / kPow10[k] + 1;
+    return table;
+}();
+
 // (hi * 2^64 + lo) / d with hi < d; the remainder goes to *rem.
 inline uint64_t DivideWide(uint64_t hi, uint64_t lo, uint64_t d, uint64_t* rem) {
 #if defined(__x86_64__)

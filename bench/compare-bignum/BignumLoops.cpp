@@ -76,12 +76,14 @@ std::string Price() {
 
 }  // namespace
 
-int main() {
+// With a loop's name as argument, runs only that loop (for profiling).
+int main(int argc, char** argv) {
     const struct {
         const char* name;
         std::string (*loop)();
     } loops[] = {{"sum", Sum}, {"multiply", Multiply}, {"compare", Compare}, {"price", Price}};
     for (const auto& [name, loop] : loops) {
+        if (argc > 1 && std::string(argv[1]) != name) continue;
         loop();
         const auto start = std::chrono::steady_clock::now();
         const std::string result = loop();
