@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <random>
+#include <type_traits>
 #include <vector>
 
 #include "core/BigDecimal.h"
@@ -15,6 +16,10 @@
 #include "Parts.h"
 
 using ProjectQZR::Shared::BigDecimal;
+
+// Values are copied as plain bytes, and the mantissa stays two machine words.
+static_assert(std::is_trivially_copyable_v<BigDecimal> && std::is_trivially_copyable_v<Decimal>);
+static_assert(sizeof(Decimal) == 16 && sizeof(BigDecimal) == 24);
 
 namespace {
 
