@@ -52,7 +52,12 @@ void DivideFullMantissa(benchmark::State& s) { Run(s, kGrownPrice, kBalance, [](
 void Compare(benchmark::State& s) { Run(s, kBalance, kEarning, [](auto& a, auto& b) { return a >= b; }); }
 void CompareFullMantissa(benchmark::State& s) { Run(s, kGrownPrice, kBalance, [](auto& a, auto& b) { return a > b; }); }
 void Ceiling(benchmark::State& s) { Run(s, kGrownPrice, kGrownPrice, [](auto& a, auto&) { return a.Ceiling(); }); }
-void FromDouble(benchmark::State& s) {
+// The price factors the game multiplies by, as doubles with short decimal forms.
+void FromDouble(benchmark::State& s, double factor) {
+    for (auto _ : s) benchmark::DoNotOptimize(BigDecimal(Opaque(factor)));
+}
+// A double with 17 significant digits, which is rounded digit by digit.
+void FromDoubleWithManyDigits(benchmark::State& s) {
     for (auto _ : s) benchmark::DoNotOptimize(BigDecimal(Opaque(double(1.1f))));
 }
 void DisplayText(benchmark::State& s) {
@@ -80,7 +85,11 @@ BENCHMARK(DivideFullMantissa);
 BENCHMARK(Compare);
 BENCHMARK(CompareFullMantissa);
 BENCHMARK(Ceiling);
-BENCHMARK(FromDouble);
+BENCHMARK_CAPTURE(FromDouble, 1.15, 1.15);
+BENCHMARK_CAPTURE(FromDouble, 1.1, 1.1);
+BENCHMARK_CAPTURE(FromDouble, 1.5, 1.5);
+BENCHMARK_CAPTURE(FromDouble, 2.0, 2.0);
+BENCHMARK(FromDoubleWithManyDigits);
 BENCHMARK(DisplayText);
 BENCHMARK(ReadText);
 BENCHMARK(ReadPlainText);

@@ -59,14 +59,6 @@ UInt128 PowerOfTenModulo(int64_t exponent, UInt128 modulus) {
 
 }  // namespace
 
-BigDecimal::BigDecimal(const Decimal& mantissa, int64_t exponent) : m_mantissa(mantissa), m_exponent(exponent) {
-    _ModifyExponent();
-}
-
-BigDecimal::BigDecimal(float value) : BigDecimal(Decimal(value), 0) {}
-BigDecimal::BigDecimal(double value) : BigDecimal(Decimal(value), 0) {}
-BigDecimal::BigDecimal(const Decimal& value) : BigDecimal(value, 0) {}
-
 BigDecimal BigDecimal::FromStoredParts(const Decimal& mantissa, int64_t exponent) {
     BigDecimal value;
     value.m_mantissa = mantissa;
@@ -125,11 +117,63 @@ void BigDecimal::_ModifyIntegerMantissa() {
 
 namespace {
 
+// mantissa x 10^-gap as the product with the power-of-ten factor forms it: the coefficient
+// at `gap` more decimal places, rounded half to even to 28 places; zero from a gap of 29 on.
+void ScaleDown(UInt128& c, int& scale, int64_t gap) {
+    if (gap >= Decimal::kMaxScale + 1) {
+        c = 0;
+        return;
+    }
+    scale += int(gap);
+    if (scale <= Decimal::kMaxScale) return;
+    const UInt128 divisor = kPow10[scale - Decimal::kMaxScale];
+    scale = Decimal::kMaxScale;
+    const UInt128 q = c / divisor, rem = c - q * divisor, half = divisor / 2;
+    c = q + (rem > half || (rem == half && (q & 1) != 0) ? 1 : 0);
+}
+
+// c x 10^k into `result` when it stays below 2^127, so that two such add up without overflow.
+bool ScaleUp(UInt128 c, int k, UInt128& result) {
+    if (c >= uint192::kScaleUpLimit[k]) return false;
+    result = c * kPow10[k];
+    return true;
+}
+
 BigDecimal AddOrSubtract(const BigDecimal& left, const BigDecimal& right, bool subtract) {
     const bool leftIsLarger = left.Exponent() >= right.Exponent();
     const BigDecimal& larger = leftIsLarger ? left : right;
     const BigDecimal& smaller = leftIsLarger ? right : left;
-    const Decimal scaled = ScaledDown(smaller.Mantissa(), Gap(larger.Exponent(), smaller.Exponent()));
+    const int64_t gap = Gap(larger.Exponent(), smaller.Exponent());
+    // The exact sum on 128-bit coefficients where the aligned operands fit them.
+    UInt128 small = smaller.Mantissa().Coefficient();
+    int smallScale = smaller.Mantissa().Scale();
+    if (gap != 0) ScaleDown(small, smallScale, gap);
+    const bool smallNegative = smaller.IsNegative() && small != 0;
+    // The result is first +- second: first is larger, except for left - right with the
+    // right operand larger.
+    const bool swap = subtract && !leftIsLarger;
+    const UInt128 first = swap ? small : larger.Mantissa().Coefficient();
+    const UInt128 second = swap ? larger.Mantissa().Coefficient() : small;
+    const int firstScale = swap ? smallScale : larger.Mantissa().Scale();
+    const int secondScale = swap ? larger.Mantissa().Scale() : smallScale;
+    const bool firstNegative = swap ? smallNegative : larger.IsNegative();
+    const bool secondNegative = (swap ? larger.IsNegative() : smallNegative) != (subtract && second != 0);
+    const int scale = std::max(firstScale, secondScale);
+    UInt128 x, y;
+    if (ScaleUp(first, scale - firstScale, x) && ScaleUp(second, scale - secondScale, y)) {
+        bool negative = secondNegative;
+        if (firstNegative == secondNegative) {
+            x += y;
+        } else if (x >= y) {
+            x -= y;
+            negative = firstNegative;
+        } else {
+            x = y - x;
+        }
+        if (x < kTwoTo96) return BigDecimal(Decimal::FromParts(x, scale, negative), larger.Exponent());
+        return BigDecimal(Decimal::FromScaled(UInt192::From(x), scale, negative), larger.Exponent());
+    }
+    const Decimal scaled = Decimal::FromParts(small, smallScale, smallNegative);
     Decimal mantissa;
     if (!subtract)
         mantissa = larger.Mantissa() + scaled;
@@ -140,11 +184,11 @@ BigDecimal AddOrSubtract(const BigDecimal& left, const BigDecimal& right, bool s
 
 }  // namespace
 
-BigDecimal operator+(const BigDecimal& left, const BigDecimal& right) { return AddOrSubtract(left, right, false); }
+BigDecimal BigDecimal::Sum(const BigDecimal& left, const BigDecimal& right, bool subtract) {
+    return AddOrSubtract(left, right, subtract);
+}
 
-BigDecimal operator-(const BigDecimal& left, const BigDecimal& right) { return AddOrSubtract(left, right, true); }
-
-BigDecimal operator*(const BigDecimal& left, const BigDecimal& right) {
+BigDecimal BigDecimal::Product(const BigDecimal& left, const BigDecimal& right) {
     return BigDecimal(left.m_mantissa * right.m_mantissa, CheckedAdd(left.m_exponent, right.m_exponent));
 }
 
@@ -154,26 +198,26 @@ BigDecimal operator/(const BigDecimal& left, const BigDecimal& right) {
 
 BigDecimal operator%(const BigDecimal& left, const BigDecimal& right) {
     if (left < right) return left;
-    BigDecimal a = left, b = right;
-    a._ModifyIntegerMantissa();
-    b._ModifyIntegerMantissa();
-    const UInt128 divisor = b.m_mantissa.Truncate().Coefficient();
+    // Each operand is a whole coefficient times a power of ten: c x 10^(exponent - scale).
+    // The remainder is taken exactly in units of the smaller power, without first writing
+    // both mantissas as whole decimals, which overflows for coefficients above 2^96 / 10.
+    const UInt128 divisor = right.m_mantissa.Coefficient();
     if (divisor == 0) throw DivideByZeroError("Attempted to divide by zero.");
-    const UInt128 dividend = a.m_mantissa.Truncate().Coefficient();
-    // Both whole mantissas are brought to the smaller exponent; the one with the larger
-    // exponent is multiplied by a power of ten.
+    const UInt128 dividend = left.m_mantissa.Coefficient();
+    const int64_t leftPower = CheckedSubtract(left.m_exponent, left.m_mantissa.Scale());
+    const int64_t rightPower = CheckedSubtract(right.m_exponent, right.m_mantissa.Scale());
     UInt128 remainder;
-    if (a.m_exponent > b.m_exponent) {
-        remainder = MultiplyModulo(dividend % divisor, PowerOfTenModulo(Gap(a.m_exponent, b.m_exponent), divisor), divisor);
+    if (leftPower >= rightPower) {
+        remainder = MultiplyModulo(dividend % divisor, PowerOfTenModulo(Gap(leftPower, rightPower), divisor), divisor);
     } else {
-        const int64_t gap = Gap(b.m_exponent, a.m_exponent);
+        const int64_t gap = Gap(rightPower, leftPower);
         remainder = dividend;
         if (gap <= Decimal::kMaxScale) {
             const UInt192 scaledDivisor = UInt192::Multiply(divisor, kPow10[gap]);
             if (scaledDivisor.FitsIn96() && dividend >= scaledDivisor.Low128()) remainder = dividend % scaledDivisor.Low128();
         }
     }
-    return BigDecimal(Decimal::FromParts(remainder, 0, left.IsNegative()), std::min(a.m_exponent, b.m_exponent));
+    return BigDecimal(Decimal::FromParts(remainder, 0, left.IsNegative()), std::min(leftPower, rightPower));
 }
 
 namespace {
@@ -210,7 +254,7 @@ void BigDecimal::Subtract(const BigDecimal& desc) { AddInPlace(*this, desc, true
 void BigDecimal::Multiply(const BigDecimal& desc) { *this = *this * desc; }
 void BigDecimal::Divide(const BigDecimal& desc) { *this = *this / desc; }
 
-bool operator>(const BigDecimal& src, const BigDecimal& desc) {
+bool BigDecimal::Greater(const BigDecimal& src, const BigDecimal& desc) {
     const bool positiveSrc = !src.m_mantissa.IsZero() && !src.m_mantissa.IsNegative();
     const bool positiveDesc = !desc.m_mantissa.IsZero() && !desc.m_mantissa.IsNegative();
     if (positiveSrc != positiveDesc) return positiveSrc;
@@ -234,6 +278,25 @@ int32_t BigDecimal::GetHashCode() const {
 BigDecimal BigDecimal::Ceiling() {
     Decimal mantissa;
     int64_t exponent = m_exponent;
+    const UInt128 coefficient = m_mantissa.Coefficient();
+    if (m_exponent >= 0 && (coefficient >> 64) == 0 && m_mantissa.Scale() - m_exponent <= 19) {
+        // The same steps on a coefficient below 2^64: round up to `exponent` places, then drop
+        // the zeros at the end of the fraction.
+        uint64_t c = uint64_t(coefficient);
+        int scale = m_mantissa.Scale();
+        if (scale > m_exponent) {
+            const uint64_t divisor = uint64_t(kPow10[scale - m_exponent]);
+            const bool up = !IsNegative() && c % divisor != 0;
+            c = c / divisor + (up ? 1 : 0);
+            scale = int(m_exponent);
+        }
+        while (scale > 0 && c % 10 == 0) {
+            c /= 10;
+            --scale;
+        }
+        *this = BigDecimal(Decimal::FromParts(c, scale, IsNegative()), exponent);
+        return *this;
+    }
     if (m_exponent >= 0) {
         // mantissa x 10^exponent is exact, so rounding it up and dividing back by 10^exponent
         // is rounding the mantissa up to `exponent` places; the division gives the smallest

@@ -1,6 +1,7 @@
 #include "core/numbers/Decimal.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -13,6 +14,10 @@ using uint192::kTwoTo96;
 namespace {
 
 constexpr uint64_t kTen19 = 10000000000000000000ull;
+
+// Every power of ten that is exact as a double.
+constexpr double kExactPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 // floor(value / 10^k) into value, for k >= 1; true when rounding half to even goes up.
 // `tail` says that the digits below `value` were not all zero.
@@ -97,6 +102,38 @@ Decimal FromBinary(Binary value, int digits) {
     }
 }
 
+// Drops K zeros at the end of the fraction of c / 10^scale when it has them.
+template <int K>
+void DropZeros(uint64_t& c, int& scale) {
+    constexpr uint64_t kDivisor = uint64_t(kPow10[K]);
+    if (scale >= K && c % kDivisor == 0) {
+        c /= kDivisor;
+        scale -= K;
+    }
+}
+
+// The short decimal a double was written as (1.15, 0.05, 2), for magnitudes from 10^-7 to
+// below 10^15: a decimal c / 10^s with c below 10^15 whose nearest double is the value. Such
+// a decimal lies within half a unit in the double's last place of the value, which is less
+// than half a unit in its 15th significant digit, so it is the value rounded to 15 digits,
+// with the zeros at the end of the fraction dropped. False when the double has no such short
+// form; the exact rounding then decides.
+bool ShortDecimalOf(double value, Decimal* result) {
+    const double magnitude = std::fabs(value);
+    if (!(magnitude >= 1e-7 && magnitude < 1e15)) return false;
+    // floor(log10 magnitude) or one less, so c has 15 or 16 digits before the zeros go.
+    const int binaryExponent = int((std::bit_cast<uint64_t>(magnitude) >> 52) & 0x7FF) - 1023;
+    int scale = 14 - (binaryExponent * 78913 >> 18);
+    uint64_t c = uint64_t(magnitude * kExactPow10[scale] + 0.5);
+    DropZeros<8>(c, scale);
+    DropZeros<4>(c, scale);
+    DropZeros<2>(c, scale);
+    DropZeros<1>(c, scale);
+    if (c >= 1000000000000000ull || double(c) / kExactPow10[scale] != magnitude) return false;
+    *result = Decimal::FromParts(c, scale, value < 0);
+    return true;
+}
+
 }  // namespace
 
 void Decimal::ThrowPartsOutOfRange() { throw OverflowError("Decimal parts out of range."); }
@@ -122,7 +159,9 @@ Decimal Decimal::PowerOfTen(int64_t k) {
 }
 
 Decimal::Decimal(float value) : Decimal(FromBinary(value, 7)) {}
-Decimal::Decimal(double value) : Decimal(FromBinary(value, 15)) {}
+Decimal::Decimal(double value) {
+    if (!ShortDecimalOf(value, this)) *this = FromBinary(value, 15);
+}
 
 namespace {
 
@@ -229,7 +268,7 @@ Decimal Decimal::operator-() const { return Make(Coefficient(), m_scale, !m_nega
 
 Decimal Decimal::Abs() const { return Make(Coefficient(), m_scale, false); }
 
-int Decimal::Compare(const Decimal& a, const Decimal& b) {
+int Decimal::CompareAligned(const Decimal& a, const Decimal& b) {
     const int signA = a.IsZero() ? 0 : (a.m_negative ? -1 : 1);
     const int signB = b.IsZero() ? 0 : (b.m_negative ? -1 : 1);
     if (signA != signB) return signA < signB ? -1 : 1;
@@ -286,9 +325,6 @@ double Decimal::ToDouble() const {
     double magnitude;
     if (c < (UInt128(1) << 53) && m_scale <= 22) {
         // Both operands are exact doubles, so the one division rounds correctly.
-        static constexpr double kExactPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                 1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                                 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
         magnitude = double(uint64_t(c)) / kExactPow10[m_scale];
     } else {
         const std::string text = Abs().ToInvariantString();

@@ -57,6 +57,11 @@ public:
     int Scale() const { return m_scale; }
     bool IsNegative() const { return m_negative != 0; }
     bool IsZero() const { return (m_lo | m_hi) == 0; }
+    // 1 <= |value| < 10: one non-zero digit before the decimal separator.
+    bool InNormalRange() const {
+        const UInt128 c = Coefficient();
+        return c >= uint192::kPow10[m_scale] && c < uint192::kPow10[m_scale + 1];
+    }
 
     friend Decimal operator+(const Decimal& a, const Decimal& b);
     friend Decimal operator-(const Decimal& a, const Decimal& b);
@@ -105,7 +110,16 @@ public:
     static Decimal ParseInvariant(std::string_view text);
 
 private:
-    static int Compare(const Decimal& a, const Decimal& b);
+    static int Compare(const Decimal& a, const Decimal& b) {
+        // Same sign and scale (zero counts as positive): the coefficients decide.
+        if (a.m_negative == b.m_negative && a.m_scale == b.m_scale) {
+            const UInt128 ca = a.Coefficient(), cb = b.Coefficient();
+            const int magnitude = ca == cb ? 0 : (ca < cb ? -1 : 1);
+            return a.m_negative ? -magnitude : magnitude;
+        }
+        return CompareAligned(a, b);
+    }
+    static int CompareAligned(const Decimal& a, const Decimal& b);
     // No checks: the caller guarantees coefficient < 2^96 and 0 <= scale <= 28.
     static Decimal Make(UInt128 coefficient, int scale, bool negative);
     [[noreturn]] static void ThrowPartsOutOfRange();

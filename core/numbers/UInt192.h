@@ -24,6 +24,13 @@ inline constexpr std::array<UInt128, 39> kPow10 = [] {
 
 inline constexpr UInt128 kTwoTo96 = UInt128(1) << 96;
 
+// For each k, the numbers c below this value have c x 10^k below 2^127.
+inline constexpr std::array<UInt128, 39> kScaleUpLimit = [] {
+    std::array<UInt128, 39> table{};
+    for (size_t k = 0; k < table.size(); ++k) table[k] = ((UInt128(1) << 127) - 1) / kPow10[k] + 1;
+    return table;
+}();
+
 // (hi * 2^64 + lo) / d with hi < d; the remainder goes to *rem.
 inline uint64_t DivideWide(uint64_t hi, uint64_t lo, uint64_t d, uint64_t* rem) {
 #if defined(__x86_64__)
@@ -36,6 +43,21 @@ inline uint64_t DivideWide(uint64_t hi, uint64_t lo, uint64_t d, uint64_t* rem) 
     *rem = uint64_t(n % d);
     return uint64_t(n / d);
 #endif
+}
+
+// c % 10 without a 128-bit division.
+inline uint64_t Remainder10(UInt128 c) {
+    const uint64_t high = uint64_t(c >> 64), low = uint64_t(c);
+    if (high == 0) return low % 10;
+    return (high % 10 * 6 + low % 10) % 10;  // 2^64 = 6 (mod 10)
+}
+
+// c / 10 without a 128-bit division call.
+inline UInt128 Quotient10(UInt128 c) {
+    const uint64_t high = uint64_t(c >> 64), low = uint64_t(c);
+    if (high == 0) return low / 10;
+    uint64_t rem;
+    return (UInt128(high / 10) << 64) | DivideWide(high % 10, low, 10, &rem);
 }
 
 // How many of the last digits of c, at most `max`, are zeros.
