@@ -17,11 +17,11 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     }
 }
 
-int32_t ReadInt(std::string_view text, std::string_view line) {
+int32_t ReadInt(std::string_view text, const char* field) {
     int32_t value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || ec != std::errc() || end != text.data() + text.size())
-        throw std::invalid_argument("malformed asset-list line: " + std::string(line));
+        throw std::invalid_argument(std::string(field) + " \"" + std::string(text) + "\" is not a whole number");
     return value;
 }
 
@@ -34,14 +34,28 @@ std::string BundleName(std::string_view filename) {
 
 }  // namespace
 
+bool AssetVersionData::IsSafeFileName(std::string_view filename) {
+    if (filename.empty()) return false;
+    for (std::string_view part : Split(filename, '/')) {
+        if (part.empty() || part == "." || part == "..") return false;
+        for (char c : part)
+            if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '@' || c == '^' ||
+                  c == '-'))
+                return false;
+    }
+    return true;
+}
+
 std::optional<AssetVersionData> AssetVersionData::GetData(std::string_view line) {
     if (line.empty()) return std::nullopt;
     std::vector<std::string_view> fields = Split(line, ',');
-    if (fields.size() < 4) throw std::invalid_argument("malformed asset-list line: " + std::string(line));
+    if (fields.size() < 4) throw std::invalid_argument("fewer than four fields");
     AssetVersionData data;
-    data.version = ReadInt(fields[0], line);
+    data.version = ReadInt(fields[0], "version");
+    if (!IsSafeFileName(fields[1]))
+        throw std::invalid_argument("file name \"" + std::string(fields[1]) + "\" is not a safe bundle name");
     data.filename = fields[1];
-    data.revision = ReadInt(fields[2], line);
+    data.revision = ReadInt(fields[2], "revision");
     data.hash = fields[3];
     if (fields.size() >= 5) data.lookuptable = std::string(fields[4]);
     return data;
@@ -50,11 +64,21 @@ std::optional<AssetVersionData> AssetVersionData::GetData(std::string_view line)
 AssetVersionList AssetVersions::Load(std::span<const uint8_t> data) {
     AssetVersionList list;
     std::string_view text(reinterpret_cast<const char*>(data.data()), data.size());
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     size_t start = 0;
-    while (start <= text.size()) {
+    for (int lineNumber = 1; start <= text.size(); ++lineNumber) {
         size_t end = text.find_first_of("\r\n", start);
         std::string_view line = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-        if (auto entry = AssetVersionData::GetData(line)) list.Add(BundleName(entry->filename), *entry);
+        std::optional<AssetVersionData> entry;
+        try {
+            entry = AssetVersionData::GetData(line);
+        } catch (const std::invalid_argument& e) {
+            throw std::invalid_argument("line " + std::to_string(lineNumber) + ": " + e.what());
+        }
+        if (entry) {
+            std::string name = BundleName(entry->filename);
+            list.Add(std::move(name), std::move(*entry));
+        }
         if (end == std::string_view::npos) break;
         start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
     }

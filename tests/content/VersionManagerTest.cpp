@@ -29,6 +29,8 @@ public:
         engine::WorldOptions options;
         options.services.dataFolder = data.path();
         options.services.builtInDataFolder = builtIn.path();
+        options.services.streamingAssetsFolder = builtIn.path();
+        options.services.generatedDataFolder = generated.path();
         world = std::make_unique<engine::World>(options);
     }
     ~VersionWorld() { web::HttpClient::WaitForAll(); }
@@ -43,7 +45,10 @@ public:
         Run run;
         VersionManager::Instance().LoadResourceData(
             revision, refsUrl, avUrl, [&run](const Bytes& b) { run.tables.push_back(Text(b)); },
-            [&run](bool attached, const Bytes& b) { run.assetLists.emplace_back(attached, Text(b)); },
+            [&run](bool attached, const Bytes& b, const std::string&) {
+                run.assetLists.emplace_back(attached, Text(b));
+                return true;
+            },
             [&run](bool ok) { run.end = ok; });
         StepUntil(*world, [&run] { return run.end.has_value(); });
         return run;
@@ -51,6 +56,7 @@ public:
 
     TempFolder data;
     TempFolder builtIn;
+    TempFolder generated;
     std::unique_ptr<engine::World> world;
 };
 
