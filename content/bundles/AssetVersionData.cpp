@@ -2,19 +2,22 @@
 
 #include <charconv>
 #include <stdexcept>
-#include <vector>
+#include <array>
 
 namespace YARQAssets {
 namespace {
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    for (size_t start = 0;;) {
+// The first fields of a line (those after the last kept one are ignored); answers how many.
+template <size_t N>
+size_t SplitFirst(std::string_view text, char separator, std::array<std::string_view, N>& parts) {
+    size_t count = 0;
+    for (size_t start = 0; count < N;) {
         size_t at = text.find(separator, start);
-        parts.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-        if (at == std::string_view::npos) return parts;
+        parts[count++] = text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start);
+        if (at == std::string_view::npos) break;
         start = at + 1;
     }
+    return count;
 }
 
 int32_t ReadInt(std::string_view text, const char* field) {
@@ -36,7 +39,11 @@ std::string BundleName(std::string_view filename) {
 
 bool AssetVersionData::IsSafeFileName(std::string_view filename) {
     if (filename.empty()) return false;
-    for (std::string_view part : Split(filename, '/')) {
+    for (size_t start = 0; start <= filename.size();) {
+        size_t slash = filename.find('/', start);
+        if (slash == std::string_view::npos) slash = filename.size();
+        const std::string_view part = filename.substr(start, slash - start);
+        start = slash + 1;
         if (part.empty() || part == "." || part == "..") return false;
         for (char c : part)
             if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '@' || c == '^' ||
@@ -48,8 +55,9 @@ bool AssetVersionData::IsSafeFileName(std::string_view filename) {
 
 std::optional<AssetVersionData> AssetVersionData::GetData(std::string_view line) {
     if (line.empty()) return std::nullopt;
-    std::vector<std::string_view> fields = Split(line, ',');
-    if (fields.size() < 4) throw std::invalid_argument("fewer than four fields");
+    std::array<std::string_view, 5> fields;
+    const size_t count = SplitFirst(line, ',', fields);
+    if (count < 4) throw std::invalid_argument("fewer than four fields");
     AssetVersionData data;
     data.version = ReadInt(fields[0], "version");
     if (!IsSafeFileName(fields[1]))
@@ -57,7 +65,7 @@ std::optional<AssetVersionData> AssetVersionData::GetData(std::string_view line)
     data.filename = fields[1];
     data.revision = ReadInt(fields[2], "revision");
     data.hash = fields[3];
-    if (fields.size() >= 5) data.lookuptable = std::string(fields[4]);
+    if (count >= 5) data.lookuptable = std::string(fields[4]);
     return data;
 }
 
