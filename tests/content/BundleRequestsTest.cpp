@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/BundleFixture.h"
+#include "content/bundles/AssetDownloadChecker.h"
 #include "content/versions/ResourceManager.h"
 #include "platform/engine/LogCapture.h"
 
@@ -115,4 +116,34 @@ TEST_F(BundleRequests, TheResourceFrontResolvesShortNamesAndRemembersAnswers) {
     ResourceManager::Clear();
     w.Frames(5);
     EXPECT_EQ(answered.size(), 4u) << "a request pending at the clearing is never answered";
+}
+
+TEST_F(BundleRequests, TheProgressTrackerReportsTheMeanAndClearsItselfAtOne) {
+    const std::string more = w.AddBuiltIn("extra", {"x"});
+    w.assets().LoadAssetList(true, BundleWorld::Bytes(list + more), "1.av");
+    w.assets().LoadImage("cats^cat_a", SaveFlag::Global, {});
+    w.assets().LoadImage("dishes^fish", SaveFlag::Global, {});
+    w.assets().LoadImage("extra^x", SaveFlag::Global, {});
+    YARQAssets::AssetDownloadChecker checker;
+    std::vector<float> means;
+    struct Sink {
+        std::vector<float>* out;
+        void On(float mean) { out->push_back(mean); }
+    } sink{&means};
+    checker.CheckPreloadState({"cats^cat_a", "dishes^fish", "extra^x"},
+                              YARQAssets::AssetDownloadChecker::ProgressObserver::Of<&Sink::On>(&sink));
+    ASSERT_TRUE(checker.IsProcessing());
+    checker.OnAssetProgress("cats", 1.0f);
+    checker.OnAssetProgress("dishes", 0.5f);
+    EXPECT_FLOAT_EQ(means.back(), 0.5f);
+    w.Frames(10);
+    EXPECT_FLOAT_EQ(means.back(), 1.0f);
+    EXPECT_FALSE(checker.IsProcessing()) << "the report that reaches 1 clears the tracker";
+
+    YARQAssets::AssetDownloadChecker idle;
+    std::vector<float> once;
+    Sink other{&once};
+    idle.CheckPreloadState({"cats^cat_a"}, YARQAssets::AssetDownloadChecker::ProgressObserver::Of<&Sink::On>(&other));
+    EXPECT_EQ(once, std::vector<float>{1.0f}) << "nothing to follow: 1 at once";
+    EXPECT_FALSE(idle.IsProcessing());
 }
