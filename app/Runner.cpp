@@ -31,9 +31,14 @@ void InstallTimelineSink() {
 
 }  // namespace
 
+void Runner::TrustExtraCaFile() const {
+    if (!options_.caFile.empty()) web::HttpClient::SetExtraCaFile(options_.caFile);
+}
+
 int Runner::Run() {
     try {
         CommonDefine::resource_url = options_.resourceServer;
+        TrustExtraCaFile();
         engine::WorldOptions worldOptions;
         worldOptions.services.dataFolder = options_.dataDir;
         worldOptions.services.seed = options_.seed;

@@ -10,5 +10,6 @@ public:
     int Run();
 
 private:
+    void TrustExtraCaFile() const;
     RunnerOptions options_;
 };

@@ -18,6 +18,7 @@ const char* kUsage =
     "  --resource-server URL\n"
     "                  address of the resource-server check, e.g. http://host:port/CheckClient\n"
     "                  (default: none; the game starts on its built-in content)\n"
+    "  --ca-file PATH  a CA certificate file trusted besides the system's (test servers)\n"
     "  --no-autoplay   no scripted player: nobody answers the game's questions\n"
     "  --help          this text\n"
     "  --version       the version\n";
@@ -76,6 +77,10 @@ std::optional<RunnerOptions> RunnerOptions::Parse(const std::vector<std::string>
             const std::string* v = value();
             if (!v || v->empty()) return fail("--resource-server needs an address");
             options.resourceServer = *v;
+        } else if (arg == "--ca-file") {
+            const std::string* v = value();
+            if (!v || v->empty()) return fail("--ca-file needs a file");
+            options.caFile = *v;
         } else if (arg == "--autoplay") {
             options.autoplay = true;
         } else if (arg == "--no-autoplay") {

@@ -10,6 +10,7 @@ struct RunnerOptions {
     std::string dataDir;        // persistent data folder
     int seed = 1;
     std::string firstScene = "EyeCatch";
+    std::string caFile;          // extra trusted CA file (--ca-file); empty: the system's store only
     std::string resourceServer;  // address of the resource-server check; empty: none configured
     bool autoplay = true;        // the scripted player answers what a player must answer
 

@@ -213,8 +213,8 @@ void PhaseTitle::LoadingResourceFiles() {
     };
     versions.LoadResourceData(
         result.ResourceVersion, result.RefsFileName, result.AvFileName, nullptr,
-        [](bool is_attached, const VersionManager::Bytes& list) {
-            YARQAssets::AssetManager::Instance().LoadAssetList(is_attached, list);
+        [](bool is_attached, const VersionManager::Bytes& list, const std::string& file_name) {
+            return YARQAssets::AssetManager::Instance().LoadAssetList(is_attached, list, file_name);
         },
         [self](bool success) {
             if (self) self->OnCallbackResourceLoad(success);
@@ -232,9 +232,18 @@ void PhaseTitle::LoadTables(bool success) {
     // back to the other built-in archive, so the title does not wait for ever.
     std::shared_ptr<const ResourceManager::Bytes> builtIn = ResourceManager::Load("table", false);
     DataManager::Instance().Load(builtIn ? std::span<const uint8_t>(*builtIn) : std::span<const uint8_t>());
-    YARQAssets::AssetManager::Instance().LoadLookupTable();
+    InstallBuiltInAssetList();
     m_isLocalFileLoadComplete = true;
     m_isResourceLoadComplete = true;
+}
+
+void PhaseTitle::InstallBuiltInAssetList() {
+    // Without a usable run the built-in bundles still serve: their list goes in before the
+    // lookup table is rebuilt from it.
+    YARQAssets::AssetManager& assets = YARQAssets::AssetManager::Instance();
+    assets.ClearAssetLists();
+    assets.LoadAttachedAssetList(VersionManager::Instance().GetAssetFileVersion(true));
+    assets.LoadLookupTable();
 }
 
 void PhaseTitle::RecommendUpdateAppUpdate() {

@@ -72,6 +72,7 @@ private:
     void ResourceServerCheckUpdate();
     void LoadingResourceFiles();
     void LoadTables(bool success);
+    void InstallBuiltInAssetList();
     void RecommendUpdateAppUpdate();
     void GameServerLogin();
     void GameServerLoginUpdate();

@@ -1,32 +1,40 @@
 #include "content/bundles/AssetVersionData.h"
 
 #include <stdexcept>
-#include <vector>
+#include <array>
 
 #include "core/numbers/IntegerText.h"
 
 namespace YARQAssets {
 namespace {
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    for (size_t start = 0;;) {
+// The first fields of a line (those after the last kept one are ignored); answers how many.
+template <size_t N>
+size_t SplitFirst(std::string_view text, char separator, std::array<std::string_view, N>& parts) {
+    size_t count = 0;
+    for (size_t start = 0; count < N;) {
         size_t at = text.find(separator, start);
-        parts.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-        if (at == std::string_view::npos) return parts;
+        parts[count++] = text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start);
+        if (at == std::string_view::npos) break;
         start = at + 1;
     }
+    return count;
 }
 
-// One field of a line into its member; false when it does not read.
-bool ReadField(std::string_view text, int32_t& out) { return IntegerText::TryRead(text, out); }
-bool ReadField(std::string_view text, std::string& out) {
-    out = std::string(text);
-    return true;
+// One field of a line into its member; the reason when it does not read.
+std::optional<std::string> ReadField(std::string_view text, int32_t& out) {
+    int32_t value = 0;
+    if (!IntegerText::TryRead(text, value)) return "\"" + std::string(text) + "\" is not a whole number";
+    out = value;
+    return std::nullopt;
 }
-bool ReadField(std::string_view text, std::optional<std::string>& out) {
+std::optional<std::string> ReadField(std::string_view text, std::string& out) {
     out = std::string(text);
-    return true;
+    return std::nullopt;
+}
+std::optional<std::string> ReadField(std::string_view text, std::optional<std::string>& out) {
+    out = std::string(text);
+    return std::nullopt;
 }
 
 std::string BundleName(std::string_view filename) {
@@ -38,27 +46,56 @@ std::string BundleName(std::string_view filename) {
 
 }  // namespace
 
+bool AssetVersionData::IsSafeFileName(std::string_view filename) {
+    if (filename.empty()) return false;
+    for (size_t start = 0; start <= filename.size();) {
+        size_t slash = filename.find('/', start);
+        if (slash == std::string_view::npos) slash = filename.size();
+        const std::string_view part = filename.substr(start, slash - start);
+        start = slash + 1;
+        if (part.empty() || part == "." || part == "..") return false;
+        for (char c : part)
+            if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '@' || c == '^' ||
+                  c == '-'))
+                return false;
+    }
+    return true;
+}
+
 std::optional<AssetVersionData> AssetVersionData::GetData(std::string_view line) {
     if (line.empty()) return std::nullopt;
-    std::vector<std::string_view> fields = Split(line, ',');
-    if (fields.size() < 4) throw std::invalid_argument("malformed asset-list line: " + std::string(line));
+    std::array<std::string_view, 5> fields;
+    const size_t count = SplitFirst(line, ',', fields);
+    if (count < 4) throw std::invalid_argument("fewer than four fields");
     AssetVersionData data;
-    bool read = true;
-    engine::VisitFieldsIndexed(data, [&](std::size_t i, std::string_view, auto& member) {
-        if (i < fields.size()) read = read && ReadField(fields[i], member);
+    engine::VisitFieldsIndexed(data, [&](std::size_t i, std::string_view name, auto& member) {
+        if (i >= count) return;
+        if (std::optional<std::string> error = ReadField(fields[i], member))
+            throw std::invalid_argument(std::string(name) + " " + *error);
     });
-    if (!read) throw std::invalid_argument("malformed asset-list line: " + std::string(line));
+    if (!IsSafeFileName(data.filename))
+        throw std::invalid_argument("file name \"" + data.filename + "\" is not a safe bundle name");
     return data;
 }
 
 AssetVersionList AssetVersions::Load(std::span<const uint8_t> data) {
     AssetVersionList list;
     std::string_view text(reinterpret_cast<const char*>(data.data()), data.size());
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     size_t start = 0;
-    while (start <= text.size()) {
+    for (int lineNumber = 1; start <= text.size(); ++lineNumber) {
         size_t end = text.find_first_of("\r\n", start);
         std::string_view line = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-        if (auto entry = AssetVersionData::GetData(line)) list.Add(BundleName(entry->filename), *entry);
+        std::optional<AssetVersionData> entry;
+        try {
+            entry = AssetVersionData::GetData(line);
+        } catch (const std::invalid_argument& e) {
+            throw std::invalid_argument("line " + std::to_string(lineNumber) + ": " + e.what());
+        }
+        if (entry) {
+            std::string name = BundleName(entry->filename);
+            list.Add(std::move(name), std::move(*entry));
+        }
         if (end == std::string_view::npos) break;
         start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
     }

@@ -26,9 +26,12 @@ struct AssetVersionData {
                                  engine::F("lookuptable", &A::lookuptable));
     }
 
-    // The parsed line; nothing for an empty line. Throws std::invalid_argument for a line
-    // with fewer than four fields or a version or revision that is not a whole number.
+    // The parsed line; nothing for an empty line. Throws std::invalid_argument (with the
+    // reason) for a line with fewer than four fields, a version or revision that is not a whole
+    // number, or a file name that would leave the bundle folder: it must be "/"-joined parts of
+    // [a-z0-9._@^-], none of them empty, "." or "..".
     static std::optional<AssetVersionData> GetData(std::string_view line);
+    static bool IsSafeFileName(std::string_view filename);
 };
 
 // A whole asset list keyed by bundle name (the file name without folder and last extension);
@@ -38,7 +41,8 @@ using AssetVersionList = OrderedDictionary<std::string, AssetVersionData>;
 class AssetVersions {
 public:
     static constexpr const char* FILE_EXTENTION = ".av";
-    // Throws std::invalid_argument for a malformed line; nothing of the list is kept then.
+    // Throws std::invalid_argument ("line N: reason") for a malformed line; nothing of the
+    // list is kept then. A leading UTF-8 byte-order mark is skipped.
     static AssetVersionList Load(std::span<const uint8_t> data);
 };
 

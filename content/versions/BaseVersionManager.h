@@ -2,7 +2,6 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -15,6 +14,8 @@
 #include "core/numbers/IntegerText.h"
 #include "core/singletons/MonoSingleton.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/AtomicFile.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Routine.h"
 #include "platform/web/HttpClient.h"
@@ -49,13 +50,15 @@ public:
         int32_t target_version = 0;  // 0 for a built-in copy
         std::string target_url;
         int32_t try_count = 0;
+        bool from_cache = false;  // the address is our own cache copy (file://)
     };
 
     using Bytes = std::vector<uint8_t>;
     using ProcessingEvent = std::function<void(VersionType, float)>;
     using EndEvent = std::function<void(bool)>;
     using TablesEvent = std::function<void(const Bytes&)>;
-    using AssetListsEvent = std::function<void(bool is_attached, const Bytes&)>;
+    // Answers whether the list was accepted; a cached list that is refused is deleted.
+    using AssetListsEvent = std::function<bool(bool is_attached, const Bytes&, const std::string& file_name)>;
 
     static constexpr const char* REFSFILE_EXTENTION = ".refs";
     static constexpr const char* ASSETLIST_EXTENTION = ".av";
@@ -89,6 +92,12 @@ public:
     // receives true at the end, or false when a file failed twice.
     void LoadResourceData(int32_t revision, const std::string& fileURL, const std::string& avURL,
                           TablesEvent eventTables, AssetListsEvent eventAssetLists, EndEvent eventEnd) {
+        // A run starts afresh: nothing left from an earlier failed run, and no asset lists, so
+        // only what this run installs is active.
+        this->StopCoroutine(m_wwwEnum);
+        m_listDownload.clear();
+        m_activatedDownload.reset();
+        AssetManager::Instance().ClearAssetLists();
         m_eventLoadTables = std::move(eventTables);
         m_eventLoadAssetLists = std::move(eventAssetLists);
         m_eventEnd = std::move(eventEnd);
@@ -169,14 +178,23 @@ private:
         if (target_version != data.attached) AddDownloadList(type, url, target_version, ASSETLIST_EXTENTION);
     }
 
-    void AddBuiltInCopy(VersionType type, const std::string& url) { m_listDownload.push_back({type, 0, url, 0}); }
+    void AddBuiltInCopy(VersionType type, const std::string& url) {
+        m_listDownload.push_back({type, 0, url, 0, true});
+    }
 
     void AddDownloadList(VersionType type, std::string url, int32_t target_version, const std::string& ext) {
         const std::string cached = GetVersionFilePath() + std::to_string(target_version) + ext;
         std::error_code ec;
-        if (std::filesystem::exists(cached, ec)) url = "file://" + cached;
+        const bool from_cache = std::filesystem::exists(cached, ec);
+        if (from_cache) url = "file://" + cached;
         if (url.empty()) return;
-        m_listDownload.push_back({type, target_version, std::move(url), 0});
+        m_listDownload.push_back({type, target_version, std::move(url), 0, from_cache});
+    }
+
+    std::string ActiveCachePath() const {
+        const DownloadData& active = *m_activatedDownload;
+        const VersionData& data = active.type == VersionType::Ref ? m_RefsData : m_AssetData;
+        return GetVersionFilePath() + std::to_string(active.target_version) + data.extension;
     }
 
     void SetNextDownload(bool is_success) {
@@ -191,12 +209,17 @@ private:
         SendWWW(m_activatedDownload->target_url);
     }
 
-    void SendWWW(const std::string& url) { m_wwwEnum = this->StartCoroutine(ProcessWWW(url)); }
+    void SendWWW(const std::string& url) {
+        m_wwwEnum = this->StartCoroutine(ProcessWWW(url, m_activatedDownload && m_activatedDownload->from_cache));
+    }
 
-    engine::Routine ProcessWWW(std::string url) {
+    // Server-named addresses may only be http(s); file:// is for our own cache and built-in copies.
+    engine::Routine ProcessWWW(std::string url, bool local) {
         web::HttpRequest request;
         request.url = url;
         request.timeoutMs = kFetchTimeoutMs;
+        request.maxResponseBytes = kMaxFileBytes;
+        request.allowedSchemes = local ? std::vector<std::string>{"file"} : std::vector<std::string>{"http", "https"};
         std::shared_ptr<web::HttpTransfer> transfer = web::HttpClient::Start(std::move(request));
         // A fetch stopped with its routine (Clear, or the manager going away) is aborted.
         struct AbortWhenStopped {
@@ -221,6 +244,8 @@ private:
         if (!m_activatedDownload) return;
         DownloadData& active = *m_activatedDownload;
         if (!response.ok() || response.body.empty()) {
+            engine::Log::Warning("versioned file " + active.target_url + " not fetched: " +
+                                 (response.ok() ? std::string("no data") : response.error));
             ++active.try_count;
             if (active.try_count < TRY_MAX_COUNT) {
                 SendWWW(active.target_url);
@@ -239,31 +264,37 @@ private:
         } else if (active.target_version > 0) {
             ClientVersion::SetABVersion(active.target_version);
             CompleteDownload(VersionType::Asset, active.target_version, std::to_string(active.target_version));
-            ExtensionFunction::SafeInvoke(m_eventLoadAssetLists, false, bytes);
-        } else {
-            ExtensionFunction::SafeInvoke(m_eventLoadAssetLists, true, bytes);
+            const std::string name = std::to_string(active.target_version) + m_AssetData.extension;
+            const bool accepted = !m_eventLoadAssetLists || m_eventLoadAssetLists(false, bytes, name);
+            if (!accepted) {
+                // A refused list is not kept: the next run fetches it again.
+                std::error_code ec;
+                std::filesystem::remove(ActiveCachePath(), ec);
+            }
+        } else if (m_eventLoadAssetLists) {
+            m_eventLoadAssetLists(true, bytes, m_AssetData.GetAttachedFileName());
         }
         m_activatedDownload.reset();
         SetNextDownload(true);
     }
 
     // Stores a fetched file in the cache folder unless a file of that name is there already.
-    // A partly written file is removed, so that a later run does not take it for a cached copy.
+    // The file is written whole or not at all, so a later run never takes a part for a copy.
     static bool WriteData(const Bytes& data, const std::string& target_file_name) {
         const std::filesystem::path path = GetVersionFilePath() + target_file_name;
         std::error_code ec;
         if (std::filesystem::exists(path, ec)) return true;
         std::filesystem::create_directories(path.parent_path(), ec);
-        {
-            std::ofstream out(path, std::ios::binary);
-            if (out) out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
-            if (out && out.flush()) return true;
-        }
-        std::filesystem::remove(path, ec);
+        std::string error;
+        if (engine::AtomicFile::Write(path, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()),
+                                      error))
+            return true;
+        engine::Log::Warning("versioned file " + target_file_name + " not cached: " + error);
         return false;
     }
 
     static constexpr int kFetchTimeoutMs = 60000;
+    static constexpr size_t kMaxFileBytes = 64u * 1024u * 1024u;
     engine::Coroutine m_wwwEnum;
 };
 

@@ -1,13 +1,14 @@
 #include "content/versions/LocalVersionChecker.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <cctype>
 #include <limits>
 
 #include "content/versions/ClientVersion.h"
 #include "core/numbers/IntegerText.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/AtomicFile.h"
+#include "platform/engine/FileReader.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
@@ -20,6 +21,7 @@ namespace {
 
 constexpr const char* kDownloadRoutine = "DownloadLocalization";
 constexpr int kDownloadTimeoutMs = 60000;
+constexpr size_t kMaxFileBytes = 32u * 1024u * 1024u;
 
 std::filesystem::path CachePath(const std::string& file_name) {
     return std::filesystem::path(engine::Application::temporaryCachePath()) / file_name;
@@ -28,15 +30,23 @@ std::filesystem::path CachePath(const std::string& file_name) {
 }  // namespace
 
 std::string LocalVersionChecker::FileName(const std::string& url) {
-    size_t slash = url.find_last_of('/');
-    return slash == std::string::npos ? url : url.substr(slash + 1);
+    std::string path = url.substr(0, url.find_first_of("?#"));
+    size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool LocalVersionChecker::IsCacheableName(const std::string& file_name) {
+    if (file_name.empty() || file_name == "." || file_name == "..") return false;
+    for (char c : file_name)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '_' && c != '-') return false;
+    return true;
 }
 
 int32_t LocalVersionChecker::GetLocalVersion(const std::string& url) {
     if (url.empty()) return 0;
     const std::string name = FileName(url);
     std::error_code ec;
-    if (!std::filesystem::exists(CachePath(name), ec)) return 0;
+    if (!IsCacheableName(name) || !std::filesystem::exists(CachePath(name), ec)) return 0;
     const std::string stem = std::filesystem::path(name).stem().string();
     return IntegerText::Read<int32_t>(stem).value;
 }
@@ -53,9 +63,17 @@ void LocalVersionChecker::CheckLocalizationVersion(const std::string& file_url, 
 
 void LocalVersionChecker::DownloadLocalFile(const std::string& file_url) {
     StopCoroutine(kDownloadRoutine);
-    if (LoadFile(FileName(file_url))) {
+    const std::string name = FileName(file_url);
+    if (LoadFile(name)) {
         ClientVersion::CurrLocalizationVersion = GetLocalVersion(file_url);
-        Processing();
+        if (Processing()) {
+            engine::Log::Info("localisation: " + name + " from cache, version " +
+                              std::to_string(ClientVersion::CurrLocalizationVersion));
+        } else {
+            // An unreadable copy is dropped, so the next start downloads the file again.
+            std::error_code ec;
+            std::filesystem::remove(CachePath(name), ec);
+        }
         Close();
         return;
     }
@@ -63,23 +81,25 @@ void LocalVersionChecker::DownloadLocalFile(const std::string& file_url) {
 }
 
 bool LocalVersionChecker::LoadFile(const std::string& file_name) {
-    std::error_code ec;
-    const std::filesystem::path path = CachePath(file_name);
-    if (file_name.empty() || !std::filesystem::is_regular_file(path, ec)) return false;
-    std::ifstream in(path, std::ios::binary);
-    m_srcData.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (!IsCacheableName(file_name)) return false;
+    std::optional<std::string> bytes = engine::FileReader::ReadAll(CachePath(file_name));
+    if (!bytes) return false;
+    m_srcData.assign(bytes->begin(), bytes->end());
     return !m_srcData.empty();
 }
 
 bool LocalVersionChecker::WriteFile(const std::string& file_name, const Bytes& data) {
+    if (!IsCacheableName(file_name)) {
+        engine::Log::Warning("localisation file name \"" + file_name + "\" is not cached");
+        return false;
+    }
     std::error_code ec;
     const std::filesystem::path path = CachePath(file_name);
     std::filesystem::create_directories(path.parent_path(), ec);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
-    if (out.flush()) return true;
-    out.close();
-    std::filesystem::remove(path, ec);
+    std::string error;
+    if (engine::AtomicFile::Write(path, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()), error))
+        return true;
+    engine::Log::Warning("localisation file not cached: " + error);
     return false;
 }
 
@@ -90,28 +110,37 @@ engine::Routine LocalVersionChecker::DownloadLocalization(std::string file_url) 
     web::HttpRequest request;
     request.url = url;
     request.timeoutMs = kDownloadTimeoutMs;
+    request.maxResponseBytes = kMaxFileBytes;
     std::shared_ptr<web::HttpTransfer> transfer = web::HttpClient::Start(std::move(request));
     while (!transfer->isDone()) co_await engine::NextFrame();
     const web::HttpResponse& response = transfer->response();
     if (response.ok()) {
         m_srcData.assign(response.body.begin(), response.body.end());
-        if (WriteFile(FileName(file_url), m_srcData)) ClientVersion::CurrLocalizationVersion = GetLocalVersion(file_url);
-        Processing();
+        const std::string name = FileName(file_url);
+        if (WriteFile(name, m_srcData)) ClientVersion::CurrLocalizationVersion = GetLocalVersion(file_url);
+        if (Processing()) {
+            engine::Log::Info("localisation: " + name + " downloaded, version " +
+                              std::to_string(ClientVersion::CurrLocalizationVersion));
+        } else {
+            std::error_code ec;
+            if (IsCacheableName(name)) std::filesystem::remove(CachePath(name), ec);
+        }
     } else {
         engine::Log::Warning("localisation file not downloaded: " + response.error);
     }
     Close();
 }
 
-void LocalVersionChecker::Processing() {
+bool LocalVersionChecker::Processing() {
     YARQ::Engine::Utility::CFileCompressor::TableTexts entries;
     std::string error;
     if (m_srcData.empty() || !YARQ::Engine::Utility::CFileCompressor::ExtractToDataStrings(m_srcData, entries, &error) ||
         entries.empty()) {
         engine::Log::Warning("localisation file not imported: " + (error.empty() ? std::string("no entry") : error));
-        return;
+        return false;
     }
     ProcessData(entries.begin()->second);
+    return true;
 }
 
 void LocalVersionChecker::ProcessData(const std::string& data) {

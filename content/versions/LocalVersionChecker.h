@@ -17,8 +17,10 @@ public:
 
     void CheckLocalizationVersion(const std::string& file_url, std::function<void()> callback);
 
-    // The last path part of the address ("12.zip").
+    // The last path part of the address without its query ("12.zip").
     static std::string FileName(const std::string& url);
+    // Only names of [A-Za-z0-9._-] are kept in the cache folder.
+    static bool IsCacheableName(const std::string& file_name);
     // 0 for an empty address or when no cache copy exists; else the file name without its
     // extension read as a number (0 when it is not one).
     static int32_t GetLocalVersion(const std::string& url);
@@ -28,7 +30,8 @@ private:
     bool LoadFile(const std::string& file_name);
     static bool WriteFile(const std::string& file_name, const Bytes& data);
     engine::Routine DownloadLocalization(std::string file_url);
-    void Processing();
+    // Unpacks and imports the archive; false when it could not be read.
+    bool Processing();
     void ProcessData(const std::string& data);
     void Close();
 

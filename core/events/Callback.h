@@ -11,8 +11,10 @@
 // A callback made from a lambda or another callable is equal only to its own copies.
 // An empty callback is false and equal to every other empty one.
 //
-// A member callback's target is an engine object and owns the callback; a lambda that
-// captures an object's `this` is given that object as its owner:
+// A member callback whose target is an engine object is owned by it: once the object is
+// destroyed the callback reads as false and is never called. A target that is not an engine
+// object is a plain value whose holder removes its callbacks before it goes (it is never
+// checked). A lambda that captures an object's `this` is given that object as its owner:
 //   Callback<void()>(this, [this] { Refresh(); })
 // Once the owner is destroyed the callback reads as false and calling it does nothing (a
 // result is value-initialised), so a list holding it skips it and may drop it.
@@ -41,12 +43,10 @@ public:
     // The member operation `Method` on `target`, owned by it.
     template <auto Method, class T>
     static Callback Of(T* target) {
-        static_assert(std::is_base_of_v<engine::Object, T>,
-                      "a member callback's target is an engine object, so that it is never called once destroyed");
         Callback c;
         if (target == nullptr) return c;
         c.target_ = const_cast<void*>(static_cast<const void*>(target));
-        c.owner_ = engine::SubscriptionOwner(target);
+        if constexpr (std::is_base_of_v<engine::Object, T>) c.owner_ = engine::SubscriptionOwner(target);
         c.invoke_ = [](void* t, A... args) -> R {
             return (static_cast<T*>(t)->*Method)(std::forward<A>(args)...);
         };

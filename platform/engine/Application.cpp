@@ -13,6 +13,7 @@ namespace {
 struct ApplicationState {
     std::filesystem::path dataPath;
     std::filesystem::path streamingAssetsPath;
+    std::filesystem::path builtInDataPath;
     SystemLanguage systemLanguage = SystemLanguage::English;
     RuntimePlatform platform = RuntimePlatform::Android;
     std::string deviceId;
@@ -74,6 +75,7 @@ void Application::Reset(const Options& options) {
     s_app = ApplicationState{};
     s_app.dataPath = options.persistentDataPath;
     s_app.streamingAssetsPath = options.streamingAssetsPath;
+    s_app.builtInDataPath = options.builtInDataPath;
     s_app.systemLanguage = options.systemLanguage;
     s_app.platform = options.platform;
     CreateFolder(s_app.dataPath);
@@ -87,6 +89,7 @@ void Application::Shutdown() { s_app.playing = false; }
 std::string Application::persistentDataPath() { return s_app.dataPath.string(); }
 std::string Application::temporaryCachePath() { return (s_app.dataPath / "cache").string(); }
 std::string Application::streamingAssetsPath() { return s_app.streamingAssetsPath.string(); }
+std::string Application::builtInDataPath() { return s_app.builtInDataPath.string(); }
 SystemLanguage Application::systemLanguage() { return s_app.systemLanguage; }
 void Application::SetSystemLanguage(SystemLanguage language) { s_app.systemLanguage = language; }
 const std::string& Application::deviceUniqueIdentifier() { return s_app.deviceId; }

@@ -13,7 +13,8 @@ enum class RuntimePlatform { LinuxPlayer, Android, IPhonePlayer };
 //
 // Folders: the persistent data folder (saves, preferences, caches) comes from the options;
 // the temporary cache folder is "<data>/cache", private to the app; streaming assets is the
-// built-in data folder. Reset creates the data and cache folders.
+// folder of the packed bundles ("<generated>/streaming" by default); the built-in data folder
+// holds scenes and the built-in localisation file. Reset creates the data and cache folders.
 // The device id is 32 lowercase hex digits kept in "<data>/device_id": generated from the
 // seed the first time a data folder is used, then read back, so it is stable per folder.
 class Application {
@@ -21,6 +22,7 @@ public:
     struct Options {
         std::filesystem::path persistentDataPath;
         std::filesystem::path streamingAssetsPath;
+        std::filesystem::path builtInDataPath;
         int32_t seed = 0;
         SystemLanguage systemLanguage = SystemLanguage::English;
         RuntimePlatform platform = RuntimePlatform::Android;
@@ -33,6 +35,8 @@ public:
     static std::string persistentDataPath();
     static std::string temporaryCachePath();
     static std::string streamingAssetsPath();
+    // The built-in content folder: scenes and the built-in localisation file.
+    static std::string builtInDataPath();
     static SystemLanguage systemLanguage();
     static void SetSystemLanguage(SystemLanguage language);
     static const std::string& deviceUniqueIdentifier();

@@ -45,7 +45,11 @@ void EngineServices::Start(const ServicesOptions& options) {
     Random::InitState(options.seed);
     Time::Reset();
     Clock::Reset(options.clockSource, options.clockStart, options.localOffset);
-    Application::Reset({dataFolder, options.builtInDataFolder, options.seed, options.systemLanguage, options.platform});
+    const std::filesystem::path streaming = options.streamingAssetsFolder.empty()
+                                                ? options.generatedDataFolder / "streaming"
+                                                : options.streamingAssetsFolder;
+    Application::Reset({dataFolder, streaming, options.builtInDataFolder, options.seed, options.systemLanguage,
+                        options.platform});
     PlayerPrefs::Reset(dataFolder);
     Screen::Reset(options.screenWidth, options.screenHeight);
     Input::Reset();

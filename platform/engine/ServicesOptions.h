@@ -15,10 +15,13 @@ struct ServicesOptions {
     // The persistent data folder (saves, preferences, device id, cache). Empty: a fresh
     // temporary folder, removed again at shutdown.
     std::filesystem::path dataFolder;
-    // The built-in content (streaming assets, the first resource root).
+    // The built-in content (scenes, the built-in localisation file, the first resource root).
     std::filesystem::path builtInDataFolder = WHISK_DATA_DIR;
     // Content the build generates (the second resource root).
     std::filesystem::path generatedDataFolder = WHISK_GENERATED_DATA_DIR;
+    // The streaming-assets folder (the packed bundles and versioned files the application
+    // carries). Empty: "<generatedDataFolder>/streaming".
+    std::filesystem::path streamingAssetsFolder;
     // Seeds the random generator and a new data folder's device id.
     int32_t seed = 1;
     ClockSource clockSource = ClockSource::Virtual;

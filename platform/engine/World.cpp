@@ -375,7 +375,7 @@ GameObject* World::Instantiate(const GameObject& original, Transform* parent) {
 }
 
 Scene* World::LoadSceneNow(std::string_view name, LoadSceneMode mode) {
-    std::string path = Application::streamingAssetsPath() + "/scenes/" + std::string(name) + ".json";
+    std::string path = Application::builtInDataPath() + "/scenes/" + std::string(name) + ".json";
     std::optional<std::string> text = FileReader::ReadAll(path);
     if (!text) {
         Log::Error("scene not found: " + std::string(name) + " (" + path + ")");

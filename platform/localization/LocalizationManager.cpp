@@ -30,7 +30,7 @@ std::optional<LanguageData> FindLanguage(std::string_view nameOrCode) {
 }
 
 void LoadBuiltIn(LanguageSource& source) {
-    const std::string path = engine::Application::streamingAssetsPath() + "/" + LocalizationManager::BuiltInFile;
+    const std::string path = engine::Application::builtInDataPath() + "/" + LocalizationManager::BuiltInFile;
     std::optional<std::string> text = engine::FileReader::ReadAll(path);
     if (!text) {
         engine::Log::Error("localisation: the built-in file " + path + " is missing");

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cctype>
 #include <list>
 #include <mutex>
 #include <thread>
@@ -68,9 +69,46 @@ void InitCurlOnce() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+std::mutex& CaFileMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+std::string& CaFile() {
+    static std::string path;
+    return path;
+}
+
+struct BodyTarget {
+    std::string* body;
+    size_t limit;
+    bool tooLarge = false;
+};
+
 size_t WriteBody(char* data, size_t size, size_t count, void* user) {
-    static_cast<std::string*>(user)->append(data, size * count);
+    auto* target = static_cast<BodyTarget*>(user);
+    if (target->body->size() + size * count > target->limit) {
+        target->tooLarge = true;
+        return 0;  // ends the transfer
+    }
+    target->body->append(data, size * count);
     return size * count;
+}
+
+std::string SchemeOf(const std::string& url) {
+    size_t colon = url.find("://");
+    if (colon == std::string::npos) return "";
+    std::string scheme = url.substr(0, colon);
+    for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return scheme;
+}
+
+HttpErrorKind KindOf(CURLcode result) {
+    switch (result) {
+        case CURLE_OPERATION_TIMEDOUT: return HttpErrorKind::Timeout;
+        case CURLE_COULDNT_CONNECT: return HttpErrorKind::ConnectionRefused;
+        case CURLE_ABORTED_BY_CALLBACK: return HttpErrorKind::Aborted;
+        default: return HttpErrorKind::Other;
+    }
 }
 
 struct ProgressTarget {
@@ -88,9 +126,17 @@ int OnProgress(void* user, curl_off_t downloadTotal, curl_off_t downloaded, curl
 
 HttpResponse Perform(const HttpRequest& request, std::atomic<float>& progress, const std::atomic<bool>& aborted) {
     HttpResponse response;
+    const std::string scheme = SchemeOf(request.url);
+    if (scheme.empty() ||
+        std::find(request.allowedSchemes.begin(), request.allowedSchemes.end(), scheme) == request.allowedSchemes.end()) {
+        response.error = "scheme not allowed: " + (scheme.empty() ? std::string("(none)") : scheme);
+        response.errorKind = HttpErrorKind::SchemeRefused;
+        return response;
+    }
     CURL* curl = curl_easy_init();
     if (!curl) {
         response.error = "the HTTP client could not be started";
+        response.errorKind = HttpErrorKind::Other;
         return response;
     }
     curl_slist* headers = nullptr;
@@ -103,7 +149,14 @@ HttpResponse Perform(const HttpRequest& request, std::atomic<float>& progress, c
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(1, request.timeoutMs)));
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, WriteBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
+    BodyTarget body{&response.body, request.maxResponseBytes};
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, scheme.c_str());
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, scheme.c_str());
+    {
+        std::lock_guard<std::mutex> lock(CaFileMutex());
+        if (!CaFile().empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, CaFile().c_str());
+    }
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &target);
@@ -118,10 +171,17 @@ HttpResponse Perform(const HttpRequest& request, std::atomic<float>& progress, c
 
     CURLcode result = curl_easy_perform(curl);
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
-    if (result != CURLE_OK)
+    if (body.tooLarge) {
+        response.error = "response larger than " + std::to_string(request.maxResponseBytes) + " bytes";
+        response.errorKind = HttpErrorKind::TooLarge;
+        response.body.clear();
+    } else if (result != CURLE_OK) {
         response.error = errorText[0] ? errorText : curl_easy_strerror(result);
-    else if (response.status >= 400)
+        response.errorKind = KindOf(result);
+    } else if (response.status >= 400) {
         response.error = "HTTP status " + std::to_string(response.status);
+        response.errorKind = HttpErrorKind::HttpStatus;
+    }
     if (response.ok()) progress.store(1.0f, std::memory_order_relaxed);
 
     curl_slist_free_all(headers);
@@ -152,5 +212,10 @@ void HttpClient::Send(HttpRequest request, std::function<void(const HttpResponse
 }
 
 void HttpClient::WaitForAll() { TheWorkers().JoinAll(); }
+
+void HttpClient::SetExtraCaFile(const std::string& path) {
+    std::lock_guard<std::mutex> lock(CaFileMutex());
+    CaFile() = path;
+}
 
 }  // namespace web

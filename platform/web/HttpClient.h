@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/web/HttpRequest.h"
 #include "platform/web/HttpResponse.h"
@@ -9,7 +10,8 @@
 namespace web {
 
 // The HTTP client of the platform (libcurl). Every request runs on a worker thread of its own;
-// secure connections use the system's normal certificate validation. Game code never waits on
+// secure connections use the system's normal certificate validation (plus an extra CA file
+// when one is set). Game code never waits on
 // a worker: it polls a transfer from its frame step, or takes the completion that Send hands
 // to the main thread through the engine's main-thread queue.
 class HttpClient {
@@ -19,6 +21,9 @@ public:
     static void Send(HttpRequest request, std::function<void(const HttpResponse&)> done);
     // Blocks until every worker started so far has finished (tests, shutdown).
     static void WaitForAll();
+    // Adds a CA certificate file trusted besides the system's (runner option --ca-file); peer
+    // verification stays on. An empty path trusts the system's store alone again.
+    static void SetExtraCaFile(const std::string& path);
 };
 
 }  // namespace web

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
 #include <map>
 
+#include "content/bundles/AssetManager.h"
 #include "content/versions/ClientVersion.h"
 #include "content/versions/ResourceManager.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -29,6 +31,8 @@ public:
         engine::WorldOptions options;
         options.services.dataFolder = data.path();
         options.services.builtInDataFolder = builtIn.path();
+        options.services.streamingAssetsFolder = builtIn.path();
+        options.services.generatedDataFolder = generated.path();
         world = std::make_unique<engine::World>(options);
     }
     ~VersionWorld() { web::HttpClient::WaitForAll(); }
@@ -43,7 +47,10 @@ public:
         Run run;
         VersionManager::Instance().LoadResourceData(
             revision, refsUrl, avUrl, [&run](const Bytes& b) { run.tables.push_back(Text(b)); },
-            [&run](bool attached, const Bytes& b) { run.assetLists.emplace_back(attached, Text(b)); },
+            [&run](bool attached, const Bytes& b, const std::string&) {
+                run.assetLists.emplace_back(attached, Text(b));
+                return true;
+            },
             [&run](bool ok) { run.end = ok; });
         StepUntil(*world, [&run] { return run.end.has_value(); });
         return run;
@@ -51,6 +58,7 @@ public:
 
     TempFolder data;
     TempFolder builtIn;
+    TempFolder generated;
     std::unique_ptr<engine::World> world;
 };
 
@@ -175,4 +183,25 @@ TEST(VersionManager, AForgottenCachedArchiveFallsBackToTheBuiltInTables) {
     EXPECT_EQ(ClientVersion::CurrRefVersion, 0);
     EXPECT_EQ(ClientVersion::RefVersionName, "15");
     EXPECT_EQ(ResourceManager::GetCacheData(), engine::Resources::LoadBytes("Data/table"));
+}
+
+TEST(VersionManager, ARefusedListIsNotKeptAndServerNamedFileAddressesAreRefused) {
+    VersionWorld w("0,0");
+    FileServer files(std::map<std::string, std::string>{{"/files/12.av", "12,cats.bundle,3,abc\n12,../x,1,h"}});
+    bool refused = false;
+    VersionManager::Instance().LoadResourceData(
+        0, "", files.Url("/files/12.av"), nullptr,
+        [&](bool attached, const Bytes& b, const std::string& name) {
+            refused = !YARQAssets::AssetManager::Instance().LoadAssetList(attached, b, name);
+            return !refused;
+        },
+        [](bool) {});
+    ASSERT_TRUE(StepUntil(*w.world, [&] { return refused; }));
+    w.world->RunFrames(2);
+    EXPECT_FALSE(std::filesystem::exists(w.data.path() / "cache" / "12.av")) << "fetched again next run";
+
+    w.data.Write("outside/5.refs", "ARCHIVE");
+    VersionWorld::Run run = w.Load(0, "file://" + (w.data.path() / "outside" / "5.refs").string(), "");
+    EXPECT_EQ(run.end, false);
+    EXPECT_TRUE(run.tables.empty());
 }

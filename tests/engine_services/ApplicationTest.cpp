@@ -21,7 +21,8 @@ TEST(Application, FoldersAndADeviceIdStablePerDataFolder) {
     EXPECT_EQ(Application::persistentDataPath(), options.dataFolder.string());
     EXPECT_EQ(Application::temporaryCachePath(), (options.dataFolder / "cache").string());
     EXPECT_TRUE(std::filesystem::is_directory(Application::temporaryCachePath()));
-    EXPECT_EQ(Application::streamingAssetsPath(), std::string(WHISK_DATA_DIR));
+    EXPECT_EQ(Application::streamingAssetsPath(), std::string(WHISK_GENERATED_DATA_DIR) + "/streaming");
+    EXPECT_EQ(Application::builtInDataPath(), std::string(WHISK_DATA_DIR));
     EXPECT_EQ(Application::systemLanguage(), engine::SystemLanguage::Korean);
     EXPECT_TRUE(Application::isPlaying());
     const std::string id = Application::deviceUniqueIdentifier();

@@ -1,0 +1,293 @@
+// The download side of the asset-bundle manager: the three fetch queues, the one fetch in
+// progress, retries with back-off, and pre-caching.
+#include <algorithm>
+#include <cmath>
+
+#include "content/bundles/AssetManager.h"
+#include "platform/bundles/BundleCache.h"
+#include "platform/bundles/BundleFetch.h"
+#include "platform/bundles/BundleHash.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
+
+namespace YARQAssets {
+namespace {
+
+using Queue = std::vector<std::shared_ptr<DownloadData>>;
+
+Queue::iterator FindIn(Queue& queue, const std::string& bundle_name) {
+    return std::find_if(queue.begin(), queue.end(),
+                        [&](const std::shared_ptr<DownloadData>& d) { return d->bundleName == bundle_name; });
+}
+
+void MoveTo(Queue& from, Queue::iterator it, Queue& to) {
+    std::shared_ptr<DownloadData> data = *it;
+    from.erase(it);
+    to.push_back(std::move(data));
+}
+
+std::string Seconds(float s) {
+    const float rounded = std::round(s);
+    return std::abs(s - rounded) < 0.001f ? std::to_string(static_cast<int>(rounded)) : std::to_string(s);
+}
+
+}  // namespace
+
+void AssetManager::InitDownloadEnvs() {
+    bundles::BundleCache::SetCompression(true);
+    bundles::BundleCache::SetMaximumAvailableStorageSpace(0x80000000LL);
+}
+
+bool AssetManager::ProcessDownLoad(const std::string& bundle_name, const std::string& base_bundle_name,
+                                   int32_t save_type, bool load_first, bool parse_attached_script,
+                                   const delegateProgress& callback_progress) {
+    if (bundle_name.empty()) return false;
+    if (!base_bundle_name.empty()) {
+        auto held = m_dicSourceAssetBundles.find(base_bundle_name);
+        if (held != m_dicSourceAssetBundles.end() && held->second->version != GetAssetVersion(base_bundle_name)) {
+            held->second->Clear();
+            m_dicSourceAssetBundles.erase(held);
+        }
+        if (AddDownloadList(base_bundle_name, save_type, load_first, false, callback_progress) &&
+            !m_dicSourceAssetBundles.contains(base_bundle_name)) {
+            auto record = std::make_shared<SourceAssetbundleData>();
+            record->version = GetAssetVersion(base_bundle_name);
+            m_dicSourceAssetBundles.emplace(base_bundle_name, std::move(record));
+        }
+    }
+    if (auto held = m_dicLoadedAssetBundles.find(bundle_name); held != m_dicLoadedAssetBundles.end()) {
+        if (held->second->version == GetAssetVersion(bundle_name) && held->second->live()) {
+            AddLoadData(held->second->bundle, bundle_name, save_type, load_first);
+            return true;
+        }
+        held->second->Clear();
+        m_dicLoadedAssetBundles.erase(held);
+    }
+    if (!AddDownloadList(bundle_name, save_type, load_first, parse_attached_script, callback_progress)) return false;
+    RestartNextDownload();
+    return true;
+}
+
+bool AssetManager::AddDownloadList(const std::string& bundle_name, int32_t save_type, bool load_first,
+                                   bool parse_attached_script, const delegateProgress& callback_progress) {
+    if (auto it = FindIn(m_listBundlesToDownloadLate, bundle_name); it != m_listBundlesToDownloadLate.end()) {
+        (*it)->UpdateData(save_type, callback_progress);
+        if (load_first) {
+            (*it)->load_immediately = true;
+            MoveTo(m_listBundlesToDownloadLate, it, m_listBundlesToDownloadFirst);
+        } else if ((*it)->saveFlag != SaveFlag::Caching) {
+            MoveTo(m_listBundlesToDownloadLate, it, m_listBundlesToDownload);
+        }
+        return true;
+    }
+    if (auto it = FindIn(m_listBundlesToDownload, bundle_name); it != m_listBundlesToDownload.end()) {
+        (*it)->UpdateData(save_type, callback_progress);
+        if (load_first) {
+            (*it)->load_immediately = true;
+            MoveTo(m_listBundlesToDownload, it, m_listBundlesToDownloadFirst);
+        }
+        return true;
+    }
+    if (auto it = FindIn(m_listBundlesToDownloadFirst, bundle_name); it != m_listBundlesToDownloadFirst.end()) {
+        (*it)->UpdateData(save_type, callback_progress);
+        return true;
+    }
+    if (m_activatedDownloadData && m_activatedDownloadData->bundleName == bundle_name) {
+        m_activatedDownloadData->UpdateData(save_type, callback_progress);
+        return true;
+    }
+    if (IsInLoadLists(bundle_name)) return true;
+    const std::string path = GetBundlePath(bundle_name);
+    if (path.empty()) return false;
+    const int32_t version = GetAssetVersion(bundle_name);
+    if (version < 0) return false;
+    auto data = DownloadData::GetEmpty(bundle_name, path, save_type, version, GetAssetHash(bundle_name),
+                                       parse_attached_script, load_first, callback_progress);
+    if (load_first) m_listBundlesToDownloadFirst.push_back(std::move(data));
+    else if (save_type == SaveFlag::Caching) m_listBundlesToDownloadLate.push_back(std::move(data));
+    else m_listBundlesToDownload.push_back(std::move(data));
+    return true;
+}
+
+bool AssetManager::IsInLoadLists(const std::string& bundle_name) const {
+    auto named = [&](const std::shared_ptr<ProcessData>& p) { return p->bundleName == bundle_name; };
+    return (m_activatedLoadData && named(m_activatedLoadData)) ||
+           std::any_of(m_listBundlesToLoad.begin(), m_listBundlesToLoad.end(), named) ||
+           std::any_of(m_listBundlesToLoadFirst.begin(), m_listBundlesToLoadFirst.end(), named);
+}
+
+void AssetManager::ClearDownloadData(const std::shared_ptr<DownloadData>& data,
+                                     const delegateProgress& callback_progress) {
+    data->ClearData(callback_progress);
+    if (data->referenceCount != 0) return;
+    for (Queue* queue : {&m_listBundlesToDownload, &m_listBundlesToDownloadFirst, &m_listBundlesToDownloadLate})
+        std::erase(*queue, data);
+}
+
+void AssetManager::RestartNextDownload() {
+    StopCoroutine("GetNextDownload");
+    StartCoroutine("GetNextDownload", GetNextDownload());
+}
+
+std::shared_ptr<DownloadData> AssetManager::TakeNextDownload(std::optional<double>& earliest_retry) {
+    const double now = engine::Time::realtimeSinceStartupAsDouble();
+    std::vector<Queue*> queues{&m_listBundlesToDownloadFirst, &m_listBundlesToDownload};
+    if (!m_bPauseLateQueue) queues.push_back(&m_listBundlesToDownloadLate);
+    for (Queue* queue : queues)
+        for (auto it = queue->begin(); it != queue->end(); ++it) {
+            if ((*it)->retryAt > now) {
+                earliest_retry = std::min(earliest_retry.value_or((*it)->retryAt), (*it)->retryAt);
+                continue;
+            }
+            std::shared_ptr<DownloadData> data = *it;
+            queue->erase(it);
+            return data;
+        }
+    return nullptr;
+}
+
+engine::Routine AssetManager::GetNextDownload() {
+    co_await engine::NextFrame();
+    for (;;) {
+        if (m_activatedDownloadData) co_return;
+        std::optional<double> earliest_retry;
+        if (std::shared_ptr<DownloadData> next = TakeNextDownload(earliest_retry)) {
+            m_activatedDownloadData = std::move(next);
+            StartCoroutine("DownloadAssetbundle", DownloadAssetbundle());
+            co_return;
+        }
+        if (!earliest_retry) co_return;
+        // Only fetches waiting for their retry are left: wake when the first may go again.
+        co_await engine::WaitForSecondsRealtime(
+            static_cast<float>(*earliest_retry - engine::Time::realtimeSinceStartupAsDouble()));
+    }
+}
+
+engine::Routine AssetManager::DownloadAssetbundle() {
+    while (!bundles::BundleCache::ready()) co_await engine::NextFrame();
+    if (!m_activatedDownloadData) co_return;
+    std::shared_ptr<DownloadData> data = m_activatedDownloadData;
+    std::shared_ptr<bundles::BundleFetch> fetch = bundles::BundleFetch::Start(data->bundlePath, data->hash, 0);
+    m_activeFetch = fetch;
+    while (!fetch->isDone()) {
+        data->Notify(fetch->progress());
+        co_await engine::NextFrame();
+    }
+    if (data->referenceCount > 0) {
+        if (!fetch->error().empty() || !fetch->bundle()) RequeueFailed(data, fetch->error().empty() ? "no bundle" : fetch->error());
+        else OnFetched(data, *fetch);
+    } else if (fetch->bundle()) {
+        fetch->bundle()->Unload(true);
+    }
+    m_activeFetch.reset();
+    if (m_activatedDownloadData == data) m_activatedDownloadData.reset();
+    RestartNextDownload();
+}
+
+void AssetManager::RequeueFailed(const std::shared_ptr<DownloadData>& data, const std::string& error) {
+    data->retryDelay = data->retryDelay <= 0 ? kFirstRetrySeconds : std::min(kLongestRetrySeconds, data->retryDelay * 2);
+    data->retryAt = engine::Time::realtimeSinceStartupAsDouble() + data->retryDelay;
+    engine::Log::Warning("bundle " + data->bundleName + " " + std::to_string(data->version) + " failed: " + error +
+                         "; retry in " + Seconds(data->retryDelay) + " s");
+    (data->load_immediately ? m_listBundlesToDownloadFirst : m_listBundlesToDownload).push_back(data);
+}
+
+void AssetManager::OnFetched(const std::shared_ptr<DownloadData>& data, bundles::BundleFetch& fetch) {
+    std::shared_ptr<bundles::AssetBundle> bundle = fetch.bundle();
+    const std::string prefix = "bundle " + data->bundleName + " " + std::to_string(data->version) + ": ";
+    switch (fetch.source()) {
+        case bundles::BundleFetch::Source::BuiltIn: engine::Log::Info(prefix + "built-in"); break;
+        case bundles::BundleFetch::Source::Cache: engine::Log::Info(prefix + "from cache"); break;
+        default:
+            engine::Log::Info(prefix + "downloaded " + std::to_string(fetch.downloadedBytes()) + " bytes");
+            break;
+    }
+    data->Notify(1.0f);
+    const std::string cacheName = bundles::BundleCache::NameOfAddress(data->bundlePath);
+    if (bundles::BundleHash::IsValid(data->hash)) {
+        const std::string hash = bundles::BundleHash::Normalised(data->hash);
+        bundles::BundleCache::MarkAsUsed(cacheName, hash);
+        bundles::BundleCache::ClearOtherCachedVersions(cacheName, hash);
+    }
+    data->saveFlag = DeleteFlag(data->saveFlag, SaveFlag::Caching);
+    if (data->saveFlag == 0) {
+        if (auto it = m_dicCallbackData.find(data->bundleName); it != m_dicCallbackData.end()) {
+            std::shared_ptr<ProcessData> process = it->second;
+            const auto names = process->listResNames;
+            for (const auto& [res, type] : names) process->Execute(res, nullptr);
+            auto again = m_dicCallbackData.find(data->bundleName);
+            if (again != m_dicCallbackData.end() && again->second == process && !process->IsExistDelegate())
+                m_dicCallbackData.erase(again);
+        }
+        bundle->Unload(true);
+        return;
+    }
+    if (auto source = m_dicSourceAssetBundles.find(data->bundleName);
+        source != m_dicSourceAssetBundles.end() && !source->second->bundle)
+        source->second->bundle = bundle;
+    if (auto held = m_dicLoadedAssetBundles.find(data->bundleName); held != m_dicLoadedAssetBundles.end()) {
+        held->second->saveFlag = data->saveFlag;
+        held->second->bundle = bundle;
+    } else {
+        auto record = std::make_shared<AssetbundleData>();
+        record->bundle = bundle;
+        record->version = data->version;
+        record->saveFlag = data->saveFlag;
+        m_dicLoadedAssetBundles.emplace(data->bundleName, std::move(record));
+    }
+    AddLoadData(bundle, data->bundleName, data->saveFlag, data->load_immediately);
+}
+
+void AssetManager::SetPauseCaching(bool set_pause) {
+    m_bPauseLateQueue = set_pause;
+    if (!set_pause && !m_listBundlesToDownloadLate.empty() && !m_activatedDownloadData) RestartNextDownload();
+}
+
+bool AssetManager::PreCachedAssets(int32_t /*unlock_stage_id*/) {
+    const AssetVersionList* active = GetActivatedAssetData();
+    if (!active) return true;
+    std::vector<std::string> collected;
+    for (const auto& [bundle, entry] : *active) {
+        if (IsPreCached(bundle) || m_dicLoadedAssetBundles.contains(bundle)) continue;
+        if (FindIn(m_listBundlesToDownload, bundle) != m_listBundlesToDownload.end() ||
+            FindIn(m_listBundlesToDownloadFirst, bundle) != m_listBundlesToDownloadFirst.end() ||
+            FindIn(m_listBundlesToDownloadLate, bundle) != m_listBundlesToDownloadLate.end())
+            continue;
+        collected.push_back(bundle);
+    }
+    for (const std::string& bundle : collected) ProcessDownLoad(bundle, "", SaveFlag::Caching, false, false, {});
+    return true;
+}
+
+bool AssetManager::IsCached(const std::vector<std::string>& names) const {
+    if (names.empty()) return false;
+    return std::all_of(names.begin(), names.end(), [this](const std::string& n) { return IsPreCached(n); });
+}
+
+bool AssetManager::AttachProgressState(bool isPreCached, const std::string& bundle_name,
+                                       const delegateProgress& progress) {
+    if (isPreCached && IsPreCached(bundle_name)) return false;
+    const std::string bundle = GetBundleFileName(bundle_name);
+    bool found = false;
+    for (Queue* queue : {&m_listBundlesToDownloadFirst, &m_listBundlesToDownload, &m_listBundlesToDownloadLate})
+        if (auto it = FindIn(*queue, bundle); it != queue->end()) {
+            (*it)->AddObserver(progress);
+            found = true;
+        }
+    if (m_activatedDownloadData && m_activatedDownloadData->bundleName == bundle) {
+        m_activatedDownloadData->AddObserver(progress);
+        return true;
+    }
+    return found;
+}
+
+void AssetManager::DetachProgressState(const std::string& bundle_name, const delegateProgress& progress) {
+    const std::string bundle = GetBundleFileName(bundle_name);
+    for (Queue* queue : {&m_listBundlesToDownload, &m_listBundlesToDownloadFirst, &m_listBundlesToDownloadLate})
+        for (const auto& data : *queue)
+            if (data->bundleName == bundle) data->RemoveObserver(progress);
+    if (m_activatedDownloadData && m_activatedDownloadData->bundleName == bundle)
+        m_activatedDownloadData->RemoveObserver(progress);
+}
+
+}  // namespace YARQAssets
