@@ -36,7 +36,7 @@ using GroupedTable = OrderedDictionary<RecordKey<Record>, GroupRows<Record>>;
 class CReferenceManager {
 public:
     // Reads an archive and loads its tables in archive order; entries that name no table are
-    // skipped. Stops at the first table that fails (a field that does not convert to its
+    // skipped without being decompressed. Stops at the first table that fails (a field that does not convert to its
     // column type, or rows its registration refuses): tables loaded before it keep their new
     // content, that table and later ones keep what they held. False also for a path whose
     // extension is not ".refs", for no bytes, and for an archive that cannot be read (then no
@@ -44,6 +44,8 @@ public:
     bool Load(const std::string& refsFilePath);
     bool Load(std::span<const std::uint8_t> bytesFileData);
     const std::string& lastLoadError() const { return m_lastLoadError; }
+    // The entry names of the tables the last successful load read.
+    const std::vector<std::string>& loadedTables() const { return m_loadedTables; }
 
 #define WHISK_DECLARE_UNIQUE_TABLE(Name)                                                \
     bool Regist##Name(RecordList<C##Name> objDatas);                                    \
@@ -77,6 +79,7 @@ private:
 #undef WHISK_DECLARE_GROUPED_FIELD
 
     std::string m_lastLoadError;
+    std::vector<std::string> m_loadedTables;
 };
 
 }  // namespace YARQ::ReferenceTable

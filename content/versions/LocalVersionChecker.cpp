@@ -2,12 +2,12 @@
 
 #include <charconv>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <limits>
 
 #include "content/versions/ClientVersion.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/AtomicFile.h"
+#include "platform/engine/FileReader.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
@@ -23,6 +23,8 @@ namespace {
 
 constexpr const char* kDownloadRoutine = "DownloadLocalization";
 constexpr int kDownloadTimeoutMs = 60000;
+// The localisation file is a few megabytes at most.
+constexpr size_t kMaxDownloadBytes = size_t(64) << 20;
 
 std::filesystem::path CachePath(const std::string& file_name) {
     return std::filesystem::path(engine::Application::temporaryCachePath()) / file_name;
@@ -59,10 +61,14 @@ void LocalVersionChecker::CheckLocalizationVersion(const std::string& file_url, 
 void LocalVersionChecker::DownloadLocalFile(const std::string& file_url) {
     StopCoroutine(kDownloadRoutine);
     if (LoadFile(FileName(file_url))) {
-        ClientVersion::CurrLocalizationVersion = GetLocalVersion(file_url);
-        Processing();
-        Close();
-        return;
+        if (Processing()) {
+            ClientVersion::CurrLocalizationVersion = GetLocalVersion(file_url);
+            Close();
+            return;
+        }
+        // A cached copy that does not import is removed and downloaded again.
+        std::error_code ec;
+        std::filesystem::remove(CachePath(FileName(file_url)), ec);
     }
     StartCoroutine(kDownloadRoutine, DownloadLocalization(file_url));
 }
@@ -71,8 +77,9 @@ bool LocalVersionChecker::LoadFile(const std::string& file_name) {
     std::error_code ec;
     const std::filesystem::path path = CachePath(file_name);
     if (file_name.empty() || !std::filesystem::is_regular_file(path, ec)) return false;
-    std::ifstream in(path, std::ios::binary);
-    m_srcData.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const std::optional<std::string> text = engine::FileReader::ReadAll(path);
+    if (!text) return false;
+    m_srcData.assign(text->begin(), text->end());
     return !m_srcData.empty();
 }
 
@@ -80,53 +87,56 @@ bool LocalVersionChecker::WriteFile(const std::string& file_name, const Bytes& d
     std::error_code ec;
     const std::filesystem::path path = CachePath(file_name);
     std::filesystem::create_directories(path.parent_path(), ec);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
-    if (out.flush()) return true;
-    out.close();
-    std::filesystem::remove(path, ec);
+    std::string error;
+    if (engine::AtomicFile::Write(path, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()), error))
+        return true;
+    engine::Log::Warning("localisation file not cached: " + error);
     return false;
 }
 
 engine::Routine LocalVersionChecker::DownloadLocalization(std::string file_url) {
     std::string url = file_url;
-    if (url.find("https://") == std::string::npos) url = "https://" + url;
+    if (url.find("://") == std::string::npos) url = "https://" + url;
     url += "?t=" + std::to_string(engine::Random::Range(0, std::numeric_limits<int32_t>::max()));
     web::HttpRequest request;
     request.url = url;
     request.timeoutMs = kDownloadTimeoutMs;
+    request.maxResponseBytes = kMaxDownloadBytes;
     std::shared_ptr<web::HttpTransfer> transfer = web::HttpClient::Start(std::move(request));
     while (!transfer->isDone()) co_await engine::NextFrame();
     const web::HttpResponse& response = transfer->response();
     if (response.ok()) {
         m_srcData.assign(response.body.begin(), response.body.end());
-        if (WriteFile(FileName(file_url), m_srcData)) ClientVersion::CurrLocalizationVersion = GetLocalVersion(file_url);
-        Processing();
+        // Cached only once it imported, so that a damaged download is fetched again next time.
+        if (Processing() && WriteFile(FileName(file_url), m_srcData))
+            ClientVersion::CurrLocalizationVersion = GetLocalVersion(file_url);
     } else {
-        engine::Log::Warning("localisation file not downloaded: " + response.error);
+        engine::Log::Warning("localisation file not downloaded: " + std::string(web::ToString(response.errorKind)) +
+                             ": " + response.error);
     }
     Close();
 }
 
-void LocalVersionChecker::Processing() {
+bool LocalVersionChecker::Processing() {
     YARQ::Engine::Utility::CFileCompressor::TableTexts entries;
     std::string error;
     if (m_srcData.empty() || !YARQ::Engine::Utility::CFileCompressor::ExtractToDataStrings(m_srcData, entries, &error) ||
         entries.empty()) {
         engine::Log::Warning("localisation file not imported: " + (error.empty() ? std::string("no entry") : error));
-        return;
+        return false;
     }
-    ProcessData(entries.begin()->second);
+    return ProcessData(entries.begin()->second);
 }
 
-void LocalVersionChecker::ProcessData(const std::string& data) {
+bool LocalVersionChecker::ProcessData(const std::string& data) {
     auto& sources = LocalizationManager::Sources();
-    if (sources.empty()) return;
+    if (sources.empty()) return true;  // nothing to import into
     if (auto error = sources.front().Import(data, LocalizationManager::LanguageSource::ImportMode::Replace)) {
         engine::Log::Warning("localisation file not imported: " + *error);
-        return;
+        return false;
     }
     LocalizationManager::LocalizeAll();
+    return true;
 }
 
 void LocalVersionChecker::Close() {

@@ -28,8 +28,9 @@ private:
     bool LoadFile(const std::string& file_name);
     static bool WriteFile(const std::string& file_name, const Bytes& data);
     engine::Routine DownloadLocalization(std::string file_url);
-    void Processing();
-    void ProcessData(const std::string& data);
+    // Imports m_srcData; false (logged) when it is not an importable localisation file.
+    bool Processing();
+    bool ProcessData(const std::string& data);
     void Close();
 
     std::function<void()> m_Callback;

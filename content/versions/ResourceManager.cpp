@@ -1,11 +1,11 @@
 #include "content/versions/ResourceManager.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "content/versions/ClientVersion.h"
 #include "content/versions/VersionManager.h"
+#include "platform/engine/FileReader.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "refdata/DataManager.h"
 
@@ -13,7 +13,11 @@ namespace {
 
 // The table loader reads the archive of the current version through this front.
 [[maybe_unused]] const bool kCacheDataSourceInstalled =
-    (DataManager::SetCacheDataSource(&ResourceManager::GetCacheData), true);
+    (DataManager::SetCacheDataSource(&ResourceManager::GetCacheData, &ResourceManager::DiscardCacheData), true);
+
+std::filesystem::path CachedArchivePath() {
+    return VersionManager::GetVersionFilePath() + ClientVersion::RefVersionName + VersionManager::REFSFILE_EXTENTION;
+}
 
 }  // namespace
 
@@ -29,15 +33,22 @@ std::shared_ptr<const ResourceManager::Bytes> ResourceManager::Load(const std::s
 
 std::optional<ResourceManager::Bytes> ResourceManager::GetCacheData() {
     if (ClientVersion::CurrRefVersion > ClientVersion::BuiltInRefVersion) {
-        const std::filesystem::path cached =
-            VersionManager::GetVersionFilePath() + ClientVersion::RefVersionName + VersionManager::REFSFILE_EXTENTION;
         std::error_code ec;
-        std::ifstream in;
-        if (std::filesystem::is_regular_file(cached, ec)) in.open(cached, std::ios::binary);
-        if (in) return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (std::filesystem::is_regular_file(CachedArchivePath(), ec))
+            if (std::optional<std::string> text = engine::FileReader::ReadAll(CachedArchivePath()))
+                return Bytes(text->begin(), text->end());
     }
     if (auto builtIn = Load("Data/table", false)) return *builtIn;
     return std::nullopt;
+}
+
+void ResourceManager::DiscardCacheData() {
+    if (ClientVersion::CurrRefVersion <= ClientVersion::BuiltInRefVersion) return;
+    std::error_code ec;
+    if (std::filesystem::remove(CachedArchivePath(), ec))
+        engine::Log::Warning("the cached table archive " + CachedArchivePath().filename().string() +
+                             " does not load; it was removed and is downloaded again at the next start");
+    ClientVersion::SetRefVersion(ClientVersion::BuiltInRefVersion);
 }
 
 void ResourceManager::Clear() { m_LoadObjects.clear(); }

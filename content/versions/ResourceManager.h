@@ -18,6 +18,9 @@ public:
     // The table archive: the cached download of the current archive version when the version
     // is above the built-in one and its file exists, else the built-in "Data/table", else nothing.
     static std::optional<Bytes> GetCacheData();
+    // The cached archive did not load: its file is removed and the archive version goes back
+    // to the built-in one, so the next start downloads it again.
+    static void DiscardCacheData();
     // Drops every kept resource.
     static void Clear();
 

@@ -9,6 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include "online/gameclient/CAOS.h"
+#include "platform/engine/JsonParser.h"
+#include "platform/engine/Log.h"
 #include "platform/web/HttpClient.h"
 
 namespace API::WebClient {
@@ -19,6 +21,10 @@ using YARQ::WebEngine::NetworkCommon::ServerGroupTypeFromName;
 namespace {
 
 constexpr int32_t kMinimumTimeoutMs = 1000;
+// A check answer is a few hundred bytes; anything near this is not one.
+constexpr size_t kMaxAnswerBytes = 256 * 1024;
+// Values from the answer quoted in errors are cut to this length.
+constexpr size_t kQuotedValueLength = 200;
 
 // "scheme:rest" with a scheme of letters, digits, '+', '-', '.', starting with a letter, and
 // something after it.
@@ -50,7 +56,7 @@ constexpr std::string_view kAnswerMembers[] = {
 
 // A member's value as the answer reader compares it: null is "", booleans "True"/"False",
 // numbers their decimal text.
-std::string ValueText(const nlohmann::ordered_json& value) {
+std::string ValueText(const engine::Json& value) {
     if (value.is_null()) return "";
     if (value.is_boolean()) return value.get<bool>() ? "True" : "False";
     if (value.is_string()) return value.get<std::string>();
@@ -73,7 +79,7 @@ bool CWebClientManager::Initialize(const std::string& resourceServerURL, EStoreT
     if (!IsAbsoluteUri(resourceServerURL)) {
         m_ResourceServerURL.clear();
         ReportError(resourceServerURL.empty() ? "No resource-server address is configured"
-                                              : "Invalid resource-server address : " + resourceServerURL);
+                                              : "Invalid resource-server address : " + engine::Log::Excerpt(resourceServerURL, kQuotedValueLength));
         return false;
     }
     m_ResourceServerURL = resourceServerURL;
@@ -110,6 +116,7 @@ void CWebClientManager::CheckResourceServer(int32_t curResourceVersion, EServerG
     request.body = body.dump();
     request.headers = {{"Content-Type", "application/json"}};
     request.timeoutMs = std::max(kMinimumTimeoutMs, requestTimeout);
+    request.maxResponseBytes = kMaxAnswerBytes;
     web::HttpClient::Send(std::move(request),
                           [](const web::HttpResponse& response) { Instance().ResourceRequestCallback(response); });
 }
@@ -120,12 +127,12 @@ CResultResourceServer CWebClientManager::ReadResourceServerAnswer(const web::Htt
     r.ErrorCode = EResourceErrorCode::INVALID;
     error.clear();
     if (!response.ok()) {
-        error = response.error;
+        error = std::string(web::ToString(response.errorKind)) + ": " + response.error;
         return r;
     }
-    nlohmann::ordered_json answer = nlohmann::ordered_json::parse(response.body, nullptr, false);
+    const engine::Json answer = engine::ParseJson(response.body);
     if (!answer.is_object()) {
-        error = "The resource-server answer is not a JSON object";
+        error = "malformed answer: the resource-server answer is not a JSON object";
         return r;
     }
     for (auto it = answer.begin(); it != answer.end(); ++it) {
@@ -157,21 +164,21 @@ CResultResourceServer CWebClientManager::ReadResourceServerAnswer(const web::Htt
             r.LocalFileName = v;
         } else if (name == "ServerURL") {
             if (v.empty()) continue;
-            if (!IsAbsoluteUri(v)) return error = "Invalid ServerURL : " + v, r;
+            if (!IsAbsoluteUri(v)) return error = "Invalid ServerURL : " + engine::Log::Excerpt(v, kQuotedValueLength), r;
             r.ServerURL = v;
         } else if (name == "IsRecommendUpdate") {
             auto flag = ReadBool(v);
-            if (!flag) return error = "Invalid IsRecommendUpdate : " + v, r;
+            if (!flag) return error = "Invalid IsRecommendUpdate : " + engine::Log::Excerpt(v, kQuotedValueLength), r;
             r.IsRecommendUpdate = *flag;
         } else if (name == "ServerGroupType") {
             auto group = ServerGroupTypeFromName(v);
             if (!group)
                 if (auto number = ReadInt32(v)) group = static_cast<EServerGroupType>(*number);
-            if (!group) return error = "Invalid ServerGroupType : " + v, r;
+            if (!group) return error = "Invalid ServerGroupType : " + engine::Log::Excerpt(v, kQuotedValueLength), r;
             r.ServerGroupType = *group;
         } else if (name == "RemainMaintenanceSec") {
             auto seconds = ReadInt32(v);
-            if (!seconds) return error = "Invalid RemainMaintenanceSec : " + v, r;
+            if (!seconds) return error = "Invalid RemainMaintenanceSec : " + engine::Log::Excerpt(v, kQuotedValueLength), r;
             r.RemainMaintenanceSec = *seconds;
         }
     }
@@ -181,7 +188,10 @@ CResultResourceServer CWebClientManager::ReadResourceServerAnswer(const web::Htt
 void CWebClientManager::ResourceRequestCallback(const web::HttpResponse& response) {
     std::string error;
     CResultResourceServer result = ReadResourceServerAnswer(response, error);
-    if (!error.empty()) ReportError(error);
+    if (!error.empty()) {
+        engine::Log::Warning("resource-server check failed: " + error);
+        ReportError(error);
+    }
     Answer(result);
 }
 

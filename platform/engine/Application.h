@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "platform/engine/SystemLanguage.h"
@@ -14,14 +15,16 @@ enum class RuntimePlatform { LinuxPlayer, Android, IPhonePlayer };
 // Folders: the persistent data folder (saves, preferences, caches) comes from the options;
 // the temporary cache folder is "<data>/cache", private to the app; streaming assets is the
 // built-in data folder. Reset creates the data and cache folders.
-// The device id is 32 lowercase hex digits kept in "<data>/device_id": generated from the
-// seed the first time a data folder is used, then read back, so it is stable per folder.
+// The device id is 32 lowercase hex digits kept in "<data>/device_id": made the first time a
+// data folder is used, then read back, so it is stable per folder. It comes from the system's
+// random source, so that installations differ, unless a device-id seed is given (an explicit
+// seed of a reproducible run), from which it is derived.
 class Application {
 public:
     struct Options {
         std::filesystem::path persistentDataPath;
         std::filesystem::path streamingAssetsPath;
-        int32_t seed = 0;
+        std::optional<uint64_t> deviceIdSeed;
         SystemLanguage systemLanguage = SystemLanguage::English;
         RuntimePlatform platform = RuntimePlatform::Android;
     };

@@ -45,7 +45,8 @@ void EngineServices::Start(const ServicesOptions& options) {
     Random::InitState(options.seed);
     Time::Reset();
     Clock::Reset(options.clockSource, options.clockStart, options.localOffset);
-    Application::Reset({dataFolder, options.builtInDataFolder, options.seed, options.systemLanguage, options.platform});
+    Application::Reset(
+        {dataFolder, options.builtInDataFolder, options.deviceIdSeed, options.systemLanguage, options.platform});
     PlayerPrefs::Reset(dataFolder);
     Screen::Reset(options.screenWidth, options.screenHeight);
     Input::Reset();
@@ -60,6 +61,10 @@ void EngineServices::BeginFrame(float step) {
     MainThreadQueue::Drain();
     Resources::CompleteAsyncLoads();
 }
+
+void EngineServices::EndFrame() { PlayerPrefs::SaveIfDue(Time::unscaledTimeAsDouble()); }
+
+void EngineServices::Pause() { PlayerPrefs::Save(); }
 
 void EngineServices::Shutdown() {
     PlayerPrefs::Save();

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/engine/JsonParser.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 
@@ -21,7 +22,7 @@ std::shared_ptr<const Template> Template::Load(std::string_view path) {
         Log::Error("template not found: " + std::string(path));
         return nullptr;
     }
-    Json tree = Json::parse(*text, nullptr, false);
+    Json tree = ParseJson(*text);
     if (tree.is_discarded() || !tree.is_object()) {
         Log::Error("template is not a valid object tree: " + std::string(path));
         return nullptr;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,12 @@ struct HttpRequest {
     std::string body;
     std::vector<std::pair<std::string, std::string>> headers;
     int timeoutMs = 15000;
+    // The address schemes this request may use, lowercase. An address given by a server is
+    // fetched over http or https only; a request lists "file" only where a local file may be read.
+    std::vector<std::string> allowedSchemes{"http", "https"};
+    // An answer larger than this ends the transfer with HttpErrorKind::TooLarge. Each kind of
+    // request sets the size it expects, with room to spare.
+    size_t maxResponseBytes = 16u << 20;
 };
 
 }  // namespace web

@@ -19,13 +19,14 @@
 #include "refdata/CReferenceManager.h"
 #include "refdata/DataManager.h"
 #include "support/LoopbackServer.h"
+#include "platform/engine/DataFolders.h"
 
 using sdk::SocialSdk;
 
 namespace {
 
 std::string ReadDataFile(const std::string& relative) {
-    std::ifstream in(std::string(WHISK_DATA_DIR) + "/" + relative);
+    std::ifstream in(engine::DataFolders::BuiltIn() / relative);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
