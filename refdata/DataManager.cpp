@@ -27,7 +27,7 @@ std::function<void()>& CacheDataRejected() {
     return rejected;
 }
 
-std::vector<std::string>& RequiredTables() {
+std::vector<std::string>& RequiredTableList() {
     static std::vector<std::string> tables = DataManager::DefaultRequiredTables();
     return tables;
 }
@@ -39,7 +39,9 @@ void DataManager::SetCacheDataSource(std::function<ArchiveBytes()> source, std::
     CacheDataRejected() = std::move(onRejected);
 }
 
-void DataManager::SetRequiredTables(std::vector<std::string> entryNames) { RequiredTables() = std::move(entryNames); }
+void DataManager::SetRequiredTables(std::vector<std::string> entryNames) { RequiredTableList() = std::move(entryNames); }
+
+const std::vector<std::string>& DataManager::RequiredTables() { return RequiredTableList(); }
 
 const std::vector<std::string>& DataManager::DefaultRequiredTables() {
     static const std::vector<std::string> tables = {

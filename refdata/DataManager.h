@@ -27,6 +27,7 @@ public:
     // The tables (entry names) an archive must hold to be used; one that lacks any is refused
     // like a damaged one. By default the tables the game is built on.
     static void SetRequiredTables(std::vector<std::string> entryNames);
+    static const std::vector<std::string>& RequiredTables();
     static const std::vector<std::string>& DefaultRequiredTables();
 
     // Load the tables once per run (later calls do nothing), from the cache data source or

@@ -66,9 +66,11 @@ void LocalVersionChecker::DownloadLocalFile(const std::string& file_url) {
             Close();
             return;
         }
-        // A cached copy that does not import is removed and downloaded again.
+        // A cached copy that does not import is removed, so the next start downloads it again.
         std::error_code ec;
         std::filesystem::remove(CachePath(FileName(file_url)), ec);
+        Close();
+        return;
     }
     StartCoroutine(kDownloadRoutine, DownloadLocalization(file_url));
 }

@@ -38,7 +38,7 @@ bool VersionManager::CheckDownload(VersionType type, const Bytes& bytes, std::st
     CFileCompressor::TableTexts tables;
     const auto namesATable = [](std::string_view name) { return YARQ::ReferenceTable::FindReferenceTable(name) != nullptr; };
     if (!CFileCompressor::ExtractToDataStrings(bytes, tables, &error, namesATable)) return false;
-    for (const std::string& table : DataManager::DefaultRequiredTables()) {
+    for (const std::string& table : DataManager::RequiredTables()) {
         if (!tables.Find(table)) {
             error = "the archive lacks the table " + table;
             return false;

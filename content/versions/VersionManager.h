@@ -13,6 +13,6 @@ public:
 protected:
     void CompleteDownload(VersionType type, int32_t target_version, const std::string& file_name) override;
     // An archive must read whole (every table entry, checksums included) and hold the tables
-    // the game needs; an asset list must parse.
+    // the game needs (DataManager::RequiredTables); an asset list must parse.
     bool CheckDownload(VersionType type, const Bytes& bytes, std::string& error) override;
 };

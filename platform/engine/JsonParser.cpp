@@ -14,7 +14,7 @@ Json* JsonBuilder::Place(Json value) {
         m_root = std::move(value);
         return &m_root;
     }
-    Open_& parent = m_stack.back();
+    OpenContainer& parent = m_stack.back();
     if (parent.container->is_array()) {
         parent.container->push_back(std::move(value));
         return &parent.container->back();

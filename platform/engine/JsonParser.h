@@ -34,7 +34,7 @@ protected:
     bool Put(Json value);
 
 private:
-    struct Open_ {
+    struct OpenContainer {
         Json* container;
         std::unordered_set<std::string> keys;  // an object's keys so far
     };
@@ -43,7 +43,7 @@ private:
     Json* Place(Json value);
 
     Json& m_root;
-    std::vector<Open_> m_stack;
+    std::vector<OpenContainer> m_stack;
     std::string m_key;
 };
 

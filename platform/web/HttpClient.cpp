@@ -87,7 +87,7 @@ std::string ExtraCaFile() {
 // certificates, so that both are trusted.
 CURLcode AddExtraCa(CURL*, void* sslContext, void* path) {
     X509_STORE* store = SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(sslContext));
-    if (X509_STORE_load_locations(store, static_cast<const std::string*>(path)->c_str(), nullptr) != 1)
+    if (X509_STORE_load_file(store, static_cast<const std::string*>(path)->c_str()) != 1)
         return CURLE_SSL_CACERT_BADFILE;
     return CURLE_OK;
 }

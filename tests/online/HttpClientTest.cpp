@@ -1,6 +1,10 @@
 #include "platform/web/HttpClient.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -48,9 +52,17 @@ HttpRequest Get(const std::string& url, size_t maxBytes = 16u << 20, int timeout
     return request;
 }
 
+// The address of a loopback port that was free a moment ago and on which nobody listens.
 std::string ClosedPortUrl() {
-    LoopbackServer gone([](httplib::Server&) {});
-    return gone.Url("/");
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length);
+    ::close(socket);  // bound, never listening: a connection is refused
+    return "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
 }
 
 }  // namespace
@@ -81,7 +93,9 @@ TEST(HttpClient, EachFailureNamesItsCause) {
         const web::HttpResponse response = HttpClient::Perform(c.request);
         EXPECT_EQ(response.errorKind, c.kind) << c.name << ": " << response.error;
         EXPECT_EQ(response.ok(), c.kind == HttpErrorKind::None) << c.name;
-        if (c.kind == HttpErrorKind::TooLarge) EXPECT_TRUE(response.body.empty()) << c.name;
+        if (c.kind == HttpErrorKind::TooLarge) {
+            EXPECT_TRUE(response.body.empty()) << c.name;
+        }
     }
 }
 

@@ -205,7 +205,9 @@ TEST(CFileCompressor, EntriesAndArchivesPastTheLimitsAreRefused) {
         CFileCompressor::TableTexts tables;
         std::string error;
         EXPECT_EQ(CFileCompressor::ExtractToDataStrings(MakeZip(c.entries), tables, &error), c.read) << c.name;
-        if (!c.read) EXPECT_NE(error.find("more than"), std::string::npos) << c.name << ": " << error;
+        if (!c.read) {
+            EXPECT_NE(error.find("more than"), std::string::npos) << c.name << ": " << error;
+        }
     }
     CFileCompressor::SetLimits(kept);
 }

@@ -79,14 +79,15 @@ TEST(Runner, QuitSignalsSaveEverythingAndEndWithTheSignal) {
         TempFolder folder;
         const fs::path data = folder.path() / "data";
         RunnerProcess run({"--realtime", "--seconds", "120", "--data-dir", data.string()}, folder.path());
-        ASSERT_TRUE(RunnerProcess::WaitFor([&] { return run.Output().find("scene loaded: Splash") != std::string::npos; }))
+        // Once the consent is given, the preferences hold something to save.
+        ASSERT_TRUE(RunnerProcess::WaitFor([&] { return run.Output().find("title state: Complete") != std::string::npos; }))
             << run.Output() << run.Errors();
         run.Signal(signal);
         EXPECT_EQ(run.EndingSignal(), signal) << run.Errors();
         const std::string out = run.Output();
         EXPECT_NE(out.find(std::string("signal ") + strsignal(signal) + ": quitting"), std::string::npos) << out;
         EXPECT_NE(out.find("] quit\n"), std::string::npos) << out;
-        EXPECT_TRUE(fs::is_regular_file(data / "prefs.json"));
+        EXPECT_NE(ReadFile(data / "prefs.json").find("\"entries\""), std::string::npos);
     }
 }
 
