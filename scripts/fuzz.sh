@@ -24,14 +24,16 @@ if [ ${#missing[@]} -gt 0 ]; then
   apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-CC=clang-14 CXX=clang++-14 WHISK_BUILD_DIR="$build" WHISK_CONFIGURE_ARGS="-DWHISK_FUZZ=ON" \
-  bash "$root/scripts/setup.sh" fuzz_targets
-
 names=("$@")
+targets=()
+for name in "${names[@]}"; do targets+=("fuzz_$name"); done
+[ ${#targets[@]} -gt 0 ] || targets=(fuzz_targets)
+CC=clang-14 CXX=clang++-14 WHISK_BUILD_DIR="$build" WHISK_CONFIGURE_ARGS="-DWHISK_FUZZ=ON" \
+  bash "$root/scripts/setup.sh" "${targets[@]}"
+
 if [ ${#names[@]} -eq 0 ]; then
   for source in "$root"/tests/fuzz/*Fuzz.cpp; do
-    name=$(basename "$source" Fuzz.cpp)
-    names+=("$name")
+    names+=("$(basename "$source" Fuzz.cpp)")
   done
 fi
 status=0

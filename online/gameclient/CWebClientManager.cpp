@@ -132,7 +132,7 @@ CResultResourceServer CWebClientManager::ReadResourceServerAnswer(const web::Htt
     }
     const engine::Json answer = engine::ParseJson(response.body);
     if (!answer.is_object()) {
-        error = "malformed answer: the resource-server answer is not a JSON object";
+        error = "The resource-server answer is not a JSON object";
         return r;
     }
     for (auto it = answer.begin(); it != answer.end(); ++it) {
@@ -189,7 +189,8 @@ void CWebClientManager::ResourceRequestCallback(const web::HttpResponse& respons
     std::string error;
     CResultResourceServer result = ReadResourceServerAnswer(response, error);
     if (!error.empty()) {
-        engine::Log::Warning("resource-server check failed: " + error);
+        // A transport failure names its kind; an answer that arrived but does not read is malformed.
+        engine::Log::Warning("resource-server check failed: " + (response.ok() ? "malformed answer: " + error : error));
         ReportError(error);
     }
     Answer(result);
