@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <string>
 #include <exception>
 #include <thread>
 
@@ -31,17 +33,14 @@ void InstallTimelineSink() {
 
 }  // namespace
 
-void Runner::TrustExtraCaFile() const {
-    if (!options_.caFile.empty()) web::HttpClient::SetExtraCaFile(options_.caFile);
-}
-
-int Runner::Run() {
+int Runner::Run(const SignalWatcher& signals) {
     try {
         CommonDefine::resource_url = options_.resourceServer;
-        TrustExtraCaFile();
+        web::HttpClient::SetExtraCaFile(options_.caFile);
         engine::WorldOptions worldOptions;
         worldOptions.services.dataFolder = options_.dataDir;
-        worldOptions.services.seed = options_.seed;
+        worldOptions.services.seed = options_.RandomSeed();
+        if (options_.seedGiven) worldOptions.services.deviceIdSeed = options_.seed;
         if (options_.realtime) worldOptions.services.clockSource = engine::ClockSource::Wall;
         engine::World world(worldOptions);
         InstallTimelineSink();
@@ -56,7 +55,7 @@ int Runner::Run() {
         const auto frameStep = std::chrono::duration<double>(worldOptions.frameStep);
         const long long frames = static_cast<long long>(options_.seconds / worldOptions.frameStep + 0.5);
         auto deadline = std::chrono::steady_clock::now();
-        for (long long i = 0; i < frames && !engine::Application::quitRequested(); ++i) {
+        for (long long i = 0; i < frames && !engine::Application::quitRequested() && !signals.received(); ++i) {
             // Fast-forwarding, outside answers (HTTP) come before the next frame, so a run's game
             // timeline does not depend on how fast the network answers.
             if (!options_.realtime) web::HttpClient::WaitForAll();
@@ -67,6 +66,10 @@ int Runner::Run() {
                 std::this_thread::sleep_until(deadline);
             }
         }
+        if (const int signal = signals.received()) engine::Log::Info(std::string("signal ") + strsignal(signal) + ": quitting");
+        // Nothing waits on a request at quit: pending ones end now, not at their time-out.
+        web::HttpClient::CancelAll();
+        web::HttpClient::WaitForAll();
         world.Quit();
         engine::Log::Info("quit");
         engine::Log::SetSink({});

@@ -1,8 +1,13 @@
 #include "RunnerOptions.h"
 
+#include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
 
 #include "core/numbers/IntegerText.h"
 
@@ -10,20 +15,53 @@ namespace {
 
 const char* kUsage =
     "usage: whisk [options]\n"
-    "  --seconds N     run for N seconds of game time, then quit (default 60)\n"
+    "  --seconds N     run for N seconds of game time, then quit (default 60; more than 0, at most 1e9)\n"
     "  --realtime      pace frames to the wall clock (default: as fast as possible)\n"
-    "  --data-dir DIR  persistent data folder (default: $XDG_DATA_HOME/whisk)\n"
-    "  --seed N        seed of the random generator (default 1)\n"
+    "  --data-dir DIR  persistent data folder (default: $XDG_DATA_HOME/whisk, else ~/.local/share/whisk)\n"
+    "  --seed N        seed of the random generator, any 64-bit whole number (default 1); a new data\n"
+    "                  folder's device id then derives from it (default: from the system's random source)\n"
     "  --scene NAME    first scene to load (default EyeCatch)\n"
     "  --resource-server URL\n"
-    "                  address of the resource-server check, e.g. http://host:port/CheckClient\n"
+    "                  http or https address of the resource-server check, e.g. http://host:port/CheckClient\n"
     "                  (default: none; the game starts on its built-in content)\n"
-    "  --ca-file PATH  a CA certificate file trusted besides the system's (test servers)\n"
+    "  --ca-file PATH  also trust the certificate authorities in this PEM file for https\n"
+    "  --autoplay      a scripted player answers the game's questions, consent screens included (default)\n"
     "  --no-autoplay   no scripted player: nobody answers the game's questions\n"
-    "  --help          this text\n"
+    "  -h, --help      this text\n"
     "  --version       the version\n";
 
-bool ParseSeconds(const std::string& text, double& out) {
+// A scene is named, never given as a path: letters, digits, '_' and '-'.
+bool IsSceneName(const std::string& name) {
+    if (name.empty() || name.size() > 100) return false;
+    for (char c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-') return false;
+    return true;
+}
+
+// An http or https address with a host.
+bool IsWebAddress(const std::string& url) {
+    std::string lower = url;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* scheme : {"http://", "https://"}) {
+        const std::string_view prefix(scheme);
+        if (lower.compare(0, prefix.size(), prefix) == 0)
+            return url.size() > prefix.size() && url[prefix.size()] != '/' &&
+                   url.find_first_of(" \t\r\n") == std::string::npos;
+    }
+    return false;
+}
+
+// Any 64-bit whole number: 0 to 2^64-1, or -2^63 to -1 (taken as its two's-complement bits).
+bool ParseSeed(const std::string& text, uint64_t& out) {
+    if (IntegerText::TryRead(text, out)) return true;
+    int64_t negative = 0;
+    if (!IntegerText::TryRead(text, negative) || negative >= 0) return false;
+    out = static_cast<uint64_t>(negative);
+    return true;
+}
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
@@ -48,7 +86,7 @@ std::optional<RunnerOptions> RunnerOptions::Parse(const std::vector<std::string>
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         auto value = [&]() -> const std::string* { return i + 1 < args.size() ? &args[++i] : nullptr; };
-        if (arg == "--help") {
+        if (arg == "--help" || arg == "-h") {
             std::fputs(kUsage, stdout);
             exitCode = 0;
             return std::nullopt;
@@ -60,26 +98,30 @@ std::optional<RunnerOptions> RunnerOptions::Parse(const std::vector<std::string>
             options.realtime = true;
         } else if (arg == "--seconds") {
             const std::string* v = value();
-            if (!v || !ParseSeconds(*v, options.seconds) || options.seconds < 0)
-                return fail("--seconds needs a number of seconds, 0 or more");
+            if (!v || !ParseNumber(*v, options.seconds) || !std::isfinite(options.seconds) || options.seconds <= 0 ||
+                options.seconds > RunnerOptions::MaxSeconds)
+                return fail("--seconds needs a number of seconds, more than 0 and at most 1e9");
         } else if (arg == "--seed") {
             const std::string* v = value();
-            if (!v || !IntegerText::TryRead(*v, options.seed)) return fail("--seed needs a whole number");
+            if (!v || !ParseSeed(*v, options.seed)) return fail("--seed needs a 64-bit whole number");
+            options.seedGiven = true;
         } else if (arg == "--data-dir") {
             const std::string* v = value();
             if (!v || v->empty()) return fail("--data-dir needs a folder");
             options.dataDir = *v;
         } else if (arg == "--scene") {
             const std::string* v = value();
-            if (!v || v->empty()) return fail("--scene needs a scene name");
+            if (!v || !IsSceneName(*v)) return fail("--scene needs a scene name (letters, digits, '_', '-'), not a path");
             options.firstScene = *v;
         } else if (arg == "--resource-server") {
             const std::string* v = value();
-            if (!v || v->empty()) return fail("--resource-server needs an address");
+            if (!v || !IsWebAddress(*v)) return fail("--resource-server needs an http:// or https:// address");
             options.resourceServer = *v;
         } else if (arg == "--ca-file") {
             const std::string* v = value();
-            if (!v || v->empty()) return fail("--ca-file needs a file");
+            std::error_code ec;
+            if (!v || v->empty() || !std::filesystem::is_regular_file(*v, ec))
+                return fail("--ca-file needs a readable certificate file");
             options.caFile = *v;
         } else if (arg == "--autoplay") {
             options.autoplay = true;

@@ -1,18 +1,26 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 // The command line of the game runner.
 struct RunnerOptions {
+    // The longest run asked for: about 31 years of game time.
+    static constexpr double MaxSeconds = 1e9;
+
     double seconds = 60;        // game time to run for
     bool realtime = false;      // pace frames to the wall clock instead of fast-forwarding
     std::string dataDir;        // persistent data folder
-    int seed = 1;
+    uint64_t seed = 1;
+    bool seedGiven = false;     // --seed was given: the device id of a new folder derives from it
     std::string firstScene = "EyeCatch";
-    std::string caFile;          // extra trusted CA file (--ca-file); empty: the system's store only
     std::string resourceServer;  // address of the resource-server check; empty: none configured
+    std::string caFile;          // extra trusted certificate authorities; empty: the system's only
     bool autoplay = true;        // the scripted player answers what a player must answer
+
+    // The seed of the random generator: the 64-bit seed folded to 32 bits.
+    int32_t RandomSeed() const { return static_cast<int32_t>(static_cast<uint32_t>(seed ^ (seed >> 32))); }
 
     // The options, or nullopt after printing help, the version or an error (see exitCode).
     static std::optional<RunnerOptions> Parse(const std::vector<std::string>& args, int& exitCode);

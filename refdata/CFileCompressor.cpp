@@ -8,8 +8,10 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 #include "refdata/TableArchivePassword.h"
 #include "refdata/TextDecoder.h"
@@ -31,6 +33,9 @@ struct EntryCloser {
 
 // Room made for an entry's content before reading it.
 constexpr zip_uint64_t kMaxSizeHint = 1 << 20;
+
+std::mutex s_limitsMutex;
+CFileCompressor::Limits s_limits;
 
 void SetError(std::string* error, std::string text) {
     if (error) *error = std::move(text);
@@ -104,10 +109,14 @@ ZipHandle OpenArchiveFile(const std::string& path, std::string* error) {
     return OpenArchive(source, error);
 }
 
-// Calls visit(full entry name, content) for every file entry in central-directory order,
-// decrypting and checking each entry's checksum; stops at the first failure.
-bool ForEachFileEntry(zip_t* archive, std::string* error,
+// Calls visit(full entry name, content) for every file entry in central-directory order
+// that wanted takes (by full name), decrypting and checking each entry's checksum and holding
+// the reading to the limits; stops at the first failure.
+bool ForEachFileEntry(zip_t* archive, std::string* error, const std::function<bool(const std::string&)>& wanted,
                       const std::function<bool(const std::string&, std::vector<std::uint8_t>&)>& visit) {
+    if (!archive) return false;
+    const CFileCompressor::Limits limits = CFileCompressor::limits();
+    std::uint64_t total = 0;
     zip_int64_t count = zip_get_num_entries(archive, 0);
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t stat;
@@ -117,11 +126,17 @@ bool ForEachFileEntry(zip_t* archive, std::string* error,
         }
         std::string name = stat.name;
         if (!name.empty() && name.back() == '/') continue;  // a folder
+        if (wanted && !wanted(name)) continue;
         // Checked here rather than left to opening the entry, which fails the same way but
         // leaks memory inside libzip.
         if (((stat.valid & ZIP_STAT_COMP_METHOD) && !zip_compression_method_supported(stat.comp_method, 0)) ||
             ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && !zip_encryption_method_supported(stat.encryption_method, 0))) {
             SetError(error, "entry " + name + " uses a compression or encryption method the reader does not support");
+            return false;
+        }
+        if ((stat.valid & ZIP_STAT_SIZE) && stat.size > limits.entryBytes) {
+            SetError(error, "entry " + name + " claims " + std::to_string(stat.size) + " bytes, more than the " +
+                                std::to_string(limits.entryBytes) + " an entry may hold");
             return false;
         }
         std::unique_ptr<zip_file_t, EntryCloser> file(zip_fopen_index(archive, static_cast<zip_uint64_t>(i), 0));
@@ -141,6 +156,17 @@ bool ForEachFileEntry(zip_t* archive, std::string* error,
                 return false;
             }
             if (read == 0) break;
+            total += static_cast<std::uint64_t>(read);
+            if (content.size() + static_cast<std::size_t>(read) > limits.entryBytes) {
+                SetError(error, "entry " + name + " decompresses to more than the " +
+                                    std::to_string(limits.entryBytes) + " bytes an entry may hold");
+                return false;
+            }
+            if (total > limits.archiveBytes) {
+                SetError(error, "the archive decompresses to more than the " + std::to_string(limits.archiveBytes) +
+                                    " bytes an archive may hold");
+                return false;
+            }
             content.insert(content.end(), buffer, buffer + read);
         }
         if (!visit(name, content)) return false;
@@ -148,9 +174,23 @@ bool ForEachFileEntry(zip_t* archive, std::string* error,
     return true;
 }
 
-bool ReadTables(ZipHandle archive, CFileCompressor::TableTexts& tables, std::string* error) {
+// Whether an entry's full name stays inside the folder it is extracted to: relative, with no
+// ".." part and no drive or backslash tricks.
+bool StaysInside(const std::string& fullName) {
+    if (fullName.empty() || fullName.front() == '/' || fullName.front() == '\\' ||
+        fullName.find(':') != std::string::npos)
+        return false;
+    for (const fs::path& part : fs::path(fullName))
+        if (part == "..") return false;
+    return fullName.find("\\..") == std::string::npos && fullName.find("..\\") == std::string::npos;
+}
+
+bool ReadTables(ZipHandle archive, CFileCompressor::TableTexts& tables, std::string* error,
+                const CFileCompressor::EntryFilter& filter) {
     if (!archive) return false;
-    return ForEachFileEntry(archive.get(), error, [&](const std::string& fullName, std::vector<std::uint8_t>& content) {
+    std::function<bool(const std::string&)> wanted;
+    if (filter) wanted = [&filter](const std::string& fullName) { return filter(EntryName(fullName)); };
+    return ForEachFileEntry(archive.get(), error, wanted, [&](const std::string& fullName, std::vector<std::uint8_t>& content) {
         std::string name = EntryName(fullName);
         if (!tables.Add(name, YARQ::ReferenceTable::DecodeTableText(content))) {
             SetError(error, "two entries have the entry name " + name);
@@ -168,13 +208,20 @@ bool WriteFile(const fs::path& path, const void* data, std::size_t size) {
 }
 
 bool Extract(const std::string& compressFilePath, const std::string& extractPath, bool asText) {
-    bool ok = ForEachFileEntry(OpenArchiveFile(compressFilePath, nullptr).get(), nullptr,
-                               [&](const std::string& fullName, std::vector<std::uint8_t>& content) {
-                                   fs::path target = fs::path(extractPath) / fullName;
-                                   if (!asText) return WriteFile(target, content.data(), content.size());
-                                   std::string text = YARQ::ReferenceTable::DecodeTableText(content);
-                                   return WriteFile(target, text.data(), text.size());
-                               });
+    ZipHandle archive = OpenArchiveFile(compressFilePath, nullptr);
+    if (!archive) return false;
+    // Every name is checked before anything is written, so a refused archive writes nothing.
+    for (zip_int64_t i = 0, count = zip_get_num_entries(archive.get(), 0); i < count; ++i) {
+        const char* name = zip_get_name(archive.get(), static_cast<zip_uint64_t>(i), 0);
+        if (!name || !StaysInside(name)) return false;
+    }
+    bool ok = ForEachFileEntry(archive.get(), nullptr, {}, [&](const std::string& fullName, std::vector<std::uint8_t>& content) {
+        fs::path target = fs::path(extractPath) / fullName;
+        if (!asText) return WriteFile(target, content.data(), content.size());
+        std::string text = YARQ::ReferenceTable::DecodeTableText(content);
+        return WriteFile(target, text.data(), text.size());
+    });
+    archive.reset();
     if (!ok) return false;
     std::error_code ec;
     return fs::remove(compressFilePath, ec) && !ec;
@@ -187,16 +234,26 @@ constexpr std::uint8_t kEmptyArchive[22] = {0x50, 0x4B, 0x05, 0x06};
 
 }  // namespace
 
+CFileCompressor::Limits CFileCompressor::limits() {
+    std::lock_guard<std::mutex> lock(s_limitsMutex);
+    return s_limits;
+}
+
+CFileCompressor::Limits CFileCompressor::SetLimits(Limits limits) {
+    std::lock_guard<std::mutex> lock(s_limitsMutex);
+    return std::exchange(s_limits, limits);
+}
+
 bool CFileCompressor::ExtractToDataStrings(const std::string& compressFilePath, TableTexts& dicRefTableDataString,
-                                           std::string* error) {
+                                           std::string* error, const EntryFilter& filter) {
     dicRefTableDataString.clear();
-    return ReadTables(OpenArchiveFile(compressFilePath, error), dicRefTableDataString, error);
+    return ReadTables(OpenArchiveFile(compressFilePath, error), dicRefTableDataString, error, filter);
 }
 
 bool CFileCompressor::ExtractToDataStrings(std::span<const std::uint8_t> datas, TableTexts& dicRefTableDataString,
-                                           std::string* error) {
+                                           std::string* error, const EntryFilter& filter) {
     dicRefTableDataString.clear();
-    return ReadTables(OpenArchiveBytes(datas, error), dicRefTableDataString, error);
+    return ReadTables(OpenArchiveBytes(datas, error), dicRefTableDataString, error, filter);
 }
 
 bool CFileCompressor::CompressFiles(const std::string& folderPath, const std::string& compressFilePath) {

@@ -36,6 +36,8 @@ std::optional<GroupedTable<Record>> GroupedFrom(RecordList<Record>& rows) {
     return fresh;
 }
 
+bool NamesATable(std::string_view entryName) { return FindReferenceTable(entryName) != nullptr; }
+
 }  // namespace
 
 #define WHISK_DEFINE_UNIQUE_TABLE(Name)                                                        \
@@ -73,7 +75,7 @@ bool CReferenceManager::Load(const std::string& refsFilePath) {
         return false;
     }
     CFileCompressor::TableTexts tables;
-    if (!CFileCompressor::ExtractToDataStrings(refsFilePath, tables, &m_lastLoadError)) return false;
+    if (!CFileCompressor::ExtractToDataStrings(refsFilePath, tables, &m_lastLoadError, NamesATable)) return false;
     return LoadTables(tables);
 }
 
@@ -83,19 +85,22 @@ bool CReferenceManager::Load(std::span<const std::uint8_t> bytesFileData) {
         return false;
     }
     CFileCompressor::TableTexts tables;
-    if (!CFileCompressor::ExtractToDataStrings(bytesFileData, tables, &m_lastLoadError)) return false;
+    if (!CFileCompressor::ExtractToDataStrings(bytesFileData, tables, &m_lastLoadError, NamesATable)) return false;
     return LoadTables(tables);
 }
 
 bool CReferenceManager::LoadTables(const CFileCompressor::TableTexts& tables) {
+    m_loadedTables.clear();
     for (const auto& [entryName, text] : tables) {
         const ReferenceTableInfo* table = FindReferenceTable(entryName);
         if (!table) continue;
         std::string error;
         if (!table->load(*this, text, error)) {
             m_lastLoadError = "table " + entryName + ": " + error;
+            m_loadedTables.clear();
             return false;
         }
+        m_loadedTables.push_back(entryName);
     }
     m_lastLoadError.clear();
     return true;

@@ -39,7 +39,7 @@ using GroupedTable = OrderedDictionary<RecordKey<Record>, GroupRows<Record>>;
 class CReferenceManager {
 public:
     // Reads an archive and loads its tables in archive order; entries that name no table are
-    // skipped. Stops at the first table that fails (a field that does not convert to its
+    // skipped without being decompressed. Stops at the first table that fails (a field that does not convert to its
     // column type, or rows its registration refuses): tables loaded before it keep their new
     // content, that table and later ones keep what they held. False also for a path whose
     // extension is not ".refs", for no bytes, and for an archive that cannot be read (then no
@@ -51,6 +51,8 @@ public:
     void Reset();
     // Tables replaced so far and kept alive.
     std::size_t retiredTableCount() const { return m_retiredTables.size(); }
+    // The entry names of the tables the last successful load read.
+    const std::vector<std::string>& loadedTables() const { return m_loadedTables; }
 
 #define WHISK_DECLARE_UNIQUE_TABLE(Name)                                                \
     bool Regist##Name(RecordList<C##Name> objDatas);                                    \
@@ -91,6 +93,7 @@ private:
 
     std::string m_lastLoadError;
     std::vector<std::shared_ptr<const void>> m_retiredTables;
+    std::vector<std::string> m_loadedTables;
 };
 
 }  // namespace YARQ::ReferenceTable

@@ -1,5 +1,7 @@
 #include "refdata/DataManager.h"
 
+#include <algorithm>
+
 #include "core/singletons/CSingleton.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
@@ -20,10 +22,33 @@ std::function<DataManager::ArchiveBytes()>& CacheDataSource() {
     return source;
 }
 
+std::function<void()>& CacheDataRejected() {
+    static std::function<void()> rejected;
+    return rejected;
+}
+
+std::vector<std::string>& RequiredTableList() {
+    static std::vector<std::string> tables = DataManager::DefaultRequiredTables();
+    return tables;
+}
+
 }  // namespace
 
-void DataManager::SetCacheDataSource(std::function<ArchiveBytes()> source) {
+void DataManager::SetCacheDataSource(std::function<ArchiveBytes()> source, std::function<void()> onRejected) {
     CacheDataSource() = source ? std::move(source) : BuiltInArchive;
+    CacheDataRejected() = std::move(onRejected);
+}
+
+void DataManager::SetRequiredTables(std::vector<std::string> entryNames) { RequiredTableList() = std::move(entryNames); }
+
+const std::vector<std::string>& DataManager::RequiredTables() { return RequiredTableList(); }
+
+const std::vector<std::string>& DataManager::DefaultRequiredTables() {
+    static const std::vector<std::string> tables = {
+        "RefBuilding", "RefBuildingGroup",    "RefBuildingGroupLevel", "RefCat",   "RefCollection",
+        "RefCommonConfig", "RefCooking",      "RefRestUpgrade",        "RefRestUpgradeGroup", "RefStage",
+        "RefStageClearReward", "RefWeather"};
+    return tables;
 }
 
 void DataManager::Load() {
@@ -45,13 +70,23 @@ void DataManager::ReferenceManagerLoad() {
         LoadBuiltInFallback();
         return;
     }
-    if (!LoadArchive(*bytes, "the table archive")) LoadBuiltInFallback();
+    if (LoadArchive(*bytes, "the table archive")) return;
+    if (const auto& rejected = CacheDataRejected()) rejected();
+    LoadBuiltInFallback();
 }
 
 bool DataManager::LoadArchive(std::span<const std::uint8_t> bytes, std::string_view what) {
     CReferenceManager& manager = CSingleton<CReferenceManager>::Instance();
-    if (manager.Load(bytes)) return true;
-    engine::Log::Error("Reference tables: " + std::string(what) + " does not load: " + manager.lastLoadError());
+    if (!manager.Load(bytes)) {
+        engine::Log::Error("Reference tables: " + std::string(what) + " does not load: " + manager.lastLoadError());
+        return false;
+    }
+    std::string missing;
+    const std::vector<std::string>& loaded = manager.loadedTables();
+    for (const std::string& table : RequiredTables())
+        if (std::find(loaded.begin(), loaded.end(), table) == loaded.end()) missing += (missing.empty() ? "" : ", ") + table;
+    if (missing.empty()) return true;
+    engine::Log::Error("Reference tables: " + std::string(what) + " lacks tables the game needs: " + missing);
     return false;
 }
 

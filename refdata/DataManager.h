@@ -20,7 +20,15 @@ public:
     // The archive the game loads by default: the cached archive of the current version, else
     // the built-in "Data/table". Content delivery installs its own source; until then the
     // built-in archive is used.
-    static void SetCacheDataSource(std::function<ArchiveBytes()> source);
+    // onRejected runs when the archive the source gave does not load, so that the source can
+    // drop it (a cached download is removed and fetched again at the next start).
+    static void SetCacheDataSource(std::function<ArchiveBytes()> source, std::function<void()> onRejected = nullptr);
+
+    // The tables (entry names) an archive must hold to be used; one that lacks any is refused
+    // like a damaged one. By default the tables the game is built on.
+    static void SetRequiredTables(std::vector<std::string> entryNames);
+    static const std::vector<std::string>& RequiredTables();
+    static const std::vector<std::string>& DefaultRequiredTables();
 
     // Load the tables once per run (later calls do nothing), from the cache data source or
     // from the given bytes. An archive that is missing or does not load is reported in the log

@@ -4,6 +4,7 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/AtomicFile.h"
+#include "platform/engine/DamagedFile.h"
 #include "platform/engine/FileReader.h"
 #include "platform/engine/Log.h"
 
@@ -54,9 +55,9 @@ void SaveData::Load() {
     } catch (const std::exception& failure) {
         error = failure.what();
     }
-    fs::path damaged = file;
-    damaged += ".damaged";
-    fs::rename(file, damaged, ec);
-    engine::Log::Error("Save file " + file.string() + " cannot be used (" + error + "); it was kept as " +
-                       damaged.filename().string() + " and the game goes on with the values it had");
+    std::string keepError;
+    const std::optional<fs::path> kept = engine::DamagedFile::KeepAside(file, keepError);
+    engine::Log::Error("Save file " + file.string() + " cannot be used whole (" + error + "); " +
+                       (kept ? "it was kept as " + kept->filename().string() : keepError) +
+                       " and the game goes on with the values it read");
 }

@@ -12,10 +12,12 @@ class SaveData {
 public:
     virtual ~SaveData() = default;
 
-    // Applies the file to this object when it exists: every member present replaces its
-    // field, map members merge into the maps, absent members leave their fields alone. A file
-    // that cannot be read or parsed is reported in the log, moved aside (".damaged") and
-    // leaves the object as it was.
+    // Applies the file to this object when it exists: every well-formed member present
+    // replaces its field, map members merge into the maps, absent members leave their fields
+    // alone. A member of the wrong form is logged and leaves its field alone; a file that
+    // cannot be read or parsed leaves the object as it was. Either way the file is kept aside
+    // (DamagedFile: ".damaged", then numbered copies), and the next save writes the main file
+    // from the object.
     void Load();
 
     const std::string& name() const { return _name; }

@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "platform/engine/JsonParser.h"
 #include "refdata/InvariantNumber.h"
 
 namespace SaveJson {
@@ -53,63 +54,18 @@ void Writer::EndObject() {
 
 namespace {
 
-// Builds the document like the library's own parser, except that decimal numbers are kept as
-// their text.
-class TextKeepingBuilder : public nlohmann::json_sax<Json> {
+// Builds the document in linear time like the engine's parser, except that decimal numbers
+// are kept as their text and malformed text throws.
+class TextKeepingBuilder : public engine::JsonBuilder {
 public:
-    explicit TextKeepingBuilder(Json& root) : m_root(root) {}
+    using engine::JsonBuilder::JsonBuilder;
 
-    bool null() override { return Put(nullptr); }
-    bool boolean(bool value) override { return Put(value); }
-    bool number_integer(number_integer_t value) override { return Put(value); }
-    bool number_unsigned(number_unsigned_t value) override { return Put(value); }
     bool number_float(number_float_t, const string_t& text) override {
         return Put(Json::binary(std::vector<std::uint8_t>(text.begin(), text.end())));
     }
-    bool string(string_t& value) override { return Put(value); }
-    bool binary(binary_t& value) override { return Put(Json::binary(value)); }
-    bool start_object(std::size_t) override { return Open(Json::object()); }
-    bool key(string_t& key) override {
-        m_key = key;
-        return true;
-    }
-    bool end_object() override { return Close(); }
-    bool start_array(std::size_t) override { return Open(Json::array()); }
-    bool end_array() override { return Close(); }
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& failure) override {
         throw failure;
     }
-
-private:
-    Json* Place(Json value) {
-        if (m_stack.empty()) {
-            m_root = std::move(value);
-            return &m_root;
-        }
-        Json& parent = *m_stack.back();
-        if (parent.is_array()) {
-            parent.push_back(std::move(value));
-            return &parent.back();
-        }
-        parent[m_key] = std::move(value);
-        return &parent[m_key];
-    }
-    bool Put(Json value) {
-        Place(std::move(value));
-        return true;
-    }
-    bool Open(Json container) {
-        m_stack.push_back(Place(std::move(container)));
-        return true;
-    }
-    bool Close() {
-        m_stack.pop_back();
-        return true;
-    }
-
-    Json& m_root;
-    std::vector<Json*> m_stack;
-    std::string m_key;
 };
 
 // The text of a number member: the kept text of a decimal, or the decimal text of an integer.

@@ -101,28 +101,29 @@ std::string WriteObject(const T& object) {
     return out.text() + "\n";
 }
 
-// Applies the members of json to a copy of object and, when every member present reads, to
-// object itself; members the json lacks leave their fields unchanged, members the object
-// lacks are ignored. False with the first bad member's name in error.
+// Applies every member of json that is of its field's form to object; members the json lacks
+// leave their fields unchanged, members the object lacks are ignored, and a member of the wrong
+// form leaves its field as it was. False when json is not an object or a member was of the
+// wrong form, with the reason (naming every such member) in error.
 template <engine::Reflected T>
 bool ApplyObject(const Json& json, T& object, std::string& error) {
     if (!json.is_object()) {
         error = "the file does not hold a JSON object";
         return false;
     }
-    T applied = object;
-    bool ok = true;
-    engine::VisitFields(applied, [&](std::string_view name, auto& member) {
-        if (!ok) return;
+    std::string bad;
+    engine::VisitFields(object, [&](std::string_view name, auto& member) {
         auto found = json.find(std::string(name));
         if (found == json.end()) return;
-        if (!Read(*found, member)) {
-            ok = false;
-            error = "the member " + std::string(name) + " is not of its field's form";
-        }
+        auto read = member;
+        if (Read(*found, read))
+            member = std::move(read);
+        else
+            bad += (bad.empty() ? "" : ", ") + std::string(name);
     });
-    if (ok) object = std::move(applied);
-    return ok;
+    if (bad.empty()) return true;
+    error = "members not of their field's form, left as they were: " + bad;
+    return false;
 }
 
 }  // namespace SaveJson

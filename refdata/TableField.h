@@ -10,9 +10,10 @@ namespace YARQ::ReferenceTable {
 // Converts one field of a table row to its column type; false when the field does not convert.
 // Numbers follow the invariant notation (InvariantNumber.h); a bool is a whole number in the int
 // range, 0 false and anything else true; a text column takes the field exactly as it stands;
-// a date-time is "yyyy-MM-dd" or "yyyy/MM/dd", optionally followed by a space or "T" and
-// "HH:mm", "HH:mm:ss" or "HH:mm:ss.fffffff", and an optional "Z" (UTC; otherwise the kind
-// is unspecified).
+// a date-time takes the invariant culture's forms: "yyyy-M-d" or "yyyy/M/d" (month and day of
+// one or two digits), or "M/d/yyyy", optionally followed by a space or "T" and "H:mm",
+// "H:mm:ss" or "H:mm:ss.fffffff" (hour of one or two digits) with an optional "AM"/"PM", and
+// an optional "Z" (UTC; otherwise the kind is unspecified).
 bool ParseTableField(std::string_view field, std::int32_t& out);
 bool ParseTableField(std::string_view field, std::int64_t& out);
 bool ParseTableField(std::string_view field, std::int16_t& out);

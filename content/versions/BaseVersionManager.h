@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "content/bundles/AssetManager.h"
@@ -26,7 +28,11 @@ namespace YARQAssets {
 // the asset list (".av"), whose file names are version numbers, into bytes. It takes the copy
 // built into the application when the version is the built-in one, a copy cached by an earlier
 // run (in the version-file cache folder, named version plus extension) when there is one, and
-// downloads otherwise, one file at a time with one retry, reporting progress.
+// downloads otherwise, one file at a time with one retry, reporting progress. Only local
+// copies are read from files: a server-given address must be http or https. A fetched file is
+// checked (CheckDownload) before it is used or cached; a cached copy that fails the check is
+// removed and downloaded again. Downloads are cached atomically, so an interrupted write never
+// leaves a partial file under the cached name.
 template <class T>
 class BaseVersionManager : public MonoSingleton<T> {
 public:
@@ -50,7 +56,8 @@ public:
         int32_t target_version = 0;  // 0 for a built-in copy
         std::string target_url;
         int32_t try_count = 0;
-        bool from_cache = false;  // the address is our own cache copy (file://)
+        bool is_local = false;   // a built-in or cached copy, read from a local file
+        std::string server_url;  // for a cached copy: the address it was downloaded from
     };
 
     using Bytes = std::vector<uint8_t>;
@@ -133,6 +140,8 @@ protected:
 
     // Records a finished download; nothing here.
     virtual void CompleteDownload(VersionType, int32_t /*target_version*/, const std::string& /*file_name*/) {}
+    // Whether fetched bytes are a usable file of their type; false with the reason in error.
+    virtual bool CheckDownload(VersionType, const Bytes&, std::string& /*error*/) { return true; }
 
 private:
     static int32_t FileVersion(const VersionData& data, bool builtInOnly) {
@@ -179,22 +188,18 @@ private:
     }
 
     void AddBuiltInCopy(VersionType type, const std::string& url) {
-        m_listDownload.push_back({type, 0, url, 0, true});
+        m_listDownload.push_back({type, 0, url, 0, true, {}});
     }
 
     void AddDownloadList(VersionType type, std::string url, int32_t target_version, const std::string& ext) {
         const std::string cached = GetVersionFilePath() + std::to_string(target_version) + ext;
         std::error_code ec;
-        const bool from_cache = std::filesystem::exists(cached, ec);
-        if (from_cache) url = "file://" + cached;
+        if (std::filesystem::is_regular_file(cached, ec)) {
+            m_listDownload.push_back({type, target_version, "file://" + cached, 0, true, std::move(url)});
+            return;
+        }
         if (url.empty()) return;
-        m_listDownload.push_back({type, target_version, std::move(url), 0, from_cache});
-    }
-
-    std::string ActiveCachePath() const {
-        const DownloadData& active = *m_activatedDownload;
-        const VersionData& data = active.type == VersionType::Ref ? m_RefsData : m_AssetData;
-        return GetVersionFilePath() + std::to_string(active.target_version) + data.extension;
+        m_listDownload.push_back({type, target_version, std::move(url), 0, false, {}});
     }
 
     void SetNextDownload(bool is_success) {
@@ -206,20 +211,19 @@ private:
         }
         m_activatedDownload = m_listDownload.front();
         m_listDownload.pop_front();
-        SendWWW(m_activatedDownload->target_url);
+        SendWWW(*m_activatedDownload);
     }
 
-    void SendWWW(const std::string& url) {
-        m_wwwEnum = this->StartCoroutine(ProcessWWW(url, m_activatedDownload && m_activatedDownload->from_cache));
+    void SendWWW(const DownloadData& download) {
+        m_wwwEnum = this->StartCoroutine(ProcessWWW(download.target_url, download.is_local, download.type));
     }
 
-    // Server-named addresses may only be http(s); file:// is for our own cache and built-in copies.
-    engine::Routine ProcessWWW(std::string url, bool local) {
+    engine::Routine ProcessWWW(std::string url, bool is_local, VersionType type) {
         web::HttpRequest request;
         request.url = url;
         request.timeoutMs = kFetchTimeoutMs;
-        request.maxResponseBytes = kMaxFileBytes;
-        request.allowedSchemes = local ? std::vector<std::string>{"file"} : std::vector<std::string>{"http", "https"};
+        if (is_local) request.allowedSchemes = {"file"};
+        request.maxResponseBytes = type == VersionType::Ref ? kMaxArchiveBytes : kMaxAssetListBytes;
         std::shared_ptr<web::HttpTransfer> transfer = web::HttpClient::Start(std::move(request));
         // A fetch stopped with its routine (Clear, or the manager going away) is aborted.
         struct AbortWhenStopped {
@@ -243,21 +247,35 @@ private:
     void OnCallbackDownload(const web::HttpResponse& response) {
         if (!m_activatedDownload) return;
         DownloadData& active = *m_activatedDownload;
-        if (!response.ok() || response.body.empty()) {
-            engine::Log::Warning("versioned file " + active.target_url + " not fetched: " +
-                                 (response.ok() ? std::string("no data") : response.error));
+        const Bytes bytes(response.body.begin(), response.body.end());
+        std::string problem = !response.ok() ? std::string(web::ToString(response.errorKind)) + ": " + response.error
+                              : bytes.empty() ? std::string("no bytes")
+                                              : std::string();
+        if (problem.empty() && !CheckDownload(active.type, bytes, problem) && problem.empty()) problem = "damaged";
+        if (!problem.empty()) {
+            engine::Log::Warning("versioned file " + engine::Log::Excerpt(active.target_url, 200) +
+                                 " not used: " + problem);
+            if (active.is_local && !active.server_url.empty()) {
+                // A damaged cached copy: removed, and downloaded again.
+                std::error_code ec;
+                std::filesystem::remove(active.target_url.substr(std::string_view("file://").size()), ec);
+                active.target_url = std::exchange(active.server_url, std::string());
+                active.is_local = false;
+                SendWWW(active);
+                return;
+            }
             ++active.try_count;
             if (active.try_count < TRY_MAX_COUNT) {
-                SendWWW(active.target_url);
+                SendWWW(active);
                 return;
             }
             m_activatedDownload.reset();
             SetNextDownload(false);
             return;
         }
-        const Bytes bytes(response.body.begin(), response.body.end());
         VersionData& data = active.type == VersionType::Ref ? m_RefsData : m_AssetData;
-        if (active.target_version > 0) WriteData(bytes, std::to_string(active.target_version) + data.extension);
+        if (active.target_version > 0 && !active.is_local)
+            WriteData(bytes, std::to_string(active.target_version) + data.extension);
         if (active.type == VersionType::Ref) {
             CompleteDownload(VersionType::Ref, m_RefsData.revision, std::to_string(active.target_version));
             ExtensionFunction::SafeInvoke(m_eventLoadTables, bytes);
@@ -269,7 +287,7 @@ private:
             if (!accepted) {
                 // A refused list is not kept: the next run fetches it again.
                 std::error_code ec;
-                std::filesystem::remove(ActiveCachePath(), ec);
+                std::filesystem::remove(GetVersionFilePath() + name, ec);
             }
         } else if (m_eventLoadAssetLists) {
             m_eventLoadAssetLists(true, bytes, m_AssetData.GetAttachedFileName());
@@ -278,8 +296,8 @@ private:
         SetNextDownload(true);
     }
 
-    // Stores a fetched file in the cache folder unless a file of that name is there already.
-    // The file is written whole or not at all, so a later run never takes a part for a copy.
+    // Stores a fetched file in the cache folder unless a file of that name is there already,
+    // atomically: the cached name holds the whole file or nothing.
     static bool WriteData(const Bytes& data, const std::string& target_file_name) {
         const std::filesystem::path path = GetVersionFilePath() + target_file_name;
         std::error_code ec;
@@ -294,7 +312,9 @@ private:
     }
 
     static constexpr int kFetchTimeoutMs = 60000;
-    static constexpr size_t kMaxFileBytes = 64u * 1024u * 1024u;
+    // The largest table archive and asset list fetched; real ones are far smaller.
+    static constexpr size_t kMaxArchiveBytes = size_t(1) << 30;
+    static constexpr size_t kMaxAssetListBytes = size_t(64) << 20;
     engine::Coroutine m_wwwEnum;
 };
 

@@ -105,7 +105,7 @@ bool LocalVersionChecker::WriteFile(const std::string& file_name, const Bytes& d
 
 engine::Routine LocalVersionChecker::DownloadLocalization(std::string file_url) {
     std::string url = file_url;
-    if (url.find("https://") == std::string::npos) url = "https://" + url;
+    if (url.find("://") == std::string::npos) url = "https://" + url;
     url += "?t=" + std::to_string(engine::Random::Range(0, std::numeric_limits<int32_t>::max()));
     web::HttpRequest request;
     request.url = url;
@@ -117,16 +117,15 @@ engine::Routine LocalVersionChecker::DownloadLocalization(std::string file_url) 
     if (response.ok()) {
         m_srcData.assign(response.body.begin(), response.body.end());
         const std::string name = FileName(file_url);
-        if (WriteFile(name, m_srcData)) ClientVersion::CurrLocalizationVersion = GetLocalVersion(file_url);
+        // Cached only once it imported, so that a damaged download is fetched again next time.
         if (Processing()) {
+            if (WriteFile(name, m_srcData)) ClientVersion::CurrLocalizationVersion = GetLocalVersion(file_url);
             engine::Log::Info("localisation: " + name + " downloaded, version " +
                               std::to_string(ClientVersion::CurrLocalizationVersion));
-        } else {
-            std::error_code ec;
-            if (IsCacheableName(name)) std::filesystem::remove(CachePath(name), ec);
         }
     } else {
-        engine::Log::Warning("localisation file not downloaded: " + response.error);
+        engine::Log::Warning("localisation file not downloaded: " + std::string(web::ToString(response.errorKind)) +
+                             ": " + response.error);
     }
     Close();
 }
@@ -139,18 +138,18 @@ bool LocalVersionChecker::Processing() {
         engine::Log::Warning("localisation file not imported: " + (error.empty() ? std::string("no entry") : error));
         return false;
     }
-    ProcessData(entries.begin()->second);
-    return true;
+    return ProcessData(entries.begin()->second);
 }
 
-void LocalVersionChecker::ProcessData(const std::string& data) {
+bool LocalVersionChecker::ProcessData(const std::string& data) {
     auto& sources = LocalizationManager::Sources();
-    if (sources.empty()) return;
+    if (sources.empty()) return true;  // nothing to import into
     if (auto error = sources.front().Import(data, LocalizationManager::LanguageSource::ImportMode::Replace)) {
         engine::Log::Warning("localisation file not imported: " + *error);
-        return;
+        return false;
     }
     LocalizationManager::LocalizeAll();
+    return true;
 }
 
 void LocalVersionChecker::Close() {

@@ -30,9 +30,9 @@ private:
     bool LoadFile(const std::string& file_name);
     static bool WriteFile(const std::string& file_name, const Bytes& data);
     engine::Routine DownloadLocalization(std::string file_url);
-    // Unpacks and imports the archive; false when it could not be read.
+    // Imports m_srcData; false (logged) when it is not an importable localisation file.
     bool Processing();
-    void ProcessData(const std::string& data);
+    bool ProcessData(const std::string& data);
     void Close();
 
     std::function<void()> m_Callback;

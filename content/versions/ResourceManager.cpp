@@ -8,6 +8,7 @@
 #include "content/versions/ClientVersion.h"
 #include "content/versions/VersionManager.h"
 #include "platform/engine/FileReader.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Template.h"
 #include "refdata/DataManager.h"
@@ -18,7 +19,11 @@ namespace {
 
 // The table loader reads the archive of the current version through this front.
 [[maybe_unused]] const bool kCacheDataSourceInstalled =
-    (DataManager::SetCacheDataSource(&ResourceManager::GetCacheData), true);
+    (DataManager::SetCacheDataSource(&ResourceManager::GetCacheData, &ResourceManager::DiscardCacheData), true);
+
+std::filesystem::path CachedArchivePath() {
+    return VersionManager::GetVersionFilePath() + ClientVersion::RefVersionName + VersionManager::REFSFILE_EXTENTION;
+}
 
 const std::string& Rn(const std::string& r, const std::string& n) { return r.empty() ? n : r; }
 
@@ -187,9 +192,10 @@ ResourceManager::AssetPtr ResourceManager::LoadDefault(const std::string& path) 
 std::optional<ResourceManager::Bytes> ResourceManager::GetCacheData() {
     // The stored name must be a version number: it names a file of the cache folder.
     if (ClientVersion::CurrRefVersion > ClientVersion::BuiltInRefVersion && IsNumber(ClientVersion::RefVersionName)) {
-        const std::filesystem::path cached =
-            VersionManager::GetVersionFilePath() + ClientVersion::RefVersionName + VersionManager::REFSFILE_EXTENTION;
-        if (std::optional<std::string> bytes = engine::FileReader::ReadAll(cached)) return Bytes(bytes->begin(), bytes->end());
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(CachedArchivePath(), ec))
+            if (std::optional<std::string> text = engine::FileReader::ReadAll(CachedArchivePath()))
+                return Bytes(text->begin(), text->end());
     }
     if (auto builtIn = Load("Data/table", false)) return *builtIn;
     return std::nullopt;
@@ -214,4 +220,12 @@ void ResourceManager::ClearAssets(const std::vector<std::string>& list_using_bun
         const std::string bundle = AssetManager::GetBundleFileName(entry.first);
         return std::find(list_using_bundles.begin(), list_using_bundles.end(), bundle) == list_using_bundles.end();
     });
+}
+void ResourceManager::DiscardCacheData() {
+    if (ClientVersion::CurrRefVersion <= ClientVersion::BuiltInRefVersion) return;
+    std::error_code ec;
+    if (IsNumber(ClientVersion::RefVersionName) && std::filesystem::remove(CachedArchivePath(), ec))
+        engine::Log::Warning("the cached table archive " + CachedArchivePath().filename().string() +
+                             " does not load; it was removed and is downloaded again at the next start");
+    ClientVersion::SetRefVersion(ClientVersion::BuiltInRefVersion);
 }

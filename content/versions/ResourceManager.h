@@ -59,6 +59,9 @@ public:
     // is above the built-in one, the stored name is a number and its file exists, else the
     // built-in "Data/table", else nothing.
     static std::optional<Bytes> GetCacheData();
+    // The cached archive did not load: its file is removed and the archive version goes back
+    // to the built-in one, so the next start downloads it again.
+    static void DiscardCacheData();
     // Empties the kept resources and both request tables, then clears the asset manager.
     static void Clear();
     static void ClearOutgameAssets(const std::vector<std::string>& list_assets);

@@ -8,6 +8,8 @@
 #include "online/gameclient/CRequestResourceServer.h"
 #include "online/gameclient/WireTextReader.h"
 #include "platform/engine/JsonCodec.h"
+#include "platform/engine/JsonParser.h"
+#include "platform/engine/Log.h"
 #include "platform/web/HttpClient.h"
 
 namespace API::WebClient {
@@ -18,6 +20,10 @@ using YARQ::WebEngine::NetworkCommon::EResourceErrorCode;
 namespace {
 
 constexpr int32_t kMinimumTimeoutMs = 1000;
+// A check answer is a few hundred bytes; anything near this is not one.
+constexpr size_t kMaxAnswerBytes = 256 * 1024;
+// Values from the answer quoted in errors are cut to this length.
+constexpr size_t kQuotedValueLength = 200;
 
 // "scheme:rest" with a scheme of letters, digits, '+', '-', '.', starting with a letter, and
 // something after it.
@@ -41,7 +47,7 @@ bool CWebClientManager::Initialize(const std::string& resourceServerURL, EStoreT
     if (!IsAbsoluteUri(resourceServerURL)) {
         m_ResourceServerURL.clear();
         ReportError(resourceServerURL.empty() ? "No resource-server address is configured"
-                                              : "Invalid resource-server address : " + resourceServerURL);
+                                              : "Invalid resource-server address : " + engine::Log::Excerpt(resourceServerURL, kQuotedValueLength));
         return false;
     }
     m_ResourceServerURL = resourceServerURL;
@@ -78,6 +84,7 @@ void CWebClientManager::CheckResourceServer(int32_t curResourceVersion, EServerG
     request.body = body.dump();
     request.headers = {{"Content-Type", "application/json"}};
     request.timeoutMs = std::max(kMinimumTimeoutMs, requestTimeout);
+    request.maxResponseBytes = kMaxAnswerBytes;
     web::HttpClient::Send(std::move(request),
                           [](const web::HttpResponse& response) { Instance().ResourceRequestCallback(response); });
 }
@@ -88,10 +95,10 @@ CResultResourceServer CWebClientManager::ReadResourceServerAnswer(const web::Htt
     r.ErrorCode = EResourceErrorCode::INVALID;
     error.clear();
     if (!response.ok()) {
-        error = response.error;
+        error = std::string(web::ToString(response.errorKind)) + ": " + response.error;
         return r;
     }
-    const engine::Json answer = engine::Json::parse(response.body, nullptr, false);
+    const engine::Json answer = engine::ParseJson(response.body);
     if (!answer.is_object()) {
         error = "The resource-server answer is not a JSON object";
         return r;
@@ -107,7 +114,11 @@ CResultResourceServer CWebClientManager::ReadResourceServerAnswer(const web::Htt
 void CWebClientManager::ResourceRequestCallback(const web::HttpResponse& response) {
     std::string error;
     CResultResourceServer result = ReadResourceServerAnswer(response, error);
-    if (!error.empty()) ReportError(error);
+    if (!error.empty()) {
+        // A transport failure names its kind; an answer that arrived but does not read is malformed.
+        engine::Log::Warning("resource-server check failed: " + (response.ok() ? "malformed answer: " + error : error));
+        ReportError(error);
+    }
     Answer(result);
 }
 

@@ -1,6 +1,10 @@
 #include "platform/engine/Application.h"
 
+#include <sys/random.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <stdexcept>
 #include <fstream>
 #include <system_error>
 
@@ -32,12 +36,28 @@ uint64_t SplitMix64(uint64_t& state) {
     return z ^ (z >> 31);
 }
 
-std::string DeviceIdFromSeed(int32_t seed) {
-    uint64_t state = static_cast<uint32_t>(seed);
+std::string DeviceIdText(uint64_t high, uint64_t low) {
     char text[33];
-    std::snprintf(text, sizeof text, "%016llx%016llx", static_cast<unsigned long long>(SplitMix64(state)),
-                  static_cast<unsigned long long>(SplitMix64(state)));
+    std::snprintf(text, sizeof text, "%016llx%016llx", static_cast<unsigned long long>(high),
+                  static_cast<unsigned long long>(low));
     return text;
+}
+
+std::string NewDeviceId(std::optional<uint64_t> seed) {
+    if (seed) {
+        uint64_t state = *seed;
+        const uint64_t high = SplitMix64(state);
+        return DeviceIdText(high, SplitMix64(state));
+    }
+    uint64_t random[2] = {};
+    size_t got = 0;
+    while (got < sizeof random) {
+        const ssize_t n = ::getrandom(reinterpret_cast<char*>(random) + got, sizeof random - got, 0);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) throw std::runtime_error("the system's random source cannot be read for a device id");
+        got += static_cast<size_t>(n);
+    }
+    return DeviceIdText(random[0], random[1]);
 }
 
 bool IsDeviceId(const std::string& text) {
@@ -47,7 +67,7 @@ bool IsDeviceId(const std::string& text) {
     return true;
 }
 
-std::string LoadOrCreateDeviceId(const std::filesystem::path& folder, int32_t seed) {
+std::string LoadOrCreateDeviceId(const std::filesystem::path& folder, std::optional<uint64_t> seed) {
     const std::filesystem::path file = folder / kDeviceIdFile;
     std::error_code ec;
     if (std::filesystem::exists(file, ec)) {
@@ -57,7 +77,7 @@ std::string LoadOrCreateDeviceId(const std::filesystem::path& folder, int32_t se
         if (IsDeviceId(stored)) return stored;
         Log::Error("Application: " + file.string() + " does not hold a device id; writing a new one");
     }
-    std::string id = DeviceIdFromSeed(seed);
+    std::string id = NewDeviceId(seed);
     std::string error;
     if (!AtomicFile::Write(file, id + "\n", error)) Log::Error("Application: cannot store the device id: " + error);
     return id;
@@ -80,7 +100,7 @@ void Application::Reset(const Options& options) {
     s_app.platform = options.platform;
     CreateFolder(s_app.dataPath);
     CreateFolder(s_app.dataPath / "cache");
-    s_app.deviceId = LoadOrCreateDeviceId(s_app.dataPath, options.seed);
+    s_app.deviceId = LoadOrCreateDeviceId(s_app.dataPath, options.deviceIdSeed);
     s_app.playing = true;
 }
 

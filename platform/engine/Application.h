@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "platform/engine/SystemLanguage.h"
@@ -15,15 +16,17 @@ enum class RuntimePlatform { LinuxPlayer, Android, IPhonePlayer };
 // the temporary cache folder is "<data>/cache", private to the app; streaming assets is the
 // folder of the packed bundles ("<generated>/streaming" by default); the built-in data folder
 // holds scenes and the built-in localisation file. Reset creates the data and cache folders.
-// The device id is 32 lowercase hex digits kept in "<data>/device_id": generated from the
-// seed the first time a data folder is used, then read back, so it is stable per folder.
+// The device id is 32 lowercase hex digits kept in "<data>/device_id": made the first time a
+// data folder is used, then read back, so it is stable per folder. It comes from the system's
+// random source, so that installations differ, unless a device-id seed is given (an explicit
+// seed of a reproducible run), from which it is derived.
 class Application {
 public:
     struct Options {
         std::filesystem::path persistentDataPath;
         std::filesystem::path streamingAssetsPath;
         std::filesystem::path builtInDataPath;
-        int32_t seed = 0;
+        std::optional<uint64_t> deviceIdSeed;
         SystemLanguage systemLanguage = SystemLanguage::English;
         RuntimePlatform platform = RuntimePlatform::Android;
     };

@@ -48,7 +48,7 @@ void EngineServices::Start(const ServicesOptions& options) {
     const std::filesystem::path streaming = options.streamingAssetsFolder.empty()
                                                 ? options.generatedDataFolder / "streaming"
                                                 : options.streamingAssetsFolder;
-    Application::Reset({dataFolder, streaming, options.builtInDataFolder, options.seed, options.systemLanguage,
+    Application::Reset({dataFolder, streaming, options.builtInDataFolder, options.deviceIdSeed, options.systemLanguage,
                         options.platform});
     PlayerPrefs::Reset(dataFolder);
     Screen::Reset(options.screenWidth, options.screenHeight);
@@ -64,6 +64,10 @@ void EngineServices::BeginFrame(float step) {
     MainThreadQueue::Drain();
     Resources::CompleteAsyncLoads();
 }
+
+void EngineServices::EndFrame() { PlayerPrefs::SaveIfDue(Time::unscaledTimeAsDouble()); }
+
+void EngineServices::Pause() { PlayerPrefs::Save(); }
 
 void EngineServices::Shutdown() {
     PlayerPrefs::Save();

@@ -12,11 +12,14 @@ namespace engine {
 //   2. Input::BeginFrame() applies this frame's input;
 //   3. MainThreadQueue::Drain() runs work posted by other threads;
 //   4. Resources::CompleteAsyncLoads() completes async resource loads.
-// Shutdown saves the preferences and ends the run.
+// EndFrame runs after the frame's last step: changed preferences are written when due
+// (PlayerPrefs::SaveIfDue). Pause saves the preferences. Shutdown saves them and ends the run.
 class EngineServices {
 public:
     static void Start(const ServicesOptions& options);
     static void BeginFrame(float step);
+    static void EndFrame();
+    static void Pause();
     static void Shutdown();
 };
 

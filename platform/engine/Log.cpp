@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <mutex>
+#include <string>
 #include <utility>
 
 namespace engine {
@@ -24,11 +25,24 @@ void Log::Warning(std::string_view text) { Write(Level::Warning, text); }
 void Log::Error(std::string_view text) { Write(Level::Error, text); }
 
 void Log::Write(Level level, std::string_view text) {
+    std::string cut;
+    if (text.size() > MaxLineLength) {
+        cut = Excerpt(text, MaxLineLength);
+        text = cut;
+    }
     std::lock_guard lock(s_mutex);
     if (s_sink)
         s_sink(level, text);
     else
         WriteToConsole(level, text);
+}
+
+std::string Log::Excerpt(std::string_view text, size_t maxLength) {
+    if (text.size() <= maxLength) return std::string(text);
+    size_t end = maxLength;
+    // Not inside a UTF-8 sequence: back up over continuation bytes.
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return std::string(text.substr(0, end)) + " ... (" + std::to_string(text.size() - end) + " more bytes)";
 }
 
 Log::Sink Log::SetSink(Sink sink) {

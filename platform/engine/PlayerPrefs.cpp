@@ -1,5 +1,6 @@
 #include "platform/engine/PlayerPrefs.h"
 
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -9,6 +10,7 @@
 #include <variant>
 
 #include "platform/engine/AtomicFile.h"
+#include "platform/engine/DamagedFile.h"
 #include "platform/engine/FileReader.h"
 #include "platform/engine/Log.h"
 
@@ -22,6 +24,10 @@ struct PrefsState {
     std::map<std::string, Value, std::less<>> entries;
     bool dirty = false;
     bool fileDamaged = false;
+    // When the file was last written, in game seconds and on the wall clock; unset before the
+    // first write.
+    std::optional<double> lastWriteGame;
+    std::chrono::steady_clock::time_point lastWriteWall;
 };
 PrefsState s_prefs;
 
@@ -84,6 +90,12 @@ std::string Serialise() {
 void Load() {
     std::error_code ec;
     if (!std::filesystem::exists(s_prefs.file, ec)) return;
+    if (std::filesystem::is_directory(s_prefs.file, ec)) {
+        Log::Error("PlayerPrefs: " + s_prefs.file.string() +
+                   " is a folder, not a preferences file; starting with empty preferences, which cannot be saved "
+                   "until the folder is moved away");
+        return;
+    }
     const std::optional<std::string> text = FileReader::ReadAll(s_prefs.file);
     auto parsed = text ? ParseFile(*text) : std::string("cannot be read");
     if (auto* error = std::get_if<std::string>(&parsed)) {
@@ -185,11 +197,8 @@ void PlayerPrefs::DeleteAll() {
 void PlayerPrefs::Save() {
     if (!s_prefs.dirty || s_prefs.file.empty()) return;
     if (s_prefs.fileDamaged) {
-        std::filesystem::path kept = s_prefs.file;
-        kept += ".damaged";
-        std::error_code ec;
-        std::filesystem::rename(s_prefs.file, kept, ec);
-        if (ec) Log::Error("PlayerPrefs: cannot keep the damaged file as " + kept.string() + ": " + ec.message());
+        std::string error;
+        if (!DamagedFile::KeepAside(s_prefs.file, error)) Log::Error("PlayerPrefs: " + error);
         s_prefs.fileDamaged = false;
     }
     std::string error;
@@ -198,6 +207,18 @@ void PlayerPrefs::Save() {
         return;
     }
     s_prefs.dirty = false;
+}
+
+void PlayerPrefs::SaveIfDue(double gameSeconds) {
+    if (!s_prefs.dirty) return;
+    const auto wallNow = std::chrono::steady_clock::now();
+    if (s_prefs.lastWriteGame && gameSeconds - *s_prefs.lastWriteGame < SaveInterval &&
+        wallNow - s_prefs.lastWriteWall < std::chrono::duration<double>(SaveInterval))
+        return;
+    // The interval counts from this attempt, so that a failing disk is not retried every frame.
+    s_prefs.lastWriteGame = gameSeconds;
+    s_prefs.lastWriteWall = wallNow;
+    Save();
 }
 
 }  // namespace engine

@@ -9,12 +9,14 @@ namespace engine {
 // type. A missing key answers the default, which is distinct from a stored 0 (HasKey);
 // asking a key for another type than it holds also answers the default.
 //
-// Stored in "<data>/prefs.json", loaded by Reset at World start and written by Save (and at
-// shutdown) when something changed, atomically (temporary file, then rename):
+// Stored in "<data>/prefs.json", loaded by Reset at World start and written atomically
+// (temporary file, then rename) when something changed: by Save (at pause and at shutdown),
+// and by SaveIfDue at the end of every frame, at most once per SaveInterval of game or wall
+// time, so that a killed process loses at most that window of changes:
 //   {"format": 1, "entries": {"Volume": {"float": 0.5}, "Stage": {"int": 3}, "Name": {"string": "x"}}}
 // A damaged file (a float entry beyond the float range is a bad entry) is logged as an error
 // and gives an empty store; the file stays as it is until the next Save that writes, which
-// first moves it to "prefs.json.damaged".
+// first keeps it aside (DamagedFile: "prefs.json.damaged", then numbered copies).
 class PlayerPrefs {
 public:
     static constexpr const char* FileName = "prefs.json";
@@ -35,6 +37,12 @@ public:
     // Writes the store when it changed since the last load or save. A failed write is
     // logged and retried at the next Save.
     static void Save();
+    // Saves when something changed and SaveInterval seconds of game time (gameSeconds) or of
+    // wall time have passed since the last write; the first change after a quiet spell is
+    // written at once.
+    static void SaveIfDue(double gameSeconds);
+
+    static constexpr double SaveInterval = 2.0;
 };
 
 }  // namespace engine

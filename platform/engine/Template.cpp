@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/engine/JsonParser.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 

@@ -5,6 +5,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/FileReader.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/JsonParser.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneBuilder.h"
 #include "platform/engine/Template.h"
@@ -58,6 +59,7 @@ void World::Step() {
     RunDelayedCalls();
     RunFrameHook(lateUpdates_, &Behaviour::LateUpdate);
     EndOfFrame();
+    EngineServices::EndFrame();  // changed preferences are written when due
 }
 
 void World::RunFrames(int frames) {
@@ -381,7 +383,7 @@ Scene* World::LoadSceneNow(std::string_view name, LoadSceneMode mode) {
         Log::Error("scene not found: " + std::string(name) + " (" + path + ")");
         return nullptr;
     }
-    Json scene = Json::parse(*text, nullptr, false);
+    Json scene = ParseJson(*text);
     if (scene.is_discarded() || !scene.is_object()) {
         Log::Error("scene is not valid JSON: " + path);
         return nullptr;
@@ -464,6 +466,7 @@ void World::DispatchToAll(const std::function<void(Behaviour&)>& call) {
 
 void World::NotifyPause(bool paused) {
     DispatchToAll([paused](Behaviour& b) { b.OnApplicationPause(paused); });
+    if (paused) EngineServices::Pause();
 }
 
 void World::NotifyFocus(bool focused) {

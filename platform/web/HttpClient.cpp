@@ -1,12 +1,15 @@
 #include "platform/web/HttpClient.h"
 
 #include <curl/curl.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
 
 #include <algorithm>
 #include <cctype>
 #include <list>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "platform/engine/MainThreadQueue.h"
 
@@ -69,13 +72,36 @@ void InitCurlOnce() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-std::mutex& CaFileMutex() {
-    static std::mutex mutex;
-    return mutex;
+// Counts the calls of CancelAll: a transfer started before the latest call is aborted.
+std::atomic<uint64_t> s_cancelGeneration{0};
+
+std::mutex s_caMutex;
+std::string s_extraCaFile;
+
+std::string ExtraCaFile() {
+    std::lock_guard<std::mutex> lock(s_caMutex);
+    return s_extraCaFile;
 }
-std::string& CaFile() {
-    static std::string path;
-    return path;
+
+// Adds the extra CA file to the store the TLS library already filled with the system's
+// certificates, so that both are trusted.
+CURLcode AddExtraCa(CURL*, void* sslContext, void* path) {
+    X509_STORE* store = SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(sslContext));
+    if (X509_STORE_load_file(store, static_cast<const std::string*>(path)->c_str()) != 1)
+        return CURLE_SSL_CACERT_BADFILE;
+    return CURLE_OK;
+}
+
+// The lowercase scheme of an address ("http" of "HTTP://host/"); empty when it names none.
+std::string SchemeOf(const std::string& url) {
+    const size_t end = url.find("://");
+    if (end == std::string::npos || end == 0) return {};
+    std::string scheme = url.substr(0, end);
+    for (char& c : scheme) {
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '+' && c != '-' && c != '.') return {};
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return scheme;
 }
 
 struct BodyTarget {
@@ -86,80 +112,88 @@ struct BodyTarget {
 
 size_t WriteBody(char* data, size_t size, size_t count, void* user) {
     auto* target = static_cast<BodyTarget*>(user);
-    if (target->body->size() + size * count > target->limit) {
+    const size_t bytes = size * count;
+    if (bytes > target->limit - target->body->size()) {
         target->tooLarge = true;
         return 0;  // ends the transfer
     }
-    target->body->append(data, size * count);
-    return size * count;
-}
-
-std::string SchemeOf(const std::string& url) {
-    size_t colon = url.find("://");
-    if (colon == std::string::npos) return "";
-    std::string scheme = url.substr(0, colon);
-    for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return scheme;
-}
-
-HttpErrorKind KindOf(CURLcode result) {
-    switch (result) {
-        case CURLE_OPERATION_TIMEDOUT: return HttpErrorKind::Timeout;
-        case CURLE_COULDNT_CONNECT: return HttpErrorKind::ConnectionRefused;
-        case CURLE_ABORTED_BY_CALLBACK: return HttpErrorKind::Aborted;
-        default: return HttpErrorKind::Other;
-    }
+    target->body->append(data, bytes);
+    return bytes;
 }
 
 struct ProgressTarget {
     std::atomic<float>* progress;
     const std::atomic<bool>* aborted;
+    uint64_t generation;  // s_cancelGeneration when the transfer was asked for
 };
+
+bool Cancelled(uint64_t generation) { return s_cancelGeneration.load(std::memory_order_relaxed) != generation; }
 
 int OnProgress(void* user, curl_off_t downloadTotal, curl_off_t downloaded, curl_off_t, curl_off_t) {
     auto* target = static_cast<ProgressTarget*>(user);
     if (downloadTotal > 0)
         target->progress->store(std::min(1.0f, static_cast<float>(downloaded) / static_cast<float>(downloadTotal)),
                                 std::memory_order_relaxed);
-    return target->aborted->load(std::memory_order_relaxed) ? 1 : 0;
+    return target->aborted->load(std::memory_order_relaxed) || Cancelled(target->generation) ? 1 : 0;
 }
 
-HttpResponse Perform(const HttpRequest& request, std::atomic<float>& progress, const std::atomic<bool>& aborted) {
+HttpErrorKind KindOf(CURLcode result, bool tooLarge) {
+    switch (result) {
+        case CURLE_OPERATION_TIMEDOUT: return HttpErrorKind::Timeout;
+        case CURLE_COULDNT_CONNECT: return HttpErrorKind::ConnectionRefused;
+        case CURLE_ABORTED_BY_CALLBACK: return HttpErrorKind::Aborted;
+        case CURLE_FILESIZE_EXCEEDED: return HttpErrorKind::TooLarge;
+        case CURLE_UNSUPPORTED_PROTOCOL: return HttpErrorKind::SchemeRefused;
+        case CURLE_WRITE_ERROR: return tooLarge ? HttpErrorKind::TooLarge : HttpErrorKind::Other;
+        default: return HttpErrorKind::Other;
+    }
+}
+
+HttpResponse Fail(HttpErrorKind kind, std::string text) {
     HttpResponse response;
+    response.errorKind = kind;
+    response.error = std::move(text);
+    return response;
+}
+
+HttpResponse PerformTransfer(const HttpRequest& request, std::atomic<float>& progress, const std::atomic<bool>& aborted,
+                             uint64_t generation) {
+    if (Cancelled(generation)) return Fail(HttpErrorKind::Aborted, "cancelled before it started");
     const std::string scheme = SchemeOf(request.url);
-    if (scheme.empty() ||
-        std::find(request.allowedSchemes.begin(), request.allowedSchemes.end(), scheme) == request.allowedSchemes.end()) {
-        response.error = "scheme not allowed: " + (scheme.empty() ? std::string("(none)") : scheme);
-        response.errorKind = HttpErrorKind::SchemeRefused;
-        return response;
-    }
+    if (std::find(request.allowedSchemes.begin(), request.allowedSchemes.end(), scheme) == request.allowedSchemes.end())
+        return Fail(HttpErrorKind::SchemeRefused,
+                    scheme.empty() ? "the address names no scheme" : "the scheme \"" + scheme + "\" is not allowed here");
+    std::string protocols;
+    for (const std::string& allowed : request.allowedSchemes) protocols += (protocols.empty() ? "" : ",") + allowed;
+
     CURL* curl = curl_easy_init();
-    if (!curl) {
-        response.error = "the HTTP client could not be started";
-        response.errorKind = HttpErrorKind::Other;
-        return response;
-    }
+    if (!curl) return Fail(HttpErrorKind::Other, "the HTTP client could not be started");
+    HttpResponse response;
     curl_slist* headers = nullptr;
     for (const auto& [name, value] : request.headers) headers = curl_slist_append(headers, (name + ": " + value).c_str());
-    ProgressTarget target{&progress, &aborted};
+    ProgressTarget target{&progress, &aborted, generation};
+    BodyTarget body{&response.body, request.maxResponseBytes};
+    const std::string extraCa = ExtraCaFile();
     char errorText[CURL_ERROR_SIZE] = {};
 
     curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, protocols.c_str());
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(1, request.timeoutMs)));
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, WriteBody);
-    BodyTarget body{&response.body, request.maxResponseBytes};
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, scheme.c_str());
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, scheme.c_str());
-    {
-        std::lock_guard<std::mutex> lock(CaFileMutex());
-        if (!CaFile().empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, CaFile().c_str());
-    }
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxResponseBytes));
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &target);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!extraCa.empty()) {
+        curl_easy_setopt(curl, CURLOPT_SSL_CTX_FUNCTION, AddExtraCa);
+        curl_easy_setopt(curl, CURLOPT_SSL_CTX_DATA, &extraCa);
+    }
     if (headers) curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
     if (request.method == "POST") {
         curl_easy_setopt(curl, CURLOPT_POST, 1L);
@@ -171,16 +205,16 @@ HttpResponse Perform(const HttpRequest& request, std::atomic<float>& progress, c
 
     CURLcode result = curl_easy_perform(curl);
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
-    if (body.tooLarge) {
-        response.error = "response larger than " + std::to_string(request.maxResponseBytes) + " bytes";
-        response.errorKind = HttpErrorKind::TooLarge;
+    if (result != CURLE_OK) {
+        response.errorKind = KindOf(result, body.tooLarge);
+        response.error = response.errorKind == HttpErrorKind::TooLarge
+                             ? "the answer is larger than " + std::to_string(request.maxResponseBytes) + " bytes"
+                         : errorText[0] ? errorText
+                                        : curl_easy_strerror(result);
         response.body.clear();
-    } else if (result != CURLE_OK) {
-        response.error = errorText[0] ? errorText : curl_easy_strerror(result);
-        response.errorKind = KindOf(result);
     } else if (response.status >= 400) {
-        response.error = "HTTP status " + std::to_string(response.status);
         response.errorKind = HttpErrorKind::HttpStatus;
+        response.error = "HTTP status " + std::to_string(response.status);
     }
     if (response.ok()) progress.store(1.0f, std::memory_order_relaxed);
 
@@ -194,8 +228,9 @@ HttpResponse Perform(const HttpRequest& request, std::atomic<float>& progress, c
 std::shared_ptr<HttpTransfer> HttpClient::Start(HttpRequest request) {
     InitCurlOnce();
     auto transfer = std::make_shared<HttpTransfer>();
-    TheWorkers().Add([transfer, request = std::move(request)] {
-        transfer->m_response = Perform(request, transfer->m_progress, transfer->m_aborted);
+    const uint64_t generation = s_cancelGeneration.load();
+    TheWorkers().Add([transfer, request = std::move(request), generation] {
+        transfer->m_response = PerformTransfer(request, transfer->m_progress, transfer->m_aborted, generation);
         transfer->m_done.store(true, std::memory_order_release);
     });
     return transfer;
@@ -203,19 +238,29 @@ std::shared_ptr<HttpTransfer> HttpClient::Start(HttpRequest request) {
 
 void HttpClient::Send(HttpRequest request, std::function<void(const HttpResponse&)> done) {
     InitCurlOnce();
-    TheWorkers().Add([request = std::move(request), done = std::move(done)] {
+    const uint64_t generation = s_cancelGeneration.load();
+    TheWorkers().Add([request = std::move(request), done = std::move(done), generation] {
         std::atomic<float> progress{0.0f};
         std::atomic<bool> aborted{false};
-        auto response = std::make_shared<HttpResponse>(Perform(request, progress, aborted));
+        auto response = std::make_shared<HttpResponse>(PerformTransfer(request, progress, aborted, generation));
         engine::MainThreadQueue::Post([done, response] { done(*response); });
     });
 }
 
+HttpResponse HttpClient::Perform(const HttpRequest& request) {
+    InitCurlOnce();
+    std::atomic<float> progress{0.0f};
+    std::atomic<bool> aborted{false};
+    return PerformTransfer(request, progress, aborted, s_cancelGeneration.load());
+}
+
 void HttpClient::WaitForAll() { TheWorkers().JoinAll(); }
 
+void HttpClient::CancelAll() { s_cancelGeneration.fetch_add(1); }
+
 void HttpClient::SetExtraCaFile(const std::string& path) {
-    std::lock_guard<std::mutex> lock(CaFileMutex());
-    CaFile() = path;
+    std::lock_guard<std::mutex> lock(s_caMutex);
+    s_extraCaFile = path;
 }
 
 }  // namespace web

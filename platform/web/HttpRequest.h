@@ -13,10 +13,12 @@ struct HttpRequest {
     std::string body;
     std::vector<std::pair<std::string, std::string>> headers;
     int timeoutMs = 15000;
-    // Schemes this request may use; a request lists "file" only where a local file may be read.
+    // The address schemes this request may use, lowercase. An address given by a server is
+    // fetched over http or https only; a request lists "file" only where a local file may be read.
     std::vector<std::string> allowedSchemes{"http", "https"};
-    // A response body longer than this ends the transfer with TooLarge.
-    size_t maxResponseBytes = 16u * 1024u * 1024u;
+    // An answer larger than this ends the transfer with HttpErrorKind::TooLarge. Each kind of
+    // request sets the size it expects, with room to spare.
+    size_t maxResponseBytes = 16u << 20;
 };
 
 }  // namespace web

@@ -5,6 +5,7 @@
 #include "content/bundles/AssetManager.h"
 #include "platform/bundles/AssetBundle.h"
 #include "platform/bundles/BundleHash.h"
+#include "platform/engine/DataFolders.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/FileReader.h"
 #include "platform/engine/World.h"
@@ -20,7 +21,7 @@ TEST(BuiltInBundles, EveryAuthoredAssetLoadsAndTheListMatchesThePackedFiles) {
     ASSERT_TRUE(listText);
     const auto list = YARQAssets::AssetVersions::Load(std::span(reinterpret_cast<const uint8_t*>(listText->data()), listText->size()));
     size_t folders = 0;
-    for (const fs::directory_entry& folder : fs::directory_iterator(fs::path(WHISK_DATA_DIR) / "bundles")) {
+    for (const fs::directory_entry& folder : fs::directory_iterator(engine::DataFolders::BuiltIn() / "bundles")) {
         ++folders;
         const std::string name = folder.path().filename().string();
         SCOPED_TRACE(name);

@@ -71,5 +71,6 @@ TEST(LocalVersionChecker, EveryCheckCallsBackOnce) {
         w.world->Step();
     }
     EXPECT_TRUE(log.Contains(engine::Log::Level::Warning, "localisation file not imported"));
+    EXPECT_FALSE(std::filesystem::exists(w.data.path() / "cache/broken.zip")) << "removed, to be downloaded again";
     EXPECT_EQ(LocalVersionChecker::GetLocalVersion("cdn.example/broken.zip"), 0) << "not a number";
 }

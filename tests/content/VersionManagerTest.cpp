@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <atomic>
 #include <filesystem>
 #include <map>
@@ -9,6 +11,8 @@
 #include "content/bundles/AssetManager.h"
 #include "content/versions/ClientVersion.h"
 #include "content/versions/ResourceManager.h"
+#include "refdata/DataManager.h"
+#include "tests/refdata/ArchiveFixture.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
@@ -23,6 +27,9 @@ using Bytes = VersionManager::Bytes;
 
 std::string Text(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
+// A real table archive holding one stage row.
+std::string Archive(int stage) { return Text(testing_refdata::MakeZip({{"RefStage.ref", std::to_string(stage) + ";x"}})); }
+
 // A world whose built-in data folder is a temporary one holding the built-in version record.
 class VersionWorld {
 public:
@@ -34,8 +41,13 @@ public:
         options.services.streamingAssetsFolder = builtIn.path();
         options.services.generatedDataFolder = generated.path();
         world = std::make_unique<engine::World>(options);
+        // The archives of these tests hold one table.
+        DataManager::SetRequiredTables({});
     }
-    ~VersionWorld() { web::HttpClient::WaitForAll(); }
+    ~VersionWorld() {
+        web::HttpClient::WaitForAll();
+        DataManager::SetRequiredTables(DataManager::DefaultRequiredTables());
+    }
 
     // One run of LoadResourceData, stepped until its end handler has answered.
     struct Run {
@@ -116,39 +128,41 @@ TEST(ClientVersion, ServerVersionTextPerGroup) {
 TEST(VersionManager, DownloadsCachesAndThenReusesTheArchiveAndAssetList) {
     VersionWorld w("0,9");
     w.builtIn.Write("Android/9.av", "9,base.bundle,1,00000000000000000000000000000000");
-    FileServer files(std::map<std::string, std::string>{{"/files/7.refs", "ARCHIVE-7"},
+    const std::string archive7 = Archive(7);
+    FileServer files(std::map<std::string, std::string>{{"/files/7.refs", archive7},
                                                       {"/files/12.av", "12,cats.bundle,3,abc,cat_a:cat_b"}});
     ClientVersion::Initialize();
 
     VersionWorld::Run first = w.Load(30, files.Url("/files/7.refs"), files.Url("/files/12.av"));
     ASSERT_EQ(first.end, true);
-    EXPECT_EQ(first.tables, std::vector<std::string>{"ARCHIVE-7"});
+    EXPECT_EQ(first.tables, std::vector<std::string>{archive7});
     ASSERT_EQ(first.assetLists.size(), 2u);
     EXPECT_EQ(first.assetLists[0], (std::pair<bool, std::string>{true, "9,base.bundle,1,00000000000000000000000000000000"}));
     EXPECT_EQ(first.assetLists[1].first, false);
     EXPECT_EQ(ClientVersion::CurrRefVersion, 30) << "the archive version is the server's resource version";
     EXPECT_EQ(ClientVersion::RefVersionName, "7");
     EXPECT_EQ(ClientVersion::CurrABVersion, 12);
-    EXPECT_EQ(w.data.Read("cache/7.refs"), "ARCHIVE-7");
+    EXPECT_EQ(w.data.Read("cache/7.refs"), archive7);
     EXPECT_EQ(w.data.Read("cache/12.av"), "12,cats.bundle,3,abc,cat_a:cat_b");
-    EXPECT_EQ(Text(*ResourceManager::GetCacheData()), "ARCHIVE-7");
+    EXPECT_EQ(Text(*ResourceManager::GetCacheData()), archive7);
 
     VersionWorld::Run second = w.Load(30, files.Url("/files/7.refs"), files.Url("/files/12.av"));
     ASSERT_EQ(second.end, true);
-    EXPECT_EQ(second.tables, std::vector<std::string>{"ARCHIVE-7"});
+    EXPECT_EQ(second.tables, std::vector<std::string>{archive7});
     EXPECT_EQ(files.hits["/files/7.refs"], 1) << "the cached copy is read, not fetched again";
     EXPECT_EQ(files.hits["/files/12.av"], 1);
 }
 
 TEST(VersionManager, ARetrySavesTheRunAndASecondFailureEndsIt) {
     VersionWorld w("");
-    FileServer files(std::map<std::string, std::string>{{"/once/5.refs", "FIVE"}, {"/never/6.refs", "SIX"}, {"/next/8.av", "8,a,1,h"}},
+    const std::string five = Archive(5);
+    FileServer files(std::map<std::string, std::string>{{"/once/5.refs", five}, {"/never/6.refs", Archive(6)}, {"/next/8.av", "8,a,1,h"}},
                      std::map<std::string, int>{{"/once/5.refs", 1}, {"/never/6.refs", 2}});
     ClientVersion::Initialize();
 
     VersionWorld::Run retried = w.Load(0, files.Url("/once/5.refs"), "");
     EXPECT_EQ(retried.end, true);
-    EXPECT_EQ(retried.tables, std::vector<std::string>{"FIVE"});
+    EXPECT_EQ(retried.tables, std::vector<std::string>{five});
     EXPECT_EQ(ClientVersion::CurrRefVersion, 5) << "without a resource version the address's version is the revision";
 
     VersionWorld::Run failed = w.Load(0, files.Url("/never/6.refs"), files.Url("/next/8.av"));
@@ -188,15 +202,18 @@ TEST(VersionManager, AForgottenCachedArchiveFallsBackToTheBuiltInTables) {
 TEST(VersionManager, ARefusedListIsNotKeptAndServerNamedFileAddressesAreRefused) {
     VersionWorld w("0,0");
     FileServer files(std::map<std::string, std::string>{{"/files/12.av", "12,cats.bundle,3,abc\n12,../x,1,h"}});
-    bool refused = false;
+    bool listed = false;
+    std::optional<bool> ended;
     VersionManager::Instance().LoadResourceData(
         0, "", files.Url("/files/12.av"), nullptr,
         [&](bool attached, const Bytes& b, const std::string& name) {
-            refused = !YARQAssets::AssetManager::Instance().LoadAssetList(attached, b, name);
-            return !refused;
+            listed = true;
+            return YARQAssets::AssetManager::Instance().LoadAssetList(attached, b, name);
         },
-        [](bool) {});
-    ASSERT_TRUE(StepUntil(*w.world, [&] { return refused; }));
+        [&](bool success) { ended = success; });
+    ASSERT_TRUE(StepUntil(*w.world, [&] { return ended.has_value(); }));
+    EXPECT_FALSE(*ended) << "a list with a hostile name is refused before it is used";
+    EXPECT_FALSE(listed);
     w.world->RunFrames(2);
     EXPECT_FALSE(std::filesystem::exists(w.data.path() / "cache" / "12.av")) << "fetched again next run";
 
@@ -204,4 +221,32 @@ TEST(VersionManager, ARefusedListIsNotKeptAndServerNamedFileAddressesAreRefused)
     VersionWorld::Run run = w.Load(0, "file://" + (w.data.path() / "outside" / "5.refs").string(), "");
     EXPECT_EQ(run.end, false);
     EXPECT_TRUE(run.tables.empty());
+}
+
+TEST(VersionManager, OnlyHttpAddressesAreFetchedAndDamagedFilesAreNeitherUsedNorCached) {
+    VersionWorld w("");
+    TempFolder local;
+    local.Write("4.refs", Archive(4));
+    const std::string good = Archive(3);
+    FileServer files(std::map<std::string, std::string>{{"/bad/2.refs", "not an archive"}, {"/good/3.refs", good}});
+    ClientVersion::Initialize();
+
+    // A server-given local address is refused, twice, and nothing is read or cached.
+    VersionWorld::Run local_run = w.Load(0, "file://" + (local.path() / "4.refs").string(), "");
+    EXPECT_EQ(local_run.end, false);
+    EXPECT_TRUE(local_run.tables.empty());
+    EXPECT_FALSE(std::filesystem::exists(w.data.path() / "cache/4.refs"));
+
+    VersionWorld::Run damaged = w.Load(0, files.Url("/bad/2.refs"), "");
+    EXPECT_EQ(damaged.end, false);
+    EXPECT_TRUE(damaged.tables.empty());
+    EXPECT_FALSE(std::filesystem::exists(w.data.path() / "cache/2.refs"));
+
+    // A damaged cached copy is removed and fetched again.
+    w.data.Write("cache/3.refs", good.substr(0, good.size() / 2));
+    VersionWorld::Run refetched = w.Load(0, files.Url("/good/3.refs"), "");
+    EXPECT_EQ(refetched.end, true);
+    EXPECT_EQ(refetched.tables, std::vector<std::string>{good});
+    EXPECT_EQ(files.hits["/good/3.refs"], 1);
+    EXPECT_EQ(w.data.Read("cache/3.refs"), good);
 }

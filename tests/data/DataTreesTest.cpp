@@ -7,6 +7,7 @@
 #include "platform/engine/SceneBuilder.h"
 #include "platform/engine/World.h"
 #include "tests/support/JsonFile.h"
+#include "platform/engine/DataFolders.h"
 
 namespace fs = std::filesystem;
 using engine::Json;
@@ -43,7 +44,7 @@ std::vector<std::string> BuildErrors(const std::vector<Json>& nodes, const std::
 // and every reference in it resolves.
 TEST(DataTrees, EverySceneAndTemplateBuildsAndResolves) {
     engine::World world;
-    const fs::path data = WHISK_DATA_DIR;
+    const fs::path data = engine::DataFolders::BuiltIn();
     int checked = 0;
     for (const auto& entry : fs::recursive_directory_iterator(data)) {
         if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;

@@ -8,6 +8,7 @@
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/DataFolders.h"
 
 using engine::Application;
 
@@ -15,14 +16,14 @@ TEST(Application, FoldersAndADeviceIdStablePerDataFolder) {
     TempFolder first, second;
     engine::ServicesOptions options;
     options.dataFolder = first.path() / "save";
-    options.seed = 7;
+    options.deviceIdSeed = 7;
     options.systemLanguage = engine::SystemLanguage::Korean;
     engine::EngineServices::Start(options);
     EXPECT_EQ(Application::persistentDataPath(), options.dataFolder.string());
     EXPECT_EQ(Application::temporaryCachePath(), (options.dataFolder / "cache").string());
     EXPECT_TRUE(std::filesystem::is_directory(Application::temporaryCachePath()));
-    EXPECT_EQ(Application::streamingAssetsPath(), std::string(WHISK_GENERATED_DATA_DIR) + "/streaming");
-    EXPECT_EQ(Application::builtInDataPath(), std::string(WHISK_DATA_DIR));
+    EXPECT_EQ(Application::streamingAssetsPath(), (engine::DataFolders::Generated() / "streaming").string());
+    EXPECT_EQ(Application::builtInDataPath(), engine::DataFolders::BuiltIn().string());
     EXPECT_EQ(Application::systemLanguage(), engine::SystemLanguage::Korean);
     EXPECT_TRUE(Application::isPlaying());
     const std::string id = Application::deviceUniqueIdentifier();
@@ -33,17 +34,32 @@ TEST(Application, FoldersAndADeviceIdStablePerDataFolder) {
     EXPECT_FALSE(Application::isPlaying());
 
     // The same folder keeps its id under another seed; a new folder with the same seed gets the same id.
-    options.seed = 8;
+    options.deviceIdSeed = 8;
     engine::EngineServices::Start(options);
     EXPECT_EQ(Application::deviceUniqueIdentifier(), id);
     EXPECT_FALSE(Application::quitRequested());
     options.dataFolder = second.path();
     engine::EngineServices::Start(options);
     EXPECT_NE(Application::deviceUniqueIdentifier(), id);
-    options.seed = 7;
+    options.deviceIdSeed = 7;
     std::filesystem::remove(second.path() / "device_id");
     engine::EngineServices::Start(options);
     EXPECT_EQ(Application::deviceUniqueIdentifier(), id);
+    engine::EngineServices::Shutdown();
+}
+
+TEST(Application, WithoutADeviceIdSeedEachNewFolderGetsARandomIdItKeeps) {
+    TempFolder first, second;
+    engine::ServicesOptions options;
+    options.dataFolder = first.path();
+    engine::EngineServices::Start(options);
+    const std::string id = Application::deviceUniqueIdentifier();
+    EXPECT_EQ(id.size(), 32u);
+    engine::EngineServices::Start(options);
+    EXPECT_EQ(Application::deviceUniqueIdentifier(), id);
+    options.dataFolder = second.path();
+    engine::EngineServices::Start(options);
+    EXPECT_NE(Application::deviceUniqueIdentifier(), id);
     engine::EngineServices::Shutdown();
 }
 

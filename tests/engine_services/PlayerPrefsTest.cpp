@@ -4,6 +4,7 @@
 #include "platform/engine/EngineServices.h"
 #include "platform/engine/LogCapture.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/World.h"
 
 using engine::PlayerPrefs;
 
@@ -88,5 +89,58 @@ TEST(PlayerPrefs, NonFiniteFloatIsRefused) {
     PlayerPrefs::SetFloat("Volume", std::numeric_limits<float>::quiet_NaN());
     EXPECT_EQ(PlayerPrefs::GetFloat("Volume"), 0.5f);
     EXPECT_TRUE(log.Contains(engine::Log::Level::Error, "Volume"));
+    engine::EngineServices::Shutdown();
+}
+
+TEST(PlayerPrefs, ChangesAreWrittenSoonAfterwardsAtMostOncePerInterval) {
+    TempFolder folder;
+    engine::EngineServices::Start(OptionsFor(folder));
+    auto stored = [&] { return folder.Read("prefs.json"); };
+    PlayerPrefs::SaveIfDue(0.0);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "prefs.json")) << "nothing changed";
+
+    PlayerPrefs::SetInt("Stage", 1);
+    PlayerPrefs::SaveIfDue(10.0);  // the first change is written at once
+    EXPECT_NE(stored().find("\"int\": 1"), std::string::npos);
+    PlayerPrefs::SetInt("Stage", 2);
+    PlayerPrefs::SaveIfDue(10.0 + PlayerPrefs::SaveInterval / 2);
+    EXPECT_NE(stored().find("\"int\": 1"), std::string::npos) << "not again within the interval";
+    PlayerPrefs::SaveIfDue(10.0 + PlayerPrefs::SaveInterval);
+    EXPECT_NE(stored().find("\"int\": 2"), std::string::npos);
+    engine::EngineServices::Shutdown();
+}
+
+TEST(PlayerPrefs, TheWorldWritesChangesAtTheEndOfAFrameAndAtPause) {
+    TempFolder folder;
+    engine::WorldOptions options;
+    options.services.dataFolder = folder.path();
+    engine::World world(options);
+    PlayerPrefs::SetInt("Consent", 1);
+    world.Step();
+    EXPECT_NE(folder.Read("prefs.json").find("Consent"), std::string::npos);
+    PlayerPrefs::SetInt("Paused", 1);
+    world.NotifyPause(true);
+    EXPECT_NE(folder.Read("prefs.json").find("Paused"), std::string::npos);
+}
+
+TEST(PlayerPrefs, APreferencesFileThatIsAFolderIsNamedAsSuch) {
+    TempFolder folder;
+    std::filesystem::create_directories(folder.path() / "prefs.json");
+    engine::LogCapture log;
+    engine::EngineServices::Start(OptionsFor(folder));
+    EXPECT_TRUE(log.Contains(engine::Log::Level::Error, "prefs.json is a folder"));
+    engine::EngineServices::Shutdown();
+}
+
+TEST(PlayerPrefs, ASecondDamagedFileDoesNotReplaceTheFirstKeptCopy) {
+    TempFolder folder;
+    for (const char* damaged : {"first", "second"}) {
+        folder.Write("prefs.json", damaged);
+        engine::EngineServices::Start(OptionsFor(folder));
+        PlayerPrefs::SetInt("Stage", 1);
+        PlayerPrefs::Save();
+    }
+    EXPECT_EQ(folder.Read("prefs.json.damaged"), "first");
+    EXPECT_EQ(folder.Read("prefs.json.damaged.2"), "second");
     engine::EngineServices::Shutdown();
 }

@@ -17,6 +17,7 @@
 #include "refdata/CReferenceManager.h"
 #include "refdata/DataManager.h"
 #include "tools/tablepacker/TablePacker.h"
+#include "platform/engine/DataFolders.h"
 
 void TitleWalk::SetUp() {
     titleStartedAt = readyAt = -1;
@@ -82,7 +83,7 @@ const std::vector<std::string>& TitleWalk::FullWalk() {
 
 std::string TitleWalk::PackTables(const std::vector<std::pair<std::string, std::string>>& changes) {
     TempFolder folder;
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(WHISK_DATA_DIR) / "tables"))
+    for (const auto& entry : std::filesystem::directory_iterator(engine::DataFolders::BuiltIn() / "tables"))
         std::filesystem::copy_file(entry.path(), folder.path() / entry.path().filename());
     for (const auto& [name, content] : changes) {
         if (content.empty())

@@ -19,13 +19,14 @@
 #include "refdata/CReferenceManager.h"
 #include "refdata/DataManager.h"
 #include "support/LoopbackServer.h"
+#include "platform/engine/DataFolders.h"
 
 using sdk::SocialSdk;
 
 namespace {
 
 std::string ReadDataFile(const std::string& relative) {
-    std::ifstream in(std::string(WHISK_DATA_DIR) + "/" + relative);
+    std::ifstream in(engine::DataFolders::BuiltIn() / relative);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
@@ -172,11 +173,16 @@ TEST_F(TitleWalk, TablesWithoutStagesKeepTheGameOutOfReady) {
     static const std::string noStages = PackTables({{"Stage.txt", ""}, {"StageClearReward.txt", ""}});
     ResourceServer server(R"({"ErrorCode":0,"ResourceVersion":7,"RefsFileName":"{REFS}","LocalFileName":""})",
                           noStages);
+    // Such an archive is refused as lacking tables the game needs unless they are not asked for.
+    std::vector<std::string> required = DataManager::DefaultRequiredTables();
+    std::erase_if(required, [](const std::string& table) { return table.starts_with("RefStage"); });
+    DataManager::SetRequiredTables(required);
     AgreeToTerms();
     Start(server.Url("/CheckClient"));
     EXPECT_FALSE(RunToReady(300));
     EXPECT_EQ(States(), FullWalk());
     EXPECT_TRUE(log->Contains(engine::Log::Level::Error, "the tables hold no stage"));
+    DataManager::SetRequiredTables(DataManager::DefaultRequiredTables());
 }
 
 TEST_F(TitleWalk, AFirstStartAsksForConsentAndStoresTheAnswersWithTheNextAgeCheck) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <thread>
 
+#include "platform/engine/LogCapture.h"
 #include "platform/engine/World.h"
 #include "platform/web/HttpClient.h"
 #include "support/LoopbackServer.h"
@@ -180,4 +181,29 @@ TEST(CWebClientManager, TheAnswerIsReadThroughItsFieldTableInTheAnswersOrder) {
     EXPECT_EQ(r.ResourceVersion, 12);
     EXPECT_TRUE(r.IsRecommendUpdate);
     EXPECT_EQ(r.ServerGroupType, EServerGroupType::Release);
+}
+
+TEST(CWebClientManager, EveryFailedCheckLogsItsCause) {
+    LoopbackServer server([](httplib::Server& s) {
+        s.Post("/CheckClient", [](const httplib::Request&, httplib::Response& res) { res.status = 503; });
+        s.Post("/Html", [](const httplib::Request&, httplib::Response& res) { res.set_content("<html>", "text/html"); });
+        s.Post("/Huge", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(std::string(1 << 20, ' ') + "{}", "application/json");
+        });
+    });
+    struct Case {
+        std::string url;
+        const char* cause;
+    };
+    const Case cases[] = {
+        {server.Url("/CheckClient"), "resource-server check failed: HTTP status: HTTP status 503"},
+        {server.Url("/Html"), "resource-server check failed: malformed answer: "},
+        {server.Url("/Huge"), "resource-server check failed: answer too large: "},
+        {"http://127.0.0.1:1/CheckClient", "resource-server check failed: connection refused: "},
+    };
+    for (const Case& c : cases) {
+        engine::LogCapture log;
+        Check check(c.url);
+        EXPECT_TRUE(log.Contains(engine::Log::Level::Warning, c.cause)) << c.url;
+    }
 }

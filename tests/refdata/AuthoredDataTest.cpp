@@ -11,6 +11,7 @@
 #include "refdata/CReferenceManager.h"
 #include "refdata/InvariantNumber.h"
 #include "tests/refdata/ArchiveFixture.h"
+#include "platform/engine/DataFolders.h"
 
 using YARQ::Engine::Utility::CFileCompressor;
 using namespace YARQ::ReferenceTable;
@@ -25,8 +26,8 @@ constexpr int kCollectionTipRate = 1;
 constexpr int kTutorialCompleteLevel = 25;
 constexpr int kTutorialWaiterUpgrade = 100301, kTutorialTableUpgrade = 600408;
 
-const std::filesystem::path kArchive = WHISK_GENERATED_DATA_DIR "/resources/Data/table.bytes";
-const std::filesystem::path kFallbackArchive = WHISK_GENERATED_DATA_DIR "/resources/table.bytes";
+const std::filesystem::path kArchive = engine::DataFolders::Generated() / "resources/Data/table.bytes";
+const std::filesystem::path kFallbackArchive = engine::DataFolders::Generated() / "resources/table.bytes";
 
 // The layouts place building s0xxx in the s-th stage (StageID 1000 + s).
 int StageOfBuilding(int buildingID) { return 1000 + buildingID / 10000; }

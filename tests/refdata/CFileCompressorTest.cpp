@@ -155,3 +155,72 @@ TEST(CFileCompressor, ServerBuildFilesAreKnownByTheirExactExtension) {
     EXPECT_FALSE(CFileCompressor::_IsServerBuildFile("x.DLL"));
     EXPECT_FALSE(CFileCompressor::_IsServerBuildFile("dll"));
 }
+
+TEST(CFileCompressor, ExtractingRefusesWhatIsNotAZipAndNamesOutsideTheFolderAndKeepsTheFile) {
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+    };
+    const std::string notZip = "plain text, not an archive";
+    const Case cases[] = {
+        {"not a zip", std::vector<std::uint8_t>(notZip.begin(), notZip.end())},
+        {"parent folder", MakeZip({{"RefStage.ref", "1;a"}, {"../escaped.ref", "2;b"}})},
+        {"nested parent", MakeZip({{"sub/../../escaped.ref", "2;b"}})},
+        {"absolute name", MakeZip({{"/tmp/whisk-escaped.ref", "2;b"}})},
+    };
+    for (const Case& c : cases) {
+        for (bool asText : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (asText ? " as text" : " as bytes"));
+            TempFolder folder;
+            const auto archivePath = folder.path() / "tables.refs";
+            std::ofstream(archivePath, std::ios::binary).write(reinterpret_cast<const char*>(c.bytes.data()), c.bytes.size());
+            const auto out = folder.path() / "a" / "out";
+            std::filesystem::create_directories(out);
+            const bool ok = asText ? CFileCompressor::ExtractToTextFiles(archivePath.string(), out.string())
+                                   : CFileCompressor::ExtractToFiles(archivePath.string(), out.string());
+            EXPECT_FALSE(ok);
+            EXPECT_TRUE(std::filesystem::exists(archivePath));
+            EXPECT_FALSE(std::filesystem::exists(folder.path() / "a" / "escaped.ref"));
+            EXPECT_FALSE(std::filesystem::exists(out / "RefStage.ref")) << "nothing is written";
+            EXPECT_FALSE(std::filesystem::exists("/tmp/whisk-escaped.ref"));
+        }
+    }
+}
+
+TEST(CFileCompressor, EntriesAndArchivesPastTheLimitsAreRefused) {
+    const CFileCompressor::Limits kept = CFileCompressor::SetLimits({1000, 1500});
+    const std::string big(1200, '0'), medium(800, '0');
+    struct Case {
+        const char* name;
+        std::vector<ZipEntry> entries;
+        bool read;
+    };
+    const Case cases[] = {
+        {"within both", {{"RefStage.ref", medium}}, true},
+        {"one entry too large", {{"RefStage.ref", big}}, false},
+        {"together too large", {{"RefStage.ref", medium}, {"RefCat.ref", medium}}, false},
+        {"stored, unencrypted", {{"RefStage.ref", big, false}}, false},
+    };
+    for (const Case& c : cases) {
+        CFileCompressor::TableTexts tables;
+        std::string error;
+        EXPECT_EQ(CFileCompressor::ExtractToDataStrings(MakeZip(c.entries), tables, &error), c.read) << c.name;
+        if (!c.read) {
+            EXPECT_NE(error.find("more than"), std::string::npos) << c.name << ": " << error;
+        }
+    }
+    CFileCompressor::SetLimits(kept);
+}
+
+TEST(CFileCompressor, AFilterSkipsEntriesWithoutReadingThem) {
+    const CFileCompressor::Limits kept = CFileCompressor::SetLimits({1000, 1000});
+    // The skipped entry is past the caps, which does not matter as it is not read.
+    const auto archive = MakeZip({{"Huge.bin", std::string(5000, 'x')}, {"RefStage.ref", "1;a"}});
+    CFileCompressor::TableTexts tables;
+    std::string error;
+    EXPECT_TRUE(CFileCompressor::ExtractToDataStrings(archive, tables, &error,
+                                                      [](std::string_view name) { return name == "RefStage"; }))
+        << error;
+    EXPECT_EQ(Entries(tables), (std::vector<std::pair<std::string, std::string>>{{"RefStage", "1;a"}}));
+    CFileCompressor::SetLimits(kept);
+}

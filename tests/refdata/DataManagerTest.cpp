@@ -18,16 +18,20 @@ protected:
         EngineTest::SetUp();
         CSingleton<CReferenceManager>::Instance() = CReferenceManager();
         manager().Clear();
-        DataManager::SetCacheDataSource([this] { return cacheData; });
+        DataManager::SetCacheDataSource([this] { return cacheData; }, [this] { ++rejected; });
+        // The small archives of these tests hold a table or two.
+        DataManager::SetRequiredTables({});
     }
     void TearDown() override {
         DataManager::SetCacheDataSource(nullptr);
+        DataManager::SetRequiredTables(DataManager::DefaultRequiredTables());
         EngineTest::TearDown();
     }
     static DataManager& manager() { return Singleton<DataManager>::Instance(); }
     static const CReferenceManager& tables() { return CSingleton<CReferenceManager>::Instance(); }
 
     DataManager::ArchiveBytes cacheData;
+    int rejected = 0;
 };
 
 }  // namespace
@@ -101,4 +105,22 @@ TEST_F(DataManagerTest, TheDefaultSourceIsTheBuiltInArchive) {
     manager().Load();
     EXPECT_GE(tables().GetRefStages().size(), 3u);
     EXPECT_TRUE(log.entries().empty());
+}
+
+TEST_F(DataManagerTest, AnArchiveLackingTablesTheGameNeedsIsRefusedAndItsSourceTold) {
+    DataManager::SetRequiredTables({"RefStage", "RefCat"});
+    cacheData = MakeZip({{"RefStage.ref", "7;seven"}});
+    manager().Load();
+    EXPECT_TRUE(log.Contains(engine::Log::Level::Error, "lacks tables the game needs: RefCat"));
+    EXPECT_EQ(rejected, 1);
+    EXPECT_EQ(tables().FindRefStage(7), nullptr);  // the built-in tables instead
+    EXPECT_GE(tables().GetRefStages().size(), 3u);
+
+    // The built-in archive holds every table the game needs.
+    manager().Clear();
+    DataManager::SetRequiredTables(DataManager::DefaultRequiredTables());
+    DataManager::SetCacheDataSource(nullptr);
+    log.Clear();
+    manager().Load();
+    EXPECT_FALSE(log.Contains(engine::Log::Level::Error, "lacks"));
 }

@@ -196,38 +196,58 @@ TEST_F(SaveDataTest, SettersFollowTheWriteRules) {
     EXPECT_EQ(save.GetCatSpeed(CatType::Chef), 1.2f * 1.2f);
 }
 
-TEST_F(SaveDataTest, AFileThatCannotBeReadIsReportedAndTheValuesStay) {
-    const char* bad[] = {
-        "not json at all",
-        "[1, 2]",
-        R"({"_cash": "many"})",
-        R"({"_collectionLevels": null})",
-        R"({"_collectionLevels": {"one": 1}})",
-        R"({"_cash": 5, "_collectionLevels": {"1": 2.5}})",
-        R"({"_cash": 99999999999999999999})",
-        "{\"_cash\": 5",
+TEST_F(SaveDataTest, AFileThatCannotBeReadWholeIsReportedKeptAsideAndItsGoodMembersRead) {
+    struct Case {
+        const char* text;
+        std::int64_t cash;  // what the object holds after loading
     };
-    for (const char* text : bad) {
-        SCOPED_TRACE(text);
+    const Case cases[] = {
+        {"not json at all", 0},
+        {"[1, 2]", 0},
+        {R"({"_cash": "many"})", 0},
+        {R"({"_collectionLevels": null})", 0},
+        {R"({"_collectionLevels": {"one": 1}})", 0},
+        {R"({"_cash": 5, "_collectionLevels": {"1": 2.5}})", 5},
+        {R"({"_cash": 99999999999999999999})", 0},
+        {"{\"_cash\": 5", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
         log.Clear();
         AccountSaveData account("");
         account._collectionLevels.Set(1, 1);
-        WriteFile(account.FilePath(), text);
+        WriteFile(account.FilePath(), c.text);
         account.Load();
-        EXPECT_EQ(account._cash, 0);
+        EXPECT_EQ(account._cash, c.cash);
         EXPECT_EQ(account.GetCollection(1), 1);
         EXPECT_TRUE(log.Contains(engine::Log::Level::Error, "AccountSaveData.json"));
         // The damaged file is kept aside, not overwritten by the next save.
         fs::path damaged = account.FilePath();
         damaged += ".damaged";
-        EXPECT_EQ(ReadFile(damaged), text);
+        EXPECT_EQ(ReadFile(damaged), c.text);
         EXPECT_FALSE(fs::exists(account.FilePath()));
+        fs::remove(damaged);
     }
+    // One bad member costs only that member.
     StageSaveData stage = FirstValues("1004");
     WriteFile(stage.FilePath(), R"({"_coin": {"Mantissa": "lots", "Exponent": 1}, "_startCustomerCount": 9})");
     stage.Load();
     EXPECT_EQ(stage._coin, BigDecimal(100));
-    EXPECT_EQ(stage._startCustomerCount, 3);
+    EXPECT_EQ(stage._startCustomerCount, 9);
+    EXPECT_TRUE(log.Contains(engine::Log::Level::Error, "_coin"));
+}
+
+TEST_F(SaveDataTest, ASecondDamagedFileDoesNotReplaceTheFirstKeptCopy) {
+    AccountSaveData account("");
+    const char* texts[] = {"first damage", "second damage", "third damage"};
+    for (const char* text : texts) {
+        WriteFile(account.FilePath(), text);
+        account.Load();
+    }
+    fs::path kept = account.FilePath();
+    EXPECT_EQ(ReadFile(kept.string() + ".damaged"), "first damage");
+    EXPECT_EQ(ReadFile(kept.string() + ".damaged.2"), "second damage");
+    EXPECT_EQ(ReadFile(kept.string() + ".damaged.3"), "third damage");
 }
 
 TEST_F(SaveDataTest, AWriteThatFailsOrIsInterruptedLeavesTheOldFileWhole) {

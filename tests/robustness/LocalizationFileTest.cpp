@@ -12,13 +12,14 @@
 #include "tests/refdata/ArchiveFixture.h"
 #include "tests/robustness/Mutator.h"
 #include "tests/support/TempFolder.h"
+#include "platform/engine/DataFolders.h"
 
 using localization::LanguageSource;
 
 namespace {
 
 std::string BuiltInCsv() {
-    std::ifstream in(std::filesystem::path(WHISK_DATA_DIR) / "localization/Localization.csv", std::ios::binary);
+    std::ifstream in(engine::DataFolders::BuiltIn() / "localization/Localization.csv", std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 

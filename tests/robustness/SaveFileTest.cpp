@@ -44,8 +44,9 @@ protected:
     }
 
     // Loads text as the stage save over a filled object and checks the promise of the save
-    // reader: either every member read (and the result writes back to the same text), or the
-    // object kept its values and the file was kept aside byte for byte.
+    // reader: the object takes the members that read and writes back as it reads; a file that
+    // is not read whole is kept aside byte for byte, and when it is not JSON at all the
+    // object keeps its values.
     void CheckLoad(const std::string& text, int caseNumber) {
         StageSaveData save("Case");
         Fill(save);
@@ -58,10 +59,15 @@ protected:
         save.Load();
         const std::string after = SaveJson::WriteObject(save);
         if (fs::exists(damaged)) {
-            EXPECT_EQ(after, before) << "case " << caseNumber << ": a refused file changed the object";
+            bool parses = true;
+            try {
+                (void)SaveJson::Parse(text);
+            } catch (const std::exception&) {
+                parses = false;
+            }
+            if (!parses) EXPECT_EQ(after, before) << "case " << caseNumber << ": unreadable text changed the object";
             EXPECT_EQ(ReadFile(damaged), text) << "case " << caseNumber;
             EXPECT_FALSE(fs::exists(file)) << "case " << caseNumber;
-            return;
         }
         // Whatever was read shows and writes back as it reads.
         (void)save._coin.ToUnitString();
@@ -76,7 +82,7 @@ protected:
 
 }  // namespace
 
-TEST_F(SaveFileRobustness, DamagedSaveTextIsRefusedAndKeptOrReadWhole) {
+TEST_F(SaveFileRobustness, DamagedSaveTextIsKeptAsideOrReadWhole) {
     StageSaveData real("Case");
     Fill(real);
     const std::string valid = ReadFile(real.FilePath());
@@ -85,7 +91,7 @@ TEST_F(SaveFileRobustness, DamagedSaveTextIsRefusedAndKeptOrReadWhole) {
     for (int i = 0; i < 1000; ++i) CheckLoad(random.Mutate(valid), i);
 }
 
-TEST_F(SaveFileRobustness, WellFormedSavesOfTheWrongShapeAreRefusedAndKeptOrReadWhole) {
+TEST_F(SaveFileRobustness, WellFormedSavesOfTheWrongShapeAreReadMemberByMemberAndKept) {
     StageSaveData real("Case");
     Fill(real);
     const SaveJson::Json valid = SaveJson::Json::parse(ReadFile(real.FilePath()));
@@ -114,7 +120,7 @@ TEST_F(SaveFileRobustness, StoredPartsOutsideTheNormalFormDisplayByTheirValue) {
 }
 
 // Parts whose normal form would take the exponent beyond the 64-bit range are no value: the
-// file is refused and kept, and the object keeps its values.
+// member is refused, the file kept, and the object keeps that field's value.
 TEST_F(SaveFileRobustness, StoredPartsWithoutANormalFormAreRefused) {
     StageSaveData save("Case");
     Fill(save);

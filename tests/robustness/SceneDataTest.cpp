@@ -11,6 +11,7 @@
 #include "platform/widgets/Panel.h"
 #include "tests/robustness/JsonMutator.h"
 #include "tests/support/TempFolder.h"
+#include "platform/engine/DataFolders.h"
 
 namespace fs = std::filesystem;
 using engine::Json;
@@ -20,7 +21,7 @@ namespace {
 // Every scene and object tree of the built-in data: the valid inputs to damage.
 std::vector<std::pair<std::string, Json>> DataTrees() {
     std::vector<std::pair<std::string, Json>> trees;
-    for (const auto& entry : fs::recursive_directory_iterator(WHISK_DATA_DIR)) {
+    for (const auto& entry : fs::recursive_directory_iterator(engine::DataFolders::BuiltIn())) {
         if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
         Json j = ReadJsonFile(entry.path());
         const bool scene = j.is_object() && j.contains("objects");

@@ -10,6 +10,7 @@
 #include "refdata/CReferenceManager.h"
 #include "refdata/ReferenceTables.h"
 #include "tests/robustness/Mutator.h"
+#include "platform/engine/DataFolders.h"
 
 using YARQ::Engine::Utility::CFileCompressor;
 using YARQ::ReferenceTable::CReferenceManager;
@@ -18,7 +19,7 @@ using YARQ::ReferenceTable::ReferenceTables;
 namespace {
 
 std::vector<std::uint8_t> BuiltInArchive() {
-    std::ifstream in(std::filesystem::path(WHISK_GENERATED_DATA_DIR) / "resources/Data/table.bytes", std::ios::binary);
+    std::ifstream in(engine::DataFolders::Generated() / "resources/Data/table.bytes", std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 

@@ -6,6 +6,7 @@
 #include "platform/engine/TypeRegistry.h"
 #include "ui/framework/UserTouchDefence.h"
 #include "tests/uiframework/FrameworkFixture.h"
+#include "platform/engine/DataFolders.h"
 
 namespace fs = std::filesystem;
 using engine::Json;
@@ -28,7 +29,7 @@ Json WrittenFields(const engine::Component& c, const engine::GameObject& root) {
 // panel component at the root, and every field of that component is set: a reference that
 // may stay empty must be written as null in the template.
 TEST_F(PanelTemplates, EveryPanelTemplateBuildsAndItsReferencesResolve) {
-    const fs::path folder = fs::path(WHISK_DATA_DIR) / "resources" / "UI";
+    const fs::path folder = engine::DataFolders::BuiltIn() / "resources" / "UI";
     int panels = 0;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
         if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
@@ -69,7 +70,7 @@ TEST_F(PanelTemplates, EveryPanelTemplateBuildsAndItsReferencesResolve) {
 }
 
 TEST_F(PanelTemplates, EveryPanelClassOfTheGameHasATemplate) {
-    const fs::path folder = fs::path(WHISK_DATA_DIR) / "resources" / PrefabManager::TemplateFolder;
+    const fs::path folder = engine::DataFolders::BuiltIn() / "resources" / PrefabManager::TemplateFolder;
     for (const std::string& name : PrefabManager::ExpectedTemplates()) {
         if (engine::TypeRegistry::Find(name)) {
             EXPECT_TRUE(fs::exists(folder / (name + ".json"))) << name;

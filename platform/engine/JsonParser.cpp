@@ -1,0 +1,55 @@
+#include "platform/engine/JsonParser.h"
+
+#include <algorithm>
+
+namespace engine {
+
+bool JsonBuilder::key(string_t& key) {
+    m_key = std::move(key);
+    return true;
+}
+
+Json* JsonBuilder::Place(Json value) {
+    if (m_stack.empty()) {
+        m_root = std::move(value);
+        return &m_root;
+    }
+    OpenContainer& parent = m_stack.back();
+    if (parent.container->is_array()) {
+        parent.container->push_back(std::move(value));
+        return &parent.container->back();
+    }
+    auto& members = parent.container->get_ref<Json::object_t&>();
+    if (!parent.keys.insert(m_key).second) {
+        auto same = std::find_if(members.begin(), members.end(), [&](const auto& member) { return member.first == m_key; });
+        same->second = std::move(value);
+        return &same->second;
+    }
+    members.emplace_back(m_key, std::move(value));
+    return &members.back().second;
+}
+
+bool JsonBuilder::Put(Json value) {
+    Place(std::move(value));
+    return true;
+}
+
+bool JsonBuilder::Open(Json container) {
+    Json* placed = Place(std::move(container));
+    m_stack.push_back({placed, {}});
+    return true;
+}
+
+bool JsonBuilder::Close() {
+    m_stack.pop_back();
+    return true;
+}
+
+Json ParseJson(std::string_view text) {
+    Json root;
+    JsonBuilder builder(root);
+    if (!Json::sax_parse(text, &builder)) return Json(Json::value_t::discarded);
+    return root;
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/engine/Json.h"
+
+namespace engine {
+
+// Builds an engine::Json document from parser events in time linear in the input: a member is
+// appended to its object without the linear key search of the object's own insertion; only a
+// key repeated within one object is searched for (the later value replaces the earlier one in
+// its place, as the library's parser does).
+class JsonBuilder : public nlohmann::json_sax<Json> {
+public:
+    explicit JsonBuilder(Json& root) : m_root(root) {}
+
+    bool null() override { return Put(nullptr); }
+    bool boolean(bool value) override { return Put(value); }
+    bool number_integer(number_integer_t value) override { return Put(value); }
+    bool number_unsigned(number_unsigned_t value) override { return Put(value); }
+    bool number_float(number_float_t value, const string_t&) override { return Put(value); }
+    bool string(string_t& value) override { return Put(std::move(value)); }
+    bool binary(binary_t& value) override { return Put(Json::binary(std::move(value))); }
+    bool start_object(std::size_t) override { return Open(Json::object()); }
+    bool key(string_t& key) override;
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override { return Open(Json::array()); }
+    bool end_array() override { return Close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+protected:
+    bool Put(Json value);
+
+private:
+    struct OpenContainer {
+        Json* container;
+        std::unordered_set<std::string> keys;  // an object's keys so far
+    };
+    bool Open(Json container);
+    bool Close();
+    Json* Place(Json value);
+
+    Json& m_root;
+    std::vector<OpenContainer> m_stack;
+    std::string m_key;
+};
+
+// Parses JSON text in linear time, keeping object members in written order. Malformed text
+// answers a discarded value (is_discarded()), like Json::parse(text, nullptr, false).
+Json ParseJson(std::string_view text);
+
+}  // namespace engine

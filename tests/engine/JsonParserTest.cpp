@@ -1,0 +1,43 @@
+#include "platform/engine/JsonParser.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/Log.h"
+
+TEST(JsonParser, KeepsMemberOrderAndALaterRepeatReplacesTheEarlierValueInPlace) {
+    const engine::Json json = engine::ParseJson(R"({"b": 1, "a": {"z": [1, {"y": 2}], "x": null}, "b": 3, "c": "t"})");
+    ASSERT_TRUE(json.is_object());
+    EXPECT_EQ(json.dump(), R"({"b":3,"a":{"z":[1,{"y":2}],"x":null},"c":"t"})");
+    EXPECT_EQ(json, engine::Json::parse(R"({"b": 1, "a": {"z": [1, {"y": 2}], "x": null}, "b": 3, "c": "t"})"));
+}
+
+TEST(JsonParser, MalformedTextIsDiscarded) {
+    for (const char* text : {"", "{", "[1,", "{\"a\" 1}", "nul", "{} x"})
+        EXPECT_TRUE(engine::ParseJson(text).is_discarded()) << text;
+}
+
+TEST(JsonParser, AWideObjectReadsWhole) {
+    std::string text = "{";
+    for (int i = 0; i < 100000; ++i) text += (i ? ",\"" : "\"") + std::to_string(i) + "\":" + std::to_string(i);
+    text += "}";
+    const engine::Json json = engine::ParseJson(text);
+    ASSERT_EQ(json.size(), 100000u);
+    EXPECT_EQ(json.begin().key(), "0");
+    EXPECT_EQ(json.find("99999")->get<int>(), 99999);
+}
+
+TEST(Log, LongLinesAreCutAtACharacterBoundaryWithANote) {
+    const std::string korean = "\xED\x95\x9C";  // three bytes
+    std::string text;
+    while (text.size() < 10000) text += korean;
+    const std::string cut = engine::Log::Excerpt(text, 100);
+    EXPECT_EQ(cut.substr(0, 99), text.substr(0, 99));
+    EXPECT_NE(cut.find(" ... (" + std::to_string(text.size() - 99) + " more bytes)"), std::string::npos);
+    EXPECT_EQ(engine::Log::Excerpt("short", 100), "short");
+
+    std::string logged;
+    auto previous = engine::Log::SetSink([&](engine::Log::Level, std::string_view line) { logged = line; });
+    engine::Log::Error(std::string(1 << 20, 'x'));
+    engine::Log::SetSink(previous);
+    EXPECT_LT(logged.size(), engine::Log::MaxLineLength + 40);
+}

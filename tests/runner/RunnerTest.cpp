@@ -1,0 +1,124 @@
+// The game runner as a user meets it: its options, its data folder, signals and kills.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "platform/engine/FileReader.h"
+#include "support/TempFolder.h"
+#include "tests/runner/RunnerProcess.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadFile(const fs::path& file) { return engine::FileReader::ReadAll(file).value_or(""); }
+
+}  // namespace
+
+TEST(Runner, RefusesBadOptionsWithAClearMessage) {
+    TempFolder folder;
+    const std::vector<std::vector<std::string>> bad = {
+        {"--seconds", "inf"},   {"--seconds", "nan"},         {"--seconds", "1e300"},
+        {"--seconds", "0"},     {"--seconds", "-1"},          {"--seconds"},
+        {"--seed", "x"},        {"--seed", "18446744073709551616"},
+        {"--scene", "../scenes/Main"}, {"--scene", "/etc/passwd"}, {"--scene", "a/b"},
+        {"--resource-server", "file:///etc/passwd"}, {"--resource-server", "ftp://host/x"},
+        {"--resource-server", "host:80/CheckClient"}, {"--ca-file", "/no/such/file.pem"},
+        {"--bogus"}};
+    for (const auto& args : bad) {
+        std::vector<std::string> withFolder = args;
+        withFolder.insert(withFolder.begin(), {"--data-dir", (folder.path() / "data").string()});
+        RunnerProcess run(withFolder, folder.path());
+        EXPECT_EQ(run.ExitCode(), 2) << args[0];
+        EXPECT_NE(run.Errors().find("whisk: "), std::string::npos) << args[0];
+        EXPECT_NE(run.Errors().find("usage:"), std::string::npos) << args[0];
+    }
+}
+
+TEST(Runner, HelpListsEveryOptionAndAnyWholeSeedRuns) {
+    TempFolder folder;
+    for (const char* help : {"-h", "--help"}) {
+        RunnerProcess run({help}, folder.path());
+        EXPECT_EQ(run.ExitCode(), 0);
+        for (const char* option : {"--seconds", "--realtime", "--data-dir", "--seed", "--scene", "--resource-server",
+                                   "--ca-file", "--autoplay", "--no-autoplay", "--version"})
+            EXPECT_NE(run.Output().find(option), std::string::npos) << option;
+    }
+    for (const char* seed : {"18446744073709551615", "-9223372036854775808", "0"}) {
+        const fs::path data = folder.path() / seed;
+        RunnerProcess run({"--seconds", "0.5", "--seed", seed, "--data-dir", data.string()}, folder.path());
+        EXPECT_EQ(run.ExitCode(), 0) << seed << ": " << run.Errors();
+    }
+}
+
+TEST(Runner, RefusesADataFolderItCannotWrite) {
+    TempFolder folder;
+    folder.Write("a-file", "x");
+    folder.Write("prefs-folder/prefs.json/inside", "x");
+    struct Case {
+        fs::path data;
+        const char* message;
+    };
+    const Case cases[] = {
+        {folder.path() / "a-file" / "data", "cannot be made"},
+        {folder.path() / "a-file", "cannot be made"},
+        {folder.path() / "prefs-folder", "is a folder"},
+    };
+    for (const Case& c : cases) {
+        RunnerProcess run({"--seconds", "1", "--data-dir", c.data.string()}, folder.path());
+        EXPECT_EQ(run.ExitCode(), 1) << c.data;
+        EXPECT_NE(run.Errors().find(c.message), std::string::npos) << c.data << ": " << run.Errors();
+        EXPECT_EQ(run.Output(), "") << "nothing was played";
+    }
+}
+
+// Ctrl-C, SIGTERM and SIGHUP end the run through the quit path, then with the signal.
+TEST(Runner, QuitSignalsSaveEverythingAndEndWithTheSignal) {
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        TempFolder folder;
+        const fs::path data = folder.path() / "data";
+        RunnerProcess run({"--realtime", "--seconds", "120", "--data-dir", data.string()}, folder.path());
+        // Once the consent is given, the preferences hold something to save.
+        ASSERT_TRUE(RunnerProcess::WaitFor([&] { return run.Output().find("title state: Complete") != std::string::npos; }))
+            << run.Output() << run.Errors();
+        run.Signal(signal);
+        EXPECT_EQ(run.EndingSignal(), signal) << run.Errors();
+        const std::string out = run.Output();
+        EXPECT_NE(out.find(std::string("signal ") + strsignal(signal) + ": quitting"), std::string::npos) << out;
+        EXPECT_NE(out.find("] quit\n"), std::string::npos) << out;
+        EXPECT_NE(ReadFile(data / "prefs.json").find("\"entries\""), std::string::npos);
+    }
+}
+
+// A kill, which no program can answer, loses at most the last moments of preferences.
+TEST(Runner, PreferencesChangedBeforeAKillAreKept) {
+    TempFolder folder;
+    const fs::path data = folder.path() / "data";
+    RunnerProcess run({"--realtime", "--seconds", "120", "--data-dir", data.string()}, folder.path());
+    ASSERT_TRUE(RunnerProcess::WaitFor([&] { return run.Output().find("title state: Complete") != std::string::npos; }))
+        << run.Output() << run.Errors();
+    // The consent given on the title is written within the save interval.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    run.Signal(SIGKILL);
+    EXPECT_EQ(run.EndingSignal(), SIGKILL);
+    const std::string prefs = ReadFile(data / "prefs.json");
+    EXPECT_NE(prefs.find("\"entries\""), std::string::npos) << prefs;
+    EXPECT_GT(prefs.size(), 60u) << prefs;
+}
+
+TEST(Runner, EachNewDataFolderGetsItsOwnDeviceIdUnlessASeedIsGiven) {
+    TempFolder folder;
+    auto idOf = [&](const std::string& name, std::vector<std::string> args) {
+        const fs::path data = folder.path() / name;
+        args.insert(args.end(), {"--seconds", "0.1", "--data-dir", data.string()});
+        RunnerProcess run(args, folder.path());
+        EXPECT_EQ(run.ExitCode(), 0) << run.Errors();
+        return ReadFile(data / "device_id");
+    };
+    const std::string first = idOf("a", {}), second = idOf("b", {});
+    EXPECT_EQ(first.size(), 33u);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(idOf("c", {"--seed", "7"}), idOf("d", {"--seed", "7"}));
+    EXPECT_EQ(idOf("a", {"--seed", "7"}), first) << "a folder keeps its id";
+}

@@ -1,0 +1,4 @@
+# The runner cases start the real game binary and a loopback resource server.
+include("${CMAKE_CURRENT_SOURCE_DIR}/support/LoopbackServer.cmake")
+target_link_libraries(test_runner PRIVATE PkgConfig::HTTPLIB)
+add_dependencies(test_runner whisk)
