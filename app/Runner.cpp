@@ -5,6 +5,8 @@
 #include <exception>
 #include <thread>
 
+#include "RunnerStage.h"
+
 #include "core/CommonDefine.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
@@ -38,6 +40,7 @@ int Runner::Run() {
         worldOptions.services.dataFolder = options_.dataDir;
         worldOptions.services.seed = options_.seed;
         if (options_.realtime) worldOptions.services.clockSource = engine::ClockSource::Wall;
+        PrepareStageRun(options_, worldOptions);
         engine::World world(worldOptions);
         InstallTimelineSink();
         world.AddSceneLoadedListener(
@@ -62,6 +65,7 @@ int Runner::Run() {
                 std::this_thread::sleep_until(deadline);
             }
         }
+        FinishStageRun(options_);
         world.Quit();
         engine::Log::Info("quit");
         engine::Log::SetSink({});

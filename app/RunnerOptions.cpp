@@ -17,6 +17,8 @@ const char* kUsage =
     "                  address of the resource-server check, e.g. http://host:port/CheckClient\n"
     "                  (default: none; the game starts on its built-in content)\n"
     "  --no-autoplay   no scripted player: nobody answers the game's questions\n"
+    "  --away SECONDS  move the data folder's clock on by that many seconds before the first\n"
+    "                  frame (time spent away from the game)\n"
     "  --help          this text\n"
     "  --version       the version\n";
 
@@ -75,6 +77,10 @@ std::optional<RunnerOptions> RunnerOptions::Parse(const std::vector<std::string>
             const std::string* v = value();
             if (!v || v->empty()) return fail("--resource-server needs an address");
             options.resourceServer = *v;
+        } else if (arg == "--away") {
+            const std::string* v = value();
+            if (!v || !ParseNumber(*v, options.awaySeconds) || !(options.awaySeconds >= 0) || options.awaySeconds > 3.0e9)
+                return fail("--away needs a number of seconds, 0 or more");
         } else if (arg == "--autoplay") {
             options.autoplay = true;
         } else if (arg == "--no-autoplay") {

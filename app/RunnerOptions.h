@@ -12,6 +12,7 @@ struct RunnerOptions {
     std::string firstScene = "EyeCatch";
     std::string resourceServer;  // address of the resource-server check; empty: none configured
     bool autoplay = true;        // the scripted player answers what a player must answer
+    double awaySeconds = 0;      // the data folder's clock moves on by this before the first frame
 
     // The options, or nullopt after printing help, the version or an error (see exitCode).
     static std::optional<RunnerOptions> Parse(const std::vector<std::string>& args, int& exitCode);

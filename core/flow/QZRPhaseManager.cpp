@@ -6,6 +6,8 @@
 #include "core/flow/PhaseTitle.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/World.h"
+#include "simulation/Stage.h"
+#include "ui/screens/StageScreensInstaller.h"
 
 WHISK_COMPONENT(QZRPhaseManager, PhaseManager);
 
@@ -17,6 +19,11 @@ void QZRPhaseManager::InitPhase() {
 }
 
 void QZRPhaseManager::StartGame() {
+    InstallStageScreens();
+    Stage::isMainPhase = [] {
+        PhaseManager* manager = PhaseManager::Instance_noneCreate();
+        return manager && manager->CheckPhase(Phase::Main);
+    };
     for (auto& [phase, phaseBase] : registeredPhases()) {
         if (!phaseBase) continue;
         phaseBase->Init();

@@ -1,0 +1,5 @@
+#include "simulation/WayPointCookingPickup.h"
+
+#include "platform/engine/TypeRegistry.h"
+
+WHISK_COMPONENT(WayPointCookingPickup, WayPoint);

@@ -1,0 +1,5 @@
+#include "simulation/WayPointCookingWait.h"
+
+#include "platform/engine/TypeRegistry.h"
+
+WHISK_COMPONENT(WayPointCookingWait, WayPoint);

@@ -1,0 +1,5 @@
+#include "simulation/WayPointCookingWaiterSpawn.h"
+
+#include "platform/engine/TypeRegistry.h"
+
+WHISK_COMPONENT(WayPointCookingWaiterSpawn, WayPoint);

@@ -1,0 +1,5 @@
+#include "simulation/WayPointGuestEnter.h"
+
+#include "platform/engine/TypeRegistry.h"
+
+WHISK_COMPONENT(WayPointGuestEnter, WayPoint);

@@ -1,0 +1,5 @@
+#include "simulation/WayPointOrdered.h"
+
+#include "platform/engine/TypeRegistry.h"
+
+WHISK_COMPONENT(WayPointOrdered, WayPoint);

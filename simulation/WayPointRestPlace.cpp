@@ -1,0 +1,5 @@
+#include "simulation/WayPointRestPlace.h"
+
+#include "platform/engine/TypeRegistry.h"
+
+WHISK_COMPONENT(WayPointRestPlace, WayPoint);

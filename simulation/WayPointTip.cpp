@@ -1,0 +1,5 @@
+#include "simulation/WayPointTip.h"
+
+#include "platform/engine/TypeRegistry.h"
+
+WHISK_COMPONENT(WayPointTip, WayPoint);
