@@ -79,7 +79,7 @@ TEST_F(StagePhases, AFirstRunPlaysTheFirstStageAndStoresIt) {
 }
 
 TEST_F(StagePhases, AStoredStageAndItsSaveShowInThePlay) {
-    data.Write("SaveData/1002_StageSaveData.json", R"({"_coin": {"m": "7.5", "e": 3}})");
+    data.Write("SaveData/1002_StageSaveData.json", R"({"_coin": {"Mantissa": 7.5, "Exponent": 3}})");
     Start([] { engine::PlayerPrefs::SetInt("StageIndex", 1002); });
     ASSERT_TRUE(RunUntilPhase(Phase::Main));
     EXPECT_TRUE(log.Contains(engine::Log::Level::Info, "stage 1002 round 0: coins 7.5"));

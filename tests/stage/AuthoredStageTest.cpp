@@ -5,7 +5,6 @@
 #include <set>
 
 #include "platform/engine/LayerMask.h"
-#include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Transform.h"
 #include "platform/widgets/BoxCollider.h"
 #include "simulation/ActBehaviorManager.h"
@@ -111,9 +110,8 @@ TEST_F(BoxOpening, ATappedBoxOpensAfterItsAnimation) {
 TEST_F(BoxOpening, TutorialStepsAroundTheBox) {
     struct Case { int step; int after; };
     for (const Case& c : {Case{5, 7}, Case{20, 20}, Case{26, 26}}) {
-        TutorialManager::Instance().Reset();
-        engine::PlayerPrefs::SetInt(TutorialManager::TutorialKey, c.step);
         ASSERT_TRUE(Load(1001));
+        TutorialManager::Instance().SetTutorialStep(c.step);
         Save().SetCoin(ProjectQZR::Shared::BigDecimal(1000), false);
         ASSERT_TRUE(Group(1).TryBuildingGroupActive());
         Building* table = Group(1).CookingTableBuildings()[0].get();

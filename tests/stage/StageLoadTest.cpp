@@ -37,7 +37,7 @@ TEST_F(StageLoad, RoundPrefixesTheSave) {
 
 TEST_F(StageLoad, FirstValuesLoseToTheSave) {
     data.Write("SaveData/1001_StageSaveData.json", R"({
-  "_coin": {"m": "4.5", "e": 3},
+  "_coin": {"Mantissa": 4.5, "Exponent": 3},
   "_groupLevels": {"1": 7},
   "_totalCookingSellPriceMultiple": 1.5,
   "_buildingStates": {"10102": 2}
