@@ -5,6 +5,7 @@
 #include "simulation/ActBehaviorManager.h"
 #include "simulation/Building.h"
 #include "simulation/BuildingGroup.h"
+#include "simulation/StageSaveFlusher.h"
 #include "simulation/StageUpgradeManager.h"
 #include "tests/stage/StageWorld.h"
 
@@ -35,6 +36,31 @@ TEST_F(Coins, ChangesRoundUpAndAreWrittenOnceAtTheEndOfTheFrame) {
     world->Step();
     EXPECT_EQ(std::filesystem::last_write_time(SaveFile()), written);
     EXPECT_EQ(screens->mainRefreshes, 0) << "earnings refresh later";
+}
+
+TEST_F(Coins, FastForwardWritesAtMostOncePerWallWindowAndAlwaysAtPause) {
+    ASSERT_TRUE(Load(1001));
+    double wall = 100;
+    StageSaveFlusher::minWallSecondsBetweenWrites = 0.1;
+    StageSaveFlusher::wallSeconds = [&] { return wall; };
+    stage->IncreaseCoin(BigDecimal(1), false);
+    world->Step();
+    EXPECT_FALSE(Save().IsDirty()) << "the first change is written at once";
+    stage->IncreaseCoin(BigDecimal(1), false);
+    wall += 0.05;
+    world->Step();
+    EXPECT_TRUE(Save().IsDirty()) << "inside the window the write waits";
+    wall += 0.06;
+    world->Step();
+    EXPECT_FALSE(Save().IsDirty());
+    stage->IncreaseCoin(BigDecimal(1), false);
+    world->NotifyPause(true);
+    EXPECT_FALSE(Save().IsDirty()) << "a pause writes at once";
+    StageSaveFlusher::minWallSecondsBetweenWrites = 0;
+    StageSaveFlusher::wallSeconds = nullptr;
+    StageSaveData written("1001");
+    written.Load();
+    EXPECT_EQ(written._coin, BigDecimal(103));
 }
 
 TEST_F(Coins, SpendingRefreshesTheDisplaysEvenForNothing) {
