@@ -176,3 +176,33 @@ TEST_F(FixtureStage, AMissingKindAnswersTheStageRoot) {
 
 }  // namespace
 }  // namespace stage_test
+
+namespace stage_test {
+namespace {
+
+class SpawnCats : public StageWorld {};
+
+TEST_F(SpawnCats, EachKindStartsAtItsMarkerAndStaffSpreadOverTheLeastUsed) {
+    ASSERT_TRUE(Load(1001));
+    auto positionOf = [&](WayPointType kind, size_t i) { return stage->FindWayPoints(kind)[i]->transform().position(); };
+    auto spawn = [&](CatType type) {
+        engine::GameObject* cat = engine::GameObject::Create("Cat");
+        cat->transform().SetLocalScale({2, 2, 2});
+        stage->SpawnCat(cat, type);
+        return cat;
+    };
+    engine::GameObject* master = spawn(CatType::Master);
+    EXPECT_EQ(master->transform().position(), positionOf(WayPointType::MasterSpawn, 0));
+    EXPECT_EQ(master->transform().parent(), stage->StageObjectParent());
+    EXPECT_EQ(master->transform().localScale(), engine::Vector3::one());
+    EXPECT_EQ(spawn(CatType::Customer)->transform().position(), positionOf(WayPointType::GuestEnter, 0));
+    const engine::Vector3 first = spawn(CatType::Chef)->transform().position();
+    const engine::Vector3 second = spawn(CatType::Chef)->transform().position();
+    EXPECT_NE(first, second) << "the second chef takes the marker not used yet";
+    engine::GameObject* none = spawn(CatType::None);
+    EXPECT_EQ(none->transform().localScale(), (engine::Vector3{2, 2, 2})) << "other kinds are only parented";
+    stage->SpawnCat(nullptr, CatType::Chef);
+}
+
+}  // namespace
+}  // namespace stage_test
