@@ -3,7 +3,6 @@
 #include "core/AudioManager.h"
 #include "core/GameObjectUtility.h"
 #include "platform/engine/Clock.h"
-#include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/World.h"
@@ -136,17 +135,20 @@ void Building::PlayLevelUpFX() {
     clone->transform().SetLocalRotation(engine::Quaternion::identity());
     clone->transform().SetLocalScale(engine::Vector3::one());
     clone->SetActive(true);
-    _levelUpEffects.emplace_back(clone);
+    LevelUpEffect effect{clone, {}};
+    for (engine::ParticleSystem* particles : clone->GetComponentsInChildren<engine::ParticleSystem>(true))
+        effect.particles.emplace_back(particles);
+    _levelUpEffects.push_back(std::move(effect));
     _prevLevelUpEffectTime = now.AddSeconds(_levelUpEffectIntervalTime);
 }
 
 void Building::Update() {
     if (_levelUpEffects.empty()) return;
-    engine::GameObject* oldest = _levelUpEffects.front().get();
-    if (oldest) {
-        for (engine::ParticleSystem* particles : oldest->GetComponentsInChildren<engine::ParticleSystem>(true))
-            if (particles->isPlaying()) return;
-        engine::DestroyImmediate(oldest);
+    const LevelUpEffect& oldest = _levelUpEffects.front();
+    if (engine::GameObject* clone = oldest.clone.get()) {
+        for (const engine::Ref<engine::ParticleSystem>& particles : oldest.particles)
+            if (particles && particles->isPlaying()) return;
+        engine::DestroyImmediate(clone);
     }
     _levelUpEffects.pop_front();
 }

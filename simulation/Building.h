@@ -7,6 +7,7 @@
 #include "platform/engine/DateTime.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Vector2.h"
@@ -91,7 +92,12 @@ private:
 
     const CRefBuilding* _refData = nullptr;
     BuildingGroup* _group = nullptr;
-    std::deque<engine::Ref<engine::GameObject>> _levelUpEffects;
+    // A live level-up clone with its particle systems, gathered once when it is made.
+    struct LevelUpEffect {
+        engine::Ref<engine::GameObject> clone;
+        std::vector<engine::Ref<engine::ParticleSystem>> particles;
+    };
+    std::deque<LevelUpEffect> _levelUpEffects;
     engine::DateTime _prevLevelUpEffectTime;
     std::vector<engine::Ref<WayPoint>> _wayPoints;
     engine::Ref<engine::Animation> _prepareAnimation;

@@ -130,3 +130,27 @@ TEST_F(BoxOpening, TutorialStepsAroundTheBox) {
 
 }  // namespace
 }  // namespace stage_test
+
+namespace stage_test {
+namespace {
+
+class LevelUpEffects : public StageWorld {};
+
+TEST_F(LevelUpEffects, AtMostOnePerTwiceTheIntervalAndGoneWhenTheyEnd) {
+    ASSERT_TRUE(Load(1001));
+    Building* menu = Group(1).MenuBuilding();
+    ASSERT_TRUE(menu);
+    menu->PlayLevelUpFX();
+    EXPECT_EQ(menu->LiveLevelUpEffectCount(), 1u);
+    world->RunFrames(9);
+    menu->PlayLevelUpFX();
+    EXPECT_EQ(menu->LiveLevelUpEffectCount(), 1u) << "0.15 s later: still gated";
+    world->RunFrames(6);
+    menu->PlayLevelUpFX();
+    EXPECT_EQ(menu->LiveLevelUpEffectCount(), 2u);
+    world->RunFrames(120);
+    EXPECT_EQ(menu->LiveLevelUpEffectCount(), 0u) << "a clone goes once its particles stop";
+}
+
+}  // namespace
+}  // namespace stage_test
