@@ -28,7 +28,7 @@ public:
     float UITailOffset() const { return uiTailOffset; }
 
     BuildingType Type() const override { return BuildingType::Menu; }
-    // The floating dish icon follows with its own issue; until then there is none to refresh.
+    // The floating dish icon is not made yet, so there is none to refresh.
     void UpdateMenuIcon() {}
 
     // A menu board keeps itself visible and sets nothing up at creation.
