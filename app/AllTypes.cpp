@@ -4,8 +4,10 @@
 #include "core/CoreTypes.h"
 #include "flow/FlowTypes.h"
 #include "online/OnlineTypes.h"
+#include "simulation/SimulationTypes.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/engine/EngineTypes.h"
+#include "platform/pathfinding/PathfindingTypes.h"
 #include "platform/widgets/WidgetTypes.h"
 #include "ui/UiTypes.h"
 
@@ -13,9 +15,11 @@ void RegisterAllTypes() {
     engine::RegisterEngineTypes();
     engine::RegisterAudioTypes();
     widgets::RegisterWidgetTypes();
+    pathfinding::RegisterPathfindingTypes();
     RegisterCoreTypes();
     RegisterContentTypes();
     RegisterOnlineTypes();
+    RegisterSimulationTypes();
     RegisterUiTypes();
     RegisterFlowTypes();
 }

@@ -7,6 +7,9 @@
 #include <exception>
 #include <thread>
 
+#include "RunnerStage.h"
+
+#include "core/helpers/CommonDefine.h"
 #include "core/helpers/CommonDefine.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
@@ -42,6 +45,7 @@ int Runner::Run(const SignalWatcher& signals) {
         worldOptions.services.seed = options_.RandomSeed();
         if (options_.seedGiven) worldOptions.services.deviceIdSeed = options_.seed;
         if (options_.realtime) worldOptions.services.clockSource = engine::ClockSource::Wall;
+        PrepareStageRun(options_, worldOptions);
         engine::World world(worldOptions);
         InstallTimelineSink();
         world.AddSceneLoadedListener(
@@ -70,6 +74,7 @@ int Runner::Run(const SignalWatcher& signals) {
         // Nothing waits on a request at quit: pending ones end now, not at their time-out.
         web::HttpClient::CancelAll();
         web::HttpClient::WaitForAll();
+        FinishStageRun(options_);
         world.Quit();
         engine::Log::Info("quit");
         engine::Log::SetSink({});

@@ -27,6 +27,8 @@ const char* kUsage =
     "  --ca-file PATH  also trust the certificate authorities in this PEM file for https\n"
     "  --autoplay      a scripted player answers the game's questions, consent screens included (default)\n"
     "  --no-autoplay   no scripted player: nobody answers the game's questions\n"
+    "  --away SECONDS  move the data folder's clock on by that many seconds before the first\n"
+    "                  frame (time spent away from the game)\n"
     "  -h, --help      this text\n"
     "  --version       the version\n";
 
@@ -123,6 +125,10 @@ std::optional<RunnerOptions> RunnerOptions::Parse(const std::vector<std::string>
             if (!v || v->empty() || !std::filesystem::is_regular_file(*v, ec))
                 return fail("--ca-file needs a readable certificate file");
             options.caFile = *v;
+        } else if (arg == "--away") {
+            const std::string* v = value();
+            if (!v || !ParseNumber(*v, options.awaySeconds) || !(options.awaySeconds >= 0) || options.awaySeconds > 3.0e9)
+                return fail("--away needs a number of seconds, 0 or more");
         } else if (arg == "--autoplay") {
             options.autoplay = true;
         } else if (arg == "--no-autoplay") {

@@ -18,6 +18,7 @@ struct RunnerOptions {
     std::string resourceServer;  // address of the resource-server check; empty: none configured
     std::string caFile;          // extra trusted certificate authorities; empty: the system's only
     bool autoplay = true;        // the scripted player answers what a player must answer
+    double awaySeconds = 0;      // the data folder's clock moves on by this before the first frame
 
     // The seed of the random generator: the 64-bit seed folded to 32 bits.
     int32_t RandomSeed() const { return static_cast<int32_t>(static_cast<uint32_t>(seed ^ (seed >> 32))); }

@@ -1,6 +1,10 @@
 #pragma once
 #include "flow/PhaseBase.h"
 
-// The phase of the campfire screen between two stages. Registered by QZRPhaseManager; it has no
-// hooks of its own yet, so entering it only activates its scene object.
-class PhaseChangeStage : public PhaseBase {};
+// The campfire screen between two stages: the campfire popup with its own sound while the
+// phase volume of the other game sounds is down; the volume comes back when the phase is left.
+class PhaseChangeStage : public PhaseBase {
+protected:
+    void OnEnter() override;
+    void OnLeave() override;
+};

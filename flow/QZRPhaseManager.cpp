@@ -5,6 +5,8 @@
 #include "flow/PhaseReady.h"
 #include "flow/PhaseTitle.h"
 #include "platform/engine/World.h"
+#include "simulation/Stage.h"
+#include "ui/screens/StageScreensInstaller.h"
 
 void QZRPhaseManager::InitPhase() {
     RegisterPhase(Phase::Title, engine::FindObjectOfType<PhaseTitle>(true));
@@ -14,6 +16,11 @@ void QZRPhaseManager::InitPhase() {
 }
 
 void QZRPhaseManager::StartGame() {
+    InstallStageScreens();
+    Stage::isMainPhase = [] {
+        PhaseManager* manager = PhaseManager::Instance_noneCreate();
+        return manager && manager->CheckPhase(Phase::Main);
+    };
     for (auto& [phase, phaseBase] : registeredPhases()) {
         if (!phaseBase) continue;
         phaseBase->Init();

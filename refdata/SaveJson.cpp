@@ -159,9 +159,11 @@ bool Read(const Json& json, float& value) {
     return NumberText(json, text) && YARQ::ReferenceTable::ParseInvariantDecimal(text, value);
 }
 
+// Any whole number is taken: the stage puts a state outside 0..2 back to the building's first
+// state with a warning, so one bad entry does not cost the rest of the save.
 bool Read(const Json& json, BuildingState& value) {
     std::int32_t number = 0;
-    if (!ReadWhole(json, number) || number < 0 || number > 2) return false;
+    if (!ReadWhole(json, number)) return false;
     value = static_cast<BuildingState>(number);
     return true;
 }

@@ -14,13 +14,27 @@ template <class Value>
 void StageSaveData::SetField(Value& field, const Value& value, bool isSave) {
     if (field == value) return;
     field = value;
-    if (isSave) Save();
+    if (isSave) Write();
 }
 
 template <class Key, class Value>
 void StageSaveData::SetEntry(OrderedDictionary<Key, Value>& map, const Key& key, const Value& value, bool isSave) {
     map.Set(key, value);
-    if (isSave) Save();
+    if (isSave) Write();
+}
+
+void StageSaveData::Write() {
+    if (_deferWrites) {
+        _dirty = true;
+        return;
+    }
+    Save();
+}
+
+void StageSaveData::Flush() {
+    if (!_dirty) return;
+    _dirty = false;
+    Save();
 }
 
 void StageSaveData::SetCoin(const BigDecimal& coin, bool isSave) {
@@ -28,7 +42,7 @@ void StageSaveData::SetCoin(const BigDecimal& coin, bool isSave) {
     BigDecimal rounded = coin;
     rounded.Ceiling();
     _coin = rounded;
-    if (isSave) Save();
+    if (isSave) Write();
 }
 
 void StageSaveData::SetTotalCookingTimeMultiple(float value, bool isSave) { SetField(_totalCookingTimeMultiple, value, isSave); }

@@ -10,6 +10,15 @@ public:
 
     explicit StageSaveData(std::string_view prefix) : SaveData(prefix, "StageSaveData") {}
 
+    // With deferred writes on, a setter asked to save only marks the save; Flush() then writes
+    // it once (nothing when unmarked). The running stage defers and flushes at the end of a
+    // frame, so several changes in one frame give one write.
+    void SetDeferredWrites(bool defer) { _deferWrites = defer; }
+    bool IsDirty() const { return _dirty; }
+    void Flush();
+    // Writes now, or marks the save when writes are deferred.
+    void Write();
+
     BigDecimal _coin;
     float _totalCookingTimeMultiple = 0;
     float _totalCookingSellPriceMultiple = 0;
@@ -84,6 +93,9 @@ protected:
     }
 
 private:
+    bool _deferWrites = false;
+    bool _dirty = false;
+
     template <class Value>
     void SetField(Value& field, const Value& value, bool isSave);
     template <class Key, class Value>

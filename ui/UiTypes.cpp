@@ -7,8 +7,12 @@
 #include "ui/framework/UIPopupPanelOutFromBackButton.h"
 #include "ui/framework/UIPopupPanelOutFromButton.h"
 #include "ui/framework/UserTouchDefence.h"
+#include "ui/screens/PanelBuilding.h"
+#include "ui/screens/PanelCampfire.h"
 #include "ui/screens/PanelLoading.h"
+#include "ui/screens/PanelMain.h"
 #include "ui/screens/PanelPopupAgeConfirmation.h"
+#include "ui/screens/PanelPopupNewCampInvitation.h"
 #include "ui/screens/PanelPopupTerms.h"
 #include "ui/widgets/FontChanger.h"
 #include "ui/widgets/FontManager.h"
@@ -37,4 +41,8 @@ void RegisterUiTypes() {
     RegisterPanel<PanelPopupTerms, UIPopupPanel>("PanelPopupTerms");
     engine::TypeRegistry::Register<FontChanger, MonoBehaviourObject>("FontChanger");
     engine::TypeRegistry::Register<FontManager, MonoSingleton<FontManager>>("FontManager");
+    RegisterPanel<PanelBuilding, UIPopupPanel>("PanelBuilding");
+    RegisterPanel<PanelCampfire, UIPopupPanel>("PanelCampfire");
+    RegisterPanel<PanelMain, UIPopupPanel>("PanelMain");
+    RegisterPanel<PanelPopupNewCampInvitation, UIPopupPanel>("PanelPopupNewCampInvitation");
 }

@@ -9,6 +9,7 @@
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/RenderSettings.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
@@ -55,6 +56,7 @@ void EngineServices::Start(const ServicesOptions& options) {
     Input::Reset();
     MainThreadQueue::Reset();
     Resources::Reset({options.builtInDataFolder, options.generatedDataFolder});
+    RenderSettings::Reset();
 }
 
 void EngineServices::BeginFrame(float step) {

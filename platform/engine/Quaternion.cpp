@@ -129,4 +129,12 @@ Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
     return Normalize({a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb});
 }
 
+Quaternion Quaternion::Lerp(Quaternion a, Quaternion b, float t) {
+    t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
+    const float sign = Dot(a, b) < 0.0f ? -1.0f : 1.0f;
+    const float s = 1.0f - t;
+    return Normalize({s * a.x + sign * t * b.x, s * a.y + sign * t * b.y, s * a.z + sign * t * b.z,
+                      s * a.w + sign * t * b.w});
+}
+
 }  // namespace engine

@@ -33,6 +33,8 @@ struct Quaternion {
     static float Angle(Quaternion a, Quaternion b);
     // Spherical interpolation along the shorter arc; t clamped to 0..1.
     static Quaternion Slerp(Quaternion a, Quaternion b, float t);
+    // Linear blend along the shorter arc, normalised; t clamped to 0..1.
+    static Quaternion Lerp(Quaternion a, Quaternion b, float t);
 
     // Euler angles in degrees, each in 0 <= angle < 360, such that Euler(eulerAngles())
     // is this rotation.

@@ -7,6 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/JsonParser.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/RenderSettings.h"
 #include "platform/engine/SceneBuilder.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Time.h"
@@ -398,6 +399,10 @@ Scene* World::LoadSceneFromJson(std::string_view name, const Json& scene, LoadSc
     if (mode == LoadSceneMode::Single) activeScene_ = loaded;
 
     LoadContext ctx("scene " + std::string(name));
+    if (mode == LoadSceneMode::Single) {
+        if (auto it = scene.find("renderSettings"); it != scene.end()) RenderSettings::Apply(*it, ctx);
+        else RenderSettings::Reset();
+    }
     std::vector<std::unique_ptr<GameObject>> built;
     if (auto it = scene.find("objects"); it != scene.end() && it->is_array())
         for (const Json& node : *it)

@@ -65,7 +65,9 @@ protected:
             } catch (const std::exception&) {
                 parses = false;
             }
-            if (!parses) EXPECT_EQ(after, before) << "case " << caseNumber << ": unreadable text changed the object";
+            if (!parses) {
+                EXPECT_EQ(after, before) << "case " << caseNumber << ": unreadable text changed the object";
+            }
             EXPECT_EQ(ReadFile(damaged), text) << "case " << caseNumber;
             EXPECT_FALSE(fs::exists(file)) << "case " << caseNumber;
         }

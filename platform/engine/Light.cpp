@@ -1,0 +1,4 @@
+#include "platform/engine/Light.h"
+
+namespace engine {
+}  // namespace engine

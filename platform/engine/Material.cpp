@@ -1,0 +1,96 @@
+#include "platform/engine/Material.h"
+
+#include "platform/engine/Log.h"
+#include "platform/engine/MathCodecs.h"
+#include "platform/engine/Resources.h"
+
+namespace engine {
+namespace {
+
+std::map<std::string, MaterialPtr, std::less<>>& Cache() {
+    static std::map<std::string, MaterialPtr, std::less<>> cache;
+    return cache;
+}
+
+template <class Value>
+bool ReadMap(const Json& node, const char* key, std::map<std::string, Value, std::less<>>& out, LoadContext& ctx) {
+    auto it = node.find(key);
+    if (it == node.end()) return true;
+    if (!it->is_object()) return false;
+    for (auto entry = it->begin(); entry != it->end(); ++entry) {
+        Value value{};
+        JsonCodec<Value>::Read(entry.value(), value, ctx);
+        out[entry.key()] = value;
+    }
+    return true;
+}
+
+MaterialPtr Parse(std::string_view name, const std::string& text) {
+    Json root = Json::parse(text, nullptr, false);
+    if (root.is_discarded() || !root.is_object() || !root.contains("material") || !root["material"].is_object())
+        return nullptr;
+    const Json& node = root["material"];
+    auto made = std::make_shared<Material>();
+    made->name = std::string(name);
+    if (auto shader = node.find("shader"); shader != node.end() && shader->is_string()) made->shader = *shader;
+    LoadContext ctx("material " + std::string(name));
+    if (!ReadMap(node, "floats", made->floats, ctx) || !ReadMap(node, "colors", made->colors, ctx) ||
+        !ReadMap(node, "vectors", made->vectors, ctx) || !ReadMap(node, "textures", made->textures, ctx))
+        return nullptr;
+    return made;
+}
+
+template <class Value>
+Value Get(const std::map<std::string, Value, std::less<>>& map, std::string_view key) {
+    auto it = map.find(key);
+    return it == map.end() ? Value{} : it->second;
+}
+
+}  // namespace
+
+MaterialPtr Material::Load(std::string_view name) {
+    auto& cache = Cache();
+    if (auto it = cache.find(name); it != cache.end()) return it->second;
+    const std::string path = std::string(Folder) + "/" + std::string(name);
+    std::optional<std::string> text = Resources::LoadText(path);
+    MaterialPtr made = text ? Parse(name, *text) : nullptr;
+    if (!made) {
+        Log::Error(text ? "material is malformed: " + path : "material not found: " + path);
+        return nullptr;
+    }
+    cache.emplace(std::string(name), made);
+    return made;
+}
+
+void Material::ClearCache() { Cache().clear(); }
+
+bool Material::HasProperty(std::string_view property) const {
+    return floats.contains(property) || colors.contains(property) || vectors.contains(property) ||
+           textures.contains(property);
+}
+float Material::GetFloat(std::string_view property) const { return Get(floats, property); }
+void Material::SetFloat(std::string_view property, float value) { floats[std::string(property)] = value; }
+Color Material::GetColor(std::string_view property) const {
+    auto it = colors.find(property);
+    return it == colors.end() ? Color::black() : it->second;
+}
+void Material::SetColor(std::string_view property, Color value) { colors[std::string(property)] = value; }
+Vector4 Material::GetVector(std::string_view property) const { return Get(vectors, property); }
+void Material::SetVector(std::string_view property, Vector4 value) { vectors[std::string(property)] = value; }
+std::string Material::GetTexture(std::string_view property) const { return Get(textures, property); }
+void Material::SetTexture(std::string_view property, std::string_view texture) {
+    textures[std::string(property)] = std::string(texture);
+}
+
+void JsonCodec<MaterialPtr>::Read(const Json& j, MaterialPtr& v, LoadContext& ctx) {
+    if (j.is_null()) {
+        v = nullptr;
+    } else if (j.is_string()) {
+        v = Material::Load(j.get<std::string>());
+        if (!v) ctx.Error("no material \"" + j.get<std::string>() + "\"");
+    } else {
+        ctx.Error("expected a material name");
+    }
+}
+
+}  // namespace engine

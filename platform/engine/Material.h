@@ -1,0 +1,56 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/Color.h"
+#include "platform/engine/JsonCodec.h"
+#include "platform/engine/Vector4.h"
+
+namespace engine {
+
+class Material;
+// Materials are shared: every renderer holding the same pointer sees a change to it.
+using MaterialPtr = std::shared_ptr<Material>;
+
+// A shader name with named properties: floats, colours, vectors and texture names. Headless,
+// a material is its property values. Built-in materials are resources
+// "data/resources/Materials/<name>.json" holding {"material": {"shader": ..., "floats": {...},
+// "colors": {...}, "vectors": {...}, "textures": {...}}}; colours and vectors are arrays.
+class Material {
+public:
+    static constexpr const char* Folder = "Materials";
+
+    std::string name;
+    std::string shader;
+    std::map<std::string, float, std::less<>> floats;
+    std::map<std::string, Color, std::less<>> colors;
+    std::map<std::string, Vector4, std::less<>> vectors;
+    std::map<std::string, std::string, std::less<>> textures;
+
+    // The built-in material "Materials/<name>" (one shared object per run), or nothing with a
+    // logged error when it is missing or malformed.
+    static MaterialPtr Load(std::string_view name);
+    static void ClearCache();
+
+    bool HasProperty(std::string_view property) const;
+    // A property never set answers 0, black, zero or "".
+    float GetFloat(std::string_view property) const;
+    void SetFloat(std::string_view property, float value);
+    Color GetColor(std::string_view property) const;
+    void SetColor(std::string_view property, Color value);
+    Vector4 GetVector(std::string_view property) const;
+    void SetVector(std::string_view property, Vector4 value);
+    std::string GetTexture(std::string_view property) const;
+    void SetTexture(std::string_view property, std::string_view texture);
+};
+
+// A material field is written as the built-in material's name, or null for none.
+template <>
+struct JsonCodec<MaterialPtr> {
+    static void Read(const Json& j, MaterialPtr& v, LoadContext& ctx);
+    static Json Write(const MaterialPtr& v, SaveContext&) { return v ? Json(v->name) : Json(nullptr); }
+};
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Fields.h"
+
+namespace engine {
+
+// An effect that plays for `duration` seconds of scaled time. A looping one plays until it is
+// stopped; a non-looping one stops by itself once its duration has passed. With playOnAwake it
+// starts whenever its object becomes active; deactivating the object stops it.
+class ParticleSystem : public Behaviour {
+public:
+    float duration = 5;
+    bool loop = true;
+    bool playOnAwake = true;
+
+    static constexpr auto Fields() {
+        return FieldList(F("duration", &ParticleSystem::duration), F("loop", &ParticleSystem::loop),
+                         F("playOnAwake", &ParticleSystem::playOnAwake));
+    }
+
+    void Play();
+    void Stop();
+    bool isPlaying() const { return playing_; }
+    // Scaled seconds since the last Play.
+    float time() const { return time_; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    bool playing_ = false;
+    float time_ = 0;
+};
+
+}  // namespace engine

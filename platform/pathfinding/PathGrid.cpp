@@ -1,0 +1,2 @@
+#include "platform/pathfinding/PathGrid.h"
+

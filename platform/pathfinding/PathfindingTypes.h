@@ -1,0 +1,9 @@
+#pragma once
+
+namespace pathfinding {
+
+// Registers this library's component types with the engine's type registry, so that
+// scenes and templates can name them. Safe to call more than once.
+void RegisterPathfindingTypes();
+
+}  // namespace pathfinding

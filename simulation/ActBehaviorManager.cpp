@@ -1,0 +1,25 @@
+#include "simulation/ActBehaviorManager.h"
+
+#include <algorithm>
+
+#include "simulation/Building.h"
+#include "simulation/BuildingGroup.h"
+#include "simulation/Stage.h"
+
+void ActBehaviorManager::Init(Stage* stage) {
+    _stage = stage;
+    if (stage)
+        for (const engine::Ref<Building>& building : stage->Buildings())
+            if (building && building->Type() == BuildingType::CookingTable &&
+                building->State() == BuildingState::Activate && building->Group())
+                AddMenu(building->Group()->ProducibleCookingID());
+    Playing = true;
+}
+
+void ActBehaviorManager::AddMenu(int menuId) {
+    if (std::find(_menuList.begin(), _menuList.end(), menuId) == _menuList.end()) _menuList.push_back(menuId);
+}
+
+void ActBehaviorManager::AddActor(CatType type) {
+    if (spawnHook) spawnHook(*this, type);
+}

@@ -1,0 +1,40 @@
+#pragma once
+#include "platform/engine/Vector3.h"
+#include "simulation/Building.h"
+
+// The menu board of a dish group: visible from the start, it carries the placement of the
+// dish's floating icon and of the level-up widget.
+class BuildingMenu : public Building {
+public:
+    // Where the level-up widget sits around the board (CookingUpgrade::UIPositionType).
+    enum class UIPositionType : int { Left = 0, Right = 1, Top = 2, Bottom = 3 };
+
+    UIPositionType uiPositionType = UIPositionType::Top;
+    engine::Vector2 uiOffset;
+    float uiTailOffset = 0;
+
+    static constexpr auto Fields() {
+        return engine::FieldList(Building::Fields(), engine::F("_iconOffset", &BuildingMenu::_iconOffset),
+                                 engine::F("_iconRotation", &BuildingMenu::_iconRotation),
+                                 engine::F("uiPositionType", &BuildingMenu::uiPositionType),
+                                 engine::F("uiOffset", &BuildingMenu::uiOffset),
+                                 engine::F("uiTailOffset", &BuildingMenu::uiTailOffset));
+    }
+
+    engine::Vector3 IconOffset() const { return _iconOffset; }
+    engine::Vector3 IconRotation() const { return _iconRotation; }
+    UIPositionType UIPosition() const { return uiPositionType; }
+    engine::Vector2 UIOffset() const { return uiOffset; }
+    float UITailOffset() const { return uiTailOffset; }
+
+    BuildingType Type() const override { return BuildingType::Menu; }
+    // The floating dish icon is not made yet, so there is none to refresh.
+    void UpdateMenuIcon() {}
+
+    // A menu board keeps itself visible and sets nothing up at creation.
+    void Awake() override {}
+
+private:
+    engine::Vector3 _iconOffset{0, 0.59f, 0};
+    engine::Vector3 _iconRotation{22.6f, -10.7f, -2.31f};
+};

@@ -1,0 +1,5 @@
+#include "simulation/BuildingOrderChair.h"
+
+void BuildingOrderChair::ProcessStageUpgrade() {
+    if (IsUpgradeDone()) SetState(BuildingState::Activate, true);
+}

@@ -1,0 +1,11 @@
+#pragma once
+#include "simulation/BuildingOrderTable.h"
+
+// A chair of an order table: opens directly, without a box, once its upgrade is bought.
+class BuildingOrderChair : public BuildingOrderTable {
+public:
+    static constexpr auto Fields() { return Building::Fields(); }
+
+    BuildingType Type() const override { return BuildingType::OrderChair; }
+    void ProcessStageUpgrade() override;
+};

@@ -1,0 +1,56 @@
+#include "simulation/CookingStageManger.h"
+
+#include "simulation/Stage.h"
+#include "simulation/WayPoint.h"
+
+void CookingStageManger::SetCreateStage(Stage* created) {
+    stage = created;
+    isCreateStage = created != nullptr;
+    Init();
+}
+
+void CookingStageManger::Init() {
+    if (stage) {
+        canCookCount = stage->GetCookCount();
+        canWaitCookCount = stage->GetCookWaitCount();
+    }
+    inited = true;
+}
+
+const std::vector<engine::Ref<WayPoint>>& CookingStageManger::FindWayPoints(WayPointType type) const {
+    static const std::vector<engine::Ref<WayPoint>> none;
+    return stage ? stage->FindWayPoints(type) : none;
+}
+
+WayPoint* CookingStageManger::FindUseAbleWayPoint(WayPointType type, int cookID) const {
+    for (const engine::Ref<WayPoint>& point : FindWayPoints(type))
+        if (point && (cookID == -1 || point->IsProducibleCooking(cookID)) && point->IsUseAble()) return point.get();
+    return nullptr;
+}
+
+WayPoint* CookingStageManger::FindUseAbleWayPointByLinkedBuilingID(WayPointType type, int linkedBuildingID) const {
+    for (const engine::Ref<WayPoint>& point : FindWayPoints(type))
+        if (point && point->IsUseAble() && point->LinkedBuildingID() == linkedBuildingID) return point.get();
+    return nullptr;
+}
+
+WayPoint* CookingStageManger::FindWayPointByLinkedBuilingID(WayPointType type, int linkedBuildingID) const {
+    for (const engine::Ref<WayPoint>& point : FindWayPoints(type))
+        if (point && point->LinkedBuildingID() == linkedBuildingID) return point.get();
+    return nullptr;
+}
+
+engine::Vector3 CookingStageManger::GetCookWaitPosition() const { return stage->GetCookWaitPos(); }
+engine::Vector3 CookingStageManger::GetCookPosition() const { return stage->GetCookPos(); }
+engine::Vector3 CookingStageManger::GetWayPosition() const { return stage->GetWayPos(); }
+engine::Vector3 CookingStageManger::GetEnterPos() const { return stage->GetEnterPos(); }
+engine::Vector3 CookingStageManger::GetWaitingPosition() const { return stage->GetWaitPos(); }
+engine::Vector3 CookingStageManger::GetTablePosition() const { return stage->GetTablePos(); }
+engine::Vector3 CookingStageManger::OutPosition() const { return stage->GetOutPos(); }
+engine::Vector3 CookingStageManger::GetCustomerPosition() const { return stage->GetCustomerPos(); }
+int CookingStageManger::GetWaitingPositionCount() const { return stage->GetWaitPosCount(); }
+int CookingStageManger::GetTablePositionCount() const { return stage->GetTablePosCount(); }
+
+const YARQ::ReferenceTable::CRefStage* CookingStageManger::GetStageData() const {
+    return stage ? stage->RefStageData() : nullptr;
+}

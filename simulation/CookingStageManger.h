@@ -1,0 +1,49 @@
+#pragma once
+#include <vector>
+
+#include "platform/engine/Ref.h"
+#include "platform/engine/Vector3.h"
+#include "refdata/ReferenceRecords.h"
+#include "simulation/WayPointType.h"
+
+class Stage;
+class WayPoint;
+
+// The index through which actors ask the running stage for markers. Made at the end of each
+// stage load and replaced at the next.
+class CookingStageManger {
+public:
+    void SetCreateStage(Stage* stage);
+    void Init();
+
+    const std::vector<engine::Ref<WayPoint>>& FindWayPoints(WayPointType type) const;
+    // The first marker of the kind, in list order, that is usable and (unless cookID is -1)
+    // can produce cookID; nothing when there is none.
+    WayPoint* FindUseAbleWayPoint(WayPointType type, int cookID) const;
+    WayPoint* FindUseAbleWayPointByLinkedBuilingID(WayPointType type, int linkedBuildingID) const;
+    WayPoint* FindWayPointByLinkedBuilingID(WayPointType type, int linkedBuildingID) const;
+
+    engine::Vector3 GetCookWaitPosition() const;
+    engine::Vector3 GetCookPosition() const;
+    engine::Vector3 GetWayPosition() const;
+    engine::Vector3 GetEnterPos() const;
+    engine::Vector3 GetWaitingPosition() const;
+    engine::Vector3 GetTablePosition() const;
+    engine::Vector3 OutPosition() const;
+    engine::Vector3 GetCustomerPosition() const;
+    int GetWaitingPositionCount() const;
+    int GetTablePositionCount() const;
+
+    bool IsCreateStage() const { return isCreateStage; }
+    bool StageProcess() const { return inited && isCreateStage; }
+    const YARQ::ReferenceTable::CRefStage* GetStageData() const;
+    int CanCookCount() const { return canCookCount; }
+    int CanWaitCookCount() const { return canWaitCookCount; }
+
+private:
+    int canCookCount = 1;
+    int canWaitCookCount = 1;
+    Stage* stage = nullptr;
+    bool inited = false;
+    bool isCreateStage = false;
+};

@@ -1,0 +1,2 @@
+#include "simulation/GameConfigManager.h"
+

@@ -1,0 +1,5 @@
+#pragma once
+
+// Registers this library's component types with the engine's type registry, so that
+// scenes and templates can name them. Safe to call more than once.
+void RegisterSimulationTypes();

@@ -1,0 +1,208 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/numbers/BigDecimal.h"
+#include "core/helpers/CommonDefine.h"
+#include "core/singletons/MonoSingleton.h"
+#include "platform/engine/Animation.h"
+#include "platform/engine/DateTime.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Light.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/TemplateRequest.h"
+#include "platform/pathfinding/PathGrid.h"
+#include "refdata/CatType.h"
+#include "refdata/OrderedDictionary.h"
+#include "refdata/ReferenceRecords.h"
+#include "refdata/StageSaveData.h"
+#include "simulation/StageBackground.h"
+#include "simulation/StageReward.h"
+#include "simulation/WayPointType.h"
+#include "simulation/WeatherType.h"
+
+class ActBehaviorManager;
+class Building;
+class BuildingGroup;
+class CookingStageManger;
+class GameConfigManager;
+class StageUpgradeManager;
+class WayPoint;
+
+// The one running restaurant. It loads a stage from its three templates, its tables and its
+// save, owns what the stage is made of (buildings, groups, markers, upgrades, actors) and runs
+// the world around it every frame: weather, day and night, ambience, customer arrivals and the
+// tutorial tick. Every coin earned or spent goes through it. See docs/stage.md.
+class Stage : public MonoSingleton<Stage> {
+public:
+    using BigDecimal = ProjectQZR::Shared::BigDecimal;
+    using CRefStage = YARQ::ReferenceTable::CRefStage;
+    using SoundTypes = CommonDefine::SoundTypes;
+    using LoadedCallback = std::function<void(bool)>;
+
+    // Steps before the actors, so they see this frame's weather, time and arrivals.
+    static constexpr int UpdateOrder = -100;
+    static constexpr const char* WorldLightName = "Directional Light";
+    static constexpr const char* StageObjectsName = "StageObjects";
+    static constexpr const char* SkyboxBlendProperty = "_Blend";
+    static constexpr const char* CampGlassProperty = "Vector1_85c90797f50f41d996646b58030312ea";
+
+    // Whether the current phase is Main; the game flow installs it (ambience plays only then).
+    static inline std::function<bool()> isMainPhase;
+
+    Stage();
+    ~Stage() override;
+
+    // --- loading (docs/stage.md) ---
+    // Loads the stage of that ID: the previous stage is torn down, the save prepared and the
+    // loading routine started; loadedCallback(true) once the stage and its actors are ready.
+    // An ID without a stage row is refused before anything is torn down: an error, false to the
+    // callback, the running stage kept. A load already running is stopped first.
+    void LoadStage(int stageID, LoadedCallback loadedCallback);
+    void MakeReward(const CRefStage& stageData);
+    bool IsLastStage(int& stageIndex) const;
+    bool IsLoaded() const { return _isLoaded; }
+    // "stage 1001 round 0: coins 100, 2 groups, ..." (empty before a load).
+    std::string Summary() const;
+
+    std::vector<int> StageIndexes;
+
+    const CRefStage* RefStageData() const { return _refData; }
+    const std::vector<engine::Ref<Building>>& Buildings() const { return _buildings; }
+    const OrderedDictionary<int, std::unique_ptr<BuildingGroup>>& BuildingGroups() const { return _buildingGroups; }
+    const std::vector<engine::Ref<Building>>& NonGroupedBuildings() const { return _nonGroupedBuildings; }
+    ::StageSaveData* StageSaveData() const { return _stageSaveData.get(); }
+    BigDecimal CurrentCoin() const;
+    float CurrentTotalCookingTimeMultiple() const;
+    float CurrentTotalCookingSellPriceMultiple() const;
+    int StartCustomerCount() const;
+    float CustomerSpawnInterval() const;
+    ::StageUpgradeManager* StageUpgradeManager() const { return _stageUpgradeManager.get(); }
+    ::ActBehaviorManager* ActBehaviorManager() const { return _actBehaviorManager.get(); }
+    ::CookingStageManger* CookingStageManger() const { return _cookingStageManger.get(); }
+    engine::Transform* StageObjectParent() const;
+    float GetBoaringTime() const;
+    const std::vector<::StageReward>& StageReward() const { return _stageRewards; }
+    pathfinding::PathGrid* AstarPath() const { return _astarPath.get(); }
+    StageBackground* Background() const { return _stageBackground.get(); }
+
+    int GetBuildingCurrentsLevel() const;
+    int GetBuildingMaxLevel() const;
+    int GetDefaultMenu() const;
+    int GetActiveMenuCount() const;
+    void ChangeTutorialStep();
+
+    // --- waypoints ---
+    // The stage's markers of that kind in hierarchy order (an empty list when it has none).
+    const std::vector<engine::Ref<WayPoint>>& FindWayPoints(WayPointType type) const;
+    void SpawnCat(engine::GameObject* cat, CatType type);
+    // World position of the first marker of the kind; with none, an error and the stage root.
+    engine::Vector3 GetCookPos() const { return FirstPosition(WayPointType::Cooking); }
+    engine::Vector3 GetCookWaitPos() const { return FirstPosition(WayPointType::CookingWait); }
+    engine::Vector3 GetWayPos() const { return FirstPosition(WayPointType::GuestMove); }
+    engine::Vector3 GetEnterPos() const { return FirstPosition(WayPointType::GuestEnter); }
+    engine::Vector3 GetWaitPos() const { return FirstPosition(WayPointType::OrderWait); }
+    engine::Vector3 GetTablePos() const { return FirstPosition(WayPointType::Order); }
+    engine::Vector3 GetOutPos() const { return FirstPosition(WayPointType::GuestExit); }
+    engine::Vector3 GetCustomerPos() const { return FirstPosition(WayPointType::Ordered); }
+    int GetCookCount() const { return Count(WayPointType::Cooking); }
+    int GetCookWaitCount() const { return Count(WayPointType::CookingWait); }
+    int GetWaitPosCount() const { return Count(WayPointType::OrderWait); }
+    int GetTablePosCount() const { return Count(WayPointType::Order); }
+
+    // --- frame (docs/stage.md) ---
+    void ApplyWeather();
+    // The weather a draw (0..9) gives under a weather row's chances in tenths.
+    static WeatherType DrawWeather(int draw, int rainRatio, int snowRatio);
+    WeatherType CurrentWeather() const { return _currentWeatherType; }
+    float CurrentStageTime() const { return _currentStageTime; }
+    bool IsNight() const { return _isNight; }
+    int ReserveCustomerSpawnCount() const { return _reserveCustomerSpawnCount; }
+    std::optional<SoundTypes> CurrentAmbSound() const { return _currentAmbSoundType; }
+    std::optional<SoundTypes> CurrentWeatherSound() const { return _currentWeatherSoundType; }
+
+    // --- coins, prices and upgrade hooks ---
+    void IncreaseCoin(const BigDecimal& coin, bool isUpdate);
+    void DecreaseCoin(const BigDecimal& coin);
+    void UpdateCoin();
+    BigDecimal GetMenuPrice(int menuID) const;
+    BigDecimal GetAllMenuPricePreMin() const;
+    void SpawnActor(CatType catType, int count);
+    float GetSpeed(CatType catType) const;
+    void ProcessSpeedUpgrade(CatType catType, float speed);
+    void AddTotalCookingSellPriceMultiple(float addMultiple);
+    void ProcessCustomerSapwnUpgrade(float decreaseIntervalTime, int spawnCount);
+    void ProcessUpgrade();
+    void ScanAstarPath();
+
+    void Update() override;
+    void OnApplicationQuit() override;
+
+protected:
+    void OnAwake() override;
+
+private:
+    engine::Routine StageLoaded();
+    engine::GameObject* InstantiateStageObject(const std::shared_ptr<engine::TemplateRequest>& request);
+    void IndexWayPoints(std::map<int, std::vector<WayPoint*>>& byBuilding);
+    void IndexBuildings(const std::map<int, std::vector<WayPoint*>>& byBuilding);
+    bool GroupIsComplete(const BuildingGroup& group, const YARQ::ReferenceTable::CRefBuildingGroup& row) const;
+    void RepairSave(const std::map<int, BuildingState>& firstStates);
+    void ClampGroupLevels();
+    engine::Vector3 FirstPosition(WayPointType type) const;
+    int Count(WayPointType type) const;
+    // The least used spawn marker of the kind (ties at random), else the first EmployeeSpawn;
+    // false when there is neither.
+    bool PlaceAtLeastUsed(engine::GameObject& cat, WayPointType kind);
+
+    void UpdateWeather();
+    void UpdateStageTime();
+    void UpdateAmbSound();
+    void UpdateWeatherSound();
+    void UpdateSpawnCoutomer();
+    void UpdateTutorial();
+    void ApplyLighting(float t);
+
+    float _blendForTime = 0;
+    bool _isBlendInverse = false;
+    engine::Ref<engine::Light> _worldLight;
+    std::unique_ptr<::StageSaveData> _stageSaveData;
+    engine::Ref<engine::GameObject> _stageObjects;
+    const CRefStage* _refData = nullptr;
+    engine::Ref<engine::GameObject> _stagePrefab;
+    engine::Ref<engine::GameObject> _backgroundPrefab;
+    engine::Ref<engine::GameObject> _buildingPrefab;
+    engine::Ref<pathfinding::PathGrid> _astarPath;
+    engine::Ref<StageBackground> _stageBackground;
+    engine::Ref<engine::Animation> _pointLightAnimation;
+    float _maxPointIntensity = 0;
+    std::map<WayPointType, std::vector<engine::Ref<WayPoint>>> _wayPoints;
+    std::vector<engine::Ref<Building>> _buildings;
+    OrderedDictionary<int, std::unique_ptr<BuildingGroup>> _buildingGroups;
+    std::vector<engine::Ref<Building>> _nonGroupedBuildings;
+    std::vector<::StageReward> _stageRewards;
+    std::unique_ptr<::StageUpgradeManager> _stageUpgradeManager;
+    std::unique_ptr<::ActBehaviorManager> _actBehaviorManager;
+    std::unique_ptr<::CookingStageManger> _cookingStageManger;
+    LoadedCallback _loadedCallback;
+    bool _isLoaded = false;
+    engine::DateTime _createTime;
+    int _reserveCustomerSpawnCount = 0;
+    engine::DateTime _prevCustomerSpawnTime;
+    engine::DateTime _weatherChangeTime;
+    WeatherType _currentWeatherType = WeatherType::Sunny;
+    // Nothing chosen yet (after a load), so the first wanted sound always starts or stops.
+    std::optional<SoundTypes> _currentAmbSoundType;
+    std::optional<SoundTypes> _currentWeatherSoundType;
+    float _currentStageTime = 0;
+
+    engine::Ref<GameConfigManager> _gameConfig;
+    bool _isNight = false;
+    engine::Coroutine _loadingRoutine;
+    std::shared_ptr<engine::TemplateRequest> _request;
+};

@@ -1,0 +1,27 @@
+#pragma once
+#include <memory>
+
+class Building;
+
+// What the simulation asks of the screens. The simulation sits below the screens, so it reaches
+// them only through this interface: every operation does nothing here, and the screens install
+// their implementation at start (ui/screens/StageScreensInstaller). Later features add their
+// own operations here, each with a do-nothing default. See docs/stage.md.
+class StageScreens {
+public:
+    virtual ~StageScreens() = default;
+
+    // Coin displays after a coin change, in this order: the main screen (gems untouched), the
+    // building panel, the restaurant-upgrade popup while it is open.
+    virtual void RefreshMain(bool /*isCashUpdate*/) {}
+    virtual void RefreshBuildingPanel() {}
+    virtual void RefreshRestaurantUpgradeWhenOpen() {}
+    // The box marker over a building shown as a closed box, and its removal when tapped.
+    virtual void ShowPrepareBuilding(Building& /*building*/) {}
+    virtual void HidePrepareBuilding(Building& /*building*/) {}
+
+    // The installed screens, or the do-nothing defaults.
+    static StageScreens& Current();
+    // Replaces the installed screens; nothing puts the defaults back.
+    static void Install(std::unique_ptr<StageScreens> screens);
+};

@@ -1,0 +1,11 @@
+#pragma once
+#include "simulation/WayPoint.h"
+
+// Marker kind GuestMove: the point customers walk to after entering; usable even while claimed or hidden.
+class WayPointGuestMove : public WayPoint {
+public:
+    static constexpr auto Fields() { return WayPoint::Fields(); }
+
+    WayPointType Type() const override { return WayPointType::GuestMove; }
+    bool IsUseAble() const override { return true; }
+};

@@ -1,0 +1,2 @@
+#include "simulation/WayPointOrderWait.h"
+

@@ -1,0 +1,2 @@
+#include "simulation/WayPointOrdered.h"
+

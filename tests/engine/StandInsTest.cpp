@@ -1,0 +1,100 @@
+// The headless stand-ins the stage relies on: materials and renderers, render settings from a
+// scene, particle systems, the quaternion blend and the asynchronous template request.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/LogCapture.h"
+#include "platform/engine/ParticleSystem.h"
+#include "platform/engine/Quaternion.h"
+#include "platform/engine/RenderSettings.h"
+#include "platform/engine/Renderer.h"
+#include "platform/engine/TemplateRequest.h"
+#include "platform/engine/World.h"
+
+namespace {
+
+TEST(StandIns, ARendererCopiesItsSharedMaterialOnFirstUse) {
+    engine::World world;
+    engine::MaterialPtr glass = engine::Material::Load("CampGlass");
+    ASSERT_TRUE(glass);
+    EXPECT_EQ(engine::Material::Load("CampGlass"), glass) << "one shared object per name";
+    auto* a = engine::GameObject::Create("A")->AddComponent<engine::Renderer>();
+    auto* b = engine::GameObject::Create("B")->AddComponent<engine::Renderer>();
+    a->sharedMaterial = glass;
+    b->sharedMaterial = glass;
+    a->material()->SetFloat("_Fade", 0.25f);
+    EXPECT_FLOAT_EQ(a->material()->GetFloat("_Fade"), 0.25f);
+    EXPECT_FALSE(glass->HasProperty("_Fade")) << "the shared material is untouched";
+    EXPECT_FALSE(b->sharedMaterial->HasProperty("_Fade"));
+    EXPECT_EQ(a->material(), a->sharedMaterial.get());
+    EXPECT_EQ(engine::Renderer().material(), nullptr);
+}
+
+TEST(StandIns, AMissingMaterialIsReported) {
+    engine::World world;
+    engine::LogCapture log;
+    EXPECT_FALSE(engine::Material::Load("NoSuchMaterial"));
+    EXPECT_TRUE(log.Contains(engine::Log::Level::Error, "material not found: Materials/NoSuchMaterial"));
+}
+
+TEST(StandIns, ASingleSceneLoadAppliesItsRenderSettings) {
+    engine::World world;
+    world.LoadSceneFromJson("Lit", engine::Json::parse(R"({"renderSettings": {"skybox": "Skybox",
+        "ambientSkyColor": [0.5, 0.5, 0.5, 1], "fog": true}, "objects": []})"), engine::LoadSceneMode::Single);
+    ASSERT_TRUE(engine::RenderSettings::skybox);
+    EXPECT_TRUE(engine::RenderSettings::skybox->HasProperty("_Blend"));
+    EXPECT_EQ(engine::RenderSettings::ambientSkyColor, engine::Color(0.5f, 0.5f, 0.5f, 1));
+    EXPECT_TRUE(engine::RenderSettings::fog);
+    world.LoadSceneFromJson("Plain", engine::Json::parse(R"({"objects": []})"), engine::LoadSceneMode::Single);
+    EXPECT_FALSE(engine::RenderSettings::skybox);
+}
+
+TEST(StandIns, ANonLoopingEffectStopsAfterItsDurationAndWhenHidden) {
+    engine::World world;
+    engine::GameObject* go = engine::GameObject::Create("FX");
+    auto* fx = go->AddComponent<engine::ParticleSystem>();
+    fx->loop = false;
+    fx->duration = 0.5f;
+    fx->Play();
+    world.RunFrames(29);
+    EXPECT_TRUE(fx->isPlaying());
+    world.RunFrames(2);
+    EXPECT_FALSE(fx->isPlaying());
+    fx->loop = true;
+    fx->Play();
+    world.RunFrames(120);
+    EXPECT_TRUE(fx->isPlaying()) << "a looping one plays on";
+    go->SetActive(false);
+    EXPECT_FALSE(fx->isPlaying());
+    go->SetActive(true);
+    EXPECT_TRUE(fx->isPlaying()) << "play on activation";
+}
+
+TEST(StandIns, QuaternionLerpIsNormalisedAndTakesTheShorterArc) {
+    const engine::Quaternion a = engine::Quaternion::Euler(0, 0, 0);
+    const engine::Quaternion b = engine::Quaternion::Euler(0, 90, 0);
+    const engine::Quaternion half = engine::Quaternion::Lerp(a, b, 0.5f);
+    EXPECT_NEAR(std::sqrt(half.x * half.x + half.y * half.y + half.z * half.z + half.w * half.w), 1.0f, 1e-6);
+    EXPECT_NEAR(half.eulerAngles().y, 45.0f, 1e-3);
+    const engine::Quaternion negated{-b.x, -b.y, -b.z, -b.w};
+    EXPECT_EQ(engine::Quaternion::Lerp(a, negated, 0.5f), half);
+    EXPECT_EQ(engine::Quaternion::Lerp(a, b, 7), b) << "t is clamped";
+}
+
+TEST(StandIns, ATemplateRequestIsDoneAtALaterFrame) {
+    engine::World world;
+    auto found = engine::TemplateRequest::LoadAsync("Stage/Background_1001");
+    auto missing = engine::TemplateRequest::LoadAsync("Stage/NoSuchLayout");
+    auto notATree = engine::TemplateRequest::LoadAsync("Materials/Skybox");
+    EXPECT_FALSE(found->isDone());
+    world.Step();
+    ASSERT_TRUE(found->isDone() && missing->isDone() && notATree->isDone());
+    ASSERT_TRUE(found->asset());
+    EXPECT_EQ(found->asset()->path(), "Stage/Background_1001");
+    EXPECT_FALSE(missing->asset());
+    EXPECT_FALSE(notATree->asset());
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/singletons/CSingleton.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/LogCapture.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/World.h"
+#include "refdata/CReferenceManager.h"
+#include "refdata/TableRow.h"
+#include "simulation/GameConfigManager.h"
+#include "simulation/Stage.h"
+#include "simulation/StageScreens.h"
+#include "simulation/TutorialManager.h"
+#include "tests/support/TempFolder.h"
+
+namespace stage_test {
+
+using YARQ::ReferenceTable::CReferenceManager;
+inline CReferenceManager& References() { return YARQ::Engine::Utility::CSingleton<CReferenceManager>::Instance(); }
+
+// Replaces a table with rows written as in the archive (fields joined by ';').
+template <class Record, class Regist>
+void SetTable(const std::vector<std::string>& rows, Regist regist) {
+    YARQ::ReferenceTable::RecordList<Record> list;
+    for (const std::string& text : rows) {
+        auto row = std::make_unique<Record>();
+        EXPECT_FALSE(YARQ::ReferenceTable::ReadRecordRow(text, *row).has_value()) << text;
+        list.push_back(std::move(row));
+    }
+    EXPECT_TRUE((References().*regist)(std::move(list)));
+}
+
+// Counts what the stage asks of the screens.
+struct RecordingScreens : StageScreens {
+    int mainRefreshes = 0, buildingRefreshes = 0, upgradeRefreshes = 0, shownBoxes = 0, hiddenBoxes = 0;
+    void RefreshMain(bool) override { ++mainRefreshes; }
+    void RefreshBuildingPanel() override { ++buildingRefreshes; }
+    void RefreshRestaurantUpgradeWhenOpen() override { ++upgradeRefreshes; }
+    void ShowPrepareBuilding(Building&) override { ++shownBoxes; }
+    void HidePrepareBuilding(Building&) override { ++hiddenBoxes; }
+};
+
+// A fresh world with the built-in tables, a GameConfigManager and the Stage. `content`, when
+// given templates, is searched first for resources (fixture stage layouts).
+class StageWorld : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::WorldOptions options;
+        options.services.dataFolder = data.path();
+        if (useFixtureContent) options.services.builtInDataFolder = content.path();
+        world = std::make_unique<engine::World>(options);
+        std::optional<std::vector<uint8_t>> archive = engine::Resources::LoadBytes("Data/table");
+        ASSERT_TRUE(archive);
+        ASSERT_TRUE(References().Load(*archive)) << References().lastLoadError();
+        TutorialManager::Instance().Reset();
+        auto recording = std::make_unique<RecordingScreens>();
+        screens = recording.get();
+        StageScreens::Install(std::move(recording));
+        engine::GameObject::Create("GameConfigManager")->AddComponent<GameConfigManager>();
+        stage = engine::GameObject::Create("Stage")->AddComponent<Stage>();
+    }
+    void TearDown() override {
+        StageScreens::Install(std::make_unique<StageScreens>());
+        world.reset();
+    }
+
+    // Loads the stage and steps until it reports; answers the report.
+    bool Load(int stageID, int maxFrames = 30) {
+        std::optional<bool> report;
+        stage->LoadStage(stageID, [&](bool ok) { report = ok; });
+        world->RunUntil([&] { return report.has_value(); }, maxFrames);
+        return report.value_or(false);
+    }
+    StageSaveData& Save() { return *stage->StageSaveData(); }
+    BuildingGroup& Group(int value) { return **stage->BuildingGroups().Find(value); }
+
+    bool useFixtureContent = false;
+    TempFolder data;
+    TempFolder content;
+    engine::LogCapture log;
+    std::unique_ptr<engine::World> world;
+    RecordingScreens* screens = nullptr;
+    Stage* stage = nullptr;
+};
+
+}  // namespace stage_test

@@ -1,0 +1,4 @@
+#include "ui/screens/PanelBuilding.h"
+
+#include "ui/framework/PrefabManager.h"
+
