@@ -1,5 +1,7 @@
 #include "Runner.h"
 
+#include "GameServerProbe.h"
+
 #include <chrono>
 #include <cstdio>
 #include <exception>
@@ -34,6 +36,7 @@ void InstallTimelineSink() {
 int Runner::Run() {
     try {
         CommonDefine::resource_url = options_.resourceServer;
+        if (!options_.gameServer.empty()) GameServerProbe::Install(options_.gameServer);
         engine::WorldOptions worldOptions;
         worldOptions.services.dataFolder = options_.dataDir;
         worldOptions.services.seed = options_.seed;
@@ -54,7 +57,10 @@ int Runner::Run() {
         for (long long i = 0; i < frames && !engine::Application::quitRequested(); ++i) {
             // Fast-forwarding, outside answers (HTTP) come before the next frame, so a run's game
             // timeline does not depend on how fast the network answers.
-            if (!options_.realtime) web::HttpClient::WaitForAll();
+            if (!options_.realtime) {
+                web::HttpClient::WaitForAll();
+                GameServerProbe::WaitForExchanges();
+            }
             world.Step();
             if (autoplay) autoplay->AfterFrame();
             if (options_.realtime) {
@@ -62,6 +68,7 @@ int Runner::Run() {
                 std::this_thread::sleep_until(deadline);
             }
         }
+        GameServerProbe::Stop();
         world.Quit();
         engine::Log::Info("quit");
         engine::Log::SetSink({});

@@ -16,6 +16,9 @@ const char* kUsage =
     "  --resource-server URL\n"
     "                  address of the resource-server check, e.g. http://host:port/CheckClient\n"
     "                  (default: none; the game starts on its built-in content)\n"
+    "  --game-server URL\n"
+    "                  base address of a game server: when Ready is first entered, connect,\n"
+    "                  check the connection and load the player info (default: none)\n"
     "  --no-autoplay   no scripted player: nobody answers the game's questions\n"
     "  --help          this text\n"
     "  --version       the version\n";
@@ -75,6 +78,10 @@ std::optional<RunnerOptions> RunnerOptions::Parse(const std::vector<std::string>
             const std::string* v = value();
             if (!v || v->empty()) return fail("--resource-server needs an address");
             options.resourceServer = *v;
+        } else if (arg == "--game-server") {
+            const std::string* v = value();
+            if (!v || v->empty()) return fail("--game-server needs an address");
+            options.gameServer = *v;
         } else if (arg == "--autoplay") {
             options.autoplay = true;
         } else if (arg == "--no-autoplay") {

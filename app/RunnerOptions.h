@@ -11,6 +11,7 @@ struct RunnerOptions {
     int seed = 1;
     std::string firstScene = "EyeCatch";
     std::string resourceServer;  // address of the resource-server check; empty: none configured
+    std::string gameServer;      // base address of a game server to probe at Ready; empty: none
     bool autoplay = true;        // the scripted player answers what a player must answer
 
     // The options, or nullopt after printing help, the version or an error (see exitCode).

@@ -1,6 +1,8 @@
 #pragma once
 #include "core/flow/PhaseBase.h"
 
-// The phase that loads the current stage before play. Registered by QZRPhaseManager; it has no
-// hooks of its own yet, so entering it only activates its scene object.
-class PhaseReady : public PhaseBase {};
+// The phase that loads the current stage before play. Registered by QZRPhaseManager.
+class PhaseReady : public PhaseBase {
+protected:
+    void OnEnter() override;
+};

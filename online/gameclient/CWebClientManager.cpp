@@ -9,6 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include "online/gameclient/CAOS.h"
+#include "online/gameclient/CResourceRequestInfo.h"
+#include "online/webengine/JsonConvert.h"
 #include "platform/web/HttpClient.h"
 
 namespace API::WebClient {
@@ -98,16 +100,16 @@ void CWebClientManager::CheckResourceServer(int32_t curResourceVersion, EServerG
         Answer(failed);
         return;
     }
-    nlohmann::ordered_json body;
-    body["BuildVersionString"] = m_buildVersion.ToDetailString();
-    body["StoreType"] = static_cast<int32_t>(m_storeType);
-    body["ResourceVersion"] = curResourceVersion;
-    body["ForcedServerGroupType"] = static_cast<int32_t>(forcedServerGroupType);
+    YARQ::WebEngine::NetworkCommon::CResourceRequestInfo info;
+    info.BuildVersionString = m_buildVersion.ToDetailString();
+    info.StoreType = static_cast<int32_t>(m_storeType);
+    info.ResourceVersion = curResourceVersion;
+    info.ForcedServerGroupType = static_cast<int32_t>(forcedServerGroupType);
 
     web::HttpRequest request;
     request.method = "POST";
     request.url = m_ResourceServerURL;
-    request.body = body.dump();
+    request.body = YARQ::WebEngine::Utility::JsonConvert::Serialize(info);
     request.headers = {{"Content-Type", "application/json"}};
     request.timeoutMs = std::max(kMinimumTimeoutMs, requestTimeout);
     web::HttpClient::Send(std::move(request),

@@ -68,14 +68,42 @@ void InitCurlOnce() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+struct BodyTarget {
+    std::string* body;
+    size_t limit;
+    bool tooLarge = false;
+};
+
 size_t WriteBody(char* data, size_t size, size_t count, void* user) {
-    static_cast<std::string*>(user)->append(data, size * count);
+    auto* target = static_cast<BodyTarget*>(user);
+    const size_t bytes = size * count;
+    if (bytes > target->limit - target->body->size()) {
+        target->tooLarge = true;
+        return 0;  // ends the transfer
+    }
+    target->body->append(data, bytes);
+    return bytes;
+}
+
+// Header lines of the answer; a new status line (after an interim answer) starts over.
+size_t WriteHeader(char* data, size_t size, size_t count, void* user) {
+    auto* headers = static_cast<std::vector<std::pair<std::string, std::string>>*>(user);
+    std::string line(data, size * count);
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+    if (line.rfind("HTTP/", 0) == 0) {
+        headers->clear();
+    } else if (const size_t colon = line.find(':'); colon != std::string::npos && colon > 0) {
+        size_t start = colon + 1;
+        while (start < line.size() && (line[start] == ' ' || line[start] == '\t')) ++start;
+        headers->emplace_back(line.substr(0, colon), line.substr(start));
+    }
     return size * count;
 }
 
 struct ProgressTarget {
     std::atomic<float>* progress;
     const std::atomic<bool>* aborted;
+    const std::atomic<bool>* ownerAbort;
 };
 
 int OnProgress(void* user, curl_off_t downloadTotal, curl_off_t downloaded, curl_off_t, curl_off_t) {
@@ -83,10 +111,25 @@ int OnProgress(void* user, curl_off_t downloadTotal, curl_off_t downloaded, curl
     if (downloadTotal > 0)
         target->progress->store(std::min(1.0f, static_cast<float>(downloaded) / static_cast<float>(downloadTotal)),
                                 std::memory_order_relaxed);
-    return target->aborted->load(std::memory_order_relaxed) ? 1 : 0;
+    const bool stop = target->aborted->load(std::memory_order_relaxed) ||
+                      (target->ownerAbort && target->ownerAbort->load(std::memory_order_relaxed));
+    return stop ? 1 : 0;
 }
 
-HttpResponse Perform(const HttpRequest& request, std::atomic<float>& progress, const std::atomic<bool>& aborted) {
+HttpErrorKind KindOf(CURLcode result, bool tooLarge) {
+    switch (result) {
+        case CURLE_OPERATION_TIMEDOUT: return HttpErrorKind::Timeout;
+        case CURLE_COULDNT_CONNECT: return HttpErrorKind::ConnectionRefused;
+        case CURLE_ABORTED_BY_CALLBACK: return HttpErrorKind::Aborted;
+        case CURLE_FILESIZE_EXCEEDED: return HttpErrorKind::TooLarge;
+        case CURLE_UNSUPPORTED_PROTOCOL: return HttpErrorKind::SchemeRefused;
+        case CURLE_WRITE_ERROR: return tooLarge ? HttpErrorKind::TooLarge : HttpErrorKind::Other;
+        default: return HttpErrorKind::Other;
+    }
+}
+
+HttpResponse PerformTransfer(const HttpRequest& request, std::atomic<float>& progress,
+                             const std::atomic<bool>& aborted) {
     HttpResponse response;
     CURL* curl = curl_easy_init();
     if (!curl) {
@@ -94,8 +137,11 @@ HttpResponse Perform(const HttpRequest& request, std::atomic<float>& progress, c
         return response;
     }
     curl_slist* headers = nullptr;
-    for (const auto& [name, value] : request.headers) headers = curl_slist_append(headers, (name + ": " + value).c_str());
-    ProgressTarget target{&progress, &aborted};
+    // "Name:" with nothing after it keeps libcurl from sending a header of its own.
+    for (const auto& [name, value] : request.headers)
+        headers = curl_slist_append(headers, (name + ":" + (value.empty() ? "" : " " + value)).c_str());
+    ProgressTarget target{&progress, &aborted, request.abort.get()};
+    BodyTarget body{&response.body, request.maxResponseBytes};
     char errorText[CURL_ERROR_SIZE] = {};
 
     curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
@@ -103,7 +149,10 @@ HttpResponse Perform(const HttpRequest& request, std::atomic<float>& progress, c
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(1, request.timeoutMs)));
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, WriteBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, WriteHeader);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &response.headers);
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxResponseBytes));
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &target);
@@ -118,10 +167,17 @@ HttpResponse Perform(const HttpRequest& request, std::atomic<float>& progress, c
 
     CURLcode result = curl_easy_perform(curl);
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
-    if (result != CURLE_OK)
-        response.error = errorText[0] ? errorText : curl_easy_strerror(result);
-    else if (response.status >= 400)
+    if (result != CURLE_OK) {
+        response.errorKind = KindOf(result, body.tooLarge);
+        response.error = response.errorKind == HttpErrorKind::TooLarge
+                             ? "the answer is larger than " + std::to_string(request.maxResponseBytes) + " bytes"
+                         : errorText[0] ? errorText
+                                        : curl_easy_strerror(result);
+        response.body.clear();
+    } else if (response.status >= 400) {
+        response.errorKind = HttpErrorKind::HttpStatus;
         response.error = "HTTP status " + std::to_string(response.status);
+    }
     if (response.ok()) progress.store(1.0f, std::memory_order_relaxed);
 
     curl_slist_free_all(headers);
@@ -135,7 +191,7 @@ std::shared_ptr<HttpTransfer> HttpClient::Start(HttpRequest request) {
     InitCurlOnce();
     auto transfer = std::make_shared<HttpTransfer>();
     TheWorkers().Add([transfer, request = std::move(request)] {
-        transfer->m_response = Perform(request, transfer->m_progress, transfer->m_aborted);
+        transfer->m_response = PerformTransfer(request, transfer->m_progress, transfer->m_aborted);
         transfer->m_done.store(true, std::memory_order_release);
     });
     return transfer;
@@ -146,9 +202,16 @@ void HttpClient::Send(HttpRequest request, std::function<void(const HttpResponse
     TheWorkers().Add([request = std::move(request), done = std::move(done)] {
         std::atomic<float> progress{0.0f};
         std::atomic<bool> aborted{false};
-        auto response = std::make_shared<HttpResponse>(Perform(request, progress, aborted));
+        auto response = std::make_shared<HttpResponse>(PerformTransfer(request, progress, aborted));
         engine::MainThreadQueue::Post([done, response] { done(*response); });
     });
+}
+
+HttpResponse HttpClient::Perform(const HttpRequest& request) {
+    InitCurlOnce();
+    std::atomic<float> progress{0.0f};
+    std::atomic<bool> aborted{false};
+    return PerformTransfer(request, progress, aborted);
 }
 
 void HttpClient::WaitForAll() { TheWorkers().JoinAll(); }

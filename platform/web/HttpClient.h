@@ -17,6 +17,8 @@ public:
     static std::shared_ptr<HttpTransfer> Start(HttpRequest request);
     // `done` runs exactly once, on the main thread, at a drain of the main-thread queue.
     static void Send(HttpRequest request, std::function<void(const HttpResponse&)> done);
+    // Runs the request on the caller's thread and answers when it has ended.
+    static HttpResponse Perform(const HttpRequest& request);
     // Blocks until every worker started so far has finished (tests, shutdown).
     static void WaitForAll();
 };

@@ -1,4 +1,7 @@
 #pragma once
+#include <atomic>
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +15,12 @@ struct HttpRequest {
     std::string body;
     std::vector<std::pair<std::string, std::string>> headers;
     int timeoutMs = 15000;
+    // An answer larger than this ends the transfer with HttpErrorKind::TooLarge. Each kind of
+    // request sets the size it expects, with room to spare.
+    size_t maxResponseBytes = 16u << 20;
+    // When set, raising it from another thread aborts the transfer (HttpErrorKind::Aborted),
+    // within about a second.
+    std::shared_ptr<const std::atomic<bool>> abort;
 };
 
 }  // namespace web

@@ -1,7 +1,21 @@
 #pragma once
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace web {
+
+// Why a transfer failed, for logs and for callers that treat causes differently.
+enum class HttpErrorKind {
+    None,               // the transfer succeeded
+    Timeout,            // no complete answer within the request's time-out
+    ConnectionRefused,  // the peer could not be reached
+    HttpStatus,         // the server answered with a status of 400 or more
+    TooLarge,           // the answer passed the request's maxResponseBytes
+    SchemeRefused,      // the address's scheme is not among the request's allowedSchemes
+    Aborted,            // aborted by its owner
+    Other,              // anything else (name resolution, TLS, a malformed answer, ...)
+};
 
 // What came back: the status (0 for schemes without one, such as file://), the body, and an
 // error text when the transfer failed, timed out, was aborted or answered an HTTP error status.
@@ -9,6 +23,9 @@ struct HttpResponse {
     long status = 0;
     std::string body;
     std::string error;
+    HttpErrorKind errorKind = HttpErrorKind::None;
+    // The header lines of the final answer, in order, names as sent.
+    std::vector<std::pair<std::string, std::string>> headers;
 
     bool ok() const { return error.empty(); }
 };

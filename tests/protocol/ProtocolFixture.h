@@ -1,0 +1,18 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include "online/gameclient/CWebClientManager.h"
+#include "online/webengine/CProtocolMethodManager.h"
+
+// The process's protocol registry holds the game's module (once per test program).
+class ProtocolFixture : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        static bool initialised = [] {
+            YARQ::WebEngine::NetworkCommon::CProtocolMethodManager::Instance().Initialize(
+                API::WebClient::CWebClientManager::GameModule());
+            return true;
+        }();
+        (void)initialised;
+    }
+};
