@@ -97,6 +97,9 @@ public:
     std::shared_ptr<CNetClient> NetClient() const;
     // The game's protocols, handlers and records (the registry's application module).
     static const YARQ::WebEngine::NetworkCommon::ProtocolModule& GameModule();
+    // Fills the process's protocol registry with the game's module and the library's, once
+    // per process (later calls do nothing; a failure is raised to the first caller only).
+    static void InitializeProtocols();
 
     EStoreType StoreType() const { return m_storeType; }
     const CBuildVersion& BuildVersion() const { return m_buildVersion; }
@@ -134,7 +137,6 @@ private:
     std::string m_WebServerURL;
     mutable std::mutex m_clientLock;
     std::shared_ptr<CNetClient> m_NetClient;  // guarded by m_clientLock
-    bool m_registryInitialised = false;
     std::thread m_thread;
     std::atomic<bool> m_isConnectedToGameServer{false};
     std::atomic<bool> IsQuit{false};

@@ -78,6 +78,12 @@ const ProtocolModule& CWebClientManager::GameModule() {
     return module;
 }
 
+void CWebClientManager::InitializeProtocols() {
+    static std::atomic<bool> started{false};
+    if (started.exchange(true)) return;
+    CProtocolMethodManager::Instance().Initialize(GameModule());
+}
+
 std::shared_ptr<CNetClient> CWebClientManager::NetClient() const {
     std::lock_guard lock(m_clientLock);
     return m_NetClient;
@@ -87,10 +93,7 @@ void CWebClientManager::StartGameServer(const std::string& webServerURL, int32_t
     try {
         m_WebServerURL = webServerURL + "/HandlingMessage.aspx";
         m_requestTimeOut = webServerTimeout;
-        if (!m_registryInitialised) {
-            m_registryInitialised = true;
-            CProtocolMethodManager::Instance().Initialize(GameModule());
-        }
+        InitializeProtocols();
         auto client = CNetClient::Create(ENetIOType::Async, m_WebServerURL, m_requestTimeOut, ECryptographicKeySize::KS256);
         std::weak_ptr<CNetClient> weak = client;
         client->ReceivedProtocolHandler = [this](const Record& r) { _OnReceivedProtocol(r); };

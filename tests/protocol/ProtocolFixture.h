@@ -8,11 +8,6 @@
 class ProtocolFixture : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        static bool initialised = [] {
-            YARQ::WebEngine::NetworkCommon::CProtocolMethodManager::Instance().Initialize(
-                API::WebClient::CWebClientManager::GameModule());
-            return true;
-        }();
-        (void)initialised;
+        API::WebClient::CWebClientManager::InitializeProtocols();
     }
 };

@@ -144,18 +144,21 @@ private:
         namespace GS = API::WebProtocol::GS2CProtocolData;
         namespace CS = API::WebProtocol::C2GSProtocolData;
         const auto id = request.ProtocolID();
-        if (id == NC::C2SSystemProtocol::AuthReq) return Handshake(request);
-        if (id == NC::C2SSystemProtocol::CheckConnectionReq) return Answer(NC::CPData_CheckConnectionAck(), 0, {});
         std::vector<uint8_t> key;
-        int contentCount = 0;
         {
             std::lock_guard lock(m_mutex);
             auto it = m_sessionKeys.find(Cookie(cookie, "SI"));
             if (it != m_sessionKeys.end()) key = it->second;
-            contentCount = ++m_contentRequests;
         }
         if (m_options.reply)
             if (auto own = m_options.reply(request, key)) return *own;
+        if (id == NC::C2SSystemProtocol::AuthReq) return Handshake(request);
+        if (id == NC::C2SSystemProtocol::CheckConnectionReq) return Answer(NC::CPData_CheckConnectionAck(), 0, {});
+        int contentCount = 0;
+        {
+            std::lock_guard lock(m_mutex);
+            contentCount = ++m_contentRequests;
+        }
         switch (m_options.fault) {
             case Fault::Http500: return {500, {}, "500", {}};
             case Fault::Empty: return {200, {0, 0, 0, 0}, "200", {}};

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "online/gameclient/CWebClientManager.h"
-#include "online/webengine/CProtocolMethodManager.h"
 #include "platform/engine/AtomicFile.h"
 #include "support/LoopbackGameServer.h"
 
@@ -45,8 +44,7 @@ int main(int argc, char** argv) {
     else if (fault == "late") options.fault = LoopbackGameServer::Fault::Late;
     else if (!fault.empty()) return Usage(("unknown fault " + fault).c_str());
 
-    YARQ::WebEngine::NetworkCommon::CProtocolMethodManager::Instance().Initialize(
-        API::WebClient::CWebClientManager::GameModule());
+    API::WebClient::CWebClientManager::InitializeProtocols();
     std::ofstream log(logFile, std::ios::app);
     if (!log) return Usage(("cannot open the log " + logFile).c_str());
     std::mutex logLock;
