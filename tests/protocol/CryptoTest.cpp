@@ -86,7 +86,7 @@ TEST(Crypto, BadPeerKeysAreRefused) {
     EXPECT_THROW(client.GenerateSharedKey({}), std::invalid_argument);
     // The decoder also takes privateValueLength.
     DhPublicKeyDer parsed = DhPublicKeyDer::Decode(
-        Hex("301F301506092A864886F70D01030130080201170201050201100306000203010001"));
+        Hex("3020301606092A864886F70D01030130090201170201050201100306000203010001"));
     EXPECT_EQ(parsed.p, Hex("17"));
     EXPECT_EQ(parsed.y, Hex("010001"));
 }

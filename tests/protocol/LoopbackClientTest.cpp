@@ -234,7 +234,7 @@ TEST_F(LoopbackClient, ReauthenticationResendsTheSameRecordUnderItsOldNumber) {
     EXPECT_EQ(seen[3].id, 10003003);
     EXPECT_EQ(seen[3].sequenceNum, 1);
     EXPECT_EQ(seen[3].cookie, "PI=1; SI=S2; GS=2");
-    EXPECT_EQ(client->ReSendCnt(), 0) << "a content answer resets the count";
+    EXPECT_TRUE(PumpUntil(*client, [&] { return client->ReSendCnt() == 0; })) << "a content answer resets the count";
 }
 
 TEST_F(LoopbackClient, ATimeOutReportsOnceAndItsLateCompletionNothing) {
@@ -340,7 +340,9 @@ TEST_F(LoopbackClient, TwoSendersDuringRepeatedReauthentication) {
         }
     });
     auto sender = [&] {
-        for (int i = 0; i < 20; ++i) client->SendAsync(C2GSProtocolData::CLoadPlayerInfoReq());
+        C2GSProtocolData::CLoginReq login;  // encrypted: a re-handshake changes the key meanwhile
+        login.Login = API::Shared::CLoginInfo();
+        for (int i = 0; i < 20; ++i) client->SendAsync(login);
     };
     std::thread a(sender), b(sender);
     a.join();
@@ -360,6 +362,6 @@ TEST_F(LoopbackClient, TwoSendersDuringRepeatedReauthentication) {
     EXPECT_TRUE(reports.errors.empty()) << reports.errors[0].second;
     std::set<int64_t> answered;
     for (const auto& seen : server.Requests())
-        if (seen.id == 10003003 && seen.answer == "10013003") answered.insert(seen.sequenceNum);
+        if (seen.id == 10000002 && seen.answer == "10010002") answered.insert(seen.sequenceNum);
     EXPECT_EQ(answered.size(), 40u) << "every number answered once";
 }

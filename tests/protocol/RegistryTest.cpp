@@ -40,7 +40,14 @@ TEST(Registry, DiscoveryFailuresAndTheirTexts) {
     EXPECT_NE(DiscoveryFailure({notConstant}), "");
 
     CProtocolMethodManager registry;
-    EXPECT_THROW(registry.Initialize(game), std::exception) << "the library's module is in the process registry too";
+    registry.Initialize(game);
+    try {
+        registry.Initialize(game);
+        FAIL() << "a second discovery repeats every ID";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Failed to initialize CProtocolMethodManager. Exception:Duplicate protocol. ID:10000002, Name:C2GSWebProtocol.LoginReq");
+    }
 }
 
 TEST(Registry, LookupsAndUnattributedRecords) {

@@ -174,7 +174,7 @@ private:
             }
             case Fault::None: break;
         }
-        auto record = request.ToProtocolData(key);
+        auto record = Decode(request, key);
         if (!record) throw std::runtime_error("no record");
         const int64_t seq = request.SequenceNum();
         if (id == API::WebProtocol::C2GSWebProtocol::LoginReq) {
@@ -209,6 +209,28 @@ private:
         notice.ErrorCode = NC::EEngineErrorCode::UNKNOWN;
         notice.ErrorMessage = "unsupported protocol " + std::to_string(static_cast<int32_t>(id));
         return Answer(notice, seq, {});
+    }
+
+    // A message queued before a re-handshake was encrypted under an older session's key: the
+    // session's own key is tried first, then the others. `key` becomes the one that fitted,
+    // so the answer is encrypted under it.
+    std::shared_ptr<YARQ::WebEngine::NetworkCommon::CProtocolData> Decode(const CMessage& request, std::vector<uint8_t>& key) {
+        std::vector<std::vector<uint8_t>> keys{key};
+        {
+            std::lock_guard lock(m_mutex);
+            for (auto it = m_sessionKeys.rbegin(); it != m_sessionKeys.rend(); ++it) keys.push_back(it->second);
+        }
+        for (size_t i = 0; i < keys.size(); ++i) {
+            try {
+                CMessage copy(request);
+                auto record = copy.ToProtocolData(keys[i]);
+                key = keys[i];
+                return record;
+            } catch (const std::exception&) {
+                if (i + 1 == keys.size()) throw;
+            }
+        }
+        return nullptr;
     }
 
     Reply Handshake(CMessage& request) {
