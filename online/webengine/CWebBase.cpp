@@ -132,7 +132,9 @@ void CWebBase::_SendAsync(CMessage message, Key key, int32_t timeoutInMs) {
         });
         web::HttpResponse response;
         try {
-            response = self->Post(exchange->message.ToArray(), timeout, true, exchange->abort);
+            // The registered wait ends the exchange at the time-out; the transfer's own limit is
+            // only a backstop behind it, so that a time-out is always reported as one.
+            response = self->Post(exchange->message.ToArray(), 2 * timeout + 1000, true, exchange->abort);
         } catch (const std::exception& e) {
             response.error = e.what();
             response.errorKind = web::HttpErrorKind::Other;

@@ -360,6 +360,8 @@ TEST_F(LoopbackClient, TwoSendersDuringRepeatedReauthentication) {
     std::lock_guard lock(reports.mutex);
     EXPECT_EQ(reports.received.size(), 40u);
     EXPECT_TRUE(reports.errors.empty()) << reports.errors[0].second;
+    EXPECT_TRUE(reports.sendingFailures.empty()) << reports.sendingFailures[0].first;
+    EXPECT_TRUE(reports.timeOuts.empty());
     std::set<int64_t> answered;
     for (const auto& seen : server.Requests())
         if (seen.id == 10000002 && seen.answer == "10010002") answered.insert(seen.sequenceNum);

@@ -223,7 +223,9 @@ private:
         for (size_t i = 0; i < keys.size(); ++i) {
             try {
                 CMessage copy(request);
+                // A wrong key can still end in valid padding; its garbage rarely reads as a record.
                 auto record = copy.ToProtocolData(keys[i]);
+                if (!record) throw std::runtime_error("no record");
                 key = keys[i];
                 return record;
             } catch (const std::exception&) {
