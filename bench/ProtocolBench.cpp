@@ -28,7 +28,7 @@ C2GSProtocolData::CLoginReq Login() {
 std::vector<uint8_t> FourKiBAnswer() {
     GS2CProtocolData::CRefreshRankingInfoAck ack;
     API::Shared::CRankingRewardInfo reward;
-    for (int i = 0; i < 40; ++i)
+    for (int i = 0; i < 16; ++i)  // about 4 KiB of record
         reward.RankingRecordInfos.push_back({API::Shared::CPlayerRankingInfo{i}, i, 1000 + i, "Player" + std::to_string(i),
                                              "KR", 5000 - i, API::Shared::CItem{API::Shared::EItemType::Gold, i, 10}});
     ack.PlayerRankingRewardInfo = reward;

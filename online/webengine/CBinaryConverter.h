@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <span>
@@ -91,6 +92,28 @@ inline int32_t ReadCount(CBuffer& buf) {
 
 template <class T>
 struct BinaryCodec;
+
+namespace detail {
+// A field's value from its own bytes: numbers, enumerations and texts straight from the
+// bytes (the hot path of every record), anything else through a buffer of its own.
+template <class T>
+std::optional<T> DecodeField(std::span<const uint8_t> bytes) {
+    if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
+        using Stored = std::conditional_t<std::is_enum_v<T>, int32_t, std::conditional_t<std::is_same_v<T, bool>, uint8_t, T>>;
+        Stored stored{};
+        if (bytes.size() >= sizeof(Stored)) std::memcpy(&stored, bytes.data(), sizeof(Stored));
+        if constexpr (std::is_same_v<T, bool>) return stored != 0;
+        else return static_cast<T>(stored);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        int32_t count = 0;
+        if (bytes.size() >= 4) std::memcpy(&count, bytes.data(), 4);
+        if (count <= 0 || bytes.size() - 4 < static_cast<size_t>(count)) return std::string();
+        return std::string(reinterpret_cast<const char*>(bytes.data() + 4), static_cast<size_t>(count));
+    } else {
+        return CBinaryConverter::Deserialize<T>(bytes);
+    }
+}
+}  // namespace detail
 
 template <WireValue T>
 struct BinaryCodec<T> {
@@ -194,15 +217,23 @@ struct BinaryCodec<T> {
             if (length < 0) throw std::runtime_error("negative field length " + std::to_string(length));
             if (static_cast<size_t>(length) > ProtocolLimits::maxBodyBytes())
                 throw std::runtime_error("field length " + std::to_string(length) + " past the body limit");
-            std::vector<uint8_t> bytes;
-            buf.Read(bytes, length);
+            // The field's bytes, or zeros of the announced length when they are missing.
+            std::vector<uint8_t> zeros;
+            std::span<const uint8_t> bytes;
+            if (buf.Size() >= length) {
+                bytes = std::span(buf.UnreadBytes(), static_cast<size_t>(length));
+                buf.Skip(length);
+            } else {
+                zeros.assign(static_cast<size_t>(length), 0);
+                bytes = zeros;
+            }
             bool matched = false;
             engine::VisitFieldDescriptors<T>([&](const auto& field) {
                 if (matched || field.key != key) return;
                 matched = true;
                 using Field = std::remove_cvref_t<decltype(field)>;
                 using Declared = typename Field::DeclaredType;
-                auto decoded = CBinaryConverter::Deserialize<Declared>(bytes);
+                auto decoded = detail::DecodeField<Declared>(bytes);
                 if constexpr (std::is_same_v<Declared, typename Field::MemberType>)
                     (*value).*(field.member) = decoded ? std::move(*decoded) : Declared{};
                 else

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <algorithm>
 #include <cstring>
 #include <span>
 #include <string>
@@ -79,6 +80,8 @@ public:
     int32_t WriteCursor() const { return m_WriteCurIdx; }
     int32_t Max() const { return m_Max; }
     const uint8_t* UnreadBytes() const { return m_Buf.data() + m_ReadCurIdx; }
+    // Moves the read cursor past `count` unread bytes (at most all of them).
+    void Skip(int32_t count) { m_ReadCurIdx += std::min(std::max(count, 0), Size()); }
 
 private:
     template <class T>
