@@ -10,6 +10,19 @@
 
 namespace YARQ::WebEngine::NetworkCommon {
 
+// The 13-byte header of a message (CMessage::CHeader).
+struct CMessageHeader {
+    static constexpr int32_t Size = 13;
+    int64_t SequenceNum = 0;
+    EProtocolID ProtocolID = EProtocolID::None;
+    int32_t Option = 0;  // CMessage::EOption bits
+
+    void AddOption(int32_t option) { Option |= option; }
+    void RemoveOption(int32_t option) { Option &= ~option; }
+    // True when every given bit is set (so always for None).
+    bool IsExistOption(int32_t option) const { return (Option & option) == option; }
+};
+
 // One protocol message: a 13-byte header (sequence number, protocol ID, option bits) and the
 // data, a record encoded by the serialiser, compressed and then encrypted as its protocol
 // asks. On the wire: sequence (8), ID (4), options (1), data length (4), data.
@@ -17,17 +30,7 @@ class CMessage {
 public:
     enum EOption : int32_t { None = 0, Encrypt = 1, Compress = 2, NoData = 4, All = 255 };
 
-    struct CHeader {
-        static constexpr int32_t Size = 13;
-        int64_t SequenceNum = 0;
-        EProtocolID ProtocolID = EProtocolID::None;
-        int32_t Option = None;
-
-        void AddOption(int32_t option) { Option |= option; }
-        void RemoveOption(int32_t option) { Option &= ~option; }
-        // True when every given bit is set (so always for None).
-        bool IsExistOption(int32_t option) const { return (Option & option) == option; }
-    };
+    using CHeader = CMessageHeader;
 
     CMessage();
     // Parses the wire form; throws for no bytes ("data is null or empty"). Values that
