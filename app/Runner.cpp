@@ -1,5 +1,7 @@
 #include "Runner.h"
 
+#include "GameServerProbe.h"
+
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -40,6 +42,7 @@ int Runner::Run(const SignalWatcher& signals) {
     try {
         CommonDefine::resource_url = options_.resourceServer;
         web::HttpClient::SetExtraCaFile(options_.caFile);
+        if (!options_.gameServer.empty()) GameServerProbe::Install(options_.gameServer);
         engine::WorldOptions worldOptions;
         worldOptions.services.dataFolder = options_.dataDir;
         worldOptions.services.seed = options_.RandomSeed();
@@ -62,7 +65,10 @@ int Runner::Run(const SignalWatcher& signals) {
         for (long long i = 0; i < frames && !engine::Application::quitRequested() && !signals.received(); ++i) {
             // Fast-forwarding, outside answers (HTTP) come before the next frame, so a run's game
             // timeline does not depend on how fast the network answers.
-            if (!options_.realtime) web::HttpClient::WaitForAll();
+            if (!options_.realtime) {
+                web::HttpClient::WaitForAll();
+                GameServerProbe::WaitForExchanges();
+            }
             world.Step();
             if (autoplay) autoplay->AfterFrame();
             if (options_.realtime) {
@@ -75,6 +81,7 @@ int Runner::Run(const SignalWatcher& signals) {
         web::HttpClient::CancelAll();
         web::HttpClient::WaitForAll();
         FinishStageRun(options_);
+        GameServerProbe::Stop();
         world.Quit();
         engine::Log::Info("quit");
         engine::Log::SetSink({});

@@ -26,6 +26,9 @@ const char* kUsage =
     "                  (default: none; the game starts on its built-in content)\n"
     "  --ca-file PATH  also trust the certificate authorities in this PEM file for https\n"
     "  --autoplay      a scripted player answers the game's questions, consent screens included (default)\n"
+    "  --game-server URL\n"
+    "                  base address of a game server: when Ready is first entered, connect,\n"
+    "                  check the connection and load the player info (default: none)\n"
     "  --no-autoplay   no scripted player: nobody answers the game's questions\n"
     "  --away SECONDS  move the data folder's clock on by that many seconds before the first\n"
     "                  frame (time spent away from the game)\n"
@@ -129,6 +132,10 @@ std::optional<RunnerOptions> RunnerOptions::Parse(const std::vector<std::string>
             const std::string* v = value();
             if (!v || !ParseNumber(*v, options.awaySeconds) || !(options.awaySeconds >= 0) || options.awaySeconds > 3.0e9)
                 return fail("--away needs a number of seconds, 0 or more");
+        } else if (arg == "--game-server") {
+            const std::string* v = value();
+            if (!v || v->empty()) return fail("--game-server needs an address");
+            options.gameServer = *v;
         } else if (arg == "--autoplay") {
             options.autoplay = true;
         } else if (arg == "--no-autoplay") {

@@ -17,6 +17,7 @@ struct RunnerOptions {
     std::string firstScene = "EyeCatch";
     std::string resourceServer;  // address of the resource-server check; empty: none configured
     std::string caFile;          // extra trusted certificate authorities; empty: the system's only
+    std::string gameServer;      // base address of a game server to probe at Ready; empty: none
     bool autoplay = true;        // the scripted player answers what a player must answer
     double awaySeconds = 0;      // the data folder's clock moves on by this before the first frame
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "flow/ReadyHooks.h"
 #include "core/singletons/CSingleton.h"
 #include "flow/PhaseManager.h"
 #include "platform/engine/Log.h"
@@ -13,6 +14,7 @@
 #include "ui/screens/PanelLoading.h"
 
 void PhaseReady::OnEnter() {
+    if (PhaseCount() == 1) ReadyHooks::FirstEntry();
     if (PanelLoading* loading = PrefabManager::Instance().Get<PanelLoading>()) {
         UIPopupPanelManager::Play(loading, UIPopupLevel::Bottom);
         loading->SetTitleProgress(1);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 
 // The store a build is made for.
-enum class EStoreType { AOS = 1 };
+enum class EStoreType : int32_t { None = 0, AOS = 1, IOS = 2, Max = 3 };

@@ -5,16 +5,16 @@
 #include <string_view>
 
 #include "online/gameclient/CAOS.h"
-#include "online/gameclient/CRequestResourceServer.h"
 #include "online/gameclient/WireTextReader.h"
 #include "platform/engine/JsonCodec.h"
 #include "platform/engine/JsonParser.h"
 #include "platform/engine/Log.h"
+#include "online/gameclient/CResourceRequestInfo.h"
+#include "online/webengine/JsonConvert.h"
 #include "platform/web/HttpClient.h"
 
 namespace API::WebClient {
 
-using YARQ::WebEngine::NetworkCommon::CRequestResourceServer;
 using YARQ::WebEngine::NetworkCommon::EResourceErrorCode;
 
 namespace {
@@ -72,16 +72,16 @@ void CWebClientManager::CheckResourceServer(int32_t curResourceVersion, EServerG
         Answer(failed);
         return;
     }
-    const CRequestResourceServer record{m_buildVersion.ToDetailString(), m_storeType, curResourceVersion,
-                                        forcedServerGroupType};
-    engine::Json body = engine::Json::object();
-    engine::SaveContext context;
-    engine::WriteFields(record, body, context);
+    YARQ::WebEngine::NetworkCommon::CResourceRequestInfo info;
+    info.BuildVersionString = m_buildVersion.ToDetailString();
+    info.StoreType = static_cast<int32_t>(m_storeType);
+    info.ResourceVersion = curResourceVersion;
+    info.ForcedServerGroupType = static_cast<int32_t>(forcedServerGroupType);
 
     web::HttpRequest request;
     request.method = "POST";
     request.url = m_ResourceServerURL;
-    request.body = body.dump();
+    request.body = YARQ::WebEngine::Utility::JsonConvert::Serialize(info);
     request.headers = {{"Content-Type", "application/json"}};
     request.timeoutMs = std::max(kMinimumTimeoutMs, requestTimeout);
     request.maxResponseBytes = kMaxAnswerBytes;

@@ -23,18 +23,63 @@
 
 namespace engine {
 
-template <class Owner, class Member>
+// Options a field may carry, for the formats that honour them (the binary wire records):
+//   engine::Key("Name")            the field's key in that format, instead of its name
+//   engine::NotWritten             the field is left out of that format
+//   engine::Declared<WireType>()   the value is carried as WireType (converted both ways with
+//                                  static_cast), not as the member's own type
+// Formats without a use for them (scene and table JSON) keep reading the name and member.
+struct Key {
+    std::string_view key;
+    constexpr explicit Key(std::string_view k) : key(k) {}
+};
+struct NotWrittenMark {};
+inline constexpr NotWrittenMark NotWritten{};
+template <class T>
+struct DeclaredType {
+    using Type = T;
+};
+template <class T>
+constexpr DeclaredType<T> Declared() {
+    return {};
+}
+
+template <class Owner, class Member, class Declared = Member>
 struct Field {
     std::string_view name;
     Member Owner::*member;
+    std::string_view key = name;  // the key in formats that honour Key()
+    bool written = true;          // false when marked NotWritten
 
     using OwnerType = Owner;
     using MemberType = Member;
+    using DeclaredType = Declared;
 };
 
-template <class Owner, class Member>
-constexpr Field<Owner, Member> F(std::string_view name, Member Owner::*member) {
-    return {name, member};
+namespace detail {
+template <class Member, class... Options>
+struct DeclaredOf {
+    using Type = Member;
+};
+template <class Member, class T, class... Rest>
+struct DeclaredOf<Member, engine::DeclaredType<T>, Rest...> {
+    using Type = T;
+};
+template <class Member, class First, class... Rest>
+struct DeclaredOf<Member, First, Rest...> : DeclaredOf<Member, Rest...> {};
+}  // namespace detail
+
+template <class Owner, class Member, class... Options>
+constexpr auto F(std::string_view name, Member Owner::*member, Options... options) {
+    Field<Owner, Member, typename detail::DeclaredOf<Member, Options...>::Type> field{name, member, name, true};
+    auto apply = [&field](const auto& option) {
+        using O = std::remove_cvref_t<decltype(option)>;
+        if constexpr (std::is_same_v<O, Key>) field.key = option.key;
+        else if constexpr (std::is_same_v<O, NotWrittenMark>) field.written = false;
+    };
+    (apply(options), ...);
+    (void)apply;
+    return field;
 }
 
 namespace detail {

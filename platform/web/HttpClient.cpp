@@ -124,7 +124,8 @@ size_t WriteBody(char* data, size_t size, size_t count, void* user) {
 struct ProgressTarget {
     std::atomic<float>* progress;
     const std::atomic<bool>* aborted;
-    uint64_t generation;  // s_cancelGeneration when the transfer was asked for
+    uint64_t generation;                  // s_cancelGeneration when the transfer was asked for
+    const std::atomic<bool>* ownerAbort;  // the request's own abort flag, if any
 };
 
 bool Cancelled(uint64_t generation) { return s_cancelGeneration.load(std::memory_order_relaxed) != generation; }
@@ -134,7 +135,9 @@ int OnProgress(void* user, curl_off_t downloadTotal, curl_off_t downloaded, curl
     if (downloadTotal > 0)
         target->progress->store(std::min(1.0f, static_cast<float>(downloaded) / static_cast<float>(downloadTotal)),
                                 std::memory_order_relaxed);
-    return target->aborted->load(std::memory_order_relaxed) || Cancelled(target->generation) ? 1 : 0;
+    const bool stop = target->aborted->load(std::memory_order_relaxed) || Cancelled(target->generation) ||
+                      (target->ownerAbort && target->ownerAbort->load(std::memory_order_relaxed));
+    return stop ? 1 : 0;
 }
 
 HttpErrorKind KindOf(CURLcode result, bool tooLarge) {
@@ -156,6 +159,21 @@ HttpResponse Fail(HttpErrorKind kind, std::string text) {
     return response;
 }
 
+// Header lines of the answer; a new status line (after an interim answer) starts over.
+size_t WriteHeader(char* data, size_t size, size_t count, void* user) {
+    auto* headers = static_cast<std::vector<std::pair<std::string, std::string>>*>(user);
+    std::string line(data, size * count);
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+    if (line.rfind("HTTP/", 0) == 0) {
+        headers->clear();
+    } else if (const size_t colon = line.find(':'); colon != std::string::npos && colon > 0) {
+        size_t start = colon + 1;
+        while (start < line.size() && (line[start] == ' ' || line[start] == '\t')) ++start;
+        headers->emplace_back(line.substr(0, colon), line.substr(start));
+    }
+    return size * count;
+}
+
 HttpResponse PerformTransfer(const HttpRequest& request, std::atomic<float>& progress, const std::atomic<bool>& aborted,
                              uint64_t generation) {
     if (Cancelled(generation)) return Fail(HttpErrorKind::Aborted, "cancelled before it started");
@@ -170,8 +188,10 @@ HttpResponse PerformTransfer(const HttpRequest& request, std::atomic<float>& pro
     if (!curl) return Fail(HttpErrorKind::Other, "the HTTP client could not be started");
     HttpResponse response;
     curl_slist* headers = nullptr;
-    for (const auto& [name, value] : request.headers) headers = curl_slist_append(headers, (name + ": " + value).c_str());
-    ProgressTarget target{&progress, &aborted, generation};
+    // "Name:" with nothing after it keeps libcurl from sending a header of its own.
+    for (const auto& [name, value] : request.headers)
+        headers = curl_slist_append(headers, (name + ":" + (value.empty() ? "" : " " + value)).c_str());
+    ProgressTarget target{&progress, &aborted, generation, request.abort.get()};
     BodyTarget body{&response.body, request.maxResponseBytes};
     const std::string extraCa = ExtraCaFile();
     char errorText[CURL_ERROR_SIZE] = {};
@@ -184,6 +204,8 @@ HttpResponse PerformTransfer(const HttpRequest& request, std::atomic<float>& pro
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, WriteBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, WriteHeader);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &response.headers);
     curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxResponseBytes));
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);

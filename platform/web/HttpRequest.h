@@ -1,5 +1,7 @@
 #pragma once
+#include <atomic>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +21,9 @@ struct HttpRequest {
     // An answer larger than this ends the transfer with HttpErrorKind::TooLarge. Each kind of
     // request sets the size it expects, with room to spare.
     size_t maxResponseBytes = 16u << 20;
+    // When set, raising it from another thread aborts the transfer (HttpErrorKind::Aborted),
+    // within about a second.
+    std::shared_ptr<const std::atomic<bool>> abort;
 };
 
 }  // namespace web

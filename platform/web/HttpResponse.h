@@ -1,5 +1,7 @@
 #pragma once
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace web {
 
@@ -26,6 +28,8 @@ struct HttpResponse {
     std::string body;
     std::string error;
     HttpErrorKind errorKind = HttpErrorKind::None;
+    // The header lines of the final answer, in order, names as sent.
+    std::vector<std::pair<std::string, std::string>> headers;
 
     bool ok() const { return error.empty(); }
 };

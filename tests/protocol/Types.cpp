@@ -1,0 +1,4 @@
+#include "support/TestMain.h"
+
+// The protocol tests make no components.
+void RegisterTestTypes() {}
