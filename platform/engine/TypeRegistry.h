@@ -13,7 +13,7 @@ namespace engine {
 
 class Component;
 class LoadContext;
-class SaveContext;
+struct SaveContext;
 
 struct MethodInfo {
     std::string name;
