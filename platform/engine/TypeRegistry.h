@@ -11,6 +11,7 @@
 #include "platform/engine/MathCodecs.h"
 #include "platform/engine/Methods.h"
 #include "platform/engine/RefCodec.h"
+#include "platform/engine/ScriptDataCodec.h"
 #include "platform/engine/Template.h"
 
 namespace engine {
@@ -33,6 +34,8 @@ struct TypeInfo {
     std::function<void(Component&, const Json&, LoadContext&)> readFields;
     std::function<void(const Component&, Json&, SaveContext&)> writeFields;
     std::function<std::vector<std::string>(const Json&)> unknownKeys;
+    // Fills the fields from bundle script data (ScriptDataCodec.h); empty without a field list.
+    std::function<void(Component&, const Json&, ScriptDataContext&)> readScriptFields;
     std::vector<MethodInfo> methods;
 
     const TypeInfo* base() const;
@@ -56,7 +59,7 @@ private:
 template <class T, class Base>
 const TypeInfo& TypeRegistry::Register(std::string_view name) {
     static_assert(std::is_base_of_v<Base, T> || std::is_same_v<Base, T>);
-    TypeInfo info{std::string(name), typeid(T), typeid(Base), {}, HooksOf<T>(), {}, {}, {}, {}};
+    TypeInfo info{std::string(name), typeid(T), typeid(Base), {}, HooksOf<T>(), {}, {}, {}, {}, {}};
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
         info.create = [] { return std::unique_ptr<Component>(new T()); };
     if constexpr (Reflected<T>) {
@@ -67,6 +70,9 @@ const TypeInfo& TypeRegistry::Register(std::string_view name) {
             WriteFields(static_cast<const T&>(c), j, ctx);
         };
         info.unknownKeys = [](const Json& j) { return UnknownKeys<T>(j, {"type", "enabled"}); };
+        info.readScriptFields = [](Component& c, const Json& j, ScriptDataContext& ctx) {
+            ReadScriptFields(j, static_cast<T&>(c), ctx);
+        };
     } else {
         info.unknownKeys = [](const Json& j) {
             std::vector<std::string> unknown;
