@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "content/BundleFixture.h"
 #include "content/versions/AssetDefines.h"
+#include "content/versions/BaseAssetLoaderWithScriptData.h"
 #include "content/versions/AssetField.h"
 #include "content/versions/AssetIOUtil.h"
 #include "platform/engine/GameObject.h"
@@ -44,6 +46,7 @@ public:
     YARQAssets::TextureField icon;
     std::vector<YARQAssets::TextureField> icons;
     YARQAssets::AudioClipField sound;
+    YARQAssets::FontField font;
 
     static constexpr auto Fields() {
         return engine::FieldList(engine::F("speed", &Foo::speed), engine::F("count", &Foo::count), engine::F("big", &Foo::big),
@@ -52,7 +55,7 @@ public:
                                  engine::F("offset", &Foo::offset), engine::F("at", &Foo::at), engine::F("tint", &Foo::tint),
                                  engine::F("area", &Foo::area), engine::F("other", &Foo::other),
                                  engine::F("peer", &Foo::peer), engine::F("stats", &Foo::stats), engine::F("rows", &Foo::rows),
-                                 engine::F("icon", &Foo::icon), engine::F("icons", &Foo::icons), engine::F("sound", &Foo::sound));
+                                 engine::F("icon", &Foo::icon), engine::F("icons", &Foo::icons), engine::F("sound", &Foo::sound), engine::F("font", &Foo::font));
     }
 };
 
@@ -251,6 +254,48 @@ TEST(ScriptData, MalformedOrOversizedDataAppliesNothing) {
     }
     Template none;
     EXPECT_FALSE(AssetIOUtil::CheckScriptData(nullptr, none.root1));  // no data component
+}
+
+class IconLoader : public YARQAssets::BaseAssetLoaderWithScriptData {
+public:
+    int completed = 0;
+    void CompletePostLoad() override { ++completed; }
+
+protected:
+    std::string GetPostAssetFileNameFormat(engine::ScriptAssetKind, const std::string& res_name) override {
+        return "cats^" + res_name;
+    }
+    bool IsLoadFromResourcesDirectly(engine::ScriptAssetKind, const std::string& res_name) override {
+        return res_name == "Builtin";
+    }
+    bundles::AssetPtr LoadFromResources(engine::ScriptAssetKind, const std::string& res_name) override {
+        return Texture(res_name);
+    }
+};
+
+TEST(ScriptData, TheLoaderFillsEveryDeferredFieldOneAssetAtATimeSkippingFonts) {
+    BundleWorld w;
+    w.assets().LoadAssetList(true, BundleWorld::Bytes(w.AddBuiltIn("cats", {"cat_a"})), "1.av");
+    engine::GameObject* root = engine::GameObject::Create("Root");
+    auto* data = root->AddComponent<YARQAssets::AssetBundleEtcData>();
+    data->objLists = {root};
+    data->ScriptData =
+        R"({"Foo#1":{"pos":"0","data":{"font":"Sans","icon":"cat_a","icons":{"0":"cat_a","1":"Builtin","2":"Missing"}}}})";
+    IconLoader loader;
+    ASSERT_TRUE(loader.CheckScriptData({root}));
+    EXPECT_EQ(loader.pending().size(), 5u);
+    loader.LoadPostAsset(false, YARQAssets::SaveFlag::Global, false);
+    for (int frame = 0; frame < 20 && loader.completed == 0; ++frame) w.Frames(1);
+    EXPECT_EQ(loader.completed, 1);
+    Foo* foo = root->GetComponent<Foo>();
+    ASSERT_NE(foo, nullptr);
+    ASSERT_TRUE(foo->icon.asset);
+    EXPECT_EQ(foo->icon.asset->name, "cat_a");
+    ASSERT_EQ(foo->icons.size(), 2u);  // the missing third stays out
+    EXPECT_EQ(foo->icons[0].asset->name, "cat_a");
+    EXPECT_EQ(foo->icons[1].asset->name, "Builtin");
+    EXPECT_FALSE(foo->font.asset);
+    EXPECT_TRUE(loader.pending().empty());
 }
 
 struct Letters : YARQAssets::InheritableEnum {
