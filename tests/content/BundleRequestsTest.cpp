@@ -3,6 +3,7 @@
 #include "content/BundleFixture.h"
 #include "content/bundles/AssetDownloadChecker.h"
 #include "content/bundles/BaseAssetLoaderIngames.h"
+#include "content/versions/AssetLoaderImage.h"
 #include "content/versions/ResourceManager.h"
 #include "platform/engine/LogCapture.h"
 
@@ -172,4 +173,25 @@ TEST_F(BundleRequests, ThePreloaderRunsItsEndActionOneFrameAfterItsLastAnswerAnd
     EXPECT_FALSE(loader.NeedCaching("cats@cat_a"));
     EXPECT_FALSE(loader.NeedCaching("^x"));
     EXPECT_EQ(loader.awaited(), std::vector<std::string>{"cats@cat_a"});
+}
+
+TEST_F(BundleRequests, AnImageLoaderShowsTheTextureOrHidesItsWidget) {
+    struct Case {
+        const char* name;
+        bool shown;
+        std::string texture;
+    };
+    for (const Case& c : {Case{"cats^cat_a", true, "cat_a"}, Case{"cats^nothing", false, ""}}) {
+        engine::GameObject* go = engine::GameObject::Create("Icon");
+        auto* texture = go->AddComponent<widgets::Texture>();
+        auto* loader = go->AddComponent<YARQAssets::AssetLoaderImage>();
+        EXPECT_EQ(loader->texTarget.get(), texture);
+        loader->SetUIImageNoDefault(c.name, SaveFlag::Global, false, false, true);
+        w.Frames(5);
+        EXPECT_EQ(go->activeSelf(), c.shown) << c.name;
+        EXPECT_EQ(texture->mainTexture, c.texture) << c.name;
+        if (c.shown) {
+            EXPECT_FLOAT_EQ(texture->width, 4.0f);
+        }
+    }
 }
