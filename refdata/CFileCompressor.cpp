@@ -109,6 +109,7 @@ ZipHandle OpenArchiveFile(const std::string& path, std::string* error) {
 bool ForEachFileEntry(zip_t* archive, std::string* error,
                       const std::function<bool(const std::string&, std::vector<std::uint8_t>&)>& visit) {
     zip_int64_t count = zip_get_num_entries(archive, 0);
+    std::size_t total = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t stat;
         if (zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME)) {
@@ -141,6 +142,16 @@ bool ForEachFileEntry(zip_t* archive, std::string* error,
                 return false;
             }
             if (read == 0) break;
+            total += static_cast<std::size_t>(read);
+            if (content.size() + static_cast<std::size_t>(read) > CFileCompressor::kMaxEntryBytes ||
+                total > CFileCompressor::kMaxArchiveBytes) {
+                SetError(error, "entry " + name + " unpacks to more than " +
+                                    std::to_string(content.size() + static_cast<std::size_t>(read) > CFileCompressor::kMaxEntryBytes
+                                                       ? CFileCompressor::kMaxEntryBytes
+                                                       : CFileCompressor::kMaxArchiveBytes) +
+                                    " bytes");
+                return false;
+            }
             content.insert(content.end(), buffer, buffer + read);
         }
         if (!visit(name, content)) return false;

@@ -23,6 +23,11 @@ public:
     // file, bytes that are not a zip (no bytes included), an entry that does not decrypt or
     // fails its checksum, and two entries with the same entry name. When error is given it
     // receives the reason.
+    // An entry that unpacks to more than this, or an archive to more than kMaxArchiveBytes,
+    // fails the read (a damaged or hostile archive must not exhaust memory).
+    static constexpr std::size_t kMaxEntryBytes = 32u << 20;
+    static constexpr std::size_t kMaxArchiveBytes = 128u << 20;
+
     static bool ExtractToDataStrings(const std::string& compressFilePath, TableTexts& dicRefTableDataString,
                                      std::string* error = nullptr);
     static bool ExtractToDataStrings(std::span<const std::uint8_t> datas, TableTexts& dicRefTableDataString,

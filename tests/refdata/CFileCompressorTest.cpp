@@ -155,3 +155,11 @@ TEST(CFileCompressor, ServerBuildFilesAreKnownByTheirExactExtension) {
     EXPECT_FALSE(CFileCompressor::_IsServerBuildFile("x.DLL"));
     EXPECT_FALSE(CFileCompressor::_IsServerBuildFile("dll"));
 }
+
+TEST(CFileCompressor, AnEntryThatUnpacksBeyondTheCapFailsTheRead) {
+    auto archive = MakeZip({{"RefCat.ref", "1;fine"}, {"RefStage.ref", std::string(CFileCompressor::kMaxEntryBytes + 1, '0')}});
+    CFileCompressor::TableTexts tables;
+    std::string error;
+    EXPECT_FALSE(CFileCompressor::ExtractToDataStrings(archive, tables, &error));
+    EXPECT_NE(error.find("RefStage.ref unpacks to more than"), std::string::npos) << error;
+}
