@@ -27,10 +27,15 @@ public:
 
     // Adds the entry at the end; false (and nothing changes) when the key is already there.
     bool Add(Key key, Value value) {
-        if (m_index.contains(key)) return false;
-        m_index.emplace(key, m_entries.size());
+        if (!m_index.try_emplace(key, m_entries.size()).second) return false;
         m_entries.emplace_back(std::move(key), std::move(value));
         return true;
+    }
+
+    // Makes room for n entries at once (a reader that knows its row count).
+    void reserve(std::size_t n) {
+        m_entries.reserve(n);
+        m_index.reserve(n);
     }
 
     // Replaces the value of an existing key in place, or adds the entry at the end.

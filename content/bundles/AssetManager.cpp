@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "content/versions/AssetDefines.h"
 #include "platform/bundles/BundleCache.h"
 #include "platform/bundles/BundleHash.h"
 #include "platform/engine/Application.h"
@@ -17,6 +18,9 @@
 namespace YARQAssets {
 
 namespace {
+
+// The folder of this build's system kind among the built-in bundles.
+std::string OSFolder() { return std::string(AssetDefines::GetOSTypeName(AssetDefines::GetOSType())); }
 
 std::string Lower(std::string_view text) {
     std::string lower(text);
@@ -114,7 +118,7 @@ bool AssetManager::LoadAttachedAssetList(int32_t version) {
     if (version <= 0) return false;
     const std::string name = std::to_string(version) + AssetVersions::FILE_EXTENTION;
     const std::filesystem::path path =
-        std::filesystem::path(engine::Application::streamingAssetsPath()) / "Android" / name;
+        std::filesystem::path(engine::Application::streamingAssetsPath()) / OSFolder() / name;
     std::optional<std::string> bytes = engine::FileReader::ReadAll(path);
     if (!bytes) {
         engine::Log::Error("built-in asset list " + name + " not found");
@@ -199,7 +203,7 @@ std::string AssetManager::GetBundlePath(const std::string& bundle_name) const {
 std::string AssetManager::GetStreamingAssetResourceFolder(bool is_common_os) {
     const std::string streaming = engine::Application::streamingAssetsPath();
     std::string folder = streaming.find("://") == std::string::npos ? "file://" : "";
-    folder += is_common_os ? streaming : (std::filesystem::path(streaming) / "Android").string();
+    folder += is_common_os ? streaming : (std::filesystem::path(streaming) / OSFolder()).string();
     return folder + "/";
 }
 

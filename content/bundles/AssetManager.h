@@ -99,7 +99,8 @@ public:
                       const delegateProgress& callback_progress = {});
 
     // The asset of that kind from a held bundle, or none.
-    AssetPtr GetLoadedData(const std::string& img_name, ResType type, int32_t save_flag);
+    // get_cloned: a template comes as its script-data clone when the bundle keeps clones.
+    AssetPtr GetLoadedData(const std::string& img_name, ResType type, int32_t save_flag, bool get_cloned = false);
     // Withdraws a request (one reference on its fetches, its callback).
     template <class Tag>
     void CancelReserve(const std::string& data_name, const typename Tag::Cb& callback,

@@ -57,6 +57,7 @@ bool AssetManager::ProcessDownLoad(const std::string& bundle_name, const std::st
     }
     if (auto held = m_dicLoadedAssetBundles.find(bundle_name); held != m_dicLoadedAssetBundles.end()) {
         if (held->second->version == GetAssetVersion(bundle_name) && held->second->live()) {
+            if (parse_attached_script) held->second->ReadyToParseScript();
             AddLoadData(held->second->bundle, bundle_name, save_type, load_first);
             return true;
         }
@@ -235,6 +236,7 @@ void AssetManager::OnFetched(const std::shared_ptr<DownloadData>& data, bundles:
         record->saveFlag = data->saveFlag;
         m_dicLoadedAssetBundles.emplace(data->bundleName, std::move(record));
     }
+    if (data->parse_script) m_dicLoadedAssetBundles[data->bundleName]->ReadyToParseScript();
     AddLoadData(bundle, data->bundleName, data->saveFlag, data->load_immediately);
 }
 

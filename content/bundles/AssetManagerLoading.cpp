@@ -116,7 +116,15 @@ engine::Routine AssetManager::LoadAssetbundle() {
             auto [file, kind] = FileInfoToLoad(res, type);
             std::shared_ptr<bundles::AssetLoadRequest> request = bundle->LoadAssetAsync(file, kind);
             while (!request->isDone()) co_await engine::NextFrame();
-            entry->Execute(res, request->asset());
+            AssetPtr asset = request->asset();
+            if (auto held = m_dicLoadedAssetBundles.find(entry->bundleName); asset && held != m_dicLoadedAssetBundles.end()) {
+                AssetPtr prepared = held->second->CheckParsingScript(res, asset, &transform());
+                if (prepared != asset) {
+                    co_await engine::NextFrame();
+                    asset = prepared;
+                }
+            }
+            entry->Execute(res, asset);
         }
         if (unload_at_end) entry->ClearBundle();
         finish();

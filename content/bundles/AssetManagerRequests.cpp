@@ -21,7 +21,7 @@ bundles::AssetKind KindOf(ResType type) {
 
 }  // namespace
 
-AssetPtr AssetManager::GetLoadedData(const std::string& img_name, ResType type, int32_t save_flag) {
+AssetPtr AssetManager::GetLoadedData(const std::string& img_name, ResType type, int32_t save_flag, bool get_cloned) {
     std::string bundle, res, base;
     if (!GetBundleNames(img_name, bundle, res, base)) return nullptr;
     if (!base.empty() && !m_dicSourceAssetBundles.contains(base)) return nullptr;
@@ -32,7 +32,12 @@ AssetPtr AssetManager::GetLoadedData(const std::string& img_name, ResType type, 
         return nullptr;
     }
     const std::string asset_name = type == ResType::Atlas ? res + bundles::AssetBundle::TemplateExtension : res;
-    return it->second->GetAsset(asset_name, KindOf(type), save_flag);
+    AssetPtr asset = it->second->GetAsset(asset_name, KindOf(type), save_flag);
+    if (get_cloned) {
+        it->second->ReadyToParseScript();
+        return it->second->CheckParsingScript(res, asset, &transform());
+    }
+    return asset;
 }
 
 template <class Tag>
@@ -40,7 +45,7 @@ void AssetManager::Request(const std::string& name, int32_t save_type, const typ
                            bool load_first, bool use_async_load, bool parse_attached_script,
                            const delegateProgress& callback_progress, bool answer_from_memory) {
     if (answer_from_memory) {
-        if (AssetPtr asset = GetLoadedData(name, Tag::type, save_type)) {
+        if (AssetPtr asset = GetLoadedData(name, Tag::type, save_type, parse_attached_script)) {
             if constexpr (requires { Tag::Accepts(asset); }) {
                 if (!Tag::Accepts(asset)) return AddToDownload<Tag>(callback, name, save_type, use_async_load,
                                                                     load_first, parse_attached_script,

@@ -1,6 +1,7 @@
 #include "content/bundles/AssetVersionData.h"
 
 #include <stdexcept>
+#include <algorithm>
 #include <array>
 
 #include "core/numbers/IntegerText.h"
@@ -82,6 +83,7 @@ AssetVersionList AssetVersions::Load(std::span<const uint8_t> data) {
     AssetVersionList list;
     std::string_view text(reinterpret_cast<const char*>(data.data()), data.size());
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    list.reserve(size_t(std::count(text.begin(), text.end(), '\n')) + 1);
     size_t start = 0;
     for (int lineNumber = 1; start <= text.size(); ++lineNumber) {
         size_t end = text.find_first_of("\r\n", start);

@@ -5,7 +5,9 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/AnimationClip.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Json.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/Template.h"
 
 namespace bundles {
@@ -30,6 +32,8 @@ struct BundleAsset {
     engine::AudioClipPtr audioClip;
     engine::AnimationClip animationClip;
     engine::Json material;
+    // A template's prepared copy, its script data applied (the manager's script-data clones).
+    engine::Ref<engine::GameObject> clone;
 
     bool alive() const { return !m_unloaded; }
     // An object template carrying the widget toolkit's atlas component.

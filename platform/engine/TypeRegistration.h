@@ -9,6 +9,7 @@
 #include "platform/engine/MathCodecs.h"
 #include "platform/engine/Methods.h"
 #include "platform/engine/RefCodec.h"
+#include "platform/engine/ScriptDataCodec.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/TypeRegistry.h"
 
@@ -17,7 +18,7 @@ namespace engine {
 template <class T, class Base>
 const TypeInfo& TypeRegistry::Register(std::string_view name) {
     static_assert(std::is_base_of_v<Base, T> || std::is_same_v<Base, T>);
-    TypeInfo info{std::string(name), typeid(T), typeid(Base), {}, HooksOf<T>(), {}, {}, {}, {}};
+    TypeInfo info{std::string(name), typeid(T), typeid(Base), {}, HooksOf<T>(), {}, {}, {}, {}, {}};
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
         info.create = [] { return std::unique_ptr<Component>(new T()); };
     if constexpr (Reflected<T>) {
@@ -28,6 +29,9 @@ const TypeInfo& TypeRegistry::Register(std::string_view name) {
             WriteFields(static_cast<const T&>(c), j, ctx);
         };
         info.unknownKeys = [](const Json& j) { return UnknownKeys<T>(j, {"type", "enabled"}); };
+        info.readScriptFields = [](Component& c, const Json& j, ScriptDataContext& ctx) {
+            ReadScriptFields(j, static_cast<T&>(c), ctx);
+        };
     } else {
         info.unknownKeys = [](const Json& j) {
             std::vector<std::string> unknown;

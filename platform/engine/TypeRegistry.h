@@ -14,6 +14,7 @@ namespace engine {
 class Component;
 class LoadContext;
 struct SaveContext;
+class ScriptDataContext;
 
 struct MethodInfo {
     std::string name;
@@ -31,6 +32,8 @@ struct TypeInfo {
     std::function<void(Component&, const Json&, LoadContext&)> readFields;
     std::function<void(const Component&, Json&, SaveContext&)> writeFields;
     std::function<std::vector<std::string>(const Json&)> unknownKeys;
+    // Fills the fields from bundle script data (ScriptDataCodec.h); empty without a field list.
+    std::function<void(Component&, const Json&, ScriptDataContext&)> readScriptFields;
     std::vector<MethodInfo> methods;
 
     const TypeInfo* base() const;

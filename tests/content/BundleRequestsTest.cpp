@@ -2,6 +2,8 @@
 
 #include "content/BundleFixture.h"
 #include "content/bundles/AssetDownloadChecker.h"
+#include "content/bundles/BaseAssetLoaderIngames.h"
+#include "content/versions/AssetLoaderImage.h"
 #include "content/versions/ResourceManager.h"
 #include "platform/engine/LogCapture.h"
 
@@ -146,4 +148,50 @@ TEST_F(BundleRequests, TheProgressTrackerReportsTheMeanAndClearsItselfAtOne) {
     idle.CheckPreloadState({"cats^cat_a"}, YARQAssets::AssetDownloadChecker::ProgressObserver::Of<&Sink::On>(&other));
     EXPECT_EQ(once, std::vector<float>{1.0f}) << "nothing to follow: 1 at once";
     EXPECT_FALSE(idle.IsProcessing());
+}
+
+TEST_F(BundleRequests, ThePreloaderRunsItsEndActionOneFrameAfterItsLastAnswerAndNotAfterClear) {
+    for (const bool clear : {false, true}) {
+        YARQAssets::BaseAssetLoaderIngames loader;
+        int ends = 0;
+        loader.SetEndAction([&] { ++ends; });
+        using Type = YARQAssets::BaseAssetLoaderIngames::IngameAssetType;
+        loader.LoadAsset("", Type::Texture, false, SaveFlag::Ingame, false);
+        EXPECT_TRUE(loader.awaited().empty());
+        loader.LoadAsset("dishes^fish", Type::Texture, true, SaveFlag::Ingame, false);
+        if (clear) loader.Clear();
+        for (int frame = 0; frame < 20 && !loader.awaited().empty(); ++frame) w.Frames(1);
+        EXPECT_TRUE(loader.awaited().empty());
+        EXPECT_EQ(ends, 0);
+        w.Frames(1);
+        EXPECT_EQ(ends, clear ? 0 : 1);
+        w.Frames(3);
+        EXPECT_EQ(ends, clear ? 0 : 1);
+    }
+    YARQAssets::BaseAssetLoaderIngames loader;
+    EXPECT_TRUE(loader.NeedCaching("cats@cat_a"));  // awaited by its full name
+    EXPECT_FALSE(loader.NeedCaching("cats@cat_a"));
+    EXPECT_FALSE(loader.NeedCaching("^x"));
+    EXPECT_EQ(loader.awaited(), std::vector<std::string>{"cats@cat_a"});
+}
+
+TEST_F(BundleRequests, AnImageLoaderShowsTheTextureOrHidesItsWidget) {
+    struct Case {
+        const char* name;
+        bool shown;
+        std::string texture;
+    };
+    for (const Case& c : {Case{"cats^cat_a", true, "cat_a"}, Case{"cats^nothing", false, ""}}) {
+        engine::GameObject* go = engine::GameObject::Create("Icon");
+        auto* texture = go->AddComponent<widgets::Texture>();
+        auto* loader = go->AddComponent<YARQAssets::AssetLoaderImage>();
+        EXPECT_EQ(loader->texTarget.get(), texture);
+        loader->SetUIImageNoDefault(c.name, SaveFlag::Global, false, false, true);
+        w.Frames(5);
+        EXPECT_EQ(go->activeSelf(), c.shown) << c.name;
+        EXPECT_EQ(texture->mainTexture, c.texture) << c.name;
+        if (c.shown) {
+            EXPECT_FLOAT_EQ(texture->width, 4.0f);
+        }
+    }
 }

@@ -1,0 +1,2 @@
+#include "content/versions/AssetBundleEtcData.h"
+
