@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/MethodName.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/TypeRegistry.h"
 
@@ -31,8 +32,10 @@ AnimationState* Animation::GetState(std::string_view name) {
     if (!c) return nullptr;
     for (AnimationState& s : states_)
         if (s.clip.name == name) return &s;
-    states_.push_back({*c});
-    return &states_.back();
+    AnimationState& added = states_.emplace_back();
+    added.clip = *c;
+    for (const AnimationEvent& e : c->events) added.eventMethods.push_back(MethodName::Intern(e.function));
+    return &added;
 }
 
 bool Animation::Play(std::string_view name) {
@@ -96,10 +99,12 @@ void Animation::Update() {
         if (!s.enabled) continue;
         const float from = s.time;
         const float to = from + Time::deltaTime() * s.speed;
-        std::vector<std::string> fired;
+        fired_.clear();
         const float low = std::min(from, to), high = std::max(from, to);
-        for (const AnimationEvent& e : s.clip.events)
-            if ((e.time > low || (low == 0 && high > 0 && e.time == 0)) && e.time <= high) fired.push_back(e.function);
+        for (size_t k = 0; k < s.clip.events.size(); ++k) {
+            const float t = s.clip.events[k].time;
+            if ((t > low || (low == 0 && high > 0 && t == 0)) && t <= high) fired_.push_back(s.eventMethods[k]);
+        }
         s.time = to;
         // Played forwards a clip ends at its length, backwards (negative speed) at its start.
         const bool pastEnd = s.speed >= 0 ? to >= s.clip.length : to <= 0;
@@ -115,8 +120,10 @@ void Animation::Update() {
             }
         }
         if (s.enabled) Sample();
-        for (const std::string& f : fired) {
-            gameObject().SendMessage(f);
+        // By index: a receiver may play another clip, but never steps this one.
+        const size_t firedCount = fired_.size();
+        for (size_t k = 0; k < firedCount && k < fired_.size(); ++k) {
+            gameObject().SendMessage(fired_[k]);
             if (!self) return;
         }
     }

@@ -14,6 +14,8 @@ struct AnimationState {
     float time = 0;
     float speed = 1;
     bool enabled = false;
+    // The clip's event functions as MethodName ids, resolved once when the state is made.
+    std::vector<uint32_t> eventMethods;
 
     const std::string& name() const { return clip.name; }
     float length() const { return clip.length; }
@@ -61,6 +63,7 @@ public:
 
 private:
     std::vector<AnimationState> states_;
+    std::vector<uint32_t> fired_;  // the events passed in one Update, kept to reuse its storage
     std::string sampledClip_;
     float sampledTime_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <typeindex>
 
+#include "platform/engine/ComponentIndex.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TypeRegistry.h"
 
@@ -9,6 +10,10 @@ namespace engine {
 
 Transform& Component::transform() const { return gameObject_->transform(); }
 
-const TypeInfo* Component::typeInfo() const { return TypeRegistry::Find(std::type_index(typeid(*this))); }
+Component::~Component() { ComponentIndex::Remove(*this); }
+
+const TypeInfo* Component::typeInfo() const {
+    return type_ ? type_ : TypeRegistry::Find(std::type_index(typeid(*this)));
+}
 
 }  // namespace engine

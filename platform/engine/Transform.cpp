@@ -32,7 +32,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
         Transform* p = parent();
-        localScale_ = p ? Div(worldScale, p->lossyScale()) : worldScale;
+        SetLocalScale(p ? Div(worldScale, p->lossyScale()) : worldScale);
     }
 }
 
@@ -72,29 +72,34 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
     return false;
 }
 
-Vector3 Transform::position() const {
-    Transform* p = parent();
-    return p ? p->TransformPoint(localPosition_) : localPosition_;
+void Transform::MarkWorldDirty() {
+    if (worldDirty_) return;
+    worldDirty_ = true;
+    for (const auto& child : gameObject().children()) child->transform().MarkWorldDirty();
+}
+
+void Transform::Recompute() const {
+    // The same operations, in the same order, as composing the parents on every call did.
+    if (const Transform* p = parent()) {
+        world_.position = p->TransformPoint(localPosition_);
+        world_.rotation = p->rotation() * localRotation_;
+        world_.lossyScale = Mul(p->lossyScale(), localScale_);
+    } else {
+        world_.position = localPosition_;
+        world_.rotation = localRotation_;
+        world_.lossyScale = localScale_;
+    }
+    worldDirty_ = false;
 }
 
 void Transform::SetPosition(const Vector3& world) {
     Transform* p = parent();
-    localPosition_ = p ? p->InverseTransformPoint(world) : world;
-}
-
-Quaternion Transform::rotation() const {
-    Transform* p = parent();
-    return p ? p->rotation() * localRotation_ : localRotation_;
+    SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
 }
 
 void Transform::SetRotation(const Quaternion& world) {
     Transform* p = parent();
-    localRotation_ = p ? Quaternion::Inverse(p->rotation()) * world : world;
-}
-
-Vector3 Transform::lossyScale() const {
-    Transform* p = parent();
-    return p ? Mul(p->lossyScale(), localScale_) : localScale_;
+    SetLocalRotation(p ? Quaternion::Inverse(p->rotation()) * world : world);
 }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {

@@ -2,6 +2,8 @@
 
 #include <unordered_map>
 
+#include "platform/engine/MethodName.h"
+
 namespace engine {
 namespace {
 struct Tables {
@@ -19,6 +21,8 @@ TypeInfo& TypeRegistry::Add(TypeInfo info) {
     Tables& t = tables();
     auto owned = std::make_unique<TypeInfo>(std::move(info));
     TypeInfo* p = owned.get();
+    p->index = static_cast<int>(t.types.size());
+    for (MethodInfo& m : p->methods) m.id = MethodName::Intern(m.name);
     t.types.push_back(std::move(owned));
     t.byName[p->name] = p;
     t.byType.emplace(p->type, p);
@@ -38,8 +42,15 @@ const TypeInfo* TypeRegistry::Find(std::type_index type) {
 }
 
 const TypeInfo* TypeInfo::base() const {
-    return baseType == type ? nullptr : TypeRegistry::Find(baseType);
+    if (baseType == type) return nullptr;
+    // A base registered later than this type is found on a later call.
+    if (!resolvedBase) resolvedBase = TypeRegistry::Find(baseType);
+    return resolvedBase;
 }
+
+const TypeInfo* FindTypeInfo(std::type_index type) { return TypeRegistry::Find(type); }
+
+bool TypeIsA(const TypeInfo& type, const TypeInfo& base) { return type.IsA(base); }
 
 bool TypeInfo::IsA(const TypeInfo& other) const {
     for (const TypeInfo* t = this; t; t = t->base())
@@ -51,6 +62,14 @@ const MethodInfo* TypeInfo::FindMethod(std::string_view methodName) const {
     for (const TypeInfo* t = this; t; t = t->base())
         for (const MethodInfo& m : t->methods)
             if (m.name == methodName) return &m;
+    return nullptr;
+}
+
+const MethodInfo* TypeInfo::FindMethod(uint32_t methodId) const {
+    if (methodId == 0) return nullptr;
+    for (const TypeInfo* t = this; t; t = t->base())
+        for (const MethodInfo& m : t->methods)
+            if (m.id == methodId) return &m;
     return nullptr;
 }
 

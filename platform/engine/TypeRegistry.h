@@ -20,6 +20,7 @@ class Component;
 struct MethodInfo {
     std::string name;
     std::function<void(Component&)> call;
+    uint32_t id = 0;  // MethodName id of `name`, set at registration
 };
 
 // What the engine knows of a component type: its name, base, how to make one, how to read
@@ -34,11 +35,17 @@ struct TypeInfo {
     std::function<void(const Component&, Json&, SaveContext&)> writeFields;
     std::function<std::vector<std::string>(const Json&)> unknownKeys;
     std::vector<MethodInfo> methods;
+    // Steps in Update/LateUpdate before higher values (the type's `UpdateOrder`, default 0).
+    int updateOrder = 0;
+    // Dense number of the type in the registry (per-type component lists).
+    int index = -1;
+    mutable const TypeInfo* resolvedBase = nullptr;
 
     const TypeInfo* base() const;
     bool IsA(const TypeInfo& other) const;
     // This type's operation of that name, else its nearest base's.
     const MethodInfo* FindMethod(std::string_view name) const;
+    const MethodInfo* FindMethod(uint32_t methodId) const;
 };
 
 class TypeRegistry {
@@ -57,6 +64,7 @@ template <class T, class Base>
 const TypeInfo& TypeRegistry::Register(std::string_view name) {
     static_assert(std::is_base_of_v<Base, T> || std::is_same_v<Base, T>);
     TypeInfo info{std::string(name), typeid(T), typeid(Base), {}, HooksOf<T>(), {}, {}, {}, {}};
+    info.updateOrder = UpdateOrderOf<T>();
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
         info.create = [] { return std::unique_ptr<Component>(new T()); };
     if constexpr (Reflected<T>) {

@@ -5,6 +5,7 @@
 #include "platform/engine/Json.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/World.h"
 #include "platform/widgets/UICamera.h"
 
 namespace player {
@@ -23,14 +24,26 @@ std::optional<ScriptedPlayer> ScriptedPlayer::FromResource(std::string_view path
     return ScriptedPlayer(std::move(taps));
 }
 
+ScriptedPlayer::ScriptedPlayer(std::vector<std::string> taps)
+    : m_taps(std::move(taps)), m_targets(m_taps.size()) {}
+
+void ScriptedPlayer::ResolveTargets() {
+    const uint64_t version = engine::World::hierarchyVersion();
+    if (m_resolvedAt == version) return;
+    for (size_t i = 0; i < m_taps.size(); ++i) m_targets[i] = engine::GameObject::Find(m_taps[i]);
+    m_resolvedAt = version;
+}
+
 void ScriptedPlayer::AfterFrame() {
     if (m_wait > 0) {
         --m_wait;
         return;
     }
-    for (const std::string& name : m_taps) {
-        engine::GameObject* target = engine::GameObject::Find(name);
-        if (!target) continue;
+    ResolveTargets();
+    for (size_t i = 0; i < m_taps.size(); ++i) {
+        const std::string& name = m_taps[i];
+        engine::GameObject* target = m_targets[i].get();
+        if (!target || !target->activeInHierarchy()) continue;
         std::optional<engine::Vector2> point = widgets::UICamera::ScreenPointOf(*target);
         if (!point || widgets::UICamera::Raycast(*point) != target) continue;
         engine::Log::Info("scripted player: taps " + name);

@@ -1,8 +1,12 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
 
 namespace player {
 
@@ -10,13 +14,14 @@ namespace player {
 // of its script, in the script's order, that is active and that a finger at the object's
 // screen point would reach (the UI camera's hit test answers that very object), and taps it
 // through the engine's touch injection, the same path a touch screen takes. It knows nothing
-// of the game but the names of the objects to tap.
+// of the game but the names of the objects to tap. The objects found for the names are kept
+// as handles and looked up again only after the world's hierarchy has changed.
 class ScriptedPlayer {
 public:
     // Frames to wait after a tap (two of them carry the tap), so that the screen can react.
     static constexpr int FramesBetweenTaps = 10;
 
-    explicit ScriptedPlayer(std::vector<std::string> taps) : m_taps(std::move(taps)) {}
+    explicit ScriptedPlayer(std::vector<std::string> taps);
     // The script of a resource {"taps": ["ObjectName", ...]}; nothing when missing or malformed.
     static std::optional<ScriptedPlayer> FromResource(std::string_view path);
 
@@ -26,7 +31,11 @@ public:
     int tapCount() const { return m_tapCount; }
 
 private:
+    void ResolveTargets();
+
     std::vector<std::string> m_taps;
+    std::vector<engine::Ref<engine::GameObject>> m_targets;  // per name; empty when none is active
+    std::optional<uint64_t> m_resolvedAt;                    // hierarchy version of m_targets
     int m_wait = 0;
     int m_tapCount = 0;
 };
