@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/TypeRegistry.h"
 
 namespace engine {
@@ -29,7 +30,8 @@ TypeList& ListFor(const TypeInfo& type) {
 }  // namespace
 
 void ComponentIndex::Add(Component& component) {
-    if (component.indexed_) return;
+    // Every object has a transform; finds of transforms walk the tree, so they are not listed.
+    if (component.indexed_ || (!component.type_ && typeid(component) == typeid(Transform))) return;
     component.indexed_ = true;
     if (!component.type_) {
         ++index().unregisteredLive;

@@ -13,7 +13,8 @@ struct TypeInfo;
 // Per registered type, the live components of that type and of its registered subtypes, in
 // the order they were attached: systems iterate these arrays instead of walking the world,
 // and a find of a type with none returns at once. A component of an unregistered type is
-// counted apart, since its bases are unknown.
+// counted apart, since its bases are unknown (while any lives, every find walks); transforms
+// are not listed.
 class ComponentIndex {
 public:
     static void Add(Component& component);

@@ -25,31 +25,31 @@ std::optional<ScriptedPlayer> ScriptedPlayer::FromResource(std::string_view path
 }
 
 ScriptedPlayer::ScriptedPlayer(std::vector<std::string> taps)
-    : m_taps(std::move(taps)), m_targets(m_taps.size()) {}
+    : taps_(std::move(taps)), targets_(taps_.size()) {}
 
 void ScriptedPlayer::ResolveTargets() {
     const uint64_t version = engine::World::hierarchyVersion();
-    if (m_resolvedAt == version) return;
-    for (size_t i = 0; i < m_taps.size(); ++i) m_targets[i] = engine::GameObject::Find(m_taps[i]);
-    m_resolvedAt = version;
+    if (resolvedAt_ == version) return;
+    for (size_t i = 0; i < taps_.size(); ++i) targets_[i] = engine::GameObject::Find(taps_[i]);
+    resolvedAt_ = version;
 }
 
 void ScriptedPlayer::AfterFrame() {
-    if (m_wait > 0) {
-        --m_wait;
+    if (wait_ > 0) {
+        --wait_;
         return;
     }
     ResolveTargets();
-    for (size_t i = 0; i < m_taps.size(); ++i) {
-        const std::string& name = m_taps[i];
-        engine::GameObject* target = m_targets[i].get();
+    for (size_t i = 0; i < taps_.size(); ++i) {
+        const std::string& name = taps_[i];
+        engine::GameObject* target = targets_[i].get();
         if (!target || !target->activeInHierarchy()) continue;
         std::optional<engine::Vector2> point = widgets::UICamera::ScreenPointOf(*target);
         if (!point || widgets::UICamera::Raycast(*point) != target) continue;
         engine::Log::Info("scripted player: taps " + name);
         engine::Input::InjectTap(*point);
-        ++m_tapCount;
-        m_wait = FramesBetweenTaps;
+        ++tapCount_;
+        wait_ = FramesBetweenTaps;
         return;
     }
 }

@@ -27,17 +27,17 @@ public:
 
     void AfterFrame();
 
-    const std::vector<std::string>& taps() const { return m_taps; }
-    int tapCount() const { return m_tapCount; }
+    const std::vector<std::string>& taps() const { return taps_; }
+    int tapCount() const { return tapCount_; }
 
 private:
     void ResolveTargets();
 
-    std::vector<std::string> m_taps;
-    std::vector<engine::Ref<engine::GameObject>> m_targets;  // per name; empty when none is active
-    std::optional<uint64_t> m_resolvedAt;                    // hierarchy version of m_targets
-    int m_wait = 0;
-    int m_tapCount = 0;
+    std::vector<std::string> taps_;
+    std::vector<engine::Ref<engine::GameObject>> targets_;  // per name; empty when none is active
+    std::optional<uint64_t> resolvedAt_;                    // hierarchy version of targets_
+    int wait_ = 0;
+    int tapCount_ = 0;
 };
 
 }  // namespace player

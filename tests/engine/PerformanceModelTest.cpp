@@ -40,8 +40,9 @@ TEST(PerformanceModel, WorldPositionsFollowEveryChangeAboveThem) {
     EXPECT_NEAR(leaf->transform().position().x, -2.0f, 1e-5f);
     root->transform().SetLocalPosition({10, 0, 0});
     EXPECT_NEAR(leaf->transform().position().x, -2.0f, 1e-5f) << "no longer under root";
-    leaf->transform().SetParent(&root->transform(), false);
-    EXPECT_NEAR(leaf->transform().position().x, 10.0f - 2.0f, 1e-4f);
+    leaf->transform().SetParent(&root->transform(), false);  // keeps its local values: (-2, 2) x2, turned
+    EXPECT_NEAR(leaf->transform().position().x, 10.0f - 4.0f, 1e-4f);
+    EXPECT_NEAR(leaf->transform().position().y, -4.0f, 1e-4f);
 }
 
 TEST(PerformanceModel, MainCameraIsTheFirstEnabledTaggedOne) {
@@ -69,7 +70,6 @@ TEST(PerformanceModel, PerTypeListsHoldSubclassesInAttachOrder) {
     engine::World world(TestWorldOptions());
     auto* one = GameObject::Create("1")->AddComponent<Counted>();
     auto* two = GameObject::Create("2")->AddComponent<CountedMore>();
-    GameObject::Create("3")->AddComponent<Recorder>();
     std::vector<Counted*> seen;
     engine::ForEachComponentOfType<Counted>([&](Counted& c) { seen.push_back(&c); });
     EXPECT_EQ(seen, (std::vector<Counted*>{one, two}));
@@ -80,8 +80,12 @@ TEST(PerformanceModel, PerTypeListsHoldSubclassesInAttachOrder) {
     seen.clear();
     engine::ForEachComponentOfType<Counted>([&](Counted& c) { seen.push_back(&c); });
     EXPECT_EQ(seen, (std::vector<Counted*>{two}));
-    EXPECT_FALSE(engine::ComponentIndex::MayExist(engine::TypeOf<NeverMade>()) &&
-                 engine::FindObjectOfType<NeverMade>() != nullptr);
+    EXPECT_FALSE(engine::ComponentIndex::MayExist(engine::TypeOf<NeverMade>()))
+        << "a find of a type with no live component returns without a walk";
+    EXPECT_TRUE(engine::ComponentIndex::MayExist(engine::TypeOf<Counted>()));
+    GameObject::Create("3")->AddComponent<Recorder>();
+    EXPECT_TRUE(engine::ComponentIndex::MayExist(engine::TypeOf<NeverMade>()))
+        << "an unregistered type might be anything";
 }
 
 TEST(PerformanceModel, LoopingClipEventsFireOnEveryPass) {
