@@ -13,7 +13,8 @@ Transform& Component::transform() const { return gameObject_->transform(); }
 Component::~Component() { ComponentIndex::Remove(*this); }
 
 const TypeInfo* Component::typeInfo() const {
-    return type_ ? type_ : TypeRegistry::Find(std::type_index(typeid(*this)));
+    // Attached components know their type (or that it is unregistered) since Attach.
+    return gameObject_ ? type_ : TypeRegistry::Find(std::type_index(typeid(*this)));
 }
 
 }  // namespace engine

@@ -79,16 +79,20 @@ void Transform::MarkWorldDirty() {
 }
 
 void Transform::Recompute() const {
-    // The same operations, in the same order, as composing the parents on every call did.
+    // The same operations, in the same order, as composing the parents on every call did;
+    // turning by the identity (exact, but for the sign of a zero) is skipped.
     if (const Transform* p = parent()) {
+        const WorldValues& up = p->Cached();
         world_.position = p->TransformPoint(localPosition_);
-        world_.rotation = p->rotation() * localRotation_;
-        world_.lossyScale = Mul(p->lossyScale(), localScale_);
+        world_.rotation = up.unrotated ? localRotation_ : up.rotation * localRotation_;
+        world_.lossyScale = Mul(up.lossyScale, localScale_);
     } else {
         world_.position = localPosition_;
         world_.rotation = localRotation_;
         world_.lossyScale = localScale_;
     }
+    const Quaternion& r = world_.rotation;
+    world_.unrotated = r.x == 0 && r.y == 0 && r.z == 0 && r.w == 1;
     worldDirty_ = false;
 }
 
@@ -103,9 +107,10 @@ void Transform::SetRotation(const Quaternion& world) {
 }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
-    Vector3 p = rotation() * Mul(lossyScale(), local);
-    Vector3 origin = position();
-    return {origin.x + p.x, origin.y + p.y, origin.z + p.z};
+    const WorldValues& w = Cached();
+    const Vector3 scaled = Mul(w.lossyScale, local);
+    const Vector3 p = w.unrotated ? scaled : w.rotation * scaled;
+    return {w.position.x + p.x, w.position.y + p.y, w.position.z + p.z};
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {

@@ -68,6 +68,7 @@ private:
         Vector3 position{0, 0, 0};
         Quaternion rotation = Quaternion::identity();
         Vector3 lossyScale{1, 1, 1};
+        bool unrotated = true;  // rotation is exactly the identity: points need no turning
     };
     const WorldValues& Cached() const {
         if (worldDirty_) Recompute();
