@@ -100,7 +100,9 @@ struct CatWalker : engine::Behaviour {
     void Update() override {
         phase += engine::Time::deltaTime();
         engine::Transform& t = transform();
-        t.SetLocalPosition({t.localPosition().x + 0.01f, std::sin(phase), 0});
+        // A bob up and down (a triangle wave of period 2 s: cheaper than a sine, as deterministic).
+        const float cycle = phase - 2.0f * std::floor(phase * 0.5f);
+        t.SetLocalPosition({t.localPosition().x + 0.01f, std::fabs(cycle - 1.0f), 0});
         if (widgets::Camera* camera = widgets::Camera::main()) seen += camera->depth;
         seen += head->position().y;
     }

@@ -75,16 +75,23 @@ bool Animation::IsPlaying(std::string_view name) const {
     return false;
 }
 
+void Animation::SetSampled(size_t state) {
+    // States are only ever added and keep their clip's name, so an index stands for a name.
+    if (sampledState_ != static_cast<std::ptrdiff_t>(state)) {
+        sampledClip_ = states_[state].clip.name;
+        sampledState_ = static_cast<std::ptrdiff_t>(state);
+    }
+    sampledTime_ = states_[state].time;
+}
+
 void Animation::Sample() {
-    for (const AnimationState& s : states_)
-        if (s.enabled) {
-            sampledClip_ = s.clip.name;
-            sampledTime_ = s.time;
-        }
+    for (size_t i = 0; i < states_.size(); ++i)
+        if (states_[i].enabled) SetSampled(i);
 }
 
 void Animation::SampleClip(const AnimationClip& sampled, float time) {
     sampledClip_ = sampled.name;
+    sampledState_ = -1;
     sampledTime_ = time;
 }
 
@@ -110,13 +117,14 @@ void Animation::Update() {
         const bool pastEnd = s.speed >= 0 ? to >= s.clip.length : to <= 0;
         if (pastEnd) {
             if (s.clip.loop && s.clip.length > 0) {
-                s.time = std::fmod(to, s.clip.length);
+                // Within one length past the end the remainder is the exact difference.
+                const float length = s.clip.length;
+                s.time = to >= length && to < 2 * length ? to - length : std::fmod(to, length);
                 if (s.time < 0) s.time += s.clip.length;
             } else {
                 s.time = s.speed >= 0 ? s.clip.length : 0;
                 s.enabled = false;
-                sampledClip_ = s.clip.name;
-                sampledTime_ = s.time;
+                SetSampled(i);
             }
         }
         if (s.enabled) Sample();

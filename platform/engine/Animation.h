@@ -64,8 +64,13 @@ public:
 private:
     std::vector<AnimationState> states_;
     std::vector<uint32_t> fired_;  // the events passed in one Update, kept to reuse its storage
+    void SetSampled(size_t state);
+
     std::string sampledClip_;
     float sampledTime_ = 0;
+    // The index of the state whose clip name sampledClip_ holds (-1: another name or none), so
+    // sampling the playing clip again copies no string.
+    std::ptrdiff_t sampledState_ = -1;
 };
 
 }  // namespace engine

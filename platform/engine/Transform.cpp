@@ -75,15 +75,21 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 void Transform::MarkWorldDirty() {
     if (worldDirty_) return;
     worldDirty_ = true;
-    for (const auto& child : gameObject().children()) child->transform().MarkWorldDirty();
+    for (const auto& child : gameObject().children_) {
+        Transform& t = *child->transform_;
+        if (!t.worldDirty_) t.MarkWorldDirty();
+    }
 }
 
 void Transform::Recompute() const {
     // The same operations, in the same order, as composing the parents on every call did;
     // turning by the identity (exact, but for the sign of a zero) is skipped.
-    if (const Transform* p = parent()) {
-        const WorldValues& up = p->Cached();
-        world_.position = p->TransformPoint(localPosition_);
+    if (const GameObject* parentObject = gameObject().parent_) {
+        const WorldValues& up = parentObject->transform_->Cached();
+        // The parent's TransformPoint of the local position, on the values just read.
+        const Vector3 scaled = Mul(up.lossyScale, localPosition_);
+        const Vector3 turned = up.unrotated ? scaled : up.rotation * scaled;
+        world_.position = {up.position.x + turned.x, up.position.y + turned.y, up.position.z + turned.z};
         world_.rotation = up.unrotated ? localRotation_ : up.rotation * localRotation_;
         world_.lossyScale = Mul(up.lossyScale, localScale_);
     } else {
@@ -92,7 +98,7 @@ void Transform::Recompute() const {
         world_.lossyScale = localScale_;
     }
     const Quaternion& r = world_.rotation;
-    world_.unrotated = r.x == 0 && r.y == 0 && r.z == 0 && r.w == 1;
+    world_.unrotated = (r.x == 0) & (r.y == 0) & (r.z == 0) & (r.w == 1);
     worldDirty_ = false;
 }
 

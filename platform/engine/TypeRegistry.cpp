@@ -35,6 +35,8 @@ const TypeInfo* TypeRegistry::Find(std::string_view name) {
     return it == m.end() ? nullptr : it->second;
 }
 
+std::size_t TypeRegistry::count() { return tables().types.size(); }
+
 const TypeInfo* TypeRegistry::Find(std::type_index type) {
     auto& m = tables().byType;
     auto it = m.find(type);
@@ -44,7 +46,10 @@ const TypeInfo* TypeRegistry::Find(std::type_index type) {
 const TypeInfo* TypeInfo::base() const {
     if (baseType == type) return nullptr;
     // A base registered later than this type is found on a later call.
-    if (!resolvedBase) resolvedBase = TypeRegistry::Find(baseType);
+    if (!resolvedBase && baseLookedUpAt != TypeRegistry::count()) {
+        baseLookedUpAt = TypeRegistry::count();
+        resolvedBase = TypeRegistry::Find(baseType);
+    }
     return resolvedBase;
 }
 

@@ -40,6 +40,9 @@ struct TypeInfo {
     // Dense number of the type in the registry (per-type component lists).
     int index = -1;
     mutable const TypeInfo* resolvedBase = nullptr;
+    // Number of registered types when the base was last looked up: an unregistered base is
+    // looked up again only after more types were registered.
+    mutable std::size_t baseLookedUpAt = 0;
 
     const TypeInfo* base() const;
     bool IsA(const TypeInfo& other) const;
@@ -52,6 +55,7 @@ class TypeRegistry {
 public:
     static const TypeInfo* Find(std::string_view name);
     static const TypeInfo* Find(std::type_index type);
+    static std::size_t count();
 
     template <class T, class Base>
     static const TypeInfo& Register(std::string_view name);

@@ -124,9 +124,17 @@ void World::MergeStepped(std::vector<Stepped>& list, std::vector<Stepped>& added
 void World::RunFrameHook(std::vector<Stepped>& list, std::vector<Stepped>& added, LifecycleEvent hook) {
     if (!added.empty()) MergeStepped(list, added);
     const size_t count = list.size();
+    // Without an observer the hook is called directly: the same call Dispatch would make.
+    const bool direct = !observer_;
     for (size_t i = 0; i < count; ++i) {
         Behaviour* b = list[i].behaviour.get();
-        if (b && b->started_ && b->enabled_ && b->gameObject().activeInHierarchy()) Dispatch(*b, hook);
+        if (!b || !b->started_ || !b->enabled_ || !b->gameObject().activeInHierarchy()) continue;
+        if (!direct)
+            Dispatch(*b, hook);
+        else if (hook == LifecycleEvent::Update)
+            b->Update();
+        else
+            b->LateUpdate();
     }
 }
 
