@@ -1,5 +1,8 @@
 #include "platform/engine/Transform.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 
@@ -84,22 +87,41 @@ void Transform::MarkWorldDirty() {
 void Transform::Recompute() const {
     // The same operations, in the same order, as composing the parents on every call did;
     // turning by the identity (exact, but for the sign of a zero) is skipped.
-    if (const GameObject* parentObject = gameObject().parent_) {
-        const WorldValues& up = parentObject->transform_->Cached();
-        // The parent's TransformPoint of the local position, on the values just read.
-        const Vector3 scaled = Mul(up.lossyScale, localPosition_);
-        const Vector3 turned = up.unrotated ? scaled : up.rotation * scaled;
-        world_.position = {up.position.x + turned.x, up.position.y + turned.y, up.position.z + turned.z};
-        world_.rotation = up.unrotated ? localRotation_ : up.rotation * localRotation_;
-        world_.lossyScale = Mul(up.lossyScale, localScale_);
-    } else {
-        world_.position = localPosition_;
-        world_.rotation = localRotation_;
-        world_.lossyScale = localScale_;
+    auto fromParent = [](const Transform& t) {
+        if (const GameObject* parentObject = t.gameObject().parent_) {
+            const WorldValues& up = parentObject->transform_->world_;
+            // The parent's TransformPoint of the local position.
+            const Vector3 scaled = Mul(up.lossyScale, t.localPosition_);
+            const Vector3 turned = up.unrotated ? scaled : up.rotation * scaled;
+            t.world_.position = {up.position.x + turned.x, up.position.y + turned.y, up.position.z + turned.z};
+            t.world_.rotation = up.unrotated ? t.localRotation_ : up.rotation * t.localRotation_;
+            t.world_.lossyScale = Mul(up.lossyScale, t.localScale_);
+        } else {
+            t.world_.position = t.localPosition_;
+            t.world_.rotation = t.localRotation_;
+            t.world_.lossyScale = t.localScale_;
+        }
+        // r == (0, 0, 0, 1) compared as floats (either sign of zero), on the bits.
+        const Quaternion& r = t.world_.rotation;
+        const uint32_t xyz = std::bit_cast<uint32_t>(r.x) | std::bit_cast<uint32_t>(r.y) | std::bit_cast<uint32_t>(r.z);
+        t.world_.unrotated = (xyz & 0x7fffffffu) == 0 && std::bit_cast<uint32_t>(r.w) == 0x3f800000u;
+        t.worldDirty_ = false;
+    };
+    // This transform and its out-of-date ancestors, brought up to date from the top down.
+    constexpr int kChain = 32;
+    const Transform* chain[kChain];
+    int length = 0;
+    for (const Transform* t = this;;) {
+        chain[length++] = t;
+        const GameObject* parentObject = t->gameObject().parent_;
+        if (!parentObject || !parentObject->transform_->worldDirty_) break;
+        if (length == kChain) {  // a deeper chain: the part above is brought up to date first
+            parentObject->transform_->Recompute();
+            break;
+        }
+        t = parentObject->transform_;
     }
-    const Quaternion& r = world_.rotation;
-    world_.unrotated = (r.x == 0) & (r.y == 0) & (r.z == 0) & (r.w == 1);
-    worldDirty_ = false;
+    while (length > 0) fromParent(*chain[--length]);
 }
 
 void Transform::SetPosition(const Vector3& world) {

@@ -44,12 +44,11 @@ const TypeInfo* TypeRegistry::Find(std::type_index type) {
 }
 
 const TypeInfo* TypeInfo::base() const {
-    if (baseType == type) return nullptr;
-    // A base registered later than this type is found on a later call.
-    if (!resolvedBase && baseLookedUpAt != TypeRegistry::count()) {
-        baseLookedUpAt = TypeRegistry::count();
-        resolvedBase = TypeRegistry::Find(baseType);
-    }
+    // A base registered later than this type is found on a later call; a root type (its own
+    // base) has none.
+    if (resolvedBase || baseLookedUpAt == TypeRegistry::count()) return resolvedBase;
+    baseLookedUpAt = TypeRegistry::count();
+    if (baseType != type) resolvedBase = TypeRegistry::Find(baseType);
     return resolvedBase;
 }
 
