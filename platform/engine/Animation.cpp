@@ -75,15 +75,6 @@ bool Animation::IsPlaying(std::string_view name) const {
     return false;
 }
 
-void Animation::SetSampled(size_t state) {
-    // States are only ever added and keep their clip's name, so an index stands for a name.
-    if (sampledState_ != static_cast<std::ptrdiff_t>(state)) {
-        sampledClip_ = states_[state].clip.name;
-        sampledState_ = static_cast<std::ptrdiff_t>(state);
-    }
-    sampledTime_ = states_[state].time;
-}
-
 void Animation::Sample() {
     for (size_t i = 0; i < states_.size(); ++i)
         if (states_[i].enabled) SetSampled(i);
@@ -127,7 +118,13 @@ void Animation::Update() {
                 SetSampled(i);
             }
         }
-        if (s.enabled) Sample();
+        if (s.enabled) {
+            // As Sample(): the last enabled state, which is this one or one after it.
+            size_t last = i;
+            for (size_t j = i + 1; j < states_.size(); ++j)
+                if (states_[j].enabled) last = j;
+            SetSampled(last);
+        }
         // By index: a receiver may play another clip, but never steps this one.
         const size_t firedCount = fired_.size();
         for (size_t k = 0; k < firedCount && k < fired_.size(); ++k) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,7 +65,14 @@ public:
 private:
     std::vector<AnimationState> states_;
     std::vector<uint32_t> fired_;  // the events passed in one Update, kept to reuse its storage
-    void SetSampled(size_t state);
+    void SetSampled(size_t state) {
+        // States are only ever added and keep their clip's name, so an index stands for a name.
+        if (sampledState_ != static_cast<std::ptrdiff_t>(state)) {
+            sampledClip_ = states_[state].clip.name;
+            sampledState_ = static_cast<std::ptrdiff_t>(state);
+        }
+        sampledTime_ = states_[state].time;
+    }
 
     std::string sampledClip_;
     float sampledTime_ = 0;

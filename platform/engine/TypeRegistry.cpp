@@ -71,10 +71,19 @@ const MethodInfo* TypeInfo::FindMethod(std::string_view methodName) const {
 
 const MethodInfo* TypeInfo::FindMethod(uint32_t methodId) const {
     if (methodId == 0) return nullptr;
-    for (const TypeInfo* t = this; t; t = t->base())
+    const std::size_t registered = TypeRegistry::count();
+    if (methodId == lastMethodId && lastMethodAt == registered) return lastMethod;
+    const MethodInfo* found = nullptr;
+    for (const TypeInfo* t = this; t && !found; t = t->base())
         for (const MethodInfo& m : t->methods)
-            if (m.id == methodId) return &m;
-    return nullptr;
+            if (m.id == methodId) {
+                found = &m;
+                break;
+            }
+    lastMethodId = methodId;
+    lastMethod = found;
+    lastMethodAt = registered;
+    return found;
 }
 
 }  // namespace engine

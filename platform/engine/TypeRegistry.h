@@ -43,6 +43,11 @@ struct TypeInfo {
     // Number of registered types when the base was last looked up: an unregistered base is
     // looked up again only after more types were registered.
     mutable std::size_t baseLookedUpAt = 0;
+    // The last operation looked up by id (a message sent every frame finds it at once), valid
+    // while no type was registered since.
+    mutable uint32_t lastMethodId = 0;
+    mutable const MethodInfo* lastMethod = nullptr;
+    mutable std::size_t lastMethodAt = 0;
 
     const TypeInfo* base() const;
     bool IsA(const TypeInfo& other) const;
