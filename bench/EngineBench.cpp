@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 
@@ -100,8 +101,9 @@ struct CatWalker : engine::Behaviour {
     void Update() override {
         phase += engine::Time::deltaTime();
         engine::Transform& t = transform();
-        // A bob up and down (a triangle wave of period 2 s: cheaper than a sine, as deterministic).
-        const float cycle = phase - 2.0f * std::floor(phase * 0.5f);
+        // A bob up and down (a triangle wave of period 2 s: cheaper than a sine, as deterministic;
+        // phase is never negative, so truncation is the floor).
+        const float cycle = phase - 2.0f * static_cast<float>(static_cast<int64_t>(phase * 0.5f));
         t.SetLocalPosition({t.localPosition().x + 0.01f, std::fabs(cycle - 1.0f), 0});
         if (widgets::Camera* camera = widgets::Camera::main()) seen += camera->depth;
         seen += head->position().y;
