@@ -1,10 +1,40 @@
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <new>
+
+#include "platform/engine/Animation.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Json.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/EngineTypes.h"
 #include "platform/engine/TypeRegistration.h"
+#include "platform/widgets/WidgetTypes.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/World.h"
+#include "platform/widgets/Camera.h"
+
+// Every allocation of the program is counted, so a benchmark can show that a frame in steady
+// state allocates nothing.
+namespace {
+std::atomic<long long> g_allocations{0};
+// Out of line, so the compiler sees the pairs new/delete, never malloc/free, at a call site.
+[[gnu::noinline]] void* Allocate(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void Release(void* p) noexcept { std::free(p); }
+}  // namespace
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void operator delete(void* p) noexcept { Release(p); }
+void operator delete[](void* p) noexcept { Release(p); }
+void operator delete(void* p, std::size_t) noexcept { Release(p); }
+void operator delete[](void* p, std::size_t) noexcept { Release(p); }
 
 namespace {
 
@@ -62,5 +92,80 @@ void InstantiateTemplate(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(InstantiateTemplate);
+
+// A cat of the restaurant: a root that walks, a body and a head. Each frame it moves, finds the
+// main camera, reads its head's world position, and its walk clip fires a step event.
+struct CatWalker : engine::Behaviour {
+    engine::Ref<engine::Transform> head;
+    float phase = 0;
+    int steps = 0;
+    float seen = 0;
+    void Step() { ++steps; }
+    void Update() override {
+        phase += engine::Time::deltaTime();
+        engine::Transform& t = transform();
+        // A bob up and down (a triangle wave of period 2 s: cheaper than a sine, as deterministic;
+        // phase is never negative, so truncation is the floor).
+        const float cycle = phase - 2.0f * static_cast<float>(static_cast<int64_t>(phase * 0.5f));
+        t.SetLocalPosition({t.localPosition().x + 0.01f, std::fabs(cycle - 1.0f), 0});
+        if (widgets::Camera* camera = widgets::Camera::main()) seen += camera->depth;
+        seen += head->position().y;
+    }
+    static constexpr auto Methods() { return engine::MethodList(engine::M("Step", &CatWalker::Step)); }
+};
+// Registered like the game's own types, so that the per-type lists know it.
+const bool kCatWalkerRegistered [[maybe_unused]] =
+    (engine::RegisterEngineTypes(), widgets::RegisterWidgetTypes(),
+     engine::TypeRegistry::Register<CatWalker, engine::Behaviour>("CatWalker"), true);
+
+constexpr int kCats = 500;
+
+void BuildCats() {
+    engine::GameObject* eye = engine::GameObject::Create("Main Camera");
+    eye->SetTag("MainCamera");
+    eye->AddComponent<widgets::Camera>();
+    engine::GameObject* stage = engine::GameObject::Create("Stage");
+    for (int i = 0; i < kCats; ++i) {
+        engine::GameObject* cat = engine::GameObject::Create("Cat", &stage->transform());
+        engine::GameObject* body = engine::GameObject::Create("Body", &cat->transform());
+        engine::GameObject* head = engine::GameObject::Create("Head", &body->transform());
+        head->transform().SetLocalPosition({0, 1, 0});
+        auto* walker = cat->AddComponent<CatWalker>();
+        walker->head = &head->transform();
+        walker->phase = static_cast<float>(i);
+        auto* animation = cat->AddComponent<engine::Animation>();
+        // A short looping clip, so that every cat fires a step every few frames.
+        animation->AddClip({"walk", 0.05f + 0.001f * static_cast<float>(i % 7), true, {{0.02f, "Step"}}});
+        animation->Play("walk");
+    }
+}
+
+// One frame of the 500-cat stage; "allocs/frame" counts the allocations after the warm-up.
+void CatStageFrame(benchmark::State& state) {
+    engine::World world;
+    BuildCats();
+    world.RunFrames(120);  // warm-up: starts, list merges, clip states
+    const long long before = g_allocations.load();
+    long long frames = 0;
+    for (auto _ : state) {
+        world.Step();
+        ++frames;
+    }
+    state.counters["allocs/frame"] =
+        frames ? static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames) : 0.0;
+    state.SetLabel(std::to_string(kCats) + " cats of three objects");
+}
+BENCHMARK(CatStageFrame)->Unit(benchmark::kMicrosecond);
+
+// One game hour (216,000 frames) of the same stage, fast-forwarded.
+void CatStageGameHour(benchmark::State& state) {
+    engine::World world;
+    BuildCats();
+    world.RunFrames(120);
+    const long long before = g_allocations.load();
+    for (auto _ : state) world.RunFrames(216000);
+    state.counters["allocations"] = static_cast<double>(g_allocations.load() - before);
+}
+BENCHMARK(CatStageGameHour)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace

@@ -106,7 +106,7 @@ bool LocalVersionChecker::WriteFile(const std::string& file_name, const Bytes& d
 engine::Routine LocalVersionChecker::DownloadLocalization(std::string file_url) {
     std::string url = file_url;
     if (url.find("://") == std::string::npos) url = "https://" + url;
-    url += "?t=" + std::to_string(engine::Random::Range(0, std::numeric_limits<int32_t>::max()));
+    url += "?t=" + std::to_string(engine::Random::Platform().Range(0, std::numeric_limits<int32_t>::max()));
     web::HttpRequest request;
     request.url = url;
     request.timeoutMs = kDownloadTimeoutMs;

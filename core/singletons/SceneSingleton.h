@@ -14,7 +14,8 @@ template <class T, class Base, bool KeepAcrossLoads>
 class SceneSingleton : public Base {
 public:
     // The instance: the stored one when live, else the first active T in the loaded scenes,
-    // else a new scene object "_<T>" carrying a new T. Never nothing.
+    // else a new scene object "_<T>" carrying a new T. Never nothing. While no T exists at
+    // all (the engine counts the components of each registered type) nothing is walked.
     static T& Instance() {
         engine::Ref<T>& slot = Slot();
         if (!slot) slot = engine::FindObjectOfType<T>();

@@ -5,6 +5,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/MethodName.h"
 #include "platform/engine/Time.h"
 
 namespace engine {
@@ -29,8 +30,10 @@ AnimationState* Animation::GetState(std::string_view name) {
     if (!c) return nullptr;
     for (AnimationState& s : states_)
         if (s.clip.name == name) return &s;
-    states_.push_back({*c});
-    return &states_.back();
+    AnimationState& added = states_.emplace_back();
+    added.clip = *c;
+    for (const AnimationEvent& e : c->events) added.eventMethods.push_back(MethodName::Intern(e.function));
+    return &added;
 }
 
 bool Animation::Play(std::string_view name) {
@@ -71,15 +74,13 @@ bool Animation::IsPlaying(std::string_view name) const {
 }
 
 void Animation::Sample() {
-    for (const AnimationState& s : states_)
-        if (s.enabled) {
-            sampledClip_ = s.clip.name;
-            sampledTime_ = s.time;
-        }
+    for (size_t i = 0; i < states_.size(); ++i)
+        if (states_[i].enabled) SetSampled(i);
 }
 
 void Animation::SampleClip(const AnimationClip& sampled, float time) {
     sampledClip_ = sampled.name;
+    sampledState_ = -1;
     sampledTime_ = time;
 }
 
@@ -94,27 +95,38 @@ void Animation::Update() {
         if (!s.enabled) continue;
         const float from = s.time;
         const float to = from + Time::deltaTime() * s.speed;
-        std::vector<std::string> fired;
+        fired_.clear();
         const float low = std::min(from, to), high = std::max(from, to);
-        for (const AnimationEvent& e : s.clip.events)
-            if ((e.time > low || (low == 0 && high > 0 && e.time == 0)) && e.time <= high) fired.push_back(e.function);
+        for (size_t k = 0; k < s.clip.events.size(); ++k) {
+            const float t = s.clip.events[k].time;
+            if ((t > low || (low == 0 && high > 0 && t == 0)) && t <= high) fired_.push_back(s.eventMethods[k]);
+        }
         s.time = to;
         // Played forwards a clip ends at its length, backwards (negative speed) at its start.
         const bool pastEnd = s.speed >= 0 ? to >= s.clip.length : to <= 0;
         if (pastEnd) {
             if (s.clip.loop && s.clip.length > 0) {
-                s.time = std::fmod(to, s.clip.length);
+                // Within one length past the end the remainder is the exact difference.
+                const float length = s.clip.length;
+                s.time = to >= length && to < 2 * length ? to - length : std::fmod(to, length);
                 if (s.time < 0) s.time += s.clip.length;
             } else {
                 s.time = s.speed >= 0 ? s.clip.length : 0;
                 s.enabled = false;
-                sampledClip_ = s.clip.name;
-                sampledTime_ = s.time;
+                SetSampled(i);
             }
         }
-        if (s.enabled) Sample();
-        for (const std::string& f : fired) {
-            gameObject().SendMessage(f);
+        if (s.enabled) {
+            // As Sample(): the last enabled state, which is this one or one after it.
+            size_t last = i;
+            for (size_t j = i + 1; j < states_.size(); ++j)
+                if (states_[j].enabled) last = j;
+            SetSampled(last);
+        }
+        // By index: a receiver may play another clip, but never steps this one.
+        const size_t firedCount = fired_.size();
+        for (size_t k = 0; k < firedCount && k < fired_.size(); ++k) {
+            gameObject().SendMessage(fired_[k]);
             if (!self) return;
         }
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,8 @@ struct AnimationState {
     float time = 0;
     float speed = 1;
     bool enabled = false;
+    // The clip's event functions as MethodName ids, resolved once when the state is made.
+    std::vector<uint32_t> eventMethods;
 
     const std::string& name() const { return clip.name; }
     float length() const { return clip.length; }
@@ -61,8 +64,21 @@ public:
 
 private:
     std::vector<AnimationState> states_;
+    std::vector<uint32_t> fired_;  // the events passed in one Update, kept to reuse its storage
+    void SetSampled(size_t state) {
+        // States are only ever added and keep their clip's name, so an index stands for a name.
+        if (sampledState_ != static_cast<std::ptrdiff_t>(state)) {
+            sampledClip_ = states_[state].clip.name;
+            sampledState_ = static_cast<std::ptrdiff_t>(state);
+        }
+        sampledTime_ = states_[state].time;
+    }
+
     std::string sampledClip_;
     float sampledTime_ = 0;
+    // The index of the state whose clip name sampledClip_ holds (-1: another name or none), so
+    // sampling the playing clip again copies no string.
+    std::ptrdiff_t sampledState_ = -1;
 };
 
 }  // namespace engine

@@ -61,6 +61,7 @@ private:
     bool onEnableCalled_ = false;
     bool started_ = false;
     uint8_t hooks_ = 0;
+    int updateOrder_ = 0;
 };
 
 using MonoBehaviour = Behaviour;
@@ -76,6 +77,14 @@ constexpr uint8_t HooksOf() {
     } else {
         return 0;
     }
+}
+
+// The type's place in the Update/LateUpdate order: `static constexpr int UpdateOrder = N;`
+// on the class (lower steps first, ties in creation order), else 0.
+template <class T>
+constexpr int UpdateOrderOf() {
+    if constexpr (requires { T::UpdateOrder; }) return static_cast<int>(T::UpdateOrder);
+    else return 0;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <typeindex>
 
+#include "platform/engine/ComponentIndex.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TypeRegistry.h"
 
@@ -9,6 +10,11 @@ namespace engine {
 
 Transform& Component::transform() const { return gameObject_->transform(); }
 
-const TypeInfo* Component::typeInfo() const { return TypeRegistry::Find(std::type_index(typeid(*this))); }
+Component::~Component() { ComponentIndex::Remove(*this); }
+
+const TypeInfo* Component::typeInfo() const {
+    // Attached components know their type (or that it is unregistered) since Attach.
+    return gameObject_ ? type_ : TypeRegistry::Find(std::type_index(typeid(*this)));
+}
 
 }  // namespace engine

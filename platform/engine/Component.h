@@ -30,10 +30,20 @@ public:
     // The registered type of this component, or nullptr for an unregistered type.
     const TypeInfo* typeInfo() const;
 
+    // Whether its destruction has begun (its OnDisable/OnDestroy may still be running).
+    bool dying() const { return dying_; }
+
+    ~Component() override;
+
 private:
     friend class GameObject;
     friend class World;
+    friend class ComponentIndex;
     GameObject* gameObject_ = nullptr;
+    const TypeInfo* type_ = nullptr;  // cached at attach; nullptr when unregistered
+    int typeIndex_ = -1;              // type_->index, or -1
+    bool dying_ = false;
+    bool indexed_ = false;
 };
 
 }  // namespace engine

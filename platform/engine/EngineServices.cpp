@@ -43,7 +43,7 @@ void EngineServices::Start(const ServicesOptions& options) {
     std::filesystem::path dataFolder = options.dataFolder;
     if (dataFolder.empty()) dataFolder = s_temporaryDataFolder = MakeTemporaryDataFolder();
 
-    Random::InitState(options.seed);
+    Random::SeedStreams(static_cast<uint64_t>(static_cast<uint32_t>(options.seed)));
     Time::Reset();
     Clock::Reset(options.clockSource, options.clockStart, options.localOffset);
     const std::filesystem::path streaming = options.streamingAssetsFolder.empty()

@@ -1,6 +1,8 @@
 #include "platform/engine/GameObject.h"
 
+#include "platform/engine/ComponentIndex.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/MethodName.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/World.h"
 
@@ -10,7 +12,7 @@ GameObject* GameObject::Create(std::string_view name, Transform* parent) {
     auto go = std::unique_ptr<GameObject>(new GameObject());
     ObjectSlots::Register(*go);
     go->SetName(name);
-    go->transform_ = static_cast<Transform*>(go->Attach(std::make_unique<Transform>(), 0));
+    go->transform_ = static_cast<Transform*>(go->Attach(std::make_unique<Transform>(), 0, 0));
     GameObject* raw = go.get();
     World& world = World::current();
     world.AddRoot(std::move(go), nullptr);
@@ -19,11 +21,12 @@ GameObject* GameObject::Create(std::string_view name, Transform* parent) {
 }
 
 GameObject* GameObject::Find(std::string_view name) {
-    GameObject* found = nullptr;
-    World::current().ForEachObject(false, [&](GameObject& go) {
-        if (!found && go.name() == name) found = &go;
-    });
-    return found;
+    return World::current().FindObject(false, [&](const GameObject& go) { return go.name() == name; });
+}
+
+void GameObject::SetName(std::string_view name) {
+    Object::SetName(name);
+    if (World::exists()) World::current().NoteHierarchyChanged();
 }
 
 GameObject::~GameObject() {
@@ -39,14 +42,20 @@ void GameObject::SetActive(bool active) {
     World::current().RefreshActive(*this);
 }
 
-Component* GameObject::Attach(std::unique_ptr<Component> component, uint8_t hooks) {
+Component* GameObject::Attach(std::unique_ptr<Component> component, uint8_t hooks, int updateOrder) {
     Component* c = component.get();
     ObjectSlots::Register(*c);
     c->gameObject_ = this;
     c->SetName(name());
+    c->type_ = TypeRegistry::Find(std::type_index(typeid(*c)));
+    if (c->type_) {
+        c->typeIndex_ = c->type_->index;
+        updateOrder = c->type_->updateOrder;
+    }
     if (auto* b = dynamic_cast<Behaviour*>(c)) b->hooks_ = hooks;
     components_.push_back(std::move(component));
-    if (World::exists()) World::current().OnComponentAttached(*c, hooks);
+    ComponentIndex::Add(*c);
+    if (World::exists()) World::current().OnComponentAttached(*c, hooks, updateOrder);
     return c->destroyed() ? nullptr : c;
 }
 
@@ -55,19 +64,28 @@ Component* GameObject::AddComponent(const TypeInfo& type) {
         Log::Error("cannot add a component of abstract type " + type.name);
         return nullptr;
     }
-    return Attach(type.create(), type.hooks);
+    return Attach(type.create(), type.hooks, type.updateOrder);
 }
 
-bool GameObject::SendMessage(std::string_view method) {
-    std::vector<Ref<Component>> targets;
-    for (const auto& c : components_)
-        if (!c->destroyed()) targets.emplace_back(c.get());
+bool GameObject::SendMessage(std::string_view method) { return SendMessage(MethodName::Lookup(method)); }
+
+bool GameObject::SendMessage(uint32_t methodId) {
+    if (methodId == 0) return false;
+    // The receivers are fixed before the first call (a call may add or destroy components);
+    // a few fit on the stack, so a message costs no allocation.
+    constexpr size_t kInline = 16;
+    Ref<Component> inlineTargets[kInline];
+    std::vector<Ref<Component>> moreTargets;
+    const size_t count = components_.size();
+    if (count > kInline) moreTargets.resize(count);
+    Ref<Component>* targets = count > kInline ? moreTargets.data() : inlineTargets;
+    for (size_t i = 0; i < count; ++i) targets[i] = components_[i].get();
     bool any = false;
-    for (const Ref<Component>& ref : targets) {
-        Component* c = ref.get();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = targets[i].get();
         if (!c) continue;
         const TypeInfo* type = c->typeInfo();
-        const MethodInfo* m = type ? type->FindMethod(method) : nullptr;
+        const MethodInfo* m = type ? type->FindMethod(methodId) : nullptr;
         if (!m) continue;
         any = true;
         m->call(*c);

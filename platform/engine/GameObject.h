@@ -46,14 +46,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed()) return t;
+            if (T* t = Match<T>(*c)) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed()) found.push_back(t);
+            if (T* t = Match<T>(*c)) found.push_back(t);
         return found;
     }
     // Depth first, pre-order, this object first; inactive objects only with includeInactive.
@@ -87,6 +87,10 @@ public:
     // Calls the named operation (from the types' Methods() tables) on every component of this
     // object that has it. Returns whether any did.
     bool SendMessage(std::string_view method);
+    // The same with the name resolved beforehand (MethodName::Intern), for calls made often.
+    bool SendMessage(uint32_t methodId);
+
+    void SetName(std::string_view name) override;
 
 private:
     friend class World;
@@ -98,10 +102,26 @@ private:
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed()) found.push_back(t);
+            if (T* t = Match<T>(*c)) found.push_back(t);
         for (const auto& child : children_) child->CollectInChildren(found, includeInactive);
     }
-    Component* Attach(std::unique_ptr<Component> component, uint8_t hooks);
+    // The component as a T (subclasses match) when it is one and not destroyed. The answer
+    // of the cast is kept per registered component type, so a lookup costs no cast.
+    template <class T>
+    static T* Match(Component& c) {
+        if (c.destroyed()) return nullptr;
+        if constexpr (std::is_base_of_v<Component, T>) {
+            if (c.typeIndex_ >= 0) {
+                static std::vector<int8_t> known;  // by type index: -1 not yet asked, 0 no, 1 yes
+                const auto i = static_cast<std::size_t>(c.typeIndex_);
+                if (i >= known.size()) known.resize(i + 1, -1);
+                if (known[i] < 0) known[i] = dynamic_cast<T*>(&c) ? 1 : 0;
+                return known[i] ? static_cast<T*>(&c) : nullptr;
+            }
+        }
+        return dynamic_cast<T*>(&c);
+    }
+    Component* Attach(std::unique_ptr<Component> component, uint8_t hooks, int updateOrder);
 
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<GameObject>> children_;
@@ -118,7 +138,7 @@ private:
 template <class T>
 T* GameObject::AddComponent() {
     static_assert(std::is_base_of_v<Component, T>);
-    return static_cast<T*>(Attach(std::make_unique<T>(), HooksOf<T>()));
+    return static_cast<T*>(Attach(std::make_unique<T>(), HooksOf<T>(), UpdateOrderOf<T>()));
 }
 
 template <class T>

@@ -19,7 +19,8 @@ public:
 
     const std::string& name() const { return name_; }
     virtual void SetName(std::string_view name) { name_ = name; }
-    uint32_t instanceId() const { return slot_; }
+    // Unique over the run: a slot reused by a later object comes with a new generation.
+    uint64_t instanceId() const { return (static_cast<uint64_t>(generation_) << 32) | slot_; }
 
     // Whether the object has been destroyed (or is being destroyed) by the engine.
     bool destroyed() const { return destroyed_; }

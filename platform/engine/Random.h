@@ -1,14 +1,21 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/engine/RandomStream.h"
+
 namespace engine {
 
-// The engine's one random generator (xorshift128), process-wide and seedable, so that a run
-// with the same seed and inputs draws the same numbers.
+// The engine's random streams, each derived from the run seed, so that a draw in one part
+// never shifts another: the simulation (the static functions below), the screens
+// (`Screens()`) and the platform stand-ins (`Platform()`). The same seed and inputs give the
+// same numbers in every stream.
 class Random {
 public:
-    static void InitState(int32_t seed);
+    // Seeds every stream from the run seed (the engine does it when a world starts).
+    static void SeedStreams(uint64_t runSeed);
 
+    // --- the simulation stream ---
+    static void InitState(int32_t seed);
     // A whole number with min <= n < max; min when the range is empty.
     static int32_t Range(int32_t min, int32_t max);
     // A float with min <= f <= max (both ends possible).
@@ -16,8 +23,9 @@ public:
     // A float in [0, 1], both ends possible.
     static float Value();
 
-private:
-    static uint32_t NextU32();
+    static RandomStream& Simulation();
+    static RandomStream& Screens();
+    static RandomStream& Platform();
 };
 
 }  // namespace engine

@@ -33,16 +33,20 @@ public:
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
 
-    // Two handles are equal when they name the same object; a handle to a destroyed object
-    // equals nullptr.
+    // Two handles are equal when they were made from the same object (slot and generation),
+    // alive or not, so a handle used as a key keeps its place after its object dies. A handle
+    // to a destroyed object still equals nullptr.
     template <class U>
     bool operator==(const Ref<U>& other) const {
-        return static_cast<const Object*>(get()) == static_cast<const Object*>(other.get());
+        return slot_ == other.slot() && generation_ == other.generation();
     }
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
     bool operator==(const T* object) const { return get() == object; }
 
     uint32_t slot() const { return slot_; }
+    uint32_t generation() const { return generation_; }
+    // (generation, slot) in one number: the same for every handle made from one object.
+    uint64_t key() const { return (static_cast<uint64_t>(generation_) << 32) | slot_; }
 
 private:
     uint32_t slot_ = 0;
@@ -62,6 +66,6 @@ inline bool IsAlive(const Object* object) { return object && !object->destroyed(
 template <class T>
 struct std::hash<engine::Ref<T>> {
     std::size_t operator()(const engine::Ref<T>& ref) const noexcept {
-        return std::hash<const void*>{}(static_cast<const void*>(ref.get()));
+        return std::hash<uint64_t>{}(ref.key());
     }
 };

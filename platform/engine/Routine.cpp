@@ -36,8 +36,8 @@ RoutineWait NextFrameWait::Make() const { return {RoutineWait::Kind::Frame, 0, 0
 
 RoutineWait SecondsWait::Make() const {
     if (realtime)
-        return {RoutineWait::Kind::RealTime, 0, Time::realtimeSinceStartup() + seconds, {}};
-    return {RoutineWait::Kind::ScaledTime, 0, Time::time() + seconds, {}};
+        return {RoutineWait::Kind::RealTime, 0, Time::realtimeSinceStartupAsDouble() + seconds, {}};
+    return {RoutineWait::Kind::ScaledTime, 0, Time::timeAsDouble() + seconds, {}};
 }
 
 }  // namespace engine

@@ -127,7 +127,7 @@ std::unique_ptr<GameObject> SceneBuilder::Build(const Json& node, LoadContext& c
     auto go = std::unique_ptr<GameObject>(new GameObject());
     ObjectSlots::Register(*go);
     go->SetName("GameObject");
-    go->transform_ = static_cast<Transform*>(go->Attach(std::make_unique<Transform>(), 0));
+    go->transform_ = static_cast<Transform*>(go->Attach(std::make_unique<Transform>(), 0, 0));
     ApplyObjectKeys(node, *go, ctx);
 
     if (auto it = node.find("components"); it != node.end() && it->is_array()) {
@@ -150,7 +150,7 @@ std::unique_ptr<GameObject> SceneBuilder::Build(const Json& node, LoadContext& c
             if (type->readFields) type->readFields(*comp, c, ctx);
             if (auto* b = dynamic_cast<Behaviour*>(comp.get()))
                 if (auto e = c.find("enabled"); e != c.end() && e->is_boolean()) b->enabled_ = e->get<bool>();
-            go->Attach(std::move(comp), type->hooks);
+            go->Attach(std::move(comp), type->hooks, type->updateOrder);
         }
     }
     if (auto it = node.find("children"); it != node.end() && it->is_array()) {

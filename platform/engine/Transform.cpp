@@ -1,5 +1,8 @@
 #include "platform/engine/Transform.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 
@@ -32,7 +35,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
         Transform* p = parent();
-        localScale_ = p ? Div(worldScale, p->lossyScale()) : worldScale;
+        SetLocalScale(p ? Div(worldScale, p->lossyScale()) : worldScale);
     }
 }
 
@@ -72,35 +75,70 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
     return false;
 }
 
-Vector3 Transform::position() const {
-    Transform* p = parent();
-    return p ? p->TransformPoint(localPosition_) : localPosition_;
+void Transform::MarkWorldDirty() {
+    if (worldDirty_) return;
+    worldDirty_ = true;
+    for (const auto& child : gameObject().children_) {
+        Transform& t = *child->transform_;
+        if (!t.worldDirty_) t.MarkWorldDirty();
+    }
+}
+
+void Transform::Recompute() const {
+    // The same operations, in the same order, as composing the parents on every call did;
+    // turning by the identity (exact, but for the sign of a zero) is skipped.
+    auto fromParent = [](const Transform& t) {
+        if (const GameObject* parentObject = t.gameObject().parent_) {
+            const WorldValues& up = parentObject->transform_->world_;
+            // The parent's TransformPoint of the local position.
+            const Vector3 scaled = Mul(up.lossyScale, t.localPosition_);
+            const Vector3 turned = up.unrotated ? scaled : up.rotation * scaled;
+            t.world_.position = {up.position.x + turned.x, up.position.y + turned.y, up.position.z + turned.z};
+            t.world_.rotation = up.unrotated ? t.localRotation_ : up.rotation * t.localRotation_;
+            t.world_.lossyScale = Mul(up.lossyScale, t.localScale_);
+        } else {
+            t.world_.position = t.localPosition_;
+            t.world_.rotation = t.localRotation_;
+            t.world_.lossyScale = t.localScale_;
+        }
+        // r == (0, 0, 0, 1) compared as floats (either sign of zero), on the bits.
+        const Quaternion& r = t.world_.rotation;
+        const uint32_t xyz = std::bit_cast<uint32_t>(r.x) | std::bit_cast<uint32_t>(r.y) | std::bit_cast<uint32_t>(r.z);
+        t.world_.unrotated = (xyz & 0x7fffffffu) == 0 && std::bit_cast<uint32_t>(r.w) == 0x3f800000u;
+        t.worldDirty_ = false;
+    };
+    // This transform and its out-of-date ancestors, brought up to date from the top down.
+    constexpr int kChain = 32;
+    const Transform* chain[kChain];
+    int length = 0;
+    for (const Transform* t = this;;) {
+        chain[length++] = t;
+        const GameObject* parentObject = t->gameObject().parent_;
+        if (!parentObject || !parentObject->transform_->worldDirty_) break;
+        if (length == kChain) {  // a deeper chain: the part above is brought up to date first
+            parentObject->transform_->Recompute();
+            break;
+        }
+        t = parentObject->transform_;
+    }
+    while (length > 0) fromParent(*chain[--length]);
 }
 
 void Transform::SetPosition(const Vector3& world) {
     Transform* p = parent();
-    localPosition_ = p ? p->InverseTransformPoint(world) : world;
-}
-
-Quaternion Transform::rotation() const {
-    Transform* p = parent();
-    return p ? p->rotation() * localRotation_ : localRotation_;
+    SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
 }
 
 void Transform::SetRotation(const Quaternion& world) {
     Transform* p = parent();
-    localRotation_ = p ? Quaternion::Inverse(p->rotation()) * world : world;
-}
-
-Vector3 Transform::lossyScale() const {
-    Transform* p = parent();
-    return p ? Mul(p->lossyScale(), localScale_) : localScale_;
+    SetLocalRotation(p ? Quaternion::Inverse(p->rotation()) * world : world);
 }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
-    Vector3 p = rotation() * Mul(lossyScale(), local);
-    Vector3 origin = position();
-    return {origin.x + p.x, origin.y + p.y, origin.z + p.z};
+    const WorldValues& w = Cached();
+    const Vector3 scaled = Mul(w.lossyScale, local);
+    const Vector3 p = w.unrotated ? scaled : w.rotation * scaled;
+    return {w.position.x + p.x, w.position.y + p.y, w.position.z + p.z};
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {

@@ -28,30 +28,59 @@ public:
     bool IsChildOf(const Transform& ancestor) const;
 
     const Vector3& localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+    void SetLocalPosition(const Vector3& p) {
+        localPosition_ = p;
+        MarkWorldDirty();
+    }
     const Quaternion& localRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quaternion& q) { localRotation_ = q; }
+    void SetLocalRotation(const Quaternion& q) {
+        localRotation_ = q;
+        MarkWorldDirty();
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void SetLocalEulerAngles(const Vector3& e) { localRotation_ = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Quaternion::Euler(e)); }
     const Vector3& localScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+    void SetLocalScale(const Vector3& s) {
+        localScale_ = s;
+        MarkWorldDirty();
+    }
 
-    Vector3 position() const;
+    // The world values are kept and recomputed only after a local value of this transform or
+    // of a parent changed, or the object moved in the hierarchy.
+    Vector3 position() const { return Cached().position; }
     void SetPosition(const Vector3& p);
-    Quaternion rotation() const;
+    Quaternion rotation() const { return Cached().rotation; }
     void SetRotation(const Quaternion& q);
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     void SetEulerAngles(const Vector3& e) { SetRotation(Quaternion::Euler(e)); }
     // The product of the local scales up to the root.
-    Vector3 lossyScale() const;
+    Vector3 lossyScale() const { return Cached().lossyScale; }
 
     Vector3 TransformPoint(const Vector3& local) const;
     Vector3 InverseTransformPoint(const Vector3& world) const;
 
+    // Marks the world values of this transform and its descendants as out of date (a parent
+    // that is out of date has only out-of-date descendants, so the walk stops there).
+    void MarkWorldDirty();
+
 private:
+    struct WorldValues {
+        Vector3 position{0, 0, 0};
+        Quaternion rotation = Quaternion::identity();
+        Vector3 lossyScale{1, 1, 1};
+        bool unrotated = true;  // rotation is exactly the identity: points need no turning
+    };
+    const WorldValues& Cached() const {
+        if (worldDirty_) Recompute();
+        return world_;
+    }
+    void Recompute() const;
+
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_ = Quaternion::identity();
     Vector3 localScale_{1, 1, 1};
+    mutable WorldValues world_;
+    mutable bool worldDirty_ = true;
 };
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "platform/engine/MethodName.h"
+
 namespace engine {
 namespace {
 struct Tables {
@@ -27,6 +29,8 @@ const TypeInfo& TypeRegistry::Add(TypeInfo info) {
         throw std::logic_error("two component types share the name \"" + info.name + "\"");
     auto owned = std::make_unique<TypeInfo>(std::move(info));
     TypeInfo* p = owned.get();
+    p->index = static_cast<int>(t.types.size());
+    for (MethodInfo& m : p->methods) m.id = MethodName::Intern(m.name);
     t.types.push_back(std::move(owned));
     t.byName[p->name] = p;
     t.byType.emplace(p->type, p);
@@ -39,6 +43,8 @@ const TypeInfo* TypeRegistry::Find(std::string_view name) {
     return it == m.end() ? nullptr : it->second;
 }
 
+std::size_t TypeRegistry::count() { return tables().types.size(); }
+
 const TypeInfo* TypeRegistry::Find(std::type_index type) {
     auto& m = tables().byType;
     auto it = m.find(type);
@@ -46,8 +52,17 @@ const TypeInfo* TypeRegistry::Find(std::type_index type) {
 }
 
 const TypeInfo* TypeInfo::base() const {
-    return baseType == type ? nullptr : TypeRegistry::Find(baseType);
+    // A base registered later than this type is found on a later call; a root type (its own
+    // base) has none.
+    if (resolvedBase || baseLookedUpAt == TypeRegistry::count()) return resolvedBase;
+    baseLookedUpAt = TypeRegistry::count();
+    if (baseType != type) resolvedBase = TypeRegistry::Find(baseType);
+    return resolvedBase;
 }
+
+const TypeInfo* FindTypeInfo(std::type_index type) { return TypeRegistry::Find(type); }
+
+bool TypeIsA(const TypeInfo& type, const TypeInfo& base) { return type.IsA(base); }
 
 bool TypeInfo::IsA(const TypeInfo& other) const {
     for (const TypeInfo* t = this; t; t = t->base())
@@ -60,6 +75,23 @@ const MethodInfo* TypeInfo::FindMethod(std::string_view methodName) const {
         for (const MethodInfo& m : t->methods)
             if (m.name == methodName) return &m;
     return nullptr;
+}
+
+const MethodInfo* TypeInfo::FindMethod(uint32_t methodId) const {
+    if (methodId == 0) return nullptr;
+    const std::size_t registered = TypeRegistry::count();
+    if (methodId == lastMethodId && lastMethodAt == registered) return lastMethod;
+    const MethodInfo* found = nullptr;
+    for (const TypeInfo* t = this; t && !found; t = t->base())
+        for (const MethodInfo& m : t->methods)
+            if (m.id == methodId) {
+                found = &m;
+                break;
+            }
+    lastMethodId = methodId;
+    lastMethod = found;
+    lastMethodAt = registered;
+    return found;
 }
 
 }  // namespace engine

@@ -19,6 +19,7 @@ class ScriptDataContext;
 struct MethodInfo {
     std::string name;
     std::function<void(Component&)> call;
+    uint32_t id = 0;  // MethodName id of `name`, set at registration
 };
 
 // What the engine knows of a component type: its name, base, how to make one, how to read
@@ -35,11 +36,25 @@ struct TypeInfo {
     // Fills the fields from bundle script data (ScriptDataCodec.h); empty without a field list.
     std::function<void(Component&, const Json&, ScriptDataContext&)> readScriptFields;
     std::vector<MethodInfo> methods;
+    // Steps in Update/LateUpdate before higher values (the type's `UpdateOrder`, default 0).
+    int updateOrder = 0;
+    // Dense number of the type in the registry (per-type component lists).
+    int index = -1;
+    mutable const TypeInfo* resolvedBase = nullptr;
+    // Number of registered types when the base was last looked up: an unregistered base is
+    // looked up again only after more types were registered.
+    mutable std::size_t baseLookedUpAt = 0;
+    // The last operation looked up by id (a message sent every frame finds it at once), valid
+    // while no type was registered since.
+    mutable uint32_t lastMethodId = 0;
+    mutable const MethodInfo* lastMethod = nullptr;
+    mutable std::size_t lastMethodAt = 0;
 
     const TypeInfo* base() const;
     bool IsA(const TypeInfo& other) const;
     // This type's operation of that name, else its nearest base's.
     const MethodInfo* FindMethod(std::string_view name) const;
+    const MethodInfo* FindMethod(uint32_t methodId) const;
 };
 
 // The component types scenes and templates can name. Every library registers its own types
@@ -50,6 +65,7 @@ class TypeRegistry {
 public:
     static const TypeInfo* Find(std::string_view name);
     static const TypeInfo* Find(std::type_index type);
+    static std::size_t count();
 
     // Defined in TypeRegistration.h, which brings the field codecs: only registration
     // functions include it.

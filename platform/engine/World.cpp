@@ -8,6 +8,7 @@
 #include "platform/engine/JsonParser.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/RenderSettings.h"
+#include "platform/engine/MethodName.h"
 #include "platform/engine/SceneBuilder.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Time.h"
@@ -26,6 +27,7 @@ void SetSceneRecursive(GameObject& go, Scene* scene, void (*set)(GameObject&, Sc
 World::World(WorldOptions options) : options_(std::move(options)) {
     if (s_current) Log::Error("a second world was made while one exists; the new one becomes current");
     s_current = this;
+    NoteHierarchyChanged();
     Template::ClearCache();
     EngineServices::Start(options_.services);
     scenes_.push_back(std::make_unique<Scene>("Untitled"));
@@ -33,16 +35,12 @@ World::World(WorldOptions options) : options_(std::move(options)) {
 }
 
 World::~World() {
-    for (auto& scene : scenes_) {
-        auto roots = scene->GetRootGameObjects();
-        for (GameObject* root : roots) DestroyTree(*root);
-    }
-    if (keptScene_)
-        for (GameObject* root : keptScene_->GetRootGameObjects()) DestroyTree(*root);
+    if (!quit_) DestroyEverything();
     routines_.Clear();
-    graveyard_.clear();
+    FreeDead();
     scenes_.clear();
     keptScene_.reset();
+    ComponentIndex::Compact();
     if (!quit_) EngineServices::Shutdown();
     if (s_current == this) s_current = nullptr;
 }
@@ -55,10 +53,10 @@ bool World::exists() { return s_current != nullptr; }
 void World::Step() {
     EngineServices::BeginFrame(options_.frameStep);  // clocks, input, main-thread queue
     RunStarts();
-    RunFrameHook(updates_, &Behaviour::Update);
-    routines_.Step(Time::frameCount(), Time::time(), Time::realtimeSinceStartup());
+    RunFrameHook(updates_, addedUpdates_, LifecycleEvent::Update);
+    routines_.Step(Time::frameCount(), Time::timeAsDouble(), Time::realtimeSinceStartupAsDouble());
     RunDelayedCalls();
-    RunFrameHook(lateUpdates_, &Behaviour::LateUpdate);
+    RunFrameHook(lateUpdates_, addedLateUpdates_, LifecycleEvent::LateUpdate);
     EndOfFrame();
     EngineServices::EndFrame();  // changed preferences are written when due
 }
@@ -79,96 +77,162 @@ bool World::RunUntil(const std::function<bool()>& done, int maxFrames) {
     return false;
 }
 
-void World::RunStarts() {
-    const int64_t frame = Time::frameCount();
-    std::vector<PendingStart> due;
-    std::vector<PendingStart> later;
-    for (PendingStart& p : pendingStarts_) (p.frame < frame ? due : later).push_back(std::move(p));
-    pendingStarts_ = std::move(later);
-    for (PendingStart& p : due) {
-        Behaviour* b = p.behaviour.get();
-        if (!b || b->started_ || !b->isActiveAndEnabled()) continue;
-        b->started_ = true;
-        b->Start();
+void World::Dispatch(Behaviour& b, LifecycleEvent event, bool flag) {
+    if (observer_) observer_(b, event);
+    switch (event) {
+        case LifecycleEvent::Awake: b.Awake(); break;
+        case LifecycleEvent::OnEnable: b.OnEnable(); break;
+        case LifecycleEvent::Start: b.Start(); break;
+        case LifecycleEvent::Update: b.Update(); break;
+        case LifecycleEvent::LateUpdate: b.LateUpdate(); break;
+        case LifecycleEvent::OnDisable: b.OnDisable(); break;
+        case LifecycleEvent::OnDestroy: b.OnDestroy(); break;
+        case LifecycleEvent::OnApplicationPause: b.OnApplicationPause(flag); break;
+        case LifecycleEvent::OnApplicationFocus: b.OnApplicationFocus(flag); break;
+        case LifecycleEvent::OnApplicationQuit: b.OnApplicationQuit(); break;
     }
 }
 
-void World::RunFrameHook(std::vector<Ref<Behaviour>>& list, void (Behaviour::*hook)()) {
+void World::RunStarts() {
+    if (pendingStarts_.empty()) return;
+    const int64_t frame = Time::frameCount();
+    // Starts enabled during this frame (also by a Start) wait for the next one.
+    startsDue_.swap(pendingStarts_);
+    for (const PendingStart& p : startsDue_) {
+        if (p.frame >= frame) {
+            pendingStarts_.push_back(p);
+            continue;
+        }
+        Behaviour* b = p.behaviour.get();
+        if (!b || b->started_ || !b->isActiveAndEnabled()) continue;
+        b->started_ = true;
+        Dispatch(*b, LifecycleEvent::Start);
+    }
+    startsDue_.clear();
+}
+
+void World::MergeStepped(std::vector<Stepped>& list, std::vector<Stepped>& added) {
+    for (Stepped& s : added) {
+        if (list.empty() || list.back().order <= s.order) {
+            list.push_back(std::move(s));
+            continue;
+        }
+        auto at = std::upper_bound(list.begin(), list.end(), s.order,
+                                   [](int order, const Stepped& e) { return order < e.order; });
+        list.insert(at, std::move(s));
+    }
+    added.clear();
+}
+
+void World::RunFrameHook(std::vector<Stepped>& list, std::vector<Stepped>& added, LifecycleEvent hook) {
+    if (!added.empty()) MergeStepped(list, added);
     const size_t count = list.size();
+    // Without an observer the hook is called directly: the same call Dispatch would make.
+    const bool direct = !observer_;
     for (size_t i = 0; i < count; ++i) {
-        Behaviour* b = list[i].get();
-        if (b && b->started_ && b->enabled_ && b->gameObject().activeInHierarchy()) (b->*hook)();
+        Behaviour* b = list[i].behaviour.get();
+        if (!b || !b->started_ || !b->enabled_ || !b->gameObject().activeInHierarchy()) continue;
+        if (!direct)
+            Dispatch(*b, hook);
+        else if (hook == LifecycleEvent::Update)
+            b->Update();
+        else
+            b->LateUpdate();
     }
 }
 
 void World::RunDelayedCalls() {
-    const double now = Time::time();
+    if (delayedCalls_.empty()) return;
+    const double now = Time::timeAsDouble();
     const size_t count = delayedCalls_.size();
+    bool finished = false;
     for (size_t i = 0; i < count; ++i) {
+        // Read by index each time: a call may schedule another and move the list.
         if (delayedCalls_[i].due > now || !delayedCalls_[i].target) continue;
         Ref<Behaviour> target = delayedCalls_[i].target;
-        std::string method = delayedCalls_[i].method;
-        if (delayedCalls_[i].rate >= 0) delayedCalls_[i].due += std::max(delayedCalls_[i].rate, options_.frameStep);
-        else delayedCalls_[i].target = nullptr;
-        const TypeInfo* type = target->typeInfo();
-        const MethodInfo* m = type ? type->FindMethod(method) : nullptr;
-        if (!m) {
-            Log::Error("no operation '" + method + "' to call on " + target->name());
+        const MethodInfo* call = delayedCalls_[i].call;
+        const uint32_t method = delayedCalls_[i].method;
+        if (delayedCalls_[i].rate >= 0) {
+            delayedCalls_[i].due += std::max(delayedCalls_[i].rate, static_cast<double>(options_.frameStep));
+        } else {
+            delayedCalls_[i].target = nullptr;
+            finished = true;
+        }
+        if (!call) {
+            Log::Error("no operation '" + MethodName::Text(method) + "' to call on " + target->name());
             continue;
         }
-        m->call(*target);
+        call->call(*target);
     }
-    std::erase_if(delayedCalls_, [](const DelayedCall& c) { return !c.target; });
+    if (finished) std::erase_if(delayedCalls_, [](const DelayedCall& c) { return !c.target; });
 }
 
 void World::EndOfFrame() {
-    const double now = Time::time();
-    std::vector<Ref<Object>> due;
-    std::erase_if(pendingDestroys_, [&](const PendingDestroy& d) {
-        if (d.due > now) return false;
-        due.push_back(d.object);
-        return true;
-    });
-    for (const Ref<Object>& ref : due)
-        if (Object* o = ref.get()) DestroyImmediate(*o);
-    graveyard_.clear();
+    if (!pendingDestroys_.empty()) {
+        const double now = Time::timeAsDouble();
+        destroysDue_.clear();
+        std::erase_if(pendingDestroys_, [&](const PendingDestroy& d) {
+            if (d.due > now) return false;
+            destroysDue_.push_back(d.object);
+            return true;
+        });
+        for (const Ref<Object>& ref : destroysDue_)
+            if (Object* o = ref.get()) DestroyImmediate(*o);
+        destroysDue_.clear();
+    }
+    FreeDead();
 
     if (requestedLoad_) {
         auto [name, mode] = *requestedLoad_;
         requestedLoad_.reset();
         LoadSceneNow(name, mode);
-        graveyard_.clear();
+        FreeDead();
     }
-    auto dead = [](const Ref<Behaviour>& r) { return !r; };
-    std::erase_if(behaviours_, dead);
-    std::erase_if(updates_, dead);
-    std::erase_if(lateUpdates_, dead);
+    if (listsDirty_) {
+        auto dead = [](const Ref<Behaviour>& r) { return !r; };
+        auto deadStep = [](const Stepped& s) { return !s.behaviour; };
+        std::erase_if(behaviours_, dead);
+        std::erase_if(updates_, deadStep);
+        std::erase_if(lateUpdates_, deadStep);
+        std::erase_if(addedUpdates_, deadStep);
+        std::erase_if(addedLateUpdates_, deadStep);
+        std::erase_if(pendingStarts_, [](const PendingStart& p) { return !p.behaviour; });
+        listsDirty_ = false;
+    }
+    ComponentIndex::Compact();
+}
+
+void World::FreeDead() {
+    // Objects first: a destroyed object may still name its unloaded scene.
+    if (!graveyard_.empty()) graveyard_.clear();
+    if (!deadScenes_.empty()) deadScenes_.clear();
 }
 
 // --- life cycle ---
 
-void World::OnComponentAttached(Component& component, uint8_t hooks) {
+void World::OnComponentAttached(Component& component, uint8_t hooks, int updateOrder) {
     auto* b = dynamic_cast<Behaviour*>(&component);
     if (!b) return;
+    b->updateOrder_ = updateOrder;
     behaviours_.emplace_back(b);
-    if (hooks & Behaviour::kUpdate) updates_.emplace_back(b);
-    if (hooks & Behaviour::kLateUpdate) lateUpdates_.emplace_back(b);
+    if (hooks & Behaviour::kUpdate) addedUpdates_.push_back({b, updateOrder});
+    if (hooks & Behaviour::kLateUpdate) addedLateUpdates_.push_back({b, updateOrder});
     if (!component.gameObject().activeInHierarchy()) return;
     Ref<Behaviour> ref = b;
     b->awoken_ = true;
-    b->Awake();
+    Dispatch(*b, LifecycleEvent::Awake);
     if (ref && b->enabled_ && b->gameObject().activeInHierarchy() && !b->onEnableCalled_) CallEnable(*b);
 }
 
 void World::CallEnable(Behaviour& b) {
     b.onEnableCalled_ = true;
     if (!b.started_) pendingStarts_.push_back({&b, Time::frameCount()});
-    b.OnEnable();
+    Dispatch(b, LifecycleEvent::OnEnable);
 }
 
 void World::CallDisable(Behaviour& b) {
     b.onEnableCalled_ = false;
-    b.OnDisable();
+    Dispatch(b, LifecycleEvent::OnDisable);
 }
 
 void World::SetBehaviourEnabled(Behaviour& b, bool enabled) {
@@ -191,20 +255,24 @@ void World::RefreshActive(GameObject& go) {
     };
     bool parentActive = go.parent_ ? go.parent_->activeInHierarchy_ : go.scene_ != nullptr;
     update(update, go, parentActive);
+    if (changed.empty()) return;
+    NoteHierarchyChanged();
 
+    std::vector<Ref<Behaviour>> behaviours;
     for (const Ref<GameObject>& ref : changed) {
         GameObject* g = ref.get();
         if (!g) continue;
-        std::vector<Ref<Behaviour>> behaviours;
+        behaviours.clear();
         for (const auto& c : g->components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->destroyed()) behaviours.emplace_back(b);
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->dying_) behaviours.emplace_back(b);
         for (const Ref<Behaviour>& bref : behaviours) {
             Behaviour* b = bref.get();
-            if (!b) continue;
+            // A hook earlier in this walk may have changed the object's state again.
+            if (!b || b->dying_) continue;
             if (g->activeInHierarchy_) {
                 if (!b->awoken_) {
                     b->awoken_ = true;
-                    b->Awake();
+                    Dispatch(*b, LifecycleEvent::Awake);
                 }
                 if (bref && b->enabled_ && g->activeInHierarchy_ && !b->onEnableCalled_) CallEnable(*b);
             } else {
@@ -218,7 +286,7 @@ void World::RefreshActive(GameObject& go) {
 // --- destruction ---
 
 void World::Destroy(Object& object, float delay) {
-    pendingDestroys_.push_back({&object, Time::time() + std::max(0.0f, delay)});
+    pendingDestroys_.push_back({&object, Time::timeAsDouble() + std::max(0.0f, delay)});
 }
 
 void World::DestroyImmediate(Object& object) {
@@ -228,46 +296,68 @@ void World::DestroyImmediate(Object& object) {
     else if (auto* c = dynamic_cast<Component*>(&object)) DestroyComponent(*c);
 }
 
+void World::ReleaseComponent(Component& component) {
+    ComponentIndex::Remove(component);
+    ObjectSlots::Release(component);
+}
+
 void World::DestroyTree(GameObject& go) {
     if (go.dying_ || go.destroyed()) return;
+    // Everything in the tree is marked dying and listed before the first call, so that a hook
+    // destroying a part of it (a sibling, a child) neither skips nor repeats a call: the part
+    // goes through the same passes. Objects and components added to the tree by the hooks
+    // are collected in a further round. Memory stays until the end of the frame, so the raw
+    // pointers stay valid.
     std::vector<GameObject*> tree;
+    std::vector<Behaviour*> behaviours;
     auto collect = [&](auto& self, GameObject& g) -> void {
-        g.dying_ = true;
-        tree.push_back(&g);
+        if (!g.dying_) {
+            g.dying_ = true;
+            tree.push_back(&g);
+        }
+        for (const auto& c : g.components_) {
+            if (c->dying_) continue;
+            c->dying_ = true;
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours.push_back(b);
+        }
         for (const auto& child : g.children_) self(self, *child);
     };
+    size_t done = 0;
     collect(collect, go);
-    // Memory stays until the end of the frame, so the raw pointers above stay valid.
-    auto forEachBehaviour = [&](auto&& fn) {
-        for (GameObject* g : tree)
-            for (size_t i = 0; i < g->components_.size(); ++i)
-                if (auto* b = dynamic_cast<Behaviour*>(g->components_[i].get()); b && !b->destroyed()) fn(*b);
-    };
-    forEachBehaviour([&](Behaviour& b) {
-        if (b.onEnableCalled_) CallDisable(b);
-        routines_.StopAll(b);
-        CancelInvoke(b, std::nullopt);
-    });
-    forEachBehaviour([&](Behaviour& b) {
-        if (b.awoken_) b.OnDestroy();
-    });
+    while (done < behaviours.size()) {
+        const size_t end = behaviours.size();
+        for (size_t i = done; i < end; ++i) {
+            Behaviour& b = *behaviours[i];
+            if (b.onEnableCalled_) CallDisable(b);
+            routines_.StopAll(b);
+            CancelInvoke(b, std::nullopt);
+        }
+        for (size_t i = done; i < end; ++i)
+            if (behaviours[i]->awoken_) Dispatch(*behaviours[i], LifecycleEvent::OnDestroy);
+        done = end;
+        collect(collect, go);
+    }
     for (GameObject* g : tree) {
         g->activeInHierarchy_ = false;
-        for (const auto& c : g->components_) ObjectSlots::Release(*c);
+        for (const auto& c : g->components_) ReleaseComponent(*c);
         ObjectSlots::Release(*g);
     }
+    listsDirty_ = true;
     if (std::unique_ptr<GameObject> owned = Detach(go)) graveyard_.push_back(std::move(owned));
 }
 
 void World::DestroyComponent(Component& component) {
+    if (component.dying_ || component.destroyed()) return;
+    component.dying_ = true;
     if (auto* b = dynamic_cast<Behaviour*>(&component)) {
         if (b->onEnableCalled_) CallDisable(*b);
         routines_.StopAll(*b);
         CancelInvoke(*b, std::nullopt);
-        if (b->awoken_ && !b->destroyed()) b->OnDestroy();
+        if (b->awoken_) Dispatch(*b, LifecycleEvent::OnDestroy);
+        listsDirty_ = true;
     }
-    if (component.destroyed()) return;
-    ObjectSlots::Release(component);
+    if (component.destroyed()) return;  // its object was destroyed by one of the hooks
+    ReleaseComponent(component);
     auto& list = component.gameObject().components_;
     for (auto it = list.begin(); it != list.end(); ++it)
         if (it->get() == &component) {
@@ -277,9 +367,28 @@ void World::DestroyComponent(Component& component) {
         }
 }
 
+void World::DestroyEverything() {
+    // Hooks may make new objects while the old ones go; those go too, within reason.
+    for (int round = 0; round < 100; ++round) {
+        bool any = false;
+        auto destroyRoots = [&](Scene& scene) {
+            for (GameObject* root : scene.GetRootGameObjects())
+                if (!root->dying_) {
+                    any = true;
+                    DestroyTree(*root);
+                }
+        };
+        for (size_t i = 0; i < scenes_.size(); ++i) destroyRoots(*scenes_[i]);
+        if (keptScene_) destroyRoots(*keptScene_);
+        if (!any) return;
+    }
+    Log::Error("objects kept being made while the world was torn down");
+}
+
 // --- hierarchy ---
 
 std::unique_ptr<GameObject> World::Detach(GameObject& go) {
+    NoteHierarchyChanged();
     std::vector<std::unique_ptr<GameObject>>* list = nullptr;
     if (go.parent_) list = &go.parent_->children_;
     else if (go.scene_) list = &go.scene_->roots_;
@@ -300,11 +409,12 @@ void World::AddRoot(std::unique_ptr<GameObject> go, Scene* scene) {
     GameObject& g = *go;
     SetSceneRecursive(g, scene, [](GameObject& o, Scene* s) { o.scene_ = s; });
     scene->roots_.push_back(std::move(go));
+    NoteHierarchyChanged();
     RefreshActive(g);
 }
 
 void World::Reparent(GameObject& go, GameObject* parent) {
-    if (parent == go.parent_) return;
+    if (parent == go.parent_ || go.dying_) return;
     if (parent && parent->transform().IsChildOf(go.transform())) {
         Log::Error("cannot move " + go.name() + " under its own descendant " + parent->name());
         return;
@@ -319,6 +429,7 @@ void World::Reparent(GameObject& go, GameObject* parent) {
     } else {
         scene->roots_.push_back(std::move(owned));
     }
+    go.transform().MarkWorldDirty();
     RefreshActive(go);
 }
 
@@ -337,6 +448,7 @@ void World::MoveSibling(GameObject& go, int index) {
     std::unique_ptr<GameObject> owned = std::move(list[from]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + to, std::move(owned));
+    NoteHierarchyChanged();
 }
 
 void World::DontDestroyOnLoad(GameObject& go) {
@@ -364,6 +476,8 @@ GameObject* World::Instantiate(const Json& tree, std::string_view source, Transf
         SetSceneRecursive(*raw, scene, [](GameObject& o, Scene* s) { o.scene_ = s; });
         raw->parent_ = &parent->gameObject();
         parent->gameObject().children_.push_back(std::move(root));
+        raw->transform().MarkWorldDirty();
+        NoteHierarchyChanged();
         RefreshActive(*raw);
     } else {
         AddRoot(std::move(root), nullptr);
@@ -419,20 +533,32 @@ Scene* World::LoadSceneFromJson(std::string_view name, const Json& scene, LoadSc
         Ref<GameObject> ref = g;
         if (ref) RefreshActive(*g);
     }
-    auto listeners = sceneLoaded_;
-    for (auto& listener : listeners) listener(*loaded, mode);
+    NoteHierarchyChanged();
+    RaiseSceneLoaded(*loaded, mode);
     return loaded;
 }
 
 void World::UnloadAllBut(Scene* keep) {
-    for (auto& scene : scenes_) {
-        if (scene.get() == keep) continue;
-        for (GameObject* root : scene->GetRootGameObjects()) DestroyTree(*root);
+    // Objects made by the hooks of the dying ones (in the scene being unloaded) go as well.
+    for (int round = 0; round < 100; ++round) {
+        bool any = false;
+        for (size_t i = 0; i < scenes_.size(); ++i) {
+            if (scenes_[i].get() == keep) continue;
+            for (GameObject* root : scenes_[i]->GetRootGameObjects())
+                if (!root->dying_) {
+                    any = true;
+                    DestroyTree(*root);
+                }
+        }
+        if (!any) break;
     }
-    // The destroyed objects move to the graveyard; their scenes can go now.
-    std::erase_if(scenes_, [&](const std::unique_ptr<Scene>& s) {
+    // The destroyed objects are in the graveyard and may still name their scene: the scenes
+    // are freed with them at the end of the frame.
+    std::erase_if(scenes_, [&](std::unique_ptr<Scene>& s) {
         if (s.get() == keep) return false;
         for (auto& root : s->roots_) graveyard_.push_back(std::move(root));
+        s->roots_.clear();
+        deadScenes_.push_back(std::move(s));
         return true;
     });
     activeScene_ = keep;
@@ -442,48 +568,78 @@ void World::RequestSceneLoad(std::string_view name, LoadSceneMode mode) {
     requestedLoad_ = std::make_pair(std::string(name), mode);
 }
 
-void World::AddSceneLoadedListener(std::function<void(Scene&, LoadSceneMode)> listener) {
-    sceneLoaded_.push_back(std::move(listener));
+World::ListenerId World::AddSceneLoadedListener(SceneLoadedListener listener, const Object* owner) {
+    const ListenerId id = nextListenerId_++;
+    sceneLoaded_.push_back({id, std::move(listener), Ref<Object>(const_cast<Object*>(owner)), owner != nullptr});
+    return id;
+}
+
+void World::RemoveSceneLoadedListener(ListenerId id) {
+    for (SceneLoadedEntry& e : sceneLoaded_)
+        if (e.id == id) e.listener = nullptr;
+}
+
+void World::RaiseSceneLoaded(Scene& scene, LoadSceneMode mode) {
+    std::erase_if(sceneLoaded_, [](const SceneLoadedEntry& e) { return !e.listener || (e.owned && !e.owner); });
+    const ListenerId last = nextListenerId_;
+    for (size_t i = 0; i < sceneLoaded_.size(); ++i) {
+        if (sceneLoaded_[i].id >= last) break;  // added during this raise
+        if (!sceneLoaded_[i].listener || (sceneLoaded_[i].owned && !sceneLoaded_[i].owner)) continue;
+        // A copy: the listener may add or remove listeners and move the list.
+        SceneLoadedListener call = sceneLoaded_[i].listener;
+        call(scene, mode);
+    }
 }
 
 // --- delayed calls and application events ---
 
 void World::Invoke(Behaviour& target, std::string_view method, float delay, float rate) {
-    delayedCalls_.push_back({&target, std::string(method), Time::time() + std::max(0.0f, delay), rate});
+    // The name is resolved here, once; the call is looked up again only when due.
+    const uint32_t id = MethodName::Intern(method);
+    const TypeInfo* type = target.typeInfo();
+    const MethodInfo* call = type ? type->FindMethod(id) : nullptr;
+    delayedCalls_.push_back({&target, id, call, Time::timeAsDouble() + std::max(0.0f, delay), rate});
 }
 
 void World::CancelInvoke(const Behaviour& target, std::optional<std::string_view> method) {
+    const uint32_t id = method ? MethodName::Lookup(*method) : 0;
+    if (method && id == 0) return;
     for (DelayedCall& c : delayedCalls_)
-        if (c.target == &target && (!method || c.method == *method)) c.target = nullptr;
+        if (c.target == &target && (!method || c.method == id)) c.target = nullptr;
 }
 
 bool World::IsInvoking(const Behaviour& target, std::optional<std::string_view> method) const {
+    const uint32_t id = method ? MethodName::Lookup(*method) : 0;
+    if (method && id == 0) return false;
     for (const DelayedCall& c : delayedCalls_)
-        if (c.target == &target && (!method || c.method == *method)) return true;
+        if (c.target == &target && (!method || c.method == id)) return true;
     return false;
 }
 
-void World::DispatchToAll(const std::function<void(Behaviour&)>& call) {
+void World::DispatchToAll(LifecycleEvent event, bool flag) {
     std::vector<Ref<Behaviour>> targets = behaviours_;
     for (const Ref<Behaviour>& ref : targets)
-        if (Behaviour* b = ref.get(); b && b->isActiveAndEnabled()) call(*b);
+        if (Behaviour* b = ref.get(); b && b->isActiveAndEnabled()) Dispatch(*b, event, flag);
 }
 
 void World::NotifyPause(bool paused) {
-    DispatchToAll([paused](Behaviour& b) { b.OnApplicationPause(paused); });
+    DispatchToAll(LifecycleEvent::OnApplicationPause, paused);
     if (paused) EngineServices::Pause();
 }
 
 void World::NotifyFocus(bool focused) {
     Application::SetFocused(focused);
-    DispatchToAll([focused](Behaviour& b) { b.OnApplicationFocus(focused); });
+    DispatchToAll(LifecycleEvent::OnApplicationFocus, focused);
 }
 
 void World::Quit() {
     if (quit_) return;
-    DispatchToAll([](Behaviour& b) { b.OnApplicationQuit(); });
-    EngineServices::Shutdown();
     quit_ = true;
+    DispatchToAll(LifecycleEvent::OnApplicationQuit);
+    DestroyEverything();
+    routines_.Clear();
+    FreeDead();
+    EngineServices::Shutdown();
 }
 
 void DontDestroyOnLoad(GameObject* go) {

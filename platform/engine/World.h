@@ -9,6 +9,7 @@
 
 #include "platform/engine/EngineServices.h"
 #include "platform/engine/JsonFwd.h"
+#include "platform/engine/LifecycleEvent.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/RoutineScheduler.h"
 #include "platform/engine/Scene.h"
@@ -20,6 +21,7 @@ class Component;
 class GameObject;
 class Template;
 class Transform;
+struct MethodInfo;
 
 struct WorldOptions {
     ServicesOptions services;
@@ -55,14 +57,36 @@ public:
 
     Scene* activeScene() const { return activeScene_; }
     const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }
-    void AddSceneLoadedListener(std::function<void(Scene&, LoadSceneMode)> listener);
+
+    using SceneLoadedListener = std::function<void(Scene&, LoadSceneMode)>;
+    using ListenerId = uint64_t;
+    // Called after each scene load, in the order added. With an owner (an engine object) the
+    // listener belongs to it: once the owner is destroyed it is dropped, never called. One
+    // removed during a load is not called any more; one added meanwhile runs from the next.
+    ListenerId AddSceneLoadedListener(SceneLoadedListener listener, const Object* owner = nullptr);
+    void RemoveSceneLoadedListener(ListenerId id);
 
     // Application events, dispatched to every behaviour whose object is active.
     void NotifyPause(bool paused);
     void NotifyFocus(bool focused);
-    // Calls OnApplicationQuit on every active behaviour, then shuts the services down
-    // (preferences saved). The world must not be stepped afterwards.
+    // The quit path: OnApplicationQuit on every active behaviour, then every object is
+    // destroyed (OnDisable, OnDestroy) while the services still run (isPlaying() is true,
+    // preferences set there are saved), then the services shut down. The world must not be
+    // stepped afterwards.
     void Quit();
+
+    // Every life-cycle call goes through here (see LifecycleEvent). `flag` is the argument of
+    // OnApplicationPause/OnApplicationFocus.
+    void Dispatch(Behaviour& behaviour, LifecycleEvent event, bool flag = false);
+    // Sees every dispatched call just before it is made (tests record the order with it).
+    using LifecycleObserver = std::function<void(const Behaviour&, LifecycleEvent)>;
+    void SetLifecycleObserver(LifecycleObserver observer) { observer_ = std::move(observer); }
+
+    // Changes whenever an object is added, removed, renamed, reordered, moved or changes its
+    // active state (and when a world is made), so a cache of finds by name knows when to look
+    // again. Never repeats within a process.
+    static uint64_t hierarchyVersion() { return hierarchyVersion_; }
+    static void NoteHierarchyChanged() { ++hierarchyVersion_; }
 
     const WorldOptions& options() const { return options_; }
     RoutineScheduler& routines() { return routines_; }
@@ -78,13 +102,16 @@ public:
     GameObject* Instantiate(const GameObject& original, Transform* parent);
     void AddRoot(std::unique_ptr<GameObject> go, Scene* scene);
     void RefreshActive(GameObject& go);
-    void OnComponentAttached(Component& component, uint8_t hooks);
+    void OnComponentAttached(Component& component, uint8_t hooks, int updateOrder);
     void SetBehaviourEnabled(Behaviour& behaviour, bool enabled);
     void Invoke(Behaviour& target, std::string_view method, float delay, float rate);
     void CancelInvoke(const Behaviour& target, std::optional<std::string_view> method);
     bool IsInvoking(const Behaviour& target, std::optional<std::string_view> method) const;
     template <class Fn>
     void ForEachObject(bool includeInactive, Fn&& fn) const;
+    // The first object, in the order of ForEachObject, for which `match` holds; the walk stops there.
+    template <class Fn>
+    GameObject* FindObject(bool includeInactive, Fn&& match) const;
 
 private:
     struct PendingStart {
@@ -97,40 +124,68 @@ private:
     };
     struct DelayedCall {
         Ref<Behaviour> target;
-        std::string method;
+        uint32_t method;          // MethodName id
+        const MethodInfo* call;   // resolved when scheduled; nullptr: the target has none
         double due;
-        float rate;  // below 0: once
+        double rate;  // below 0: once
+    };
+    // A behaviour in the Update or LateUpdate list, sorted by order, ties in creation order.
+    struct Stepped {
+        Ref<Behaviour> behaviour;
+        int order;
+    };
+    struct SceneLoadedEntry {
+        ListenerId id;
+        SceneLoadedListener listener;
+        Ref<Object> owner;
+        bool owned;
     };
 
     void RunStarts();
-    void RunFrameHook(std::vector<Ref<Behaviour>>& list, void (Behaviour::*hook)());
+    void RunFrameHook(std::vector<Stepped>& list, std::vector<Stepped>& added, LifecycleEvent hook);
+    static void MergeStepped(std::vector<Stepped>& list, std::vector<Stepped>& added);
     void RunDelayedCalls();
     void EndOfFrame();
+    void FreeDead();
     void CallEnable(Behaviour& b);
     void CallDisable(Behaviour& b);
     void DestroyTree(GameObject& go);
     void DestroyComponent(Component& component);
+    void DestroyEverything();
+    void ReleaseComponent(Component& component);
     std::unique_ptr<GameObject> Detach(GameObject& go);
-    Scene* SceneFor(GameObject& go) const;
     void UnloadAllBut(Scene* keep);
-    void DispatchToAll(const std::function<void(Behaviour&)>& call);
+    void DispatchToAll(LifecycleEvent event, bool flag = false);
+    void RaiseSceneLoaded(Scene& scene, LoadSceneMode mode);
     template <class Fn>
-    static void Walk(GameObject& go, bool includeInactive, Fn&& fn);
+    static bool Walk(GameObject& go, bool includeInactive, Fn&& stop);
 
     WorldOptions options_;
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* activeScene_ = nullptr;
     std::unique_ptr<Scene> keptScene_;  // objects kept across scene loads
-    std::vector<Ref<Behaviour>> behaviours_;
-    std::vector<Ref<Behaviour>> updates_;
-    std::vector<Ref<Behaviour>> lateUpdates_;
+    std::vector<Ref<Behaviour>> behaviours_;  // every behaviour, in creation order
+    std::vector<Stepped> updates_;
+    std::vector<Stepped> lateUpdates_;
+    // Attached since the lists were last walked; merged before the next walk, so a walk never
+    // sees its list change.
+    std::vector<Stepped> addedUpdates_;
+    std::vector<Stepped> addedLateUpdates_;
     std::vector<PendingStart> pendingStarts_;
+    std::vector<PendingStart> startsDue_;  // kept to reuse its storage
     std::vector<PendingDestroy> pendingDestroys_;
+    std::vector<Ref<Object>> destroysDue_;  // kept to reuse its storage
     std::vector<DelayedCall> delayedCalls_;
+    // Destroyed objects and unloaded scenes, freed at the end of the frame.
     std::vector<std::unique_ptr<Object>> graveyard_;
-    std::vector<std::function<void(Scene&, LoadSceneMode)>> sceneLoaded_;
+    std::vector<std::unique_ptr<Scene>> deadScenes_;
+    std::vector<SceneLoadedEntry> sceneLoaded_;
+    ListenerId nextListenerId_ = 1;
     std::optional<std::pair<std::string, LoadSceneMode>> requestedLoad_;
     RoutineScheduler routines_;
+    LifecycleObserver observer_;
+    static inline uint64_t hierarchyVersion_ = 0;
+    bool listsDirty_ = false;  // a behaviour was destroyed: drop dead handles from the lists
     bool quit_ = false;
 };
 

@@ -4,6 +4,8 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/JsonResource.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/World.h"
 #include "platform/widgets/UICamera.h"
 
 namespace player {
@@ -29,20 +31,32 @@ std::optional<ScriptedPlayer> ScriptedPlayer::FromResource(std::string_view path
     return ScriptedPlayer(std::move(script->taps));
 }
 
+ScriptedPlayer::ScriptedPlayer(std::vector<std::string> taps)
+    : taps_(std::move(taps)), targets_(taps_.size()) {}
+
+void ScriptedPlayer::ResolveTargets() {
+    const uint64_t version = engine::World::hierarchyVersion();
+    if (resolvedAt_ == version) return;
+    for (size_t i = 0; i < taps_.size(); ++i) targets_[i] = engine::GameObject::Find(taps_[i]);
+    resolvedAt_ = version;
+}
+
 void ScriptedPlayer::AfterFrame() {
-    if (m_wait > 0) {
-        --m_wait;
+    if (wait_ > 0) {
+        --wait_;
         return;
     }
-    for (const std::string& name : m_taps) {
-        engine::GameObject* target = engine::GameObject::Find(name);
-        if (!target) continue;
+    ResolveTargets();
+    for (size_t i = 0; i < taps_.size(); ++i) {
+        const std::string& name = taps_[i];
+        engine::GameObject* target = targets_[i].get();
+        if (!target || !target->activeInHierarchy()) continue;
         std::optional<engine::Vector2> point = widgets::UICamera::ScreenPointOf(*target);
         if (!point || widgets::UICamera::Raycast(*point) != target) continue;
         engine::Log::Info("scripted player: taps " + name);
         engine::Input::InjectTap(*point);
-        ++m_tapCount;
-        m_wait = FramesBetweenTaps;
+        ++tapCount_;
+        wait_ = FramesBetweenTaps;
         return;
     }
 }

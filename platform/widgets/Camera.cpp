@@ -1,6 +1,7 @@
 #include "platform/widgets/Camera.h"
 
 #include <cmath>
+#include <vector>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Mathf.h"
@@ -11,9 +12,23 @@ namespace widgets {
 
 using engine::Vector3;
 
+namespace {
+// The enabled cameras of active objects, in the order they were enabled.
+std::vector<engine::Ref<Camera>>& EnabledCameras() {
+    static std::vector<engine::Ref<Camera>> cameras;
+    return cameras;
+}
+}  // namespace
+
+void Camera::OnEnable() { EnabledCameras().emplace_back(this); }
+
+void Camera::OnDisable() {
+    std::erase_if(EnabledCameras(), [this](const engine::Ref<Camera>& c) { return !c || c.get() == this; });
+}
+
 Camera* Camera::main() {
-    for (Camera* c : engine::FindObjectsOfType<Camera>())
-        if (c->enabled() && c->gameObject().CompareTag("MainCamera")) return c;
+    for (const engine::Ref<Camera>& ref : EnabledCameras())
+        if (Camera* c = ref.get(); c && c->isActiveAndEnabled() && c->gameObject().CompareTag("MainCamera")) return c;
     return nullptr;
 }
 

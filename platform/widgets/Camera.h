@@ -34,8 +34,13 @@ public:
                                  engine::F("cullingMask", &Camera::cullingMask));
     }
 
-    // The first enabled camera of an active object tagged "MainCamera", or nullptr.
+    // The first enabled camera of an active object tagged "MainCamera" (in the order they were
+    // enabled), or nullptr. Cameras list themselves while enabled, so this walks that short
+    // list only.
     static Camera* main();
+
+    void OnEnable() override;
+    void OnDisable() override;
 
     float aspect() const;
     engine::Vector3 WorldToViewportPoint(const engine::Vector3& world) const;

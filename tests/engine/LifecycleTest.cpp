@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "EngineTestSupport.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/PlayerPrefs.h"
 
 using engine::GameObject;
 using Log = std::vector<std::string>;
@@ -84,6 +89,71 @@ void ActivatedDuringUpdate(engine::World& world) {
     world.Step();
 }
 
+// Records under its own label, for cases with several behaviours on one object.
+struct Labeled : engine::Behaviour {
+    std::string label;
+    void Note(const char* hook) { Recorder::log().push_back(label + "." + hook); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+};
+
+// Destroys its sibling component `victim` in its own OnDisable.
+struct SiblingKiller : Labeled {
+    engine::Ref<engine::Behaviour> victim;
+    void OnDisable() override {
+        Labeled::OnDisable();
+        engine::DestroyImmediate(victim.get());
+    }
+};
+
+void SiblingDestroyedInOnDisable(engine::World& world) {
+    GameObject* go = GameObject::Create("a");
+    auto* victim = go->AddComponent<Labeled>();
+    victim->label = "victim";
+    auto* killer = go->AddComponent<SiblingKiller>();
+    killer->label = "killer";
+    killer->victim = victim;
+    go->AddComponent<Labeled>()->label = "next";
+    world.Step();
+    Recorder::log().push_back("--destroy");
+    engine::DestroyImmediate(go);
+}
+
+// Destroys itself, and then its object, in its own OnDestroy.
+struct DestroysSelfInOnDestroy : Labeled {
+    void OnDestroy() override {
+        Labeled::OnDestroy();
+        engine::DestroyImmediate(this);
+        engine::DestroyImmediate(&gameObject());
+    }
+};
+
+void SelfDestroyInOnDestroy(engine::World& world) {
+    GameObject* go = GameObject::Create("a");
+    go->AddComponent<Recorder>();
+    go->AddComponent<DestroysSelfInOnDestroy>()->label = "self";
+    world.Step();
+    Recorder::log().push_back("--destroy component");
+    engine::DestroyImmediate(go->GetComponent<DestroysSelfInOnDestroy>());
+}
+
+// At quit it notes whether the application still plays and stores a preference.
+struct QuitWriter : Labeled {
+    void OnApplicationQuit() override { Note("OnApplicationQuit"); }
+    void OnDestroy() override {
+        Labeled::OnDestroy();
+        if (engine::Application::isPlaying()) Note("playing");
+        engine::PlayerPrefs::SetInt("written at quit", 7);
+    }
+};
+
+void QuitDestroysWhileServicesRun(engine::World& world) {
+    GameObject::Create("a")->AddComponent<QuitWriter>()->label = "w";
+    world.Step();
+    Recorder::log().push_back("--quit");
+    world.Quit();
+}
+
 const LifecycleCase kCases[] = {
     {"active object", ActiveObject,
      {"a.Awake", "a.OnEnable", "--frame 1", "a.Start", "a.Update", "a.LateUpdate"}},
@@ -100,6 +170,14 @@ const LifecycleCase kCases[] = {
       "p.LateUpdate", "c.LateUpdate", "--deactivate", "p.OnDisable", "c.OnDisable"}},
     {"activated during a frame step", ActivatedDuringUpdate,
      {"--frame 1", "activate", "b.Awake", "b.OnEnable", "--frame 2", "b.Start", "b.Update", "b.LateUpdate"}},
+    {"a sibling destroyed in OnDisable", SiblingDestroyedInOnDisable,
+     {"--destroy", "victim.OnDisable", "killer.OnDisable", "next.OnDisable", "victim.OnDestroy", "killer.OnDestroy",
+      "next.OnDestroy"}},
+    {"a self-destroy in OnDestroy", SelfDestroyInOnDestroy,
+     {"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate", "--destroy component", "self.OnDisable",
+      "self.OnDestroy", "a.OnDisable", "a.OnDestroy"}},
+    {"preferences written in OnDestroy at quit", QuitDestroysWhileServicesRun,
+     {"--quit", "w.OnApplicationQuit", "w.OnDisable", "w.OnDestroy", "w.playing"}},
 };
 
 }  // namespace
@@ -154,4 +232,60 @@ TEST(Lifecycle, DestroyImmediateInsideCreationStep) {
     EXPECT_FALSE(ref);
     world.RunFrames(2);
     EXPECT_EQ(Recorder::log(), (Log{"dup.Awake", "dup.OnEnable", "dup.OnDisable", "dup.OnDestroy"}));
+}
+
+TEST(Lifecycle, PreferenceSetInOnDestroyAtQuitIsSaved) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("whisk-quit-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    engine::WorldOptions options = TestWorldOptions();
+    options.services.dataFolder = folder;
+    {
+        engine::World world(options);
+        GameObject::Create("a")->AddComponent<QuitWriter>();
+        world.Quit();
+    }
+    {
+        engine::World world(options);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("written at quit"), 7);
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST(Lifecycle, EveryCallPassesTheOneDispatchPoint) {
+    engine::World world(TestWorldOptions());
+    std::vector<std::string> seen;
+    world.SetLifecycleObserver([&](const engine::Behaviour& b, engine::LifecycleEvent e) {
+        seen.push_back(b.gameObject().name() + "." + engine::LifecycleEventName(e));
+    });
+    GameObject* go = GameObject::Create("a");
+    go->AddComponent<Labeled>();
+    world.Step();
+    world.NotifyPause(true);
+    engine::Destroy(go);
+    world.Step();
+    EXPECT_EQ(seen, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.OnApplicationPause",
+                                              "a.OnDisable", "a.OnDestroy"}));
+}
+
+namespace {
+struct Early : Recorder {
+    static constexpr int UpdateOrder = -10;
+};
+struct Late : Recorder {
+    static constexpr int UpdateOrder = 5;
+};
+}  // namespace
+
+TEST(Lifecycle, UpdateOrderThenCreationOrder) {
+    engine::World world(TestWorldOptions());
+    GameObject::Create("late")->AddComponent<Late>();
+    GameObject::Create("plain1")->AddComponent<Recorder>();
+    GameObject::Create("early")->AddComponent<Early>();
+    GameObject::Create("plain2")->AddComponent<Recorder>();
+    world.Step();
+    Recorder::log().clear();
+    world.Step();
+    EXPECT_EQ(Recorder::log(), (Log{"early.Update", "plain1.Update", "plain2.Update", "late.Update", "early.LateUpdate",
+                                    "plain1.LateUpdate", "plain2.LateUpdate", "late.LateUpdate"}));
 }

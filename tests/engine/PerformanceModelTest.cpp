@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "EngineTestSupport.h"
+#include "platform/engine/Animation.h"
+#include "platform/engine/ComponentIndex.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Time.h"
+#include "platform/widgets/Camera.h"
+
+using engine::GameObject;
+using engine::Vector3;
+
+namespace {
+struct Counted : engine::Behaviour {
+    int ticks = 0;
+    void Tick() { ++ticks; }
+    static constexpr auto Methods() { return engine::MethodList(engine::M("Tick", &Counted::Tick)); }
+};
+WHISK_TEST_COMPONENT(Counted, engine::Behaviour);
+struct CountedMore : Counted {};
+WHISK_TEST_COMPONENT(CountedMore, Counted);
+struct NeverMade : engine::Behaviour {};
+WHISK_TEST_COMPONENT(NeverMade, engine::Behaviour);
+}  // namespace
+
+TEST(PerformanceModel, WorldPositionsFollowEveryChangeAboveThem) {
+    engine::World world(TestWorldOptions());
+    GameObject* root = GameObject::Create("root");
+    GameObject* mid = GameObject::Create("mid", &root->transform());
+    GameObject* leaf = GameObject::Create("leaf", &mid->transform());
+    mid->transform().SetLocalPosition({1, 0, 0});
+    leaf->transform().SetLocalPosition({0, 1, 0});
+    EXPECT_EQ(leaf->transform().position(), Vector3(1, 1, 0));
+    root->transform().SetLocalScale({2, 2, 2});
+    EXPECT_EQ(leaf->transform().position(), Vector3(2, 2, 0));
+    root->transform().SetLocalEulerAngles({0, 0, 90});
+    EXPECT_NEAR(leaf->transform().position().x, -2.0f, 1e-5f);
+    EXPECT_NEAR(leaf->transform().position().y, 2.0f, 1e-5f);
+    leaf->transform().SetParent(nullptr);  // keeps its world position
+    EXPECT_NEAR(leaf->transform().position().x, -2.0f, 1e-5f);
+    root->transform().SetLocalPosition({10, 0, 0});
+    EXPECT_NEAR(leaf->transform().position().x, -2.0f, 1e-5f) << "no longer under root";
+    leaf->transform().SetParent(&root->transform(), false);  // keeps its local values: (-2, 2) x2, turned
+    EXPECT_NEAR(leaf->transform().position().x, 10.0f - 4.0f, 1e-4f);
+    EXPECT_NEAR(leaf->transform().position().y, -4.0f, 1e-4f);
+}
+
+TEST(PerformanceModel, MainCameraIsTheFirstEnabledTaggedOne) {
+    engine::World world(TestWorldOptions());
+    EXPECT_EQ(widgets::Camera::main(), nullptr);
+    GameObject* a = GameObject::Create("a");
+    auto* first = a->AddComponent<widgets::Camera>();
+    EXPECT_EQ(widgets::Camera::main(), nullptr) << "not tagged";
+    a->SetTag("MainCamera");
+    EXPECT_EQ(widgets::Camera::main(), first);
+    GameObject* b = GameObject::Create("b");
+    b->SetTag("MainCamera");
+    auto* second = b->AddComponent<widgets::Camera>();
+    first->SetEnabled(false);
+    EXPECT_EQ(widgets::Camera::main(), second);
+    b->SetActive(false);
+    EXPECT_EQ(widgets::Camera::main(), nullptr);
+    first->SetEnabled(true);
+    EXPECT_EQ(widgets::Camera::main(), first);
+    engine::DestroyImmediate(a);
+    EXPECT_EQ(widgets::Camera::main(), nullptr);
+}
+
+TEST(PerformanceModel, PerTypeListsHoldSubclassesInAttachOrder) {
+    engine::World world(TestWorldOptions());
+    auto* one = GameObject::Create("1")->AddComponent<Counted>();
+    auto* two = GameObject::Create("2")->AddComponent<CountedMore>();
+    std::vector<Counted*> seen;
+    engine::ForEachComponentOfType<Counted>([&](Counted& c) { seen.push_back(&c); });
+    EXPECT_EQ(seen, (std::vector<Counted*>{one, two}));
+    EXPECT_EQ(one->gameObject().GetComponent<CountedMore>(), nullptr);
+    EXPECT_EQ(two->gameObject().GetComponent<Counted>(), two) << "a subclass matches";
+    EXPECT_EQ(engine::FindObjectOfType<Counted>(), one);
+    engine::DestroyImmediate(&one->gameObject());
+    seen.clear();
+    engine::ForEachComponentOfType<Counted>([&](Counted& c) { seen.push_back(&c); });
+    EXPECT_EQ(seen, (std::vector<Counted*>{two}));
+    EXPECT_FALSE(engine::ComponentIndex::MayExist(engine::TypeOf<NeverMade>()))
+        << "a find of a type with no live component returns without a walk";
+    EXPECT_TRUE(engine::ComponentIndex::MayExist(engine::TypeOf<Counted>()));
+    GameObject::Create("3")->AddComponent<Recorder>();
+    EXPECT_TRUE(engine::ComponentIndex::MayExist(engine::TypeOf<NeverMade>()))
+        << "an unregistered type might be anything";
+}
+
+TEST(PerformanceModel, LoopingClipEventsFireOnEveryPass) {
+    engine::World world(TestWorldOptions());
+    GameObject* go = GameObject::Create("walker");
+    auto* counted = go->AddComponent<Counted>();
+    auto* anim = go->AddComponent<engine::Animation>();
+    anim->AddClip({"walk", 0.5f, true, {{0.25f, "Tick"}}});
+    anim->Play("walk");
+    world.RunSeconds(2.0f);
+    EXPECT_EQ(counted->ticks, 4);
+    EXPECT_TRUE(go->SendMessage("Tick"));
+    EXPECT_FALSE(go->SendMessage("NoSuchOperation"));
+    EXPECT_EQ(counted->ticks, 5);
+}
+
+TEST(PerformanceModel, SchedulingKeepsItsPrecisionAfterADayOfGameTime) {
+    engine::World world(TestWorldOptions());
+    engine::Time::SetTimeScale(3600.0f);  // a minute of game time per frame
+    world.RunFrames(24 * 60);
+    engine::Time::SetTimeScale(1.0f);
+    ASSERT_GE(engine::Time::timeAsDouble(), 86400.0);
+    const double before = engine::Time::timeAsDouble();
+    world.Step();
+    EXPECT_NEAR(engine::Time::timeAsDouble() - before, 1.0 / 60.0, 1e-9);
+
+    auto* counted = GameObject::Create("c")->AddComponent<Counted>();
+    engine::Ref<GameObject> doomed = GameObject::Create("doomed");
+    counted->Invoke("Tick", 0.05f);        // three frames
+    engine::Destroy(doomed.get(), 0.1f);  // six frames
+    for (int frame = 1; frame <= 6; ++frame) {
+        world.Step();
+        EXPECT_EQ(counted->ticks, frame >= 3 ? 1 : 0) << "frame " << frame;
+        EXPECT_EQ(static_cast<bool>(doomed), frame < 6) << "frame " << frame;
+    }
+}
+
+TEST(Random, StreamsAreIndependentAndTheFirstValuesArePinned) {
+    engine::Random::SeedStreams(1);
+    std::vector<int32_t> simulation;
+    for (int i = 0; i < 4; ++i) simulation.push_back(engine::Random::Range(0, 1000));
+    engine::Random::SeedStreams(1);
+    for (int i = 0; i < 100; ++i) engine::Random::Screens().Value();
+    engine::Random::Platform().Range(0, 10);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(engine::Random::Range(0, 1000), simulation[i]) << "other streams shift nothing";
+
+    // A changed generator changes every seeded run: these are its first values for seed 1.
+    engine::Random::SeedStreams(1);
+    std::vector<uint32_t> first;
+    for (int i = 0; i < 3; ++i) first.push_back(engine::Random::Simulation().NextU32());
+    for (int i = 0; i < 2; ++i) first.push_back(engine::Random::Screens().NextU32());
+    for (int i = 0; i < 2; ++i) first.push_back(engine::Random::Platform().NextU32());
+    EXPECT_EQ(first, (std::vector<uint32_t>{152588042u, 1184943609u, 2905956141u, 2689895162u, 2977202481u, 3459330405u, 2526894012u}));
+}
