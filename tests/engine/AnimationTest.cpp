@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/engine/Animation.h"
 #include "platform/engine/GameObject.h"
 #include "support/TestComponent.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 
 namespace {
@@ -60,4 +63,43 @@ TEST(Animation, LoopingClipWrapsAndBackwardsPlayEndsAtTheStart) {
     EXPECT_FALSE(backwards.animation->isPlaying());
     EXPECT_FLOAT_EQ(backwards.animation->sampledTime(), 0.0f);
     EXPECT_EQ(backwards.listener->hits, 1);
+}
+
+TEST(Animation, SampledClipFollowsEveryChangeOfClip) {
+    engine::World world;
+    Played p = Make(true);
+    p.animation->AddClip({"Walk", 0.3f, true, {}});
+    p.animation->Play("Pop");
+    world.Step();
+    EXPECT_EQ(p.animation->sampledClip(), "Pop");
+    const engine::AnimationClip other{"Other", 1.0f, false, {}};
+    p.animation->SampleClip(other, 0.5f);
+    EXPECT_EQ(p.animation->sampledClip(), "Other");
+    world.Step();
+    EXPECT_EQ(p.animation->sampledClip(), "Pop") << "the playing clip is sampled again after a hand-made pose";
+    p.animation->Play("Walk");
+    world.Step();
+    EXPECT_EQ(p.animation->sampledClip(), "Walk");
+    p.animation->Play("Pop");
+    world.Step();
+    EXPECT_EQ(p.animation->sampledClip(), "Pop");
+}
+
+// A looping clip's time after each step is the remainder of the unwrapped time, whether a step
+// passes the end by less than one length or by several.
+TEST(Animation, LoopWrapKeepsTheRemainderAtEverySpeed) {
+    for (float speed : {1.0f, 7.0f, 29.0f, 30.0f, 45.0f, 61.0f}) {
+        engine::World world;
+        Played p = Make(true);
+        p.animation->Play("Pop");
+        engine::AnimationState* state = p.animation->GetState("Pop");
+        state->speed = speed;
+        float expected = 0;
+        for (int frame = 0; frame < 40; ++frame) {
+            world.Step();
+            const float to = expected + engine::Time::deltaTime() * speed;
+            expected = to >= 0.5f ? std::fmod(to, 0.5f) : to;
+            ASSERT_EQ(state->time, expected) << "speed " << speed << ", frame " << frame;
+        }
+    }
 }
