@@ -1,0 +1,19 @@
+#include "ui/widgets/ButtonParticle.h"
+
+#include "core/TimeHelper.h"
+#include "platform/engine/TypeRegistry.h"
+
+WHISK_COMPONENT(ButtonParticle, engine::Behaviour);
+
+void ButtonParticle::Play(engine::GameObject*) { m_fPlayTime = TimeHelper::time() + delayTime; }
+
+void ButtonParticle::PlayParticles() {
+    for (const auto& p : particles)
+        if (p) p->Play();
+}
+
+void ButtonParticle::Update() {
+    if (m_fPlayTime <= 0 || TimeHelper::time() < m_fPlayTime) return;
+    PlayParticles();
+    m_fPlayTime = 0;
+}

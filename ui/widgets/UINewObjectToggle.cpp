@@ -1,0 +1,15 @@
+#include "ui/widgets/UINewObjectToggle.h"
+
+#include <string>
+
+#include "core/GameObjectUtility.h"
+#include "platform/engine/TypeRegistry.h"
+
+WHISK_COMPONENT(UINewObjectToggle, UIObjectToggle);
+
+void UINewObjectToggle::SetData(const std::vector<int64_t>& arg) {
+    if (arg.empty()) return;
+    const int64_t n = arg.front();
+    GameObjectUtility::SafeSetActive(m_objNew, n > 0);
+    GameObjectUtility::SafeText(m_labelNewCount.get(), std::to_string(n));
+}
