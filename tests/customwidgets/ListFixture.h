@@ -7,7 +7,7 @@
 #include "tests/widgets/UiFixture.h"
 #include "ui/widgets/CustomUIWrapContent.h"
 
-// A scroll view "List" (a clipping panel of `view` x `view` units centred on the camera) whose
+// A scroll view "List" (a clipping panel of `view` x `view` units on the camera) whose
 // content "List/Content" is a recycling list over a pool of touchable items "Item0".. that
 // pass their drags on to the view. Drags go through the engine's touches and the UI camera.
 struct ListFixture : UiFixture {
@@ -24,8 +24,9 @@ struct ListFixture : UiFixture {
     }
 
     // `wrapFields` and `viewFields` are merged into the components' fields.
+    // `clipCentreY` shifts the window: -100 puts its top edge on the first item's top edge.
     void BuildList(int pool, const engine::Json& wrapFields, const engine::Json& viewFields, float viewSize = 300,
-                   float itemSize = 100, engine::Json extraChildren = engine::Json::array()) {
+                   float itemSize = 100, float clipCentreY = 0) {
         engine::Json items = engine::Json::array();
         for (int i = 0; i < pool; ++i) items.push_back(Item(i, itemSize));
         engine::Json wrapComponent{{"type", "CustomUIWrapContent"}};
@@ -34,11 +35,10 @@ struct ListFixture : UiFixture {
         viewComponent.update(viewFields);
         engine::Json children = engine::Json::array(
             {engine::Json{{"name", "Content"}, {"components", engine::Json::array({wrapComponent})}, {"children", items}}});
-        for (auto& c : extraChildren) children.push_back(c);
         BuildUi(engine::Json::array({engine::Json{
             {"name", "List"},
             {"components", engine::Json::array({engine::Json{{"type", "Panel"}, {"clipping", "Clip"},
-                                                             {"baseClipRegion", {0, 0, viewSize, viewSize}}},
+                                                             {"baseClipRegion", {0, clipCentreY, viewSize, viewSize}}},
                                                 viewComponent})},
             {"children", children}}}));
         list = Find("List");

@@ -1,0 +1,61 @@
+#include "tests/customwidgets/ListFixture.h"
+
+using Move = CustomUIWrapContent::WrapContentMoveTypes;
+
+// The window's top edge lies on the first item's top edge at rest, as the list expects.
+struct ScrollToIndex : ListFixture {
+    int arrivals = 0;
+    float PanelY() const { return list->transform().localPosition().y; }
+};
+
+TEST_F(ScrollToIndex, ASpringToAnIndexArrivesAtItsOffsetAndReportsOnce) {
+    BuildList(6, {{"itemSize", 100}, {"maxIndex", 20}}, {{"movement", "Vertical"}, {"contentPivot", "TopLeft"}}, 300, 100, -100);
+    // A 300-unit view shows 3 entries; entry 10 at the top edge puts the content 1000 up.
+    wrap->StartScrollMoveSpring(10, Move::LeftorTop, [this] { ++arrivals; }, 8, 0);
+    world.RunFrames(240);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_FLOAT_EQ(PanelY(), 1000.0f);
+    EXPECT_EQ(wrap->GetCenterItem()->name(), "10");
+    // Past the last full page the spring stops at the end (17 entries up).
+    wrap->StartScrollMoveSpring(19, Move::LeftorTop, [this] { ++arrivals; }, 8, 0);
+    world.RunFrames(240);
+    EXPECT_EQ(arrivals, 2);
+    EXPECT_FLOAT_EQ(PanelY(), 1700.0f);
+    // Centring one of the first entries keeps the view at its start.
+    wrap->StartScrollMoveSpring(1, Move::Center, [this] { ++arrivals; }, 8, 0);
+    world.RunFrames(240);
+    EXPECT_FLOAT_EQ(PanelY(), 0.0f);
+}
+
+TEST_F(ScrollToIndex, InAGridTheRowIsComparedWithTheRowCount) {
+    BuildList(6, {{"itemSize", 100}, {"maxIndex", 20}, {"columnLimit", 3}, {"otherItemSize", 100}},
+              {{"movement", "Vertical"}, {"contentPivot", "TopLeft"}}, 300, 100, -100);
+    // Entry 19 is in row 6 of 7: at the bottom edge of a 3-row view the content is 4 rows up.
+    wrap->ResetContents(20, 19, Move::RightorBottom, [this] { ++arrivals; }, true, 8, 0);
+    world.RunFrames(240);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_FLOAT_EQ(PanelY(), 400.0f);
+}
+
+TEST_F(ScrollToIndex, SteppingToAFarIndexWrapsEveryItemOnTheWay) {
+    BuildList(6, {{"itemSize", 100}, {"maxIndex", 10000}}, {{"movement", "Vertical"}, {"contentPivot", "TopLeft"}}, 300, 100, -100);
+    wrap->ResetContents(10000, 5000, Move::LeftorTop, [this] { ++arrivals; }, false, 8, 0);
+    world.RunFrames(5);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_FLOAT_EQ(PanelY(), 500000.0f);
+    EXPECT_EQ(wrap->GetCenterItem()->name(), "5000");
+    for (const auto& t : wrap->children()) {
+        const int index = std::stoi(t->gameObject().name());
+        EXPECT_NEAR(index, 5000, 3);
+        EXPECT_FLOAT_EQ(t->localPosition().y, -100.0f * static_cast<float>(index));
+    }
+}
+
+TEST_F(ScrollToIndex, AResetWhileInactiveNeitherMovesNorCallsBack) {
+    BuildList(6, {{"itemSize", 100}, {"maxIndex", 20}}, {{"movement", "Vertical"}, {"contentPivot", "TopLeft"}}, 300, 100, -100);
+    wrap->gameObject().SetActive(false);
+    wrap->ResetContents(20, 10, Move::LeftorTop, [this] { ++arrivals; }, true, 8, 0);
+    world.RunFrames(60);
+    EXPECT_EQ(arrivals, 0);
+    EXPECT_FLOAT_EQ(PanelY(), 0.0f);
+}
