@@ -1,3 +1,4 @@
+#include <ostream>
 #include <set>
 
 #include "tests/customwidgets/ListFixture.h"
@@ -13,6 +14,7 @@ struct Golden {
     float distance;   // how far the finger drags the content up (towards later entries)
     std::vector<int> shown;
 };
+void PrintTo(const Golden& g, std::ostream* os) { *os << g.name; }
 
 // A pool of 6 over 20 entries, a 300-unit window centred on the list's origin.
 const Golden kGolden[] = {
