@@ -1,4 +1,5 @@
 #include "tests/customwidgets/ListFixture.h"
+#include "ui/widgets/FixedScrollObject.h"
 
 using Move = CustomUIWrapContent::WrapContentMoveTypes;
 
@@ -58,4 +59,29 @@ TEST_F(ScrollToIndex, AResetWhileInactiveNeitherMovesNorCallsBack) {
     world.RunFrames(60);
     EXPECT_EQ(arrivals, 0);
     EXPECT_FLOAT_EQ(PanelY(), 0.0f);
+}
+
+TEST_F(ScrollToIndex, TheEdgeMarkerFollowsARowOutOfSightAndHidesWhileItIsInView) {
+    BuildList(6, {{"itemSize", 100}, {"maxIndex", 20}}, {{"movement", "Vertical"}, {"contentPivot", "TopLeft"}}, 300, 100, -100);
+    engine::GameObject* marker = engine::GameObject::Create("Marker", &camera->transform());
+    auto* fixed = marker->AddComponent<FixedScrollObject>();
+    fixed->wrapContent = wrap;
+    fixed->scrollView = view;
+    fixed->transFixxedTarget = &marker->transform();
+    std::vector<bool> told;
+    fixed->Activate(10, [&](bool shown) { told.push_back(shown); });
+    wrap->WrapContent();
+    EXPECT_TRUE(marker->activeSelf());  // row 10 lies below the view: pinned to the bottom
+    EXPECT_FLOAT_EQ(marker->transform().localPosition().y, -200.0f);
+    view->MoveRelative({0, 900, 0});  // row 10 in view
+    EXPECT_FALSE(marker->activeSelf());
+    view->MoveRelative({0, 1000, 0});  // scrolled past it: pinned to the top
+    EXPECT_TRUE(marker->activeSelf());
+    EXPECT_FLOAT_EQ(marker->transform().localPosition().y, 0.0f);
+    EXPECT_EQ(told.front(), true);
+    fixed->Clear();
+    EXPECT_FALSE(marker->activeSelf());
+    const size_t before = told.size();
+    view->MoveRelative({0, -1900, 0});
+    EXPECT_EQ(told.size(), before);  // no longer following
 }
