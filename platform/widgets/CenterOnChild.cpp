@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/engine/GameObject.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/ScrollView.h"
@@ -13,7 +14,13 @@ WHISK_COMPONENT(widgets::CenterOnChild, engine::Behaviour);
 
 using engine::Vector3;
 
-ScrollView* CenterOnChild::scrollView() const { return GetComponentInParent<ScrollView>(); }
+// The nearest enabled scroll view on this object or above (else the nearest one).
+ScrollView* CenterOnChild::scrollView() const {
+    for (const engine::Transform* t = &transform(); t; t = t->parent())
+        for (ScrollView* view : t->gameObject().GetComponents<ScrollView>())
+            if (view->enabled()) return view;
+    return GetComponentInParent<ScrollView>();
+}
 
 namespace {
 Vector3 ViewCentre(const Panel& panel) {

@@ -10,8 +10,8 @@ namespace widgets {
 
 class ScrollView;
 
-// On the content of a scroll view: centres one of its object's children in the view. The
-// scroll view's panel moves by the offset between the child and the view centre (the middle
+// On the content of a scroll view (the nearest enabled one above): centres one of its object's
+// children in the view. The scroll view's panel moves by the offset between the child and the view centre (the middle
 // of the panel's corners 0 and 2), along the axes the view moves on: at once (forced, the clip
 // offset following), or by a SpringPanel to the rounded position with springStrength. When the
 // movement ends the scroll view's touch scrolling is switched back on and onFinished runs;

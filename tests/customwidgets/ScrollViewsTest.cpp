@@ -1,6 +1,7 @@
 #include "platform/widgets/ScrollBar.h"
 #include "tests/customwidgets/ListFixture.h"
 #include "ui/widgets/CustomScrollView.h"
+#include "ui/widgets/UICenterOnChildScrollView.h"
 #include "ui/widgets/UIScrollViewSmooth.h"
 
 using engine::Json;
@@ -92,4 +93,24 @@ TEST_F(CountedBar, TheBarFollowsTheWholeItemCount) {
     counted->OnUpdateItemCount(1);  // shorter than the view: 0 under a top pivot
     counted->UpdateScrollbars(false);
     EXPECT_FLOAT_EQ(bar->value(), 0.0f);
+}
+
+TEST_F(Paging, ACentringViewIgnoresTouchFromAPageRequestUntilACentringEnds) {
+    // The same pages under the other paging view.
+    auto* pager = Find("Pager");
+    auto* centring = pager->AddComponent<UICenterOnChildScrollView>();
+    centring->movement = widgets::ScrollView::Movement::Horizontal;
+    centring->m_CenterOnChild = Find("Pager/Pages")->GetComponent<widgets::CenterOnChild>();
+    view->SetEnabled(false);
+    centring->OnMoveScroll(true);
+    EXPECT_FALSE(centring->isScroll());
+    EXPECT_EQ(centring->CenteredObject(), nullptr);  // the request itself moves nothing
+    centring->CenterOn(false);                        // before the first page: stays on it
+    EXPECT_EQ(centring->CenteredObject()->name(), "Page0");
+    world.RunFrames(60);
+    EXPECT_TRUE(centring->isScroll());
+    centring->OnIndexMoveScroll(7, false);  // clamped to the last page
+    world.RunFrames(120);
+    EXPECT_EQ(centring->CenteredObject()->name(), "Page2");
+    EXPECT_FLOAT_EQ(X(), -800.0f);
 }

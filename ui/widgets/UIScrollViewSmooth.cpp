@@ -8,34 +8,13 @@
 
 WHISK_COMPONENT(UIScrollViewSmooth, widgets::ScrollView);
 
-void UIScrollViewSmooth::RebuildChildList(bool sorted) {
-    m_childList.clear();
-    if (!m_centerOnChild) return;
-    const engine::Transform& parent = m_centerOnChild->transform();
-    for (int i = 0; i < parent.childCount(); ++i) m_childList.emplace_back(parent.GetChild(i));
-    if (sorted)
-        std::stable_sort(m_childList.begin(), m_childList.end(),
-                         [](const auto& a, const auto& b) { return a->position().x < b->position().x; });
-}
-
-int UIScrollViewSmooth::GetValidIndex(int index) const {
-    return std::clamp(index, 0, std::max(static_cast<int>(m_childList.size()) - 1, 0));
-}
-
-int UIScrollViewSmooth::CenteredPosition() const {
-    const engine::GameObject* centred = CenteredObject();
-    if (!centred) return -1;
-    for (size_t i = 0; i < m_childList.size(); ++i)
-        if (m_childList[i] && m_childList[i]->gameObject().name() == centred->name()) return static_cast<int>(i);
-    return -1;
-}
+int UIScrollViewSmooth::GetValidIndex(int index) const { return m_childList.GetValidIndex(index); }
 
 void UIScrollViewSmooth::CenterOn(bool isNext) {
     if (!m_centerOnChild) return;
-    RebuildChildList(true);
+    m_childList.Rebuild(*m_centerOnChild, true);
     if (m_childList.empty()) return;
-    const int target = GetValidIndex(CenteredPosition() + (isNext ? 1 : -1));
-    m_centerOnChild->CenterOn(m_childList[static_cast<size_t>(target)].get(), false);
+    m_centerOnChild->CenterOn(m_childList.at(m_childList.PositionOf(CenteredObject()) + (isNext ? 1 : -1)), false);
 }
 
 void UIScrollViewSmooth::OnMoveScroll(bool isNext) {
@@ -46,18 +25,18 @@ void UIScrollViewSmooth::OnMoveScroll(bool isNext) {
 void UIScrollViewSmooth::OnMoveScroll(int index, bool isForce) {
     if (!m_centerOnChild) return;
     SetIsScroll(false);
-    RebuildChildList(true);
+    m_childList.Rebuild(*m_centerOnChild, true);
     if (m_childList.empty()) return;
-    const int base = std::max(CenteredPosition(), 0);
-    m_centerOnChild->CenterOn(m_childList[static_cast<size_t>(GetValidIndex(base + index))].get(), isForce);
+    const int base = std::max(m_childList.PositionOf(CenteredObject()), 0);
+    m_centerOnChild->CenterOn(m_childList.at(base + index), isForce);
 }
 
 void UIScrollViewSmooth::OnIndexMoveScroll(int index, bool isForce) {
     if (!m_centerOnChild) return;
     SetIsScroll(false);
-    RebuildChildList(false);
+    m_childList.Rebuild(*m_centerOnChild, false);
     if (m_childList.empty()) return;
-    m_centerOnChild->CenterOn(m_childList[static_cast<size_t>(GetValidIndex(index))].get(), isForce);
+    m_centerOnChild->CenterOn(m_childList.at(index), isForce);
 }
 
 void UIScrollViewSmooth::Press(bool pressed) {

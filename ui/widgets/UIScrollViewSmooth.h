@@ -4,6 +4,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/widgets/CenterOnChild.h"
 #include "platform/widgets/ScrollView.h"
+#include "ui/widgets/PageList.h"
 
 // A paging scroll view: the content never follows the finger; the first drag event of a press
 // turns the view one page (a child of the centre-on-child component's object) forward when it
@@ -30,12 +31,9 @@ public:
     int GetValidIndex(int index) const;
 
 private:
-    // The children of the component's object, inactive ones included; by world x when sorted.
-    void RebuildChildList(bool sorted);
-    int CenteredPosition() const;
 
     int m_dragCount = 0;
     bool pressedSmooth_ = false;
     bool dragStarted_ = false;
-    std::vector<engine::Ref<engine::Transform>> m_childList;
+    PageList m_childList;
 };
