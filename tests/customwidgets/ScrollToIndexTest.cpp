@@ -1,5 +1,6 @@
 #include "tests/customwidgets/ListFixture.h"
 #include "ui/widgets/FixedScrollObject.h"
+#include "ui/widgets/ScrollExtension.h"
 
 using Move = CustomUIWrapContent::WrapContentMoveTypes;
 
@@ -84,4 +85,21 @@ TEST_F(ScrollToIndex, TheEdgeMarkerFollowsARowOutOfSightAndHidesWhileItIsInView)
     const size_t before = told.size();
     view->MoveRelative({0, -1900, 0});
     EXPECT_EQ(told.size(), before);  // no longer following
+}
+
+TEST_F(ScrollToIndex, ScrollExtensionBringsATargetToTheTopOrCentreOnTheViewsAxesOnly) {
+    BuildList(6, {{"itemSize", 100}, {"maxIndex", 20}}, {{"movement", "Vertical"}, {"contentPivot", "TopLeft"}}, 300, 100, -100);
+    engine::Transform* item3 = wrap->children()[3].get();  // entry 3 at y -300
+    item3->SetLocalPosition({40, -300, 0});                // off the axis: x must not follow
+    ScrollExtension::SetTop(view, item3, true);
+    // The window's centre is at -100; the point 150 below entry 3 (-450) comes there.
+    EXPECT_FLOAT_EQ(PanelY(), 350.0f);
+    EXPECT_FLOAT_EQ(list->transform().localPosition().x, 0.0f);
+    EXPECT_FLOAT_EQ(panel->clipOffset.y, -350.0f);  // the clip offset moved with it
+    // Without instant the goal is rounded and reached by a spring.
+    ScrollExtension::MoveScroll(view, {0, -0.6f, 0}, false);
+    world.RunFrames(120);
+    EXPECT_FLOAT_EQ(PanelY(), 351.0f);
+    EXPECT_FLOAT_EQ(ScrollExtension::GetTempMaxScrollPosY(view, -5000, 20, 100), 50 + 100 - 1900);
+    ScrollExtension::SetTop(nullptr, item3, true);  // no view: nothing
 }
