@@ -1,0 +1,19 @@
+#include "platform/widgets/Renderer.h"
+
+#include "platform/engine/TypeRegistry.h"
+
+namespace widgets {
+
+WHISK_COMPONENT(widgets::Renderer, engine::Behaviour);
+
+Material* Renderer::material() {
+    if (materialVersion_ == 0) {
+        if (sharedMaterials.empty()) return nullptr;
+        instance_ = sharedMaterials.front();
+        instance_.name += " (Instance)";
+        ++materialVersion_;
+    }
+    return &instance_;
+}
+
+}  // namespace widgets
