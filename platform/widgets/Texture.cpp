@@ -8,4 +8,14 @@ void Texture::SetMainTexture(std::string_view name) {
     MarkAsChanged();
 }
 
+Material& Texture::material() {
+    if (!hasMaterial_) {
+        material_.name = shader;
+        material_.shader = shader;
+        material_.properties = shaderProperties;
+        hasMaterial_ = true;
+    }
+    return material_;
+}
+
 }  // namespace widgets

@@ -1,0 +1,83 @@
+#include "platform/widgets/Renderer.h"
+#include "platform/widgets/Texture.h"
+#include "tests/widgets/UiFixture.h"
+#include "ui/widgets/FlowTexture.h"
+#include "ui/widgets/RenderQueueChanger.h"
+#include "ui/widgets/UIImageAnimation.h"
+
+using engine::Json;
+
+struct RenderQueues : UiFixture {};
+
+TEST_F(RenderQueues, APlaceholderHandsItsPanelsQueueToTheRenderersMaterialOnlyWhenItChanges) {
+    const Json material{{"name", "Fx"}, {"shader", "Particles/Additive"}};
+    BuildUi(Json::array({Json{{"name", "Low"}, {"components", Json::array({Json{{"type", "Panel"}, {"depth", 2}}})},
+                              {"children", Json::array({Json{{"name", "Effect"},
+                                                             {"components", Json::array({Json{{"type", "Renderer"}, {"sharedMaterials", Json::array({material})}},
+                                                                                         Json{{"type", "UIParticle"}}})}},
+                                                        Json{{"name", "Bare"}, {"components", Json::array({Json{{"type", "UIImageAnimation"}}})}}})}},
+                         Json{{"name", "High"}, {"components", Json::array({Json{{"type", "Panel"}, {"depth", 7}}})}}}));
+    auto* renderer = Find("Low/Effect")->GetComponent<widgets::Renderer>();
+    EXPECT_EQ(renderer->sharedMaterial()->shaderBinds, 1);  // bound again by name at wake-up
+    world.RunFrames(2);
+    EXPECT_EQ(renderer->material()->renderQueue, 3002);
+    EXPECT_EQ(renderer->sharedMaterial()->renderQueue, -1);  // the shared material stays
+    renderer->material()->renderQueue = 1;  // nothing rewrites it while nothing changed
+    world.RunFrames(2);
+    EXPECT_EQ(renderer->material()->renderQueue, 1);
+    // Moved to a panel of another depth: the material follows on the next render.
+    Find("Low/Effect")->transform().SetParent(&Find("High")->transform());
+    world.RunFrames(1);
+    EXPECT_EQ(renderer->material()->renderQueue, 3007);
+    // Without a renderer it keeps its place in the draw order and sets nothing.
+    auto* bare = Find("Low/Bare")->GetComponent<UIImageAnimation>();
+    EXPECT_EQ(bare->material(), nullptr);
+    EXPECT_EQ(bare->lastRenderQueue(), 3002);
+}
+
+TEST_F(RenderQueues, AFixedQueueIsSetOnceAndCanBeRestored) {
+    BuildUi(Json::array({Json{{"name", "Mesh"},
+                              {"components", Json::array({Json{{"type", "Renderer"}, {"sharedMaterials", Json::array({Json{{"name", "M"}}})}},
+                                                          Json{{"type", "RenderQueueChanger"}, {"renderQueue", 3100}}})}}}));
+    auto* renderer = Find("Mesh")->GetComponent<widgets::Renderer>();
+    auto* changer = Find("Mesh")->GetComponent<RenderQueueChanger>();
+    EXPECT_EQ(renderer->material()->renderQueue, 3100);
+    changer->ChangeRenderQueue(3200);
+    EXPECT_EQ(renderer->material()->renderQueue, 3200);
+    changer->InitRenderQueue();
+    EXPECT_EQ(renderer->material()->renderQueue, 3100);
+}
+
+TEST_F(RenderQueues, AFlowingTextureCrossesInAboutOneSecondThenSnapsToZero) {
+    BuildUi(Json::array({Json{{"name", "Flow"},
+                              {"components", Json::array({Json{{"type", "Texture"}}, Json{{"type", "FlowTexture"}}})}}}));
+    auto* texture = Find("Flow")->GetComponent<widgets::Texture>();
+    world.RunFrames(30);
+    EXPECT_NEAR(texture->uvRect.x, 0.5f, 0.04f);
+    EXPECT_FLOAT_EQ(texture->uvRect.y, 0.0f);
+    world.RunFrames(31);
+    EXPECT_LT(texture->uvRect.x, 0.05f);  // past 1: exactly 0, then on again
+}
+
+TEST_F(RenderQueues, ShadersAreBoundAgainByNameAndASubTextureGoesIntoAnExistingSlot) {
+    BuildUi(Json::array({Json{{"name", "Fx"},
+                              {"components", Json::array({Json{{"type", "RefreshShader"}},
+                                                          Json{{"type", "Renderer"},
+                                                               {"sharedMaterials", Json::array({Json{{"name", "A"}, {"shader", "S"}},
+                                                                                                Json{{"name", "B"}}})}}})},
+                              {"children", Json::array({Json{{"name", "Child"},
+                                                             {"components", Json::array({Json{{"type", "Renderer"},
+                                                                                              {"sharedMaterials", Json::array({Json{{"name", "C"}, {"shader", "S"}}})}}})}}})}},
+                         Json{{"name", "Masked"},
+                              {"components", Json::array({Json{{"type", "Texture"}, {"shader", "Masked"}, {"shaderProperties", Json::array({"_Alpha"})}},
+                                                          Json{{"type", "UITextureSubTexture"}, {"subTexture", "Mask"}}})}},
+                         Json{{"name", "Plain"},
+                              {"components", Json::array({Json{{"type", "Texture"}}, Json{{"type", "UITextureSubTexture"}}})}}}));
+    world.RunFrames(2);
+    auto* top = Find("Fx")->GetComponent<widgets::Renderer>();
+    EXPECT_EQ(top->sharedMaterials[0].shaderBinds, 1);
+    EXPECT_EQ(top->sharedMaterials[1].shaderBinds, 0);  // no shader: nothing to bind
+    EXPECT_EQ(Find("Fx/Child")->GetComponent<widgets::Renderer>()->sharedMaterials[0].shaderBinds, 1);
+    EXPECT_EQ(Find("Masked")->GetComponent<widgets::Texture>()->material().textures.at("_Alpha"), "Mask");
+    EXPECT_TRUE(Find("Plain")->GetComponent<widgets::Texture>()->material().textures.empty());
+}
