@@ -8,11 +8,11 @@ void Texture::SetMainTexture(std::string_view name) {
     MarkAsChanged();
 }
 
-Material& Texture::material() {
+engine::Material& Texture::material() {
     if (!hasMaterial_) {
         material_.name = shader;
         material_.shader = shader;
-        material_.properties = shaderProperties;
+        for (const std::string& slot : shaderProperties) material_.SetTexture(slot, "");
         hasMaterial_ = true;
     }
     return material_;

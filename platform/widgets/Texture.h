@@ -4,7 +4,7 @@
 
 #include "platform/engine/MathCodecs.h"
 #include "platform/widgets/ImageWidget.h"
-#include "platform/widgets/Material.h"
+#include "platform/engine/Material.h"
 
 namespace widgets {
 
@@ -26,10 +26,10 @@ public:
 
     void SetMainTexture(std::string_view name);
     // Made from `shader` when the texture has none yet.
-    Material& material();
+    engine::Material& material();
 
 private:
-    Material material_;
+    engine::Material material_;
     bool hasMaterial_ = false;
 };
 

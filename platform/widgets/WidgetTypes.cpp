@@ -13,9 +13,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/LayoutGroup.h"
 #include "platform/widgets/Panel.h"
-#include "platform/widgets/ParticleSystem.h"
 #include "platform/widgets/ProgressBar.h"
-#include "platform/widgets/Renderer.h"
 #include "platform/widgets/Root.h"
 #include "platform/widgets/ScrollBar.h"
 #include "platform/widgets/ScrollView.h"
@@ -64,8 +62,6 @@ void RegisterWidgetTypes() {
     engine::TypeRegistry::Register<widgets::Widget, widgets::AnchoredRect>("Widget");
     engine::TypeRegistry::Register<widgets::CenterOnChild, engine::Behaviour>("CenterOnChild");
     engine::TypeRegistry::Register<widgets::InputField, engine::Behaviour>("InputField");
-    engine::TypeRegistry::Register<widgets::ParticleSystem, engine::Behaviour>("ParticleSystem");
-    engine::TypeRegistry::Register<widgets::Renderer, engine::Behaviour>("Renderer");
     engine::TypeRegistry::Register<widgets::ScrollBar, widgets::ProgressBar>("ScrollBar");
     engine::TypeRegistry::Register<widgets::SpringPanel, engine::Behaviour>("SpringPanel");
     engine::TypeRegistry::Register<widgets::SpringPosition, engine::Behaviour>("SpringPosition");

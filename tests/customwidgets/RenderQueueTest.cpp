@@ -1,4 +1,4 @@
-#include "platform/widgets/Renderer.h"
+#include "platform/engine/Renderer.h"
 #include "platform/widgets/Texture.h"
 #include "tests/widgets/UiFixture.h"
 #include "ui/widgets/FlowTexture.h"
@@ -13,15 +13,17 @@ TEST_F(RenderQueues, APlaceholderHandsItsPanelsQueueToTheRenderersMaterialOnlyWh
     const Json material{{"name", "Fx"}, {"shader", "Particles/Additive"}};
     BuildUi(Json::array({Json{{"name", "Low"}, {"components", Json::array({Json{{"type", "Panel"}, {"depth", 2}}})},
                               {"children", Json::array({Json{{"name", "Effect"},
-                                                             {"components", Json::array({Json{{"type", "Renderer"}, {"sharedMaterials", Json::array({material})}},
+                                                             {"components", Json::array({Json{{"type", "Renderer"}, {"sharedMaterial", material}},
                                                                                          Json{{"type", "UIParticle"}}})}},
                                                         Json{{"name", "Bare"}, {"components", Json::array({Json{{"type", "UIImageAnimation"}}})}}})}},
                          Json{{"name", "High"}, {"components", Json::array({Json{{"type", "Panel"}, {"depth", 7}}})}}}));
-    auto* renderer = Find("Low/Effect")->GetComponent<widgets::Renderer>();
-    EXPECT_EQ(renderer->sharedMaterial()->shaderBinds, 1);  // bound again by name at wake-up
+    auto* renderer = Find("Low/Effect")->GetComponent<engine::Renderer>();
+    // Taking the renderer's own material makes that its shared one; keep the original.
+    const engine::MaterialPtr shared = renderer->sharedMaterial;
+    EXPECT_EQ(shared->shaderBinds(), 1);  // bound again by name at wake-up
     world.RunFrames(2);
     EXPECT_EQ(renderer->material()->renderQueue, 3002);
-    EXPECT_EQ(renderer->sharedMaterial()->renderQueue, -1);  // the shared material stays
+    EXPECT_EQ(shared->renderQueue, -1);  // the shared material stays
     renderer->material()->renderQueue = 1;  // nothing rewrites it while nothing changed
     world.RunFrames(2);
     EXPECT_EQ(renderer->material()->renderQueue, 1);
@@ -37,9 +39,9 @@ TEST_F(RenderQueues, APlaceholderHandsItsPanelsQueueToTheRenderersMaterialOnlyWh
 
 TEST_F(RenderQueues, AFixedQueueIsSetOnceAndCanBeRestored) {
     BuildUi(Json::array({Json{{"name", "Mesh"},
-                              {"components", Json::array({Json{{"type", "Renderer"}, {"sharedMaterials", Json::array({Json{{"name", "M"}}})}},
+                              {"components", Json::array({Json{{"type", "Renderer"}, {"sharedMaterial", Json{{"name", "M"}}}},
                                                           Json{{"type", "RenderQueueChanger"}, {"renderQueue", 3100}}})}}}));
-    auto* renderer = Find("Mesh")->GetComponent<widgets::Renderer>();
+    auto* renderer = Find("Mesh")->GetComponent<engine::Renderer>();
     auto* changer = Find("Mesh")->GetComponent<RenderQueueChanger>();
     EXPECT_EQ(renderer->material()->renderQueue, 3100);
     changer->ChangeRenderQueue(3200);
@@ -63,21 +65,21 @@ TEST_F(RenderQueues, ShadersAreBoundAgainByNameAndASubTextureGoesIntoAnExistingS
     BuildUi(Json::array({Json{{"name", "Fx"},
                               {"components", Json::array({Json{{"type", "RefreshShader"}},
                                                           Json{{"type", "Renderer"},
-                                                               {"sharedMaterials", Json::array({Json{{"name", "A"}, {"shader", "S"}},
-                                                                                                Json{{"name", "B"}}})}}})},
+                                                               {"sharedMaterial", Json{{"name", "A"}, {"shader", "S"}}},
+                                                               {"extraMaterials", Json::array({Json{{"name", "B"}}})}}})},
                               {"children", Json::array({Json{{"name", "Child"},
                                                              {"components", Json::array({Json{{"type", "Renderer"},
-                                                                                              {"sharedMaterials", Json::array({Json{{"name", "C"}, {"shader", "S"}}})}}})}}})}},
+                                                                                              {"sharedMaterial", Json{{"name", "C"}, {"shader", "S"}}}}})}}})}},
                          Json{{"name", "Masked"},
                               {"components", Json::array({Json{{"type", "Texture"}, {"shader", "Masked"}, {"shaderProperties", Json::array({"_Alpha"})}},
                                                           Json{{"type", "UITextureSubTexture"}, {"subTexture", "Mask"}}})}},
                          Json{{"name", "Plain"},
                               {"components", Json::array({Json{{"type", "Texture"}}, Json{{"type", "UITextureSubTexture"}}})}}}));
     world.RunFrames(2);
-    auto* top = Find("Fx")->GetComponent<widgets::Renderer>();
-    EXPECT_EQ(top->sharedMaterials[0].shaderBinds, 1);
-    EXPECT_EQ(top->sharedMaterials[1].shaderBinds, 0);  // no shader: nothing to bind
-    EXPECT_EQ(Find("Fx/Child")->GetComponent<widgets::Renderer>()->sharedMaterials[0].shaderBinds, 1);
+    auto* top = Find("Fx")->GetComponent<engine::Renderer>();
+    EXPECT_EQ(top->sharedMaterial->shaderBinds(), 1);
+    EXPECT_EQ(top->extraMaterials[0]->shaderBinds(), 0);  // no shader: nothing to bind
+    EXPECT_EQ(Find("Fx/Child")->GetComponent<engine::Renderer>()->sharedMaterial->shaderBinds(), 1);
     EXPECT_EQ(Find("Masked")->GetComponent<widgets::Texture>()->material().textures.at("_Alpha"), "Mask");
     EXPECT_TRUE(Find("Plain")->GetComponent<widgets::Texture>()->material().textures.empty());
 }

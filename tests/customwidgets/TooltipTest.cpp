@@ -1,3 +1,4 @@
+#include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Time.h"
 #include "platform/localization/LocalizationManager.h"
 #include "platform/widgets/Button.h"
@@ -66,8 +67,8 @@ TEST_F(Tooltips, AButtonParticlePlaysOnceAfterItsDelayOnTheGameClock) {
                                                           Json{{"type", "Button"}},
                                                           Json{{"type", "ButtonParticle"}, {"delayTime", 0.3},
                                                                {"particles", Json::array({"UIRoot/Camera/Btn/Fx"})}}})},
-                              {"children", Json::array({Json{{"name", "Fx"}, {"components", Json::array({Json{{"type", "ParticleSystem"}}})}}})}}}));
-    auto* fx = Find("Btn/Fx")->GetComponent<widgets::ParticleSystem>();
+                              {"children", Json::array({Json{{"name", "Fx"}, {"components", Json::array({Json{{"type", "ParticleSystem"}, {"playOnAwake", false}}})}}})}}}));
+    auto* fx = Find("Btn/Fx")->GetComponent<engine::ParticleSystem>();
     int clicks = 0;
     Find("Btn")->GetComponent<widgets::Button>()->onClick.push_back([&] { ++clicks; });
     engine::Input::InjectTap(Screen(0, 0));

@@ -4,7 +4,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/Ref.h"
-#include "platform/widgets/ParticleSystem.h"
+#include "platform/engine/ParticleSystem.h"
 #include "platform/widgets/TouchReceiver.h"
 
 // Plays its particle systems delayTime seconds of game time after its object is clicked. It
@@ -12,7 +12,7 @@
 // stay; a second click before the delay has passed moves the play time.
 class ButtonParticle : public engine::Behaviour, public widgets::TouchReceiver {
 public:
-    std::vector<engine::Ref<widgets::ParticleSystem>> particles;
+    std::vector<engine::Ref<engine::ParticleSystem>> particles;
     float delayTime = 0;
 
     static constexpr auto Fields() {

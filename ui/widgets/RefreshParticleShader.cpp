@@ -1,11 +1,11 @@
 #include "ui/widgets/RefreshParticleShader.h"
 
 #include "platform/engine/GameObject.h"
-#include "platform/widgets/ParticleSystem.h"
-#include "platform/widgets/Renderer.h"
+#include "platform/engine/ParticleSystem.h"
+#include "platform/engine/Renderer.h"
 
 void RefreshParticleShader::Start() {
-    if (!GetComponent<widgets::ParticleSystem>()) return;
-    if (widgets::Renderer* r = GetComponent<widgets::Renderer>())
-        if (widgets::Material* m = r->material()) widgets::ShaderLibrary::Rebind(*m);
+    if (!GetComponent<engine::ParticleSystem>()) return;
+    if (engine::Renderer* r = GetComponent<engine::Renderer>())
+        if (engine::Material* m = r->material()) m->RebindShader();
 }

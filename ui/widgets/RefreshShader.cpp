@@ -1,7 +1,7 @@
 #include "ui/widgets/RefreshShader.h"
 
 #include "platform/engine/GameObject.h"
-#include "platform/widgets/Renderer.h"
+#include "platform/engine/Renderer.h"
 
 void RefreshShader::Refresh() {
     if (m_Init) return;
@@ -10,7 +10,10 @@ void RefreshShader::Refresh() {
 }
 
 void RefreshShader::SetShader(engine::Transform& t) {
-    for (widgets::Renderer* r : t.gameObject().GetComponents<widgets::Renderer>())
-        for (widgets::Material& m : r->sharedMaterials) widgets::ShaderLibrary::Rebind(m);
+    for (engine::Renderer* r : t.gameObject().GetComponents<engine::Renderer>()) {
+        if (r->sharedMaterial) r->sharedMaterial->RebindShader();
+        for (const engine::MaterialPtr& m : r->extraMaterials)
+            if (m) m->RebindShader();
+    }
     for (int i = 0; i < t.childCount(); ++i) SetShader(*t.GetChild(i));
 }

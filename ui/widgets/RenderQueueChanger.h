@@ -2,7 +2,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/Ref.h"
-#include "platform/widgets/Renderer.h"
+#include "platform/engine/Renderer.h"
 
 // Sets a fixed render queue on the material of the renderer on its object, once at wake-up,
 // and remembers the queue it started with. A queue of 0 or less is never applied.
@@ -21,6 +21,6 @@ public:
     void Awake() override { InitData(); }
 
 private:
-    engine::Ref<widgets::Renderer> m_Renderer;
+    engine::Ref<engine::Renderer> m_Renderer;
     int m_OriRenderQueue = -1;
 };

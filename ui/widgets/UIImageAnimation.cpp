@@ -1,16 +1,17 @@
 #include "ui/widgets/UIImageAnimation.h"
 
+#include "platform/engine/GameObject.h"
 #include "platform/widgets/Panel.h"
 
 void UIImageAnimation::Awake() {
     widgets::Sprite::Awake();
-    m_renderer = GetComponent<widgets::Renderer>();
-    if (widgets::Renderer* r = m_renderer.get())
-        if (widgets::Material* shared = r->sharedMaterial()) widgets::ShaderLibrary::Rebind(*shared);
+    m_renderer = GetComponent<engine::Renderer>();
+    if (engine::Renderer* r = m_renderer.get())
+        if (r->sharedMaterial) r->sharedMaterial->RebindShader();
 }
 
-widgets::Material* UIImageAnimation::material() const {
-    widgets::Renderer* r = m_renderer.get();
+engine::Material* UIImageAnimation::material() const {
+    engine::Renderer* r = m_renderer.get();
     return r ? r->material() : nullptr;
 }
 
@@ -19,16 +20,16 @@ void UIImageAnimation::LateUpdate() {
 }
 
 void UIImageAnimation::OnRenderCallback(int renderQueue) {
-    const widgets::Renderer* r = m_renderer.get();
+    const engine::Renderer* r = m_renderer.get();
     if (renderQueue == m_lastRenderQueue && (!r || m_material == r->materialVersion())) return;
     UpdateRenderQueue(renderQueue);
 }
 
 void UIImageAnimation::UpdateRenderQueue(int renderQueue) {
     m_lastRenderQueue = renderQueue;
-    widgets::Renderer* r = m_renderer.get();
+    engine::Renderer* r = m_renderer.get();
     if (!r) return;
-    if (widgets::Material* m = r->material()) {
+    if (engine::Material* m = r->material()) {
         m->renderQueue = renderQueue;
         m_material = r->materialVersion();
     }

@@ -3,7 +3,7 @@
 #include "platform/engine/Rect.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Vector4.h"
-#include "platform/widgets/Renderer.h"
+#include "platform/engine/Renderer.h"
 #include "platform/widgets/Sprite.h"
 
 // A placeholder widget that hands its draw call's render queue to the material of the
@@ -17,7 +17,7 @@ public:
     engine::Vector4 border() const { return m_border; }
     bool premultipliedAlpha() const { return false; }
     // The renderer's own material instance; nothing without a renderer.
-    widgets::Material* material() const;
+    engine::Material* material() const;
     int lastRenderQueue() const { return m_lastRenderQueue; }
 
     void UpdateRenderQueue(int renderQueue);
@@ -29,7 +29,7 @@ public:
     void LateUpdate() override;
 
 private:
-    engine::Ref<widgets::Renderer> m_renderer;
+    engine::Ref<engine::Renderer> m_renderer;
     int m_lastRenderQueue = -1;
     engine::Rect m_rect{0, 0, 1, 1};
     engine::Vector4 m_border{0, 0, 0, 0};

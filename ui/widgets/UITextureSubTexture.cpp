@@ -5,5 +5,7 @@
 
 void UITextureSubTexture::Start() {
     if (propertyName.empty() || subTexture.empty()) return;
-    if (widgets::Texture* t = GetComponent<widgets::Texture>()) t->material().SetTexture(propertyName, subTexture);
+    // Only a slot the texture's shader has takes it.
+    if (widgets::Texture* t = GetComponent<widgets::Texture>())
+        if (engine::Material& m = t->material(); m.textures.contains(propertyName)) m.SetTexture(propertyName, subTexture);
 }
