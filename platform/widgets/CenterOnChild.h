@@ -1,9 +1,9 @@
 #pragma once
-#include <functional>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/OwnedFunction.h"
 #include "platform/engine/Ref.h"
 
 namespace widgets {
@@ -19,8 +19,8 @@ class ScrollView;
 class CenterOnChild : public engine::Behaviour {
 public:
     float springStrength = 8.0f;
-    std::function<void(engine::GameObject*)> onCenter;
-    std::function<void()> onFinished;
+    engine::OwnedFunction<void(engine::GameObject*)> onCenter;
+    engine::OwnedFunction<void()> onFinished;
 
     static constexpr auto Fields() { return engine::FieldList(engine::F("springStrength", &CenterOnChild::springStrength)); }
 

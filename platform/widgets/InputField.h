@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +7,7 @@
 #include "platform/engine/Color.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/MathCodecs.h"
+#include "platform/engine/OwnedFunction.h"
 #include "platform/engine/Ref.h"
 #include "platform/widgets/EnumCodec.h"
 #include "platform/widgets/Label.h"
@@ -35,8 +35,8 @@ public:
     InputType inputType = InputType::Standard;
     Label::Alignment alignment = Label::Alignment::Left;
 
-    std::vector<std::function<void()>> onChange;
-    std::vector<std::function<void()>> onSubmit;
+    std::vector<engine::OwnedFunction<void()>> onChange;
+    std::vector<engine::OwnedFunction<void()>> onSubmit;
 
     static constexpr auto Fields() {
         return engine::FieldList(engine::F("label", &InputField::label), engine::F("value", &InputField::value_),

@@ -1,9 +1,9 @@
 #pragma once
-#include <functional>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/MathCodecs.h"
+#include "platform/engine/OwnedFunction.h"
 
 namespace widgets {
 
@@ -15,7 +15,7 @@ class SpringPanel : public engine::Behaviour {
 public:
     engine::Vector3 target{0, 0, 0};
     float strength = 10.0f;
-    std::function<void()> onFinished;
+    engine::OwnedFunction<void()> onFinished;
 
     static constexpr auto Fields() {
         return engine::FieldList(engine::F("target", &SpringPanel::target), engine::F("strength", &SpringPanel::strength));

@@ -1,9 +1,9 @@
 #pragma once
-#include <functional>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/MathCodecs.h"
+#include "platform/engine/OwnedFunction.h"
 
 namespace widgets {
 
@@ -13,7 +13,7 @@ class SpringPosition : public engine::Behaviour {
 public:
     engine::Vector3 target{0, 0, 0};
     float strength = 10.0f;
-    std::function<void()> onFinished;
+    engine::OwnedFunction<void()> onFinished;
 
     static constexpr auto Fields() {
         return engine::FieldList(engine::F("target", &SpringPosition::target),

@@ -7,6 +7,7 @@
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MathCodecs.h"
+#include "platform/engine/OwnedFunction.h"
 #include "platform/engine/Ref.h"
 #include "platform/widgets/OwnedHandlers.h"
 #include "platform/widgets/Panel.h"
@@ -23,10 +24,10 @@
 class CustomUIWrapContent : public engine::Behaviour {
 public:
     enum class WrapContentMoveTypes { Center = 0, LeftorTop = 1, RightorBottom = 2 };
-    using OnInitializeItem = std::function<void(engine::GameObject* go, int wrapIndex, int realIndex)>;
+    using OnInitializeItem = engine::OwnedFunction<void(engine::GameObject* go, int wrapIndex, int realIndex)>;
 
     // After each wrap pass caused by a scroll movement.
-    std::function<void()> onMoveItem;
+    engine::OwnedFunction<void()> onMoveItem;
     int itemSize = 100;
     int minIndex = 0;
     int maxIndex = 0;

@@ -3,6 +3,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"
+#include "platform/engine/OwnedFunction.h"
 #include "platform/engine/Ref.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/ScrollView.h"
@@ -37,5 +38,5 @@ private:
     int m_targetIndex = -1;
     engine::Ref<widgets::Panel> mPanel;
     bool mIsHorizontal = false;
-    std::function<void(bool)> OnCallback;
+    engine::OwnedFunction<void(bool)> OnCallback;
 };

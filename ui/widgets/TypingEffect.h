@@ -1,9 +1,9 @@
 #pragma once
-#include <functional>
 #include <string>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"
+#include "platform/engine/OwnedFunction.h"
 #include "platform/engine/Ref.h"
 #include "platform/widgets/Label.h"
 
@@ -16,7 +16,7 @@ public:
     std::string localKey;
     float startTime = 0;
     float waitTime = 0;
-    std::function<void()> callback;
+    engine::OwnedFunction<void()> callback;
 
     static constexpr auto Fields() {
         return engine::FieldList(engine::F("tx", &TypingEffect::tx), engine::F("localKey", &TypingEffect::localKey),

@@ -1,11 +1,11 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "core/singletons/MonoBehaviourObject.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/OwnedFunction.h"
 #include "platform/engine/Ref.h"
 
 // A button that shows one set of objects while on, another while off and a third while
@@ -13,7 +13,7 @@
 // the state; the group switches it. Locked, it ignores clicks and switches.
 class UIObjectToggle : public MonoBehaviourObject {
 public:
-    using Callback = std::function<void(UIObjectToggle* toggle, bool isSeneMsg)>;
+    using Callback = engine::OwnedFunction<void(UIObjectToggle* toggle, bool isSeneMsg)>;
 
     int m_ToggleIndex = 0;
     std::vector<engine::Ref<engine::GameObject>> m_listOnObjects;

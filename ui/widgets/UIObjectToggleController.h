@@ -1,9 +1,9 @@
 #pragma once
-#include <functional>
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"
+#include "platform/engine/OwnedFunction.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Vector3.h"
 #include "ui/widgets/UIObjectToggle.h"
@@ -14,7 +14,7 @@
 class UIObjectToggleController : public engine::Behaviour {
 public:
     std::vector<engine::Ref<UIObjectToggle>> m_listToggles;
-    std::function<void(UIObjectToggle*)> m_Callback;
+    engine::OwnedFunction<void(UIObjectToggle*)> m_Callback;
 
     static constexpr auto Fields() {
         return engine::FieldList(engine::F("m_listToggles", &UIObjectToggleController::m_listToggles));
@@ -27,7 +27,7 @@ public:
     void AddToggle(UIObjectToggle* toggle);
     UIObjectToggle* GetToggle(int index) const;
     engine::Vector3 GetPosToggle(int index) const;
-    void SetCallback(std::function<void(UIObjectToggle*)> callback) { m_Callback = std::move(callback); }
+    void SetCallback(engine::OwnedFunction<void(UIObjectToggle*)> callback) { m_Callback = std::move(callback); }
     void SetVisibleToggle(bool isVisible, int index);
     void SetSelectIgnore(int index, bool isIgnore);
     void SetLockToggle(int index, bool isLock);
