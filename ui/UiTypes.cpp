@@ -14,8 +14,34 @@
 #include "ui/screens/PanelPopupAgeConfirmation.h"
 #include "ui/screens/PanelPopupNewCampInvitation.h"
 #include "ui/screens/PanelPopupTerms.h"
+#include "ui/widgets/ButtonParticle.h"
+#include "ui/widgets/CustomDragScrollView.h"
+#include "ui/widgets/CustomDragScrollViewBoth.h"
+#include "ui/widgets/CustomScrollView.h"
+#include "ui/widgets/CustomUITable.h"
+#include "ui/widgets/CustomUIWrapContent.h"
+#include "ui/widgets/FilledSpriteFillAmountAnimation.h"
+#include "ui/widgets/FixedScrollObject.h"
+#include "ui/widgets/FlowTexture.h"
 #include "ui/widgets/FontChanger.h"
 #include "ui/widgets/FontManager.h"
+#include "ui/widgets/GuaranteedAnimation.h"
+#include "ui/widgets/RefreshParticleShader.h"
+#include "ui/widgets/RefreshShader.h"
+#include "ui/widgets/RenderQueueChanger.h"
+#include "ui/widgets/TypingEffect.h"
+#include "ui/widgets/UIButtonReclickDefence.h"
+#include "ui/widgets/UICenterOnChildScrollView.h"
+#include "ui/widgets/UICustomInput.h"
+#include "ui/widgets/UIImageAnimation.h"
+#include "ui/widgets/UINewObjectToggle.h"
+#include "ui/widgets/UIObjectToggle.h"
+#include "ui/widgets/UIObjectToggleController.h"
+#include "ui/widgets/UIScrollViewSmooth.h"
+#include "ui/widgets/UITextureSubTexture.h"
+#include "ui/widgets/UIToolTipAnimation.h"
+#include "ui/widgets/UIToolTipButton.h"
+#include "ui/widgets/WidgetColorAnimation.h"
 #include "platform/engine/TypeRegistration.h"
 
 namespace {
@@ -45,4 +71,32 @@ void RegisterUiTypes() {
     RegisterPanel<PanelCampfire, UIPopupPanel>("PanelCampfire");
     RegisterPanel<PanelMain, UIPopupPanel>("PanelMain");
     RegisterPanel<PanelPopupNewCampInvitation, UIPopupPanel>("PanelPopupNewCampInvitation");
+    engine::TypeRegistry::Register<ButtonParticle, engine::Behaviour>("ButtonParticle");
+    engine::TypeRegistry::Register<CustomDragScrollView, engine::Behaviour>("CustomDragScrollView");
+    engine::TypeRegistry::Register<CustomDragScrollViewBoth, engine::Behaviour>("CustomDragScrollViewBoth");
+    engine::TypeRegistry::Register<CustomScrollView, widgets::ScrollView>("CustomScrollView");
+    engine::TypeRegistry::Register<CustomUITable, widgets::LayoutGroup>("CustomUITable");
+    engine::TypeRegistry::Register<CustomUIWrapContent, engine::Behaviour>("CustomUIWrapContent");
+    engine::TypeRegistry::Register<FilledSpriteFillAmountAnimation, engine::Behaviour>("FilledSpriteFillAmountAnimation");
+    engine::TypeRegistry::Register<FixedScrollObject, engine::Behaviour>("FixedScrollObject");
+    engine::TypeRegistry::Register<FlowTexture, engine::Behaviour>("FlowTexture");
+    engine::TypeRegistry::Register<GuaranteedAnimation, engine::Behaviour>("GuaranteedAnimation");
+    engine::TypeRegistry::Register<RefreshParticleShader, engine::Behaviour>("RefreshParticleShader");
+    engine::TypeRegistry::Register<RefreshShader, engine::Behaviour>("RefreshShader");
+    engine::TypeRegistry::Register<RenderQueueChanger, engine::Behaviour>("RenderQueueChanger");
+    engine::TypeRegistry::Register<TypingEffect, engine::Behaviour>("TypingEffect");
+    engine::TypeRegistry::Register<UIButtonReclickDefence, engine::Behaviour>("UIButtonReclickDefence");
+    engine::TypeRegistry::Register<UICenterOnChildScrollView, widgets::ScrollView>("UICenterOnChildScrollView");
+    engine::TypeRegistry::Register<UICustomInput, widgets::InputField>("UICustomInput");
+    engine::TypeRegistry::Register<UIImageAnimation, widgets::Sprite>("UIImageAnimation");
+    engine::TypeRegistry::Register<UIParticle, UIImageAnimation>("UIParticle");
+    engine::TypeRegistry::Register<UINewObjectToggle, UIObjectToggle>("UINewObjectToggle");
+    engine::TypeRegistry::Register<UIObjectToggle, MonoBehaviourObject>("UIObjectToggle");
+    engine::TypeRegistry::Register<UIObjectToggle_Stage, UIObjectToggle>("UIObjectToggle_Stage");
+    engine::TypeRegistry::Register<UIObjectToggleController, engine::Behaviour>("UIObjectToggleController");
+    engine::TypeRegistry::Register<UIScrollViewSmooth, widgets::ScrollView>("UIScrollViewSmooth");
+    engine::TypeRegistry::Register<UITextureSubTexture, engine::Behaviour>("UITextureSubTexture");
+    engine::TypeRegistry::Register<UIToolTipAnimation, MonoBehaviourObject>("UIToolTipAnimation");
+    engine::TypeRegistry::Register<UIToolTipButton, MonoBehaviourObject>("UIToolTipButton");
+    engine::TypeRegistry::Register<WidgetColorAnimation, engine::Behaviour>("WidgetColorAnimation");
 }

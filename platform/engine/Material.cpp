@@ -29,15 +29,7 @@ MaterialPtr Parse(std::string_view name, const std::string& text) {
     Json root = Json::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object() || !root.contains("material") || !root["material"].is_object())
         return nullptr;
-    const Json& node = root["material"];
-    auto made = std::make_shared<Material>();
-    made->name = std::string(name);
-    if (auto shader = node.find("shader"); shader != node.end() && shader->is_string()) made->shader = *shader;
-    LoadContext ctx("material " + std::string(name));
-    if (!ReadMap(node, "floats", made->floats, ctx) || !ReadMap(node, "colors", made->colors, ctx) ||
-        !ReadMap(node, "vectors", made->vectors, ctx) || !ReadMap(node, "textures", made->textures, ctx))
-        return nullptr;
-    return made;
+    return Material::FromJson(root["material"], name);
 }
 
 template <class Value>
@@ -64,6 +56,29 @@ MaterialPtr Material::Load(std::string_view name) {
 
 void Material::ClearCache() { Cache().clear(); }
 
+MaterialPtr Material::FromJson(const Json& node, std::string_view name) {
+    if (!node.is_object()) return nullptr;
+    auto made = std::make_shared<Material>();
+    made->name = std::string(name);
+    if (auto given = node.find("name"); given != node.end() && given->is_string()) made->name = *given;
+    if (auto shader = node.find("shader"); shader != node.end() && shader->is_string()) made->shader = *shader;
+    if (auto queue = node.find("renderQueue"); queue != node.end()) {
+        if (!queue->is_number_integer()) return nullptr;
+        made->renderQueue = queue->get<int>();
+    }
+    LoadContext ctx("material " + made->name);
+    if (!ReadMap(node, "floats", made->floats, ctx) || !ReadMap(node, "colors", made->colors, ctx) ||
+        !ReadMap(node, "vectors", made->vectors, ctx) || !ReadMap(node, "textures", made->textures, ctx))
+        return nullptr;
+    return made;
+}
+
+bool Material::RebindShader() {
+    if (shader.empty()) return false;
+    ++shaderBinds_;
+    return true;
+}
+
 bool Material::HasProperty(std::string_view property) const {
     return floats.contains(property) || colors.contains(property) || vectors.contains(property) ||
            textures.contains(property);
@@ -88,8 +103,11 @@ void JsonCodec<MaterialPtr>::Read(const Json& j, MaterialPtr& v, LoadContext& ct
     } else if (j.is_string()) {
         v = Material::Load(j.get<std::string>());
         if (!v) ctx.Error("no material \"" + j.get<std::string>() + "\"");
+    } else if (j.is_object()) {
+        v = Material::FromJson(j, "");
+        if (!v) ctx.Error("malformed material");
     } else {
-        ctx.Error("expected a material name");
+        ctx.Error("expected a material name or object");
     }
 }
 

@@ -28,11 +28,21 @@ public:
     std::map<std::string, Color, std::less<>> colors;
     std::map<std::string, Vector4, std::less<>> vectors;
     std::map<std::string, std::string, std::less<>> textures;
+    // The draw order of what it draws; -1 keeps its shader's own.
+    int renderQueue = -1;
 
     // The built-in material "Materials/<name>" (one shared object per run), or nothing with a
     // logged error when it is missing or malformed.
     static MaterialPtr Load(std::string_view name);
     static void ClearCache();
+    // A material written in place: the same keys as an asset's "material" object, plus "name"
+    // and "renderQueue"; nothing when it is malformed.
+    static MaterialPtr FromJson(const Json& node, std::string_view name);
+
+    // Binds it again to the shader of its name (headless, a shader is its name: this counts the
+    // binds). False, and nothing bound, without a shader.
+    bool RebindShader();
+    int shaderBinds() const { return shaderBinds_; }
 
     bool HasProperty(std::string_view property) const;
     // A property never set answers 0, black, zero or "".
@@ -44,9 +54,13 @@ public:
     void SetVector(std::string_view property, Vector4 value);
     std::string GetTexture(std::string_view property) const;
     void SetTexture(std::string_view property, std::string_view texture);
+
+private:
+    int shaderBinds_ = 0;
 };
 
-// A material field is written as the built-in material's name, or null for none.
+// A material field is written as the built-in material's name, a material written in place (an
+// object, see FromJson), or null for none.
 template <>
 struct JsonCodec<MaterialPtr> {
     static void Read(const Json& j, MaterialPtr& v, LoadContext& ctx);

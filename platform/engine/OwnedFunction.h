@@ -29,6 +29,8 @@ public:
     explicit operator bool() const { return function_ && owner_.alive(); }
     // Whether it belonged to an owner that is gone: the holder may drop it.
     bool expired() const { return !owner_.alive(); }
+    // Whether it belongs to `object` (a live object).
+    bool IsOwnedBy(const Object* object) const { return owner_.IsOwnedBy(object); }
 
     R operator()(A... args) const {
         if (!*this) {

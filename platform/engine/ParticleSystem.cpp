@@ -7,6 +7,7 @@ namespace engine {
 void ParticleSystem::Play() {
     playing_ = true;
     time_ = 0;
+    ++playCount_;
 }
 
 void ParticleSystem::Stop() { playing_ = false; }

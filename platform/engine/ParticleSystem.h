@@ -21,6 +21,8 @@ public:
     void Play();
     void Stop();
     bool isPlaying() const { return playing_; }
+    // How many times it was started.
+    int playCount() const { return playCount_; }
     // Scaled seconds since the last Play.
     float time() const { return time_; }
 
@@ -30,6 +32,7 @@ public:
 
 private:
     bool playing_ = false;
+    int playCount_ = 0;
     float time_ = 0;
 };
 

@@ -8,6 +8,7 @@ Material* Renderer::material() {
         own_ = std::make_shared<Material>(*sharedMaterial);
         own_->name = sharedMaterial->name + " (Instance)";
         sharedMaterial = own_;
+        ++materialVersion_;
     }
     return own_.get();
 }

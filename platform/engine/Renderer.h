@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/Material.h"
@@ -11,14 +13,21 @@ namespace engine {
 class Renderer : public Component {
 public:
     MaterialPtr sharedMaterial;
+    // The materials of the mesh's further parts, after the first (shared, never copied).
+    std::vector<MaterialPtr> extraMaterials;
 
-    static constexpr auto Fields() { return FieldList(F("sharedMaterial", &Renderer::sharedMaterial)); }
+    static constexpr auto Fields() {
+        return FieldList(F("sharedMaterial", &Renderer::sharedMaterial), F("extraMaterials", &Renderer::extraMaterials));
+    }
 
     // This renderer's own material (nothing while it has no shared one).
     Material* material();
+    // Changes whenever this renderer's own material is made.
+    int materialVersion() const { return materialVersion_; }
 
 private:
     MaterialPtr own_;
+    int materialVersion_ = 0;
 };
 
 }  // namespace engine

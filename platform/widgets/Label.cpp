@@ -49,6 +49,25 @@ engine::Vector2 Label::printedSize() const {
     return {widest, h};
 }
 
+float Label::PrintedWidth(std::string_view line) const {
+    float w = 0;
+    for (const char ch : line) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 0x80) w += fontSize * 0.5f;
+        else if ((c & 0xC0) != 0x80) w += static_cast<float>(fontSize);
+    }
+    return w;
+}
+
+size_t Label::CalculateOffsetToFit(std::string_view line) const {
+    size_t offset = 0;
+    while (offset < line.size() && PrintedWidth(line.substr(offset)) > width) {
+        ++offset;
+        while (offset < line.size() && (static_cast<unsigned char>(line[offset]) & 0xC0) == 0x80) ++offset;
+    }
+    return offset;
+}
+
 void Label::Relayout() {
     const engine::Vector2 printed = printedSize();
     if (overflow == Overflow::ResizeFreely) SetDimensions(printed.x, printed.y);

@@ -25,6 +25,12 @@ public:
     Overflow overflow = Overflow::ShrinkContent;
     Alignment alignment = Alignment::Automatic;
     int spacingY = 0;
+    // Whether markup codes in the text are interpreted.
+    bool supportEncoding = true;
+    // Lines the label shows at most (0: any); with ClampContent and 1 it is a single line.
+    int maxLineCount = 0;
+    // The characters of the label's bitmap font; empty for a dynamic font, which has every one.
+    std::string bitmapGlyphs;
 
     // Per language name, the index of the label's font choice in that language's font set.
     std::map<std::string, int, std::less<>> dicFontIndex;
@@ -35,7 +41,10 @@ public:
         return engine::FieldList(Widget::Fields(), engine::F("text", &Label::text),
                                  engine::F("trueTypeFont", &Label::trueTypeFont), engine::F("fontSize", &Label::fontSize),
                                  engine::F("overflow", &Label::overflow), engine::F("alignment", &Label::alignment),
-                                 engine::F("spacingY", &Label::spacingY));
+                                 engine::F("spacingY", &Label::spacingY),
+                                 engine::F("supportEncoding", &Label::supportEncoding),
+                                 engine::F("maxLineCount", &Label::maxLineCount),
+                                 engine::F("bitmapGlyphs", &Label::bitmapGlyphs));
     }
 
     void SetText(std::string_view value);
@@ -43,6 +52,12 @@ public:
     void SetFontSize(int size);
     void SetFont(std::string_view font);
     engine::Vector2 printedSize() const;
+    // The printed width of one line of text in this label's font.
+    float PrintedWidth(std::string_view line) const;
+    // The first character (byte offset) from which the end of `line` fits the label's width.
+    size_t CalculateOffsetToFit(std::string_view line) const;
+    bool HasGlyph(char c) const { return bitmapGlyphs.empty() || bitmapGlyphs.find(c) != std::string::npos; }
+    bool isSingleLineClamp() const { return overflow == Overflow::ClampContent && maxLineCount == 1; }
 
     // -1 for an empty language name and for a language without an entry.
     int GetLanguageIndex(std::string_view language) const;

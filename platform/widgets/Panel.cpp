@@ -4,6 +4,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/Camera.h"
+#include "platform/widgets/WidgetBounds.h"
 
 namespace widgets {
 
@@ -22,6 +23,46 @@ float Panel::finalAlpha() const {
 
 engine::Vector4 Panel::finalClipRegion() const {
     return {baseClipRegion.x + clipOffset.x, baseClipRegion.y + clipOffset.y, baseClipRegion.z, baseClipRegion.w};
+}
+
+void Panel::SetClipOffset(engine::Vector2 offset) {
+    if (offset.x == clipOffset.x && offset.y == clipOffset.y) return;
+    clipOffset = offset;
+    onClipMove(this);
+}
+
+Panel::Window Panel::viewWindow() const {
+    const auto c = localCorners();
+    const engine::Vector2 soft = clipping == Clipping::SoftClip ? clipSoftness : engine::Vector2{0, 0};
+    return {{c[0].x + soft.x, c[0].y + soft.y}, {c[2].x - soft.x, c[2].y - soft.y}};
+}
+
+namespace {
+float ConstrainAxis(float lo, float hi, float windowLo, float windowHi) {
+    if (hi - lo > windowHi - windowLo) {
+        if (lo > windowLo) return windowLo - lo;
+        if (hi < windowHi) return windowHi - hi;
+        return 0;
+    }
+    if (lo < windowLo) return windowLo - lo;
+    if (hi > windowHi) return windowHi - hi;
+    return 0;
+}
+}  // namespace
+
+engine::Vector2 Panel::CalculateConstrainOffset(engine::Vector2 min, engine::Vector2 max) const {
+    const Window w = viewWindow();
+    return {ConstrainAxis(min.x, max.x, w.min.x, w.max.x), ConstrainAxis(min.y, max.y, w.min.y, w.max.y)};
+}
+
+bool Panel::ConstrainTargetToBounds(engine::Transform& target) {
+    const auto b = RelativeWidgetBounds(transform(), target);
+    if (!b) return false;
+    const engine::Vector2 shift = CalculateConstrainOffset({b->min().x, b->min().y}, {b->max().x, b->max().y});
+    if (shift.x == 0 && shift.y == 0) return false;
+    const Vector3 world = transform().TransformPoint({shift.x, shift.y}) - transform().TransformPoint({0, 0});
+    target.SetPosition(target.position() + world);
+    return true;
 }
 
 bool Panel::IsVisible(const Vector3& world) const {

@@ -2,6 +2,7 @@
 #include "platform/engine/MathCodecs.h"
 #include "platform/engine/Vector4.h"
 #include "platform/widgets/AnchoredRect.h"
+#include "platform/widgets/OwnedHandlers.h"
 
 namespace widgets {
 
@@ -30,7 +31,23 @@ public:
                                  engine::F("clipSoftness", &Panel::clipSoftness));
     }
 
+    // Raised after every change of the clip offset made through SetClipOffset (scrolling,
+    // springs, centring), with this panel.
+    OwnedHandlers<Panel*> onClipMove;
+
     void SetDepth(int value) { depth = value; }
+    void SetClipOffset(engine::Vector2 offset);
+    // The part of the clip region that shows content (the soft border left out), in the
+    // panel's space: min and max corners. Without clipping, the view (see localCorners).
+    struct Window {
+        engine::Vector2 min, max;
+    };
+    Window viewWindow() const;
+    // The shift, in the panel's space, that brings the box [min, max] inside the view window;
+    // a box larger than the window keeps covering it.
+    engine::Vector2 CalculateConstrainOffset(engine::Vector2 min, engine::Vector2 max) const;
+    // Moves `target` so that its widgets lie inside the view window, at once. True when it moved.
+    bool ConstrainTargetToBounds(engine::Transform& target);
     // This panel's alpha times that of every panel above it.
     float finalAlpha() const;
     bool hasClipping() const { return clipping != Clipping::None; }

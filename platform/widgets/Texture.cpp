@@ -8,4 +8,14 @@ void Texture::SetMainTexture(std::string_view name) {
     MarkAsChanged();
 }
 
+engine::Material& Texture::material() {
+    if (!hasMaterial_) {
+        material_.name = shader;
+        material_.shader = shader;
+        for (const std::string& slot : shaderProperties) material_.SetTexture(slot, "");
+        hasMaterial_ = true;
+    }
+    return material_;
+}
+
 }  // namespace widgets

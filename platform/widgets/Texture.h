@@ -2,20 +2,35 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/MathCodecs.h"
 #include "platform/widgets/ImageWidget.h"
+#include "platform/engine/Material.h"
 
 namespace widgets {
 
-// A whole texture, by resource or asset name.
+// A whole texture, by resource or asset name, showing `uvRect` of it (0..1 texture
+// coordinates). `shader` names the shader its material is made from, on first use.
 class Texture : public ImageWidget {
 public:
     std::string mainTexture;
+    engine::Rect uvRect{0, 0, 1, 1};
+    std::string shader;
+    // The texture slots of that shader.
+    std::vector<std::string> shaderProperties;
 
     static constexpr auto Fields() {
-        return engine::FieldList(ImageWidget::Fields(), engine::F("mainTexture", &Texture::mainTexture));
+        return engine::FieldList(ImageWidget::Fields(), engine::F("mainTexture", &Texture::mainTexture),
+                                 engine::F("uvRect", &Texture::uvRect), engine::F("shader", &Texture::shader),
+                                 engine::F("shaderProperties", &Texture::shaderProperties));
     }
 
     void SetMainTexture(std::string_view name);
+    // Made from `shader` when the texture has none yet.
+    engine::Material& material();
+
+private:
+    engine::Material material_;
+    bool hasMaterial_ = false;
 };
 
 }  // namespace widgets

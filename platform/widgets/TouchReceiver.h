@@ -24,6 +24,10 @@ public:
     // The object being dragged came over this one, or left it.
     virtual void OnDragOver(engine::GameObject* /*dragged*/) {}
     virtual void OnDragOut(engine::GameObject* /*dragged*/) {}
+    // A wheel turn (notches) and a two-finger pan (screen pixels); sent by their owners, the UI
+    // camera has neither on a touch screen.
+    virtual void OnScroll(float /*delta*/) {}
+    virtual void OnPan(engine::Vector2 /*delta*/) {}
 };
 
 }  // namespace widgets

@@ -4,17 +4,22 @@
 #include "platform/widgets/BoxCollider.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Camera.h"
+#include "platform/widgets/CenterOnChild.h"
 #include "platform/widgets/DragScrollView.h"
 #include "platform/widgets/EventListener.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/ImageWidget.h"
+#include "platform/widgets/InputField.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/LayoutGroup.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/ProgressBar.h"
 #include "platform/widgets/Root.h"
+#include "platform/widgets/ScrollBar.h"
 #include "platform/widgets/ScrollView.h"
 #include "platform/widgets/Slider.h"
+#include "platform/widgets/SpringPanel.h"
+#include "platform/widgets/SpringPosition.h"
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/Table.h"
 #include "platform/widgets/Texture.h"
@@ -55,6 +60,11 @@ void RegisterWidgetTypes() {
     engine::TypeRegistry::Register<widgets::Tweener, engine::Behaviour>("Tweener");
     engine::TypeRegistry::Register<widgets::UICamera, engine::Behaviour>("UICamera");
     engine::TypeRegistry::Register<widgets::Widget, widgets::AnchoredRect>("Widget");
+    engine::TypeRegistry::Register<widgets::CenterOnChild, engine::Behaviour>("CenterOnChild");
+    engine::TypeRegistry::Register<widgets::InputField, engine::Behaviour>("InputField");
+    engine::TypeRegistry::Register<widgets::ScrollBar, widgets::ProgressBar>("ScrollBar");
+    engine::TypeRegistry::Register<widgets::SpringPanel, engine::Behaviour>("SpringPanel");
+    engine::TypeRegistry::Register<widgets::SpringPosition, engine::Behaviour>("SpringPosition");
 }
 
 }  // namespace widgets

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/LoadContext.h"
 #include "platform/engine/LogCapture.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Quaternion.h"
@@ -32,6 +33,37 @@ TEST(StandIns, ARendererCopiesItsSharedMaterialOnFirstUse) {
     EXPECT_EQ(engine::Renderer().material(), nullptr);
 }
 
+TEST(StandIns, AMaterialWrittenInPlaceIsItsOwnAndRebindsOnlyWithAShader) {
+    engine::World world;
+    const engine::Json written = engine::Json::parse(R"([{"name": "Fx", "shader": "Particles/Additive",
+        "renderQueue": 3100, "textures": {"_Alpha": ""}}, {"name": "Bare"}, {"renderQueue": "high"}])");
+    engine::LoadContext ctx("test");
+    engine::MaterialPtr fx, bare, bad;
+    engine::JsonCodec<engine::MaterialPtr>::Read(written[0], fx, ctx);
+    engine::JsonCodec<engine::MaterialPtr>::Read(written[1], bare, ctx);
+    EXPECT_EQ(ctx.errorCount(), 0);
+    ASSERT_TRUE(fx && bare);
+    EXPECT_EQ(fx->name, "Fx");
+    EXPECT_EQ(fx->renderQueue, 3100);
+    EXPECT_EQ(bare->renderQueue, -1);
+    EXPECT_TRUE(fx->HasProperty("_Alpha"));
+    EXPECT_TRUE(fx->RebindShader());
+    EXPECT_FALSE(bare->RebindShader());
+    EXPECT_EQ(fx->shaderBinds(), 1);
+    EXPECT_EQ(bare->shaderBinds(), 0);
+    engine::JsonCodec<engine::MaterialPtr>::Read(written[2], bad, ctx);
+    EXPECT_FALSE(bad);
+    EXPECT_EQ(ctx.errorCount(), 1) << "a malformed material is reported";
+
+    auto* r = engine::GameObject::Create("R")->AddComponent<engine::Renderer>();
+    r->sharedMaterial = fx;
+    EXPECT_EQ(r->materialVersion(), 0);
+    r->material()->renderQueue = 3200;
+    r->material();
+    EXPECT_EQ(r->materialVersion(), 1) << "the own copy is made once";
+    EXPECT_EQ(fx->renderQueue, 3100);
+}
+
 TEST(StandIns, AMissingMaterialIsReported) {
     engine::World world;
     engine::LogCapture log;
@@ -57,7 +89,9 @@ TEST(StandIns, ANonLoopingEffectStopsAfterItsDurationAndWhenHidden) {
     auto* fx = go->AddComponent<engine::ParticleSystem>();
     fx->loop = false;
     fx->duration = 0.5f;
+    const int started = fx->playCount();  // plays on awake as well
     fx->Play();
+    EXPECT_EQ(fx->playCount(), started + 1);
     world.RunFrames(29);
     EXPECT_TRUE(fx->isPlaying());
     world.RunFrames(2);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Fields.h"
+#include "platform/engine/MathCodecs.h"
+#include "platform/engine/OwnedFunction.h"
+
+namespace widgets {
+
+// Moves its object's local position towards `target` on the unscaled clock (the same law as
+// SpringPanel) and disables itself on arrival, then calls onFinished.
+class SpringPosition : public engine::Behaviour {
+public:
+    engine::Vector3 target{0, 0, 0};
+    float strength = 10.0f;
+    engine::OwnedFunction<void()> onFinished;
+
+    static constexpr auto Fields() {
+        return engine::FieldList(engine::F("target", &SpringPosition::target),
+                                 engine::F("strength", &SpringPosition::strength));
+    }
+
+    void Update() override;
+};
+
+}  // namespace widgets

@@ -1,0 +1,18 @@
+#pragma once
+#include "platform/widgets/Label.h"
+#include "ui/widgets/UIObjectToggle.h"
+
+// A toggle with a badge for new entries: SetData({count}) shows the badge while the count is
+// above 0 and writes the count on its label.
+class UINewObjectToggle : public UIObjectToggle {
+public:
+    engine::Ref<engine::GameObject> m_objNew;
+    engine::Ref<widgets::Label> m_labelNewCount;
+
+    static constexpr auto Fields() {
+        return engine::FieldList(UIObjectToggle::Fields(), engine::F("m_objNew", &UINewObjectToggle::m_objNew),
+                                 engine::F("m_labelNewCount", &UINewObjectToggle::m_labelNewCount));
+    }
+
+    void SetData(const std::vector<int64_t>& arg) override;
+};

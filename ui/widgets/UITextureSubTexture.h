@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Fields.h"
+
+// Gives the material of the texture widget on its object a second texture in the slot
+// propertyName, when it starts (nothing with an empty name or no texture).
+class UITextureSubTexture : public engine::Behaviour {
+public:
+    std::string propertyName = "_Alpha";
+    std::string subTexture;
+
+    static constexpr auto Fields() {
+        return engine::FieldList(engine::F("propertyName", &UITextureSubTexture::propertyName),
+                                 engine::F("subTexture", &UITextureSubTexture::subTexture));
+    }
+
+    void Start() override;
+};

@@ -1,0 +1,2 @@
+#include "ui/widgets/WidgetColorAnimation.h"
+
