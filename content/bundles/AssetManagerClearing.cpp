@@ -47,7 +47,8 @@ void AssetManager::ClearAssets() {
     StopCoroutine("LoadAssetbundle");
     StopCoroutine("GetNextDownload");
     std::vector<std::shared_ptr<ProcessData>> dropped;
-    for (auto& [name, data] : m_dicCallbackData) {
+    for (auto& entry : m_dicCallbackData) {
+        const std::shared_ptr<ProcessData>& data = entry.second;
         auto inList = [&](const std::vector<std::shared_ptr<ProcessData>>& l) {
             return std::find(l.begin(), l.end(), data) != l.end();
         };
