@@ -1,7 +1,7 @@
 #include "content/versions/AssetIOUtil.h"
 
-#include <charconv>
 
+#include "core/numbers/IntegerText.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ScriptDataCodec.h"
 #include "platform/engine/TypeRegistry.h"
@@ -137,8 +137,7 @@ engine::GameObject* AssetIOUtil::GetTargetObjectByPath(const std::vector<engine:
         const size_t slash = path.find_first_of("/\\");
         const std::string_view part = path.substr(0, slash);
         int index = -1;
-        auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), index);
-        if (part.empty() || ec != std::errc() || end != part.data() + part.size() || index < 0) return nullptr;
+        if (!IntegerText::TryRead(part, index) || index < 0) return nullptr;
         if (first) {
             if (size_t(index) >= roots.size() || !roots[size_t(index)]) return nullptr;
             current = roots[size_t(index)];

@@ -1,12 +1,12 @@
 #include "content/versions/ResourceManager.h"
 
 #include <algorithm>
-#include <charconv>
 #include <filesystem>
 
 #include "content/bundles/AssetManager.h"
 #include "content/versions/ClientVersion.h"
 #include "content/versions/VersionManager.h"
+#include "core/numbers/IntegerText.h"
 #include "platform/engine/FileReader.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
@@ -27,11 +27,7 @@ std::filesystem::path CachedArchivePath() {
 
 const std::string& Rn(const std::string& r, const std::string& n) { return r.empty() ? n : r; }
 
-bool IsNumber(const std::string& text) {
-    int64_t value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return !text.empty() && ec == std::errc() && end == text.data() + text.size();
-}
+bool IsNumber(const std::string& text) { return static_cast<bool>(IntegerText::Read<int64_t>(text)); }
 
 void CallAll(std::vector<ResourceManager::RequestCallback> callbacks, bool is_default, const std::string& name,
              AssetEnum kind, const ResourceManager::AssetPtr& obj) {

@@ -1,8 +1,8 @@
 #include "online/gameclient/SharedLogic.h"
 
-#include <charconv>
 #include <string>
 
+#include "core/numbers/IntegerText.h"
 #include "core/singletons/CSingleton.h"
 #include "refdata/CReferenceManager.h"
 
@@ -14,9 +14,7 @@ uint8_t SharedLogic::MaxHeartAmount() {
     if (!row) return 5;
     const std::string& text = row->Value();
     uint8_t value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return 0;
-    return value;
+    return IntegerText::TryRead(text, value) ? value : 0;
 }
 
 }  // namespace API::Shared
