@@ -2,6 +2,7 @@
 #include <memory>
 
 class Building;
+class SpeechPanel;
 
 // What the simulation asks of the screens. The simulation sits below the screens, so it reaches
 // them only through this interface: every operation does nothing here, and the screens install
@@ -19,6 +20,8 @@ public:
     // The box marker over a building shown as a closed box, and its removal when tapped.
     virtual void ShowPrepareBuilding(Building& /*building*/) {}
     virtual void HidePrepareBuilding(Building& /*building*/) {}
+    // The speech-bubble overlay while it exists, else nothing.
+    virtual SpeechPanel* SpeechBubbles() { return nullptr; }
 
     // The installed screens, or the do-nothing defaults.
     static StageScreens& Current();
