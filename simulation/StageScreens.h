@@ -2,7 +2,12 @@
 #include <memory>
 
 class Building;
+class BuildingScreen;
+class CollectionScreen;
+class MainScreen;
 class SpeechPanel;
+class TutorialPopupScreen;
+class TutorialSpotlight;
 
 // What the simulation asks of the screens. The simulation sits below the screens, so it reaches
 // them only through this interface: every operation does nothing here, and the screens install
@@ -22,6 +27,13 @@ public:
     virtual void HidePrepareBuilding(Building& /*building*/) {}
     // The speech-bubble overlay while it exists, else nothing.
     virtual SpeechPanel* SpeechBubbles() { return nullptr; }
+    // The main screen, the building panel, the collection popup, the tutorial's popup and
+    // highlight screen while each exists, else nothing.
+    virtual MainScreen* Main() { return nullptr; }
+    virtual BuildingScreen* Buildings() { return nullptr; }
+    virtual CollectionScreen* Collection() { return nullptr; }
+    virtual TutorialPopupScreen* TutorialPopup() { return nullptr; }
+    virtual TutorialSpotlight* Spotlight() { return nullptr; }
 
     // The installed screens, or the do-nothing defaults.
     static StageScreens& Current();
