@@ -1,6 +1,12 @@
 #include "simulation/SimulationTypes.h"
 
+#include "simulation/ActCustomer.h"
+#include "simulation/ActServer.h"
 #include "simulation/Building.h"
+#include "simulation/CatAIPath.h"
+#include "simulation/FoodGo.h"
+#include "simulation/PerfectFood.h"
+#include "simulation/SpeechBubble.h"
 #include "simulation/BuildingCookingTable.h"
 #include "simulation/BuildingMenu.h"
 #include "simulation/BuildingOrderChair.h"
@@ -35,7 +41,14 @@
 #include "platform/engine/TypeRegistration.h"
 
 void RegisterSimulationTypes() {
+    engine::TypeRegistry::Register<Actor, engine::Behaviour>("Actor");
+    engine::TypeRegistry::Register<ActCustomer, Actor>("ActCustomer");
+    engine::TypeRegistry::Register<ActServer, Actor>("ActServer");
     engine::TypeRegistry::Register<Building, engine::Behaviour>("Building");
+    engine::TypeRegistry::Register<CatAIPath, engine::Behaviour>("CatAIPath");
+    engine::TypeRegistry::Register<FoodGo, engine::Behaviour>("FoodGo");
+    engine::TypeRegistry::Register<PerfectFood, engine::Behaviour>("PerfectFood");
+    engine::TypeRegistry::Register<SpeechBubble, engine::Behaviour>("SpeechBubble");
     engine::TypeRegistry::Register<BuildingCookingTable, Building>("BuildingCookingTable");
     engine::TypeRegistry::Register<BuildingMenu, Building>("BuildingMenu");
     engine::TypeRegistry::Register<BuildingOrderChair, BuildingOrderTable>("BuildingOrderChair");

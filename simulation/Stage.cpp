@@ -630,7 +630,10 @@ void Stage::UpdateTutorial() {
 }
 
 void Stage::OnApplicationQuit() {
-    if (_isLoaded) engine::Log::Info(Summary());
+    if (!_isLoaded) return;
+    engine::Log::Info(Summary());
+    engine::Log::Info("restaurant: " + std::to_string(::ActBehaviorManager::servedCustomers) + " customers served, " +
+                      std::to_string(::ActBehaviorManager::earnedCoins.ToInt64()) + " coins earned");
 }
 
 // --- coins, prices and upgrade hooks ---------------------------------------------------------
