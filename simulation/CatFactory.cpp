@@ -1,5 +1,6 @@
 #include "simulation/CatFactory.h"
 
+#include "platform/behavior/BehaviorTree.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/World.h"
 #include "simulation/ActCustomer.h"
@@ -15,6 +16,7 @@ Actor* CatFactory::AddActor(CatType type, engine::Transform* parent) const {
     engine::GameObject* made = engine::Instantiate(cat.get(), parent);
     if (!made) return nullptr;
     made->transform().SetLocalPosition(engine::Vector3::zero());
+    if (auto* tree = made->GetComponent<behavior::BehaviorTree>()) tree->SetExternalBehavior(staff ? ServerTree : CustomerTree);
     Actor* actor = nullptr;
     if (staff) {
         made->AddComponent<PerfectFood>();

@@ -38,9 +38,24 @@
 #include "simulation/WayPointRestPlace.h"
 #include "simulation/WayPointServing.h"
 #include "simulation/WayPointTip.h"
+#include "platform/behavior/TaskRegistration.h"
 #include "platform/engine/TypeRegistration.h"
+#include "simulation/ActorStateTask.h"
+#include "simulation/aActionNone.h"
+#include "simulation/aCheckState.h"
+#include "simulation/eAIPlaying.h"
 
 void RegisterSimulationTypes() {
+    behavior::TaskRegistry::Register<aActionNone>("aActionNone");
+    behavior::TaskRegistry::Register<aActionInBox>("aActionInBox");
+    behavior::TaskRegistry::Register<aActionIdle>("aActionIdle");
+    behavior::TaskRegistry::Register<aActionRest>("aActionRest");
+    behavior::TaskRegistry::Register<aActionOrder>("aActionOrder");
+    behavior::TaskRegistry::Register<aActionCook>("aActionCook");
+    behavior::TaskRegistry::Register<aActionServe>("aActionServe");
+    behavior::TaskRegistry::Register<aActionOut>("aActionOut");
+    behavior::TaskRegistry::Register<aCheckState>("aCheckState");
+    behavior::TaskRegistry::Register<eAIPlaying>("eAIPlaying");
     engine::TypeRegistry::Register<Actor, engine::Behaviour>("Actor");
     engine::TypeRegistry::Register<ActCustomer, Actor>("ActCustomer");
     engine::TypeRegistry::Register<ActServer, Actor>("ActServer");
