@@ -59,7 +59,12 @@ void PathGrid::Rebuild() {
     ++version_;
     builtWidth_ = std::max(width, 0);
     builtDepth_ = std::max(depth, 0);
-    if (static_cast<long long>(builtWidth_) * builtDepth_ > kMaxNodes) {
+    builtCenter_ = transform().position() + center;
+    builtNodeSize_ = nodeSize;
+    if (!(nodeSize > 0) || !std::isfinite(nodeSize)) {
+        engine::Log::Error(gameObject().name() + ": a path grid needs a positive node size; it has no nodes");
+        builtWidth_ = builtDepth_ = 0;
+    } else if (static_cast<long long>(builtWidth_) * builtDepth_ > kMaxNodes) {
         engine::Log::Error(gameObject().name() + ": a path grid of " + std::to_string(width) + " x " +
                            std::to_string(depth) + " nodes is too large (at most " + std::to_string(kMaxNodes) +
                            "); it has no nodes");
@@ -79,11 +84,11 @@ void PathGrid::Rebuild() {
     // Each obstacle blocks the nodes whose column it meets; only the nodes under its
     // bounding rectangle are tested.
     const float columnHalf = std::max(height, 0.0f) * 0.5f;
-    const float columnY = center.y + columnHalf;
+    const float columnY = builtCenter_.y + columnHalf;
     const int mask = engine::LayerMask::GetMask("Obstacle");
-    const Vector3 gridHalf{builtWidth_ * nodeSize * 0.5f, columnHalf, builtDepth_ * nodeSize * 0.5f};
+    const Vector3 gridHalf{builtWidth_ * builtNodeSize_ * 0.5f, columnHalf, builtDepth_ * builtNodeSize_ * 0.5f};
     for (engine::Collider* collider :
-         physics::Physics::OverlapBox({center.x, columnY, center.z}, gridHalf, engine::Quaternion::identity(), mask)) {
+         physics::Physics::OverlapBox({builtCenter_.x, columnY, builtCenter_.z}, gridHalf, engine::Quaternion::identity(), mask)) {
         const auto box = physics::WorldBox::Of(static_cast<const widgets::BoxCollider&>(*collider));
         if (!box) continue;
         float reachX = 0, reachZ = 0;
@@ -150,11 +155,11 @@ void PathGrid::MarkComponents() {
 int PathGrid::NodeAt(const Vector3& world) {
     EnsureScanned();
     if (nodeCount() == 0 || builtWidth_ == 0 || builtDepth_ == 0) return -1;
-    const float originX = center.x - (builtWidth_ - 1) * nodeSize * 0.5f;
-    const float originZ = center.z - (builtDepth_ - 1) * nodeSize * 0.5f;
+    const float originX = builtCenter_.x - (builtWidth_ - 1) * builtNodeSize_ * 0.5f;
+    const float originZ = builtCenter_.z - (builtDepth_ - 1) * builtNodeSize_ * 0.5f;
     const auto clampIndex = [this](float v, int count) {
-        if (!std::isfinite(v) || !(nodeSize > 0)) return 0;
-        return static_cast<int>(std::clamp(std::round(v / nodeSize), 0.0f, static_cast<float>(count - 1)));
+        if (!std::isfinite(v)) return 0;
+        return static_cast<int>(std::clamp(std::round(v / builtNodeSize_), 0.0f, static_cast<float>(count - 1)));
     };
     const int x = clampIndex(world.x - originX, builtWidth_);
     const int z = clampIndex(world.z - originZ, builtDepth_);
@@ -162,15 +167,15 @@ int PathGrid::NodeAt(const Vector3& world) {
 }
 
 bool PathGrid::Covers(const Vector3& world) const {
-    const float halfX = builtWidth_ * nodeSize * 0.5f, halfZ = builtDepth_ * nodeSize * 0.5f;
-    return std::fabs(world.x - center.x) <= halfX && std::fabs(world.z - center.z) <= halfZ;
+    const float halfX = builtWidth_ * builtNodeSize_ * 0.5f, halfZ = builtDepth_ * builtNodeSize_ * 0.5f;
+    return std::fabs(world.x - builtCenter_.x) <= halfX && std::fabs(world.z - builtCenter_.z) <= halfZ;
 }
 
 Vector3 PathGrid::NodePosition(int node) const {
-    if (builtWidth_ == 0) return center;
+    if (builtWidth_ == 0) return builtCenter_;
     const int x = node % builtWidth_, z = node / builtWidth_;
-    return {center.x + (static_cast<float>(x) - (builtWidth_ - 1) * 0.5f) * nodeSize, center.y,
-            center.z + (static_cast<float>(z) - (builtDepth_ - 1) * 0.5f) * nodeSize};
+    return {builtCenter_.x + (static_cast<float>(x) - (builtWidth_ - 1) * 0.5f) * builtNodeSize_, builtCenter_.y,
+            builtCenter_.z + (static_cast<float>(z) - (builtDepth_ - 1) * 0.5f) * builtNodeSize_};
 }
 
 bool PathGrid::IsWalkable(int node) {

@@ -10,7 +10,7 @@
 namespace pathfinding {
 
 // The walkable grid of a stage layout: width x depth square nodes of nodeSize in the x-z
-// plane at the height of `center`, centred on it. A node is blocked while the column from the
+// plane, centred on the object's position + `center` (as of the last rebuild). A node is blocked while the column from the
 // grid plane up `height` above its centre meets an enabled box collider of an active object
 // on the "Obstacle" layer, as of the last scan. Paths are A* searches over the eight
 // neighbours without cutting corners, with a fixed tie order; the search buffers belong to
@@ -79,7 +79,9 @@ private:
 
     int scanCount_ = 0;
     uint32_t version_ = 0;
-    // Dimensions at the last rebuild.
+    // Placement and dimensions at the last rebuild.
+    engine::Vector3 builtCenter_{0, 0, 0};
+    float builtNodeSize_ = 1;
     int builtWidth_ = 0, builtDepth_ = 0;
     std::vector<uint8_t> walkable_;
     std::vector<int32_t> component_;  // -1 for a blocked node

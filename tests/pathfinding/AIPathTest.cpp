@@ -83,7 +83,7 @@ TEST_F(AIPathTest, ANewDestinationReplacesTheOldOneAlsoFromInsideTheCallback) {
 
     // Set inside the callback: planned on the next step, reached once more.
     walker->reached = 0;
-    walker->onReached = [this](Walker& w) {
+    walker->onReached = [](Walker& w) {
         if (w.reached == 1) w.SetDestination(Node(3, 0));
     };
     walker->SetDestination(Node(1, 1));

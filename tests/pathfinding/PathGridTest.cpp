@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/engine/LogCapture.h"
 #include "platform/widgets/BoxCollider.h"
 #include "tests/pathfinding/PathFixture.h"
 
@@ -162,5 +163,36 @@ TEST_F(PathGridTest, BlockedOrUnreachableEndsFallBackToTheNearestUsableNode) {
         EXPECT_EQ(NodeX(path.back()), c.endX) << c.what;
         EXPECT_EQ(NodeZ(path.back()), c.endZ) << c.what;
         for (const Vector3& corner : path) EXPECT_TRUE(grid->IsWalkable(corner)) << c.what;
+    }
+}
+
+TEST_F(PathGridTest, TheGridFollowsItsObjectAndRefusesBadDimensions) {
+    Build(engine::Json::array());
+    grid->transform().SetPosition({100, 0, 0});
+    grid->Scan();
+    EXPECT_FLOAT_EQ(grid->NodePosition(0).x, 100 - 4.5f);
+    EXPECT_TRUE(grid->Covers({104, 0, 0}));
+    EXPECT_FALSE(grid->Covers({0, 0, 0}));
+    struct Case {
+        int width, depth;
+        float nodeSize;
+        const char* error;
+    };
+    const Case cases[] = {{1000, 1000, 1, "is too large"}, {10, 10, 0, "needs a positive node size"},
+                          {10, 10, NAN, "needs a positive node size"}, {0, 10, 1, nullptr}};
+    for (const Case& c : cases) {
+        grid->width = c.width;
+        grid->depth = c.depth;
+        grid->nodeSize = c.nodeSize;
+        engine::LogCapture log;
+        grid->Scan();
+        if (c.error) {
+            EXPECT_TRUE(log.Contains(engine::Log::Level::Error, c.error)) << c.error;
+        }
+        EXPECT_EQ(grid->nodeCount(), 0);
+        std::vector<Vector3> path;
+        EXPECT_FALSE(grid->FindPath({0, 0, 0}, {1, 0, 1}, path));
+        EXPECT_TRUE(path.empty());
+        EXPECT_FALSE(grid->IsWalkable({0, 0, 0}));
     }
 }
