@@ -66,7 +66,7 @@ private:
         uint32_t reachedAt = 0;
     };
 
-    int Build(const engine::Json& json, TaskLoad& load);
+    int Build(const engine::Json& json, TaskLoad& load, int depth);
     TaskStatus Evaluate(int index);
     void StopAll();
 
