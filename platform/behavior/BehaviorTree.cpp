@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "platform/behavior/TaskLoad.h"
 #include "platform/behavior/TaskRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
 
 namespace behavior {
 namespace {
@@ -25,11 +27,11 @@ bool BehaviorTree::SetExternalBehavior(std::string_view path) {
     }
     set_ = true;
     nodes_.clear();
-    variables_.clear();
     lastStatus_.reset();
     const std::shared_ptr<const ExternalBehavior> asset = engine::AssetTraits<ExternalBehavior>::Load(path);
     if (!asset) {
-        engine::Log::Error("behaviour tree \"" + name + "\" not found (" + gameObject().name() + " stands)");
+        const char* what = engine::Resources::Find(path) ? "\" not read (" : "\" not found (";
+        engine::Log::Error("behaviour tree \"" + name + what + gameObject().name() + " stands)");
         return false;
     }
     TaskLoad load(name, gameObject(), &asset->variables);
@@ -38,7 +40,6 @@ bool BehaviorTree::SetExternalBehavior(std::string_view path) {
         engine::Log::Error("behaviour tree \"" + name + "\" not built (" + gameObject().name() + " stands)");
         return false;
     }
-    variables_ = load.TakeSlots();
     return true;
 }
 

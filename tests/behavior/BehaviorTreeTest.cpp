@@ -210,6 +210,7 @@ TEST_F(BehaviorTreeTest, ABadTreeIsAnErrorNamingItAndTheObjectStands) {
     const Case cases[] = {
         {"Missing", "", "\"Behavior/Missing\" not found"},
         {"NotJson", "{root", "Behavior/NotJson: not valid JSON"},
+        {"NotJson", "{root", "behaviour tree \"Behavior/NotJson\" not read"},
         {"NoRoot", R"({"tree": {}})", "Behavior/NoRoot: a behaviour tree needs a \"root\" node"},
         {"UnknownTask", Json{{"root", Composite("Sequence", Json::array({probe, Node("aNoSuchTask")}))}}.dump(),
          "Behavior/UnknownTask: unknown task \"aNoSuchTask\""},
