@@ -174,7 +174,9 @@ bool ActCustomer::ActionCook() {
             if (eaten) {
                 const BigDecimal price = eaten->PayForFood();
                 BigDecimal whole = price;
-                paidCoins += whole.Ceiling();
+                whole.Ceiling();
+                paidCoins += whole;
+                ActBehaviorManager::earnedCoins += whole;
                 ++eatenDishes;
                 CoinFX(price);
                 orderRecipt->Consume(eaten->menuID);
@@ -194,7 +196,7 @@ bool ActCustomer::ActionCook() {
                 PutTip(seat->LinkedBuildingID(), orderRecipt->lastPrice, &transform());
             engine::Log::Info(gameObject().name() + " served: " + std::to_string(eatenDishes) + " dishes, paid " +
                               Digits(paidCoins) + " coins");
-            ActBehaviorManager::RecordServed(paidCoins);
+            ++ActBehaviorManager::servedCustomers;
             SetSub(OutSub::SetWayPoint);
             return true;
     }
