@@ -233,6 +233,15 @@ TEST_F(Actors, ALeavingCustomerFreesItsMarkerAndEveryQueueAndItsBubble) {
     EXPECT_TRUE(manager.customeres.empty());
     EXPECT_EQ(bubbles->shown[name], "hidden") << "the overlay drops the bubble of a gone cat";
 
+    // A queue whose head went without leaving it is led by the next one.
+    ActCustomer* first = AddCustomer();
+    ActCustomer* second = AddCustomer();
+    first->AddList(ListType::eEnter);
+    second->AddList(ListType::eEnter);
+    engine::DestroyImmediate(&first->gameObject());
+    EXPECT_TRUE(second->IsFirstObject(ListType::eEnter));
+    EXPECT_EQ(manager.GetFirstObject<ActCustomer>(ListType::eEnter), second);
+
     // Reset destroys every listed actor, also those listed twice.
     ActCustomer* again = AddCustomer();
     again->AddList(ListType::eEnter);
