@@ -11,3 +11,7 @@ void AdJustManager::TutorialComplete() {
     sdk::AttributionSdk::TrackEvent(Tutorial_Completed);
     engine::PlayerPrefs::SetInt(playerprefs_TutorialComplete, 0);
 }
+
+void AdJustManager::AdButtonClick() {
+    if (sdk::AttributionSdk::IsEnabled()) sdk::AttributionSdk::TrackEvent(Ad_Button_Click);
+}

@@ -59,4 +59,6 @@ void QZRNetworkManager::SendLogFunnel(int funnelStep) {
     engine::PlayerPrefs::SetInt(playerprefs_prevFunnelStep, funnelStep);
 }
 
+void QZRNetworkManager::SendLogAds(UserLog::WebAPI::EAdsType, UserLog::WebAPI::EAdsResultType) {}
+
 bool QZRNetworkManager::ApplicationQuit() const { return Utility::IsApplicationQuit; }

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "online/userlog/EAdsResultType.h"
+#include "online/userlog/EAdsType.h"
 #include "platform/engine/Behaviour.h"
 
 // The game's analytics client: chooses the user-log address for the server group and marks the
@@ -22,6 +24,8 @@ public:
     void SendConnect();
     // Only a step above the highest one reported before ("PrevFunnelStep") is reported and kept.
     void SendLogFunnel(int funnelStep);
+    // The record of an advertisement start (result None) or outcome.
+    void SendLogAds(UserLog::WebAPI::EAdsType adsType, UserLog::WebAPI::EAdsResultType result);
     // Whether the application has started quitting.
     bool ApplicationQuit() const;
 
