@@ -1,5 +1,8 @@
 #include "simulation/SimulationTypes.h"
 
+#include "online/services/PushManager.h"
+#include "simulation/TutorialManager.h"
+
 #include "simulation/Building.h"
 #include "simulation/BuildingCookingTable.h"
 #include "simulation/BuildingMenu.h"
@@ -35,6 +38,12 @@
 #include "platform/engine/TypeRegistration.h"
 
 void RegisterSimulationTypes() {
+    // The notifications read the tutorial through the services' hook.
+    PushManager::InstallGameFacts({[] {
+                                       return TutorialManager::Instance().IsTutorialStep(
+                                           TutorialManager::eTutorialStep::eChapter2Complete);
+                                   },
+                                   nullptr});
     engine::TypeRegistry::Register<Building, engine::Behaviour>("Building");
     engine::TypeRegistry::Register<BuildingCookingTable, Building>("BuildingCookingTable");
     engine::TypeRegistry::Register<BuildingMenu, Building>("BuildingMenu");
