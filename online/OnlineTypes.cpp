@@ -6,6 +6,7 @@
 #include "online/services/FacebookManager.h"
 #include "online/services/GDPRManager.h"
 #include "online/services/PushManager.h"
+#include "online/services/VibrationManager.h"
 #include "online/userlog/QZRNetworkManager.h"
 #include "platform/engine/TypeRegistration.h"
 
@@ -16,5 +17,6 @@ void RegisterOnlineTypes() {
     engine::TypeRegistry::Register<FacebookManager, engine::Behaviour>("FacebookManager");
     engine::TypeRegistry::Register<GDPRManager, engine::Behaviour>("GDPRManager");
     engine::TypeRegistry::Register<PushManager, engine::Behaviour>("PushManager");
+    engine::TypeRegistry::Register<VibrationManager, engine::Behaviour>("VibrationManager");
     engine::TypeRegistry::Register<QZRNetworkManager, engine::Behaviour>("QZRNetworkManager");
 }
