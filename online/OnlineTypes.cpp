@@ -6,6 +6,7 @@
 #include "online/services/FacebookManager.h"
 #include "online/services/GDPRManager.h"
 #include "online/services/GPSManager.h"
+#include "online/services/PanelTempAds.h"
 #include "online/services/PushManager.h"
 #include "online/services/VibrationManager.h"
 #include "online/userlog/QZRNetworkManager.h"
@@ -18,6 +19,7 @@ void RegisterOnlineTypes() {
     engine::TypeRegistry::Register<FacebookManager, engine::Behaviour>("FacebookManager");
     engine::TypeRegistry::Register<GDPRManager, engine::Behaviour>("GDPRManager");
     engine::TypeRegistry::Register<GPSManager, engine::Behaviour>("GPSManager");
+    engine::TypeRegistry::Register<PanelTempAds, engine::Behaviour>("PanelTempAds");
     engine::TypeRegistry::Register<PushManager, engine::Behaviour>("PushManager");
     engine::TypeRegistry::Register<VibrationManager, engine::Behaviour>("VibrationManager");
     engine::TypeRegistry::Register<QZRNetworkManager, engine::Behaviour>("QZRNetworkManager");

@@ -9,6 +9,8 @@
 #include "online/services/AdJustManager.h"
 #include "online/services/AdsManager.h"
 #include "online/services/AdsScreens.h"
+#include "online/services/PanelTempAds.h"
+#include "platform/engine/Time.h"
 #include "online/userlog/CachingLogInfo.h"
 #include "online/userlog/QZRNetworkManager.h"
 #include "platform/engine/Application.h"
@@ -255,6 +257,27 @@ TEST_F(AdsTest, EventsWithoutAPendingRequestOnlyCloseTheNotice) {
     EXPECT_FALSE(seen->noticeOpen);
     EXPECT_TRUE(seen->failures.empty());
     EXPECT_EQ(answers, 0);
+}
+
+TEST_F(AdsTest, ThePlaceholderPanelStopsTimeAndReportsLikeTheSdk) {
+    Configure({});
+    AdSdk::SetOutcomes({{Outcome::Silent}});  // the SDK shows nothing; the panel answers
+    auto* panel = engine::GameObject::Create("TempAds")->AddComponent<PanelTempAds>();
+    panel->go = engine::GameObject::Create("Shown");
+    world.Step();
+    Ask(EAdsType::CoinNowReward);
+    Run(3);
+    panel->SetActiveAds(true);
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    panel->SetActiveAds(false);  // shown: the reward waits for the close
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_FALSE(result);
+    panel->AdsClosed();
+    EXPECT_EQ(result, true);
+
+    panel->go = nullptr;
+    panel->AdsFailed();  // without a panel: nothing
+    EXPECT_EQ(answers, 1);
 }
 
 TEST(AdsManager, FailureCodesOfNoFill) {
