@@ -9,6 +9,7 @@
 #include "simulation/CameraManager.h"
 #include "simulation/FXMoveManager.h"
 #include "simulation/GameConfigManager.h"
+#include "simulation/MenuIcon.h"
 #include "simulation/PromotionManager.h"
 #include "simulation/ScreenRotationManager.h"
 #include "simulation/Stage.h"
@@ -45,6 +46,7 @@ void RegisterSimulationTypes() {
     engine::TypeRegistry::Register<CameraManager, engine::Behaviour>("CameraManager");
     engine::TypeRegistry::Register<FXMoveManager, MonoSingleton<FXMoveManager>>("FXMoveManager");
     engine::TypeRegistry::Register<GameConfigManager, MonoSingleton<GameConfigManager>>("GameConfigManager");
+    engine::TypeRegistry::Register<MenuIcon, engine::Behaviour>("MenuIcon");
     engine::TypeRegistry::Register<PromotionManager, engine::Behaviour>("PromotionManager");
     engine::TypeRegistry::Register<ScreenRotationManager, MonoSingleton<ScreenRotationManager>>("ScreenRotationManager");
     engine::TypeRegistry::Register<Stage, MonoSingleton<Stage>>("Stage");
