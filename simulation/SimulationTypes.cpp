@@ -15,6 +15,7 @@
 #include "simulation/Stage.h"
 #include "simulation/StageBackground.h"
 #include "simulation/StageSaveFlusher.h"
+#include "simulation/TipGo.h"
 #include "simulation/WayPoint.h"
 #include "simulation/WayPointCooking.h"
 #include "simulation/WayPointCookingChefSpawn.h"
@@ -52,6 +53,7 @@ void RegisterSimulationTypes() {
     engine::TypeRegistry::Register<Stage, MonoSingleton<Stage>>("Stage");
     engine::TypeRegistry::Register<StageBackground, engine::Behaviour>("StageBackground");
     engine::TypeRegistry::Register<StageSaveFlusher, engine::Behaviour>("StageSaveFlusher");
+    engine::TypeRegistry::Register<TipGo, engine::Behaviour>("TipGo");
     engine::TypeRegistry::Register<WayPoint, engine::Behaviour>("WayPoint");
     engine::TypeRegistry::Register<WayPointCooking, WayPoint>("WayPointCooking");
     engine::TypeRegistry::Register<WayPointCookingChefSpawn, WayPoint>("WayPointCookingChefSpawn");
