@@ -52,6 +52,12 @@ ActBehaviorManager::~ActBehaviorManager() = default;
 void ActBehaviorManager::Init(Stage* stage_) {
     Reset();
     stage = stage_;
+    if (::StageSaveData* save = stage ? stage->StageSaveData() : nullptr)
+        for (CatType type : {CatType::Master, CatType::Chef, CatType::Waiter, CatType::Customer}) {
+            const float speed = save->GetCatSpeed(type);
+            if (!(speed > 0) || !std::isfinite(speed))
+                engine::Log::Warning("stage save: " + std::string(CatTypeName(type)) + " speed read as 1");
+        }
     if (Actor* master = AddActor(CatType::Master)) loadedCheckActors.emplace_back(master);
     if (stage) {
         SpawnStaff(CatType::Chef);
@@ -74,14 +80,12 @@ void ActBehaviorManager::SpawnStaff(CatType type) {
     if (count != saved || active != save->GetActiveServerCount(type))
         engine::Log::Warning("stage save: " + std::string(CatTypeName(type)) + " count " + std::to_string(saved) +
                              " read as " + std::to_string(count) + ", active " + std::to_string(active));
-    const float speed = save->GetCatSpeed(type);
-    if (!(speed > 0) || !std::isfinite(speed))
-        engine::Log::Warning("stage save: " + std::string(CatTypeName(type)) + " speed read as 1");
     for (int i = 0; i < count; ++i) {
         Actor* actor = AddActor(type);
         if (!actor) continue;
         loadedCheckActors.emplace_back(actor);
-        actor->SetState(i < active ? Actor::State::Idle : Actor::State::InBox);
+        const Actor::State wanted = i < active ? Actor::State::Idle : Actor::State::InBox;
+        if (actor->state != wanted) actor->SetState(wanted);
         actor->SetSubObject(0, i < active ? "Idle" : "InBox");
     }
 }
@@ -196,6 +200,8 @@ Actor* ActBehaviorManager::GetNearServer(const engine::Vector3& target, int can_
     for (const engine::Ref<engine::GameObject>& object : candidates) {
         ActServer* server = object ? object->GetComponent<ActServer>() : nullptr;
         if (!server) continue;
+        // A cat still in its box works for nobody (a box by the bar would hold a dish for ever).
+        if (server->state == Actor::State::InBox) continue;
         const bool eligible = can_cook_menuId < 0 ? server->IsCanServe() && !server->goFood
                                                   : server->IsMenuCanCook(can_cook_menuId);
         if (!eligible) continue;

@@ -39,7 +39,10 @@ WayPoint* FreeMarker(WayPointType type) {
 
 bool StageHas(WayPointType type) {
     const Stage* stage = Stage::Instance_noneCreate();
-    return stage && !stage->FindWayPoints(type).empty();
+    if (!stage) return false;
+    for (const engine::Ref<WayPoint>& point : stage->FindWayPoints(type))
+        if (point) return true;
+    return false;
 }
 
 std::string Digits(const ProjectQZR::Shared::BigDecimal& value) { return std::to_string(value.ToInt64()); }

@@ -682,7 +682,11 @@ void Stage::SpawnActor(CatType catType, int count) {
         _stageSaveData->SetServerCount(catType, _stageSaveData->GetServerCount(catType) + count, true);
 }
 
-float Stage::GetSpeed(CatType catType) const { return _stageSaveData ? _stageSaveData->GetCatSpeed(catType) : 1.0f; }
+float Stage::GetSpeed(CatType catType) const {
+    const float speed = _stageSaveData ? _stageSaveData->GetCatSpeed(catType) : 1.0f;
+    // A broken saved factor (not positive, not finite) reads 1; the load warns of it.
+    return speed > 0 && std::isfinite(speed) ? speed : 1.0f;
+}
 
 float Stage::GetEatTime() const {
     return static_cast<float>(References().FindRefCommonConfig("CustomerEatingTimeSec", 0)) / 10000;
