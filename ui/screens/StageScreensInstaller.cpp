@@ -10,10 +10,12 @@
 
 namespace {
 
-// The coin displays refreshed after a coin change. The restaurant-upgrade popup and the box
-// markers follow with their screens.
+// The screens the simulation reaches: the main screen and the building panel (made on first
+// demand), and the coin displays refreshed after a coin change.
 class ScreensOfTheStage : public StageScreens {
 public:
+    MainScreen* Main() override { return PrefabManager::Instance().Get<PanelMain>(); }
+    BuildingScreen* Buildings() override { return PrefabManager::Instance().Get<PanelBuilding>(); }
     void RefreshMain(bool isCashUpdate) override {
         if (PanelMain* main = PrefabManager::Instance().Get<PanelMain>()) main->Refresh(isCashUpdate);
     }
