@@ -18,7 +18,9 @@
 #include "ui/screens/PanelMain.h"
 #include "ui/screens/PanelPopupAgeConfirmation.h"
 #include "ui/screens/PanelPopupNewCampInvitation.h"
+#include "ui/screens/PanelPopupSpeechBubble.h"
 #include "ui/screens/PanelPopupTerms.h"
+#include "ui/screens/BtnSpeechBubble.h"
 #include "ui/screens/QuickRestaurantUpgrade.h"
 #include "ui/screens/WorldUI.h"
 #include "ui/widgets/ButtonParticle.h"
@@ -79,6 +81,10 @@ void RegisterUiTypes() {
     RegisterPanel<PanelMain, UIPopupPanel>("PanelMain");
     engine::TypeRegistry::Register<WorldUI, engine::Behaviour>("WorldUI");
     engine::TypeRegistry::Register<CookingUpgrade, WorldUI>("CookingUpgrade");
+    engine::TypeRegistry::Register<BtnSpeechBubble, WorldUI>("BtnSpeechBubble");
+    engine::TypeRegistry::Register<PrepareBuilding, WorldUI>("PrepareBuilding");
+    engine::TypeRegistry::Register<PrepareCat, WorldUI>("PrepareCat");
+    RegisterPanel<PanelPopupSpeechBubble, UIPopupPanel>("PanelPopupSpeechBubble");
     engine::TypeRegistry::Register<AutoPressButton, engine::Behaviour>("AutoPressButton");
     engine::TypeRegistry::Register<QuickRestaurantUpgrade, engine::Behaviour>("QuickRestaurantUpgrade");
     engine::TypeRegistry::Register<BtnAdBoost, engine::Behaviour>("BtnAdBoost");

@@ -39,3 +39,10 @@ void WorldUI::SetPosition() {
     p.z = 0;
     transform().SetPosition(p);
 }
+
+void WorldUI::PlaceMarker(engine::Vector2 offset) {
+    engine::GameObject* target = Target();
+    if (!target || !PlaceOver(target->transform().position(), false)) return;
+    const engine::Vector3 p = transform().position();
+    transform().SetPosition({p.x + offset.x, p.y + offset.y, 0});
+}

@@ -41,6 +41,9 @@ protected:
     // Puts the element at the screen place of a world point; `stretch` applies the aspect
     // correction. False (nothing moved) without cameras.
     bool PlaceOver(const engine::Vector3& world, bool stretch);
+    // The box markers' placement: over the target without the correction, then moved by an
+    // offset on the interface layer, at z 0.
+    void PlaceMarker(engine::Vector2 offset);
 
 private:
     engine::Ref<engine::GameObject> _target;
