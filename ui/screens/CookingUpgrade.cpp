@@ -229,7 +229,7 @@ void CookingUpgrade::CloseBuildingTutorial() {
 
 void CookingUpgrade::Update() {
     // A bubble whose menu board has gone has nothing left to show.
-    if (!_buildingMenu && Target()) {
+    if (!_buildingMenu) {
         gameObject().SetActive(false);
         return;
     }
