@@ -7,6 +7,7 @@
 #include "simulation/SimulationTypes.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/engine/EngineTypes.h"
+#include "platform/gestures/GesturesTypes.h"
 #include "platform/pathfinding/PathfindingTypes.h"
 #include "platform/widgets/WidgetTypes.h"
 #include "ui/UiTypes.h"
@@ -16,6 +17,7 @@ void RegisterAllTypes() {
     engine::RegisterAudioTypes();
     widgets::RegisterWidgetTypes();
     pathfinding::RegisterPathfindingTypes();
+    gestures::RegisterGesturesTypes();
     RegisterCoreTypes();
     RegisterContentTypes();
     RegisterOnlineTypes();

@@ -5,6 +5,7 @@
 #include "online/OnlineTypes.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/engine/EngineTypes.h"
+#include "platform/gestures/GesturesTypes.h"
 #include "platform/pathfinding/PathfindingTypes.h"
 #include "platform/widgets/WidgetTypes.h"
 #include "simulation/SimulationTypes.h"
@@ -14,6 +15,7 @@ void RegisterTestTypes() {
     engine::RegisterAudioTypes();
     widgets::RegisterWidgetTypes();
     pathfinding::RegisterPathfindingTypes();
+    gestures::RegisterGesturesTypes();
     RegisterCoreTypes();
     RegisterContentTypes();
     RegisterOnlineTypes();
