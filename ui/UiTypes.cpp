@@ -14,6 +14,8 @@
 #include "ui/screens/PanelPopupAgeConfirmation.h"
 #include "ui/screens/PanelPopupNewCampInvitation.h"
 #include "ui/screens/PanelPopupTerms.h"
+#include "ui/screens/PanelPopupTutoScreen.h"
+#include "ui/screens/PanelPopupTutorial.h"
 #include "ui/widgets/ButtonParticle.h"
 #include "ui/widgets/CustomDragScrollView.h"
 #include "ui/widgets/CustomDragScrollViewBoth.h"
@@ -71,6 +73,8 @@ void RegisterUiTypes() {
     RegisterPanel<PanelCampfire, UIPopupPanel>("PanelCampfire");
     RegisterPanel<PanelMain, UIPopupPanel>("PanelMain");
     RegisterPanel<PanelPopupNewCampInvitation, UIPopupPanel>("PanelPopupNewCampInvitation");
+    RegisterPanel<PanelPopupTutoScreen, UIPopupPanel>("PanelPopupTutoScreen");
+    RegisterPanel<PanelPopupTutorial, UIPopupPanel>("PanelPopupTutorial");
     engine::TypeRegistry::Register<ButtonParticle, engine::Behaviour>("ButtonParticle");
     engine::TypeRegistry::Register<CustomDragScrollView, engine::Behaviour>("CustomDragScrollView");
     engine::TypeRegistry::Register<CustomDragScrollViewBoth, engine::Behaviour>("CustomDragScrollViewBoth");
