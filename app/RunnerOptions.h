@@ -19,6 +19,7 @@ struct RunnerOptions {
     std::string caFile;          // extra trusted certificate authorities; empty: the system's only
     std::string gameServer;      // base address of a game server to probe at Ready; empty: none
     bool autoplay = true;        // the scripted player answers what a player must answer
+    std::string script = "FirstTimePlayer";  // what it plays: the resource Autoplay/<script>
     double awaySeconds = 0;      // the data folder's clock moves on by this before the first frame
 
     // The seed of the random generator: the 64-bit seed folded to 32 bits.

@@ -25,7 +25,7 @@ TEST(Runner, RefusesBadOptionsWithAClearMessage) {
         {"--scene", "../scenes/Main"}, {"--scene", "/etc/passwd"}, {"--scene", "a/b"},
         {"--resource-server", "file:///etc/passwd"}, {"--resource-server", "ftp://host/x"},
         {"--resource-server", "host:80/CheckClient"}, {"--ca-file", "/no/such/file.pem"},
-        {"--bogus"}};
+        {"--script", "../Autoplay/FirstTimePlayer"}, {"--script"}, {"--bogus"}};
     for (const auto& args : bad) {
         std::vector<std::string> withFolder = args;
         withFolder.insert(withFolder.begin(), {"--data-dir", (folder.path() / "data").string()});
@@ -42,7 +42,7 @@ TEST(Runner, HelpListsEveryOptionAndAnyWholeSeedRuns) {
         RunnerProcess run({help}, folder.path());
         EXPECT_EQ(run.ExitCode(), 0);
         for (const char* option : {"--seconds", "--realtime", "--data-dir", "--seed", "--scene", "--resource-server",
-                                   "--ca-file", "--autoplay", "--no-autoplay", "--version"})
+                                   "--ca-file", "--autoplay", "--no-autoplay", "--script", "--version"})
             EXPECT_NE(run.Output().find(option), std::string::npos) << option;
     }
     for (const char* seed : {"18446744073709551615", "-9223372036854775808", "0"}) {
@@ -71,6 +71,16 @@ TEST(Runner, RefusesADataFolderItCannotWrite) {
         EXPECT_NE(run.Errors().find(c.message), std::string::npos) << c.data << ": " << run.Errors();
         EXPECT_EQ(run.Output(), "") << "nothing was played";
     }
+}
+
+TEST(Runner, AScriptThatCannotBePlayedStopsTheRunAtStart) {
+    TempFolder folder;
+    RunnerProcess run({"--seconds", "1", "--script", "NoSuchScript", "--data-dir", (folder.path() / "data").string()},
+                      folder.path());
+    EXPECT_EQ(run.ExitCode(), 1);
+    EXPECT_NE(run.Errors().find("whisk: cannot play the script Autoplay/NoSuchScript: no such script"), std::string::npos)
+        << run.Errors();
+    EXPECT_EQ(run.Output().find("scene loaded"), std::string::npos) << "nothing was played";
 }
 
 // Ctrl-C, SIGTERM and SIGHUP end the run through the quit path, then with the signal.
