@@ -6,6 +6,7 @@
 #include "online/OnlineTypes.h"
 #include "simulation/SimulationTypes.h"
 #include "platform/audio/AudioTypes.h"
+#include "platform/behavior/BehaviorTypes.h"
 #include "platform/engine/EngineTypes.h"
 #include "platform/gestures/GesturesTypes.h"
 #include "platform/pathfinding/PathfindingTypes.h"
@@ -18,6 +19,7 @@ void RegisterAllTypes() {
     widgets::RegisterWidgetTypes();
     pathfinding::RegisterPathfindingTypes();
     gestures::RegisterGesturesTypes();
+    behavior::RegisterBehaviorTypes();
     RegisterCoreTypes();
     RegisterContentTypes();
     RegisterOnlineTypes();
