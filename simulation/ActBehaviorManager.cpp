@@ -5,6 +5,7 @@
 #include "simulation/Building.h"
 #include "simulation/BuildingGroup.h"
 #include "simulation/Stage.h"
+#include "simulation/TipGo.h"
 
 void ActBehaviorManager::Init(Stage* stage) {
     _stage = stage;
@@ -22,4 +23,16 @@ void ActBehaviorManager::AddMenu(int menuId) {
 
 void ActBehaviorManager::AddActor(CatType type) {
     if (spawnHook) spawnHook(*this, type);
+}
+
+TipGo* ActBehaviorManager::GetTipByPlaceId(int place_id) const {
+    for (const engine::Ref<engine::GameObject>& object : tips)
+        if (TipGo* tip = object ? object->GetComponent<TipGo>() : nullptr)
+            if (tip->PlaceID() == place_id && !tip->IsCollected()) return tip;
+    return nullptr;
+}
+
+void ActBehaviorManager::DeleteTip(const TipGo& tip) {
+    const engine::GameObject* own = &tip.gameObject();
+    std::erase_if(tips, [own](const engine::Ref<engine::GameObject>& object) { return !object || object.get() == own; });
 }

@@ -9,11 +9,13 @@
 #include "simulation/CameraManager.h"
 #include "simulation/FXMoveManager.h"
 #include "simulation/GameConfigManager.h"
+#include "simulation/MenuIcon.h"
 #include "simulation/PromotionManager.h"
 #include "simulation/ScreenRotationManager.h"
 #include "simulation/Stage.h"
 #include "simulation/StageBackground.h"
 #include "simulation/StageSaveFlusher.h"
+#include "simulation/TipGo.h"
 #include "simulation/WayPoint.h"
 #include "simulation/WayPointCooking.h"
 #include "simulation/WayPointCookingChefSpawn.h"
@@ -45,11 +47,13 @@ void RegisterSimulationTypes() {
     engine::TypeRegistry::Register<CameraManager, engine::Behaviour>("CameraManager");
     engine::TypeRegistry::Register<FXMoveManager, MonoSingleton<FXMoveManager>>("FXMoveManager");
     engine::TypeRegistry::Register<GameConfigManager, MonoSingleton<GameConfigManager>>("GameConfigManager");
+    engine::TypeRegistry::Register<MenuIcon, engine::Behaviour>("MenuIcon");
     engine::TypeRegistry::Register<PromotionManager, engine::Behaviour>("PromotionManager");
     engine::TypeRegistry::Register<ScreenRotationManager, MonoSingleton<ScreenRotationManager>>("ScreenRotationManager");
     engine::TypeRegistry::Register<Stage, MonoSingleton<Stage>>("Stage");
     engine::TypeRegistry::Register<StageBackground, engine::Behaviour>("StageBackground");
     engine::TypeRegistry::Register<StageSaveFlusher, engine::Behaviour>("StageSaveFlusher");
+    engine::TypeRegistry::Register<TipGo, engine::Behaviour>("TipGo");
     engine::TypeRegistry::Register<WayPoint, engine::Behaviour>("WayPoint");
     engine::TypeRegistry::Register<WayPointCooking, WayPoint>("WayPointCooking");
     engine::TypeRegistry::Register<WayPointCookingChefSpawn, WayPoint>("WayPointCookingChefSpawn");
