@@ -1,6 +1,12 @@
 #include "simulation/SimulationTypes.h"
 
+#include "simulation/ActCustomer.h"
+#include "simulation/ActServer.h"
 #include "simulation/Building.h"
+#include "simulation/CatAIPath.h"
+#include "simulation/FoodGo.h"
+#include "simulation/PerfectFood.h"
+#include "simulation/SpeechBubble.h"
 #include "simulation/BuildingCookingTable.h"
 #include "simulation/BuildingMenu.h"
 #include "simulation/BuildingOrderChair.h"
@@ -35,10 +41,32 @@
 #include "simulation/WayPointRestPlace.h"
 #include "simulation/WayPointServing.h"
 #include "simulation/WayPointTip.h"
+#include "platform/behavior/TaskRegistration.h"
 #include "platform/engine/TypeRegistration.h"
+#include "simulation/ActorStateTask.h"
+#include "simulation/aActionNone.h"
+#include "simulation/aCheckState.h"
+#include "simulation/eAIPlaying.h"
 
 void RegisterSimulationTypes() {
+    behavior::TaskRegistry::Register<aActionNone>("aActionNone");
+    behavior::TaskRegistry::Register<aActionInBox>("aActionInBox");
+    behavior::TaskRegistry::Register<aActionIdle>("aActionIdle");
+    behavior::TaskRegistry::Register<aActionRest>("aActionRest");
+    behavior::TaskRegistry::Register<aActionOrder>("aActionOrder");
+    behavior::TaskRegistry::Register<aActionCook>("aActionCook");
+    behavior::TaskRegistry::Register<aActionServe>("aActionServe");
+    behavior::TaskRegistry::Register<aActionOut>("aActionOut");
+    behavior::TaskRegistry::Register<aCheckState>("aCheckState");
+    behavior::TaskRegistry::Register<eAIPlaying>("eAIPlaying");
+    engine::TypeRegistry::Register<Actor, engine::Behaviour>("Actor");
+    engine::TypeRegistry::Register<ActCustomer, Actor>("ActCustomer");
+    engine::TypeRegistry::Register<ActServer, Actor>("ActServer");
     engine::TypeRegistry::Register<Building, engine::Behaviour>("Building");
+    engine::TypeRegistry::Register<CatAIPath, engine::Behaviour>("CatAIPath");
+    engine::TypeRegistry::Register<FoodGo, engine::Behaviour>("FoodGo");
+    engine::TypeRegistry::Register<PerfectFood, engine::Behaviour>("PerfectFood");
+    engine::TypeRegistry::Register<SpeechBubble, engine::Behaviour>("SpeechBubble");
     engine::TypeRegistry::Register<BuildingCookingTable, Building>("BuildingCookingTable");
     engine::TypeRegistry::Register<BuildingMenu, Building>("BuildingMenu");
     engine::TypeRegistry::Register<BuildingOrderChair, BuildingOrderTable>("BuildingOrderChair");

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 
 #include "platform/engine/FileReader.h"
@@ -133,4 +134,34 @@ TEST(Runner, EachNewDataFolderGetsItsOwnDeviceIdUnlessASeedIsGiven) {
     EXPECT_NE(first, second);
     EXPECT_EQ(idOf("c", {"--seed", "7"}), idOf("d", {"--seed", "7"}));
     EXPECT_EQ(idOf("a", {"--seed", "7"}), first) << "a folder keeps its id";
+}
+
+// A restaurant run: customers are served and pay into the save. Two runs of one seed print the
+// same timeline and leave the same save bytes, and the saved coins rise by what was reported.
+TEST(Runner, SameSeedSameRun) {
+    TempFolder folder;
+    std::vector<std::string> outputs, saves;
+    for (const char* name : {"first", "second"}) {
+        const fs::path data = folder.path() / name;
+        folder.Write(std::string(name) + "/SaveData/1001_StageSaveData.json",
+                     R"({"_groupLevels": {"1": 1}, "_buildingStates": {"10102": 2}})");
+        RunnerProcess run({"--seconds", "240", "--seed", "7", "--data-dir", data.string()}, folder.path());
+        ASSERT_EQ(run.ExitCode(), 0) << run.Errors();
+        outputs.push_back(run.Output());
+        saves.push_back(ReadFile(data / "SaveData/1001_StageSaveData.json"));
+    }
+    EXPECT_EQ(outputs[0], outputs[1]);
+    EXPECT_EQ(saves[0], saves[1]);
+    const std::string& timeline = outputs[0];
+    EXPECT_NE(timeline.find(" served: "), std::string::npos);
+    const size_t line = timeline.find("restaurant: ");
+    ASSERT_NE(line, std::string::npos);
+    int customers = 0;
+    long long coins = 0;
+    ASSERT_EQ(std::sscanf(timeline.c_str() + line, "restaurant: %d customers served, %lld coins earned", &customers, &coins), 2);
+    EXPECT_GT(customers, 0);
+    // The stage starts with 100 coins; every payment went into the save.
+    EXPECT_NE(saves[0].find("\"Mantissa\""), std::string::npos);
+    EXPECT_NE(timeline.find("coins " + std::to_string(100 + coins) + ","), std::string::npos)
+        << "the quit summary shows the start coins plus the earnings";
 }

@@ -4,6 +4,7 @@
 #include "core/CoreTypes.h"
 #include "online/OnlineTypes.h"
 #include "platform/audio/AudioTypes.h"
+#include "platform/behavior/BehaviorTypes.h"
 #include "platform/engine/EngineTypes.h"
 #include "platform/gestures/GesturesTypes.h"
 #include "platform/pathfinding/PathfindingTypes.h"
@@ -16,6 +17,7 @@ void RegisterTestTypes() {
     widgets::RegisterWidgetTypes();
     pathfinding::RegisterPathfindingTypes();
     gestures::RegisterGesturesTypes();
+    behavior::RegisterBehaviorTypes();
     RegisterCoreTypes();
     RegisterContentTypes();
     RegisterOnlineTypes();
