@@ -141,8 +141,9 @@ TEST_F(Actors, DishObjectsCountDownByRole) {
         ASSERT_TRUE(dish) << c.role;
         int frames = 0;
         for (; dish && frames < 60 * 30; ++frames) {
-            if (c.secondDish && frames == static_cast<int>(0.4f * eat * 60))
+            if (c.secondDish && frames == static_cast<int>(0.4f * eat * 60)) {
                 ASSERT_TRUE(Manager().PutCookGo(order, seat, true, false, customer));
+            }
             world->Step();
         }
         if (c.seconds == 0) {
