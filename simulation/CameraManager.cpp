@@ -11,6 +11,7 @@
 #include "platform/engine/World.h"
 #include "platform/physics/Physics.h"
 #include "platform/widgets/UICamera.h"
+#include "simulation/ActServer.h"
 #include "simulation/Building.h"
 #include "simulation/BuildingGroup.h"
 #include "simulation/BuildingMenu.h"
@@ -122,8 +123,15 @@ void CameraManager::Dispatch(engine::Vector2 p) {
         CloseBuildingGroupUpgrade();
         return;
     }
-    if (Hit(_plyerCamera.get(), p, "Cat")) {
-        engine::Log::Info("Intersect Cat : Actor Script NULL");
+    if (const auto cat = Hit(_plyerCamera.get(), p, "Cat")) {
+        ActServer* server = cat->gameObject()->GetComponent<ActServer>();
+        if (!server) {
+            engine::Log::Info("Intersect Cat : Actor Script NULL");
+            return;
+        }
+        server->TryIdle();
+        engine::Log::Info("Intersect Cat : " + cat->gameObject()->name());
+        CloseBuildingGroupUpgrade();
         return;
     }
     const auto obstacle = Hit(_plyerCamera.get(), p, "Obstacle");
