@@ -23,6 +23,8 @@
 #include "ui/screens/BtnSpeechBubble.h"
 #include "ui/screens/QuickRestaurantUpgrade.h"
 #include "ui/screens/WorldUI.h"
+#include "ui/screens/PanelPopupTutoScreen.h"
+#include "ui/screens/PanelPopupTutorial.h"
 #include "ui/widgets/ButtonParticle.h"
 #include "ui/widgets/CustomDragScrollView.h"
 #include "ui/widgets/CustomDragScrollViewBoth.h"
@@ -91,6 +93,8 @@ void RegisterUiTypes() {
     engine::TypeRegistry::Register<BtnAdReward, engine::Behaviour>("BtnAdReward");
     engine::TypeRegistry::Register<BtnStageComplete, engine::Behaviour>("BtnStageComplete");
     RegisterPanel<PanelPopupNewCampInvitation, UIPopupPanel>("PanelPopupNewCampInvitation");
+    RegisterPanel<PanelPopupTutoScreen, UIPopupPanel>("PanelPopupTutoScreen");
+    RegisterPanel<PanelPopupTutorial, UIPopupPanel>("PanelPopupTutorial");
     engine::TypeRegistry::Register<ButtonParticle, engine::Behaviour>("ButtonParticle");
     engine::TypeRegistry::Register<CustomDragScrollView, engine::Behaviour>("CustomDragScrollView");
     engine::TypeRegistry::Register<CustomDragScrollViewBoth, engine::Behaviour>("CustomDragScrollViewBoth");

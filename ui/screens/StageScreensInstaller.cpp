@@ -5,15 +5,19 @@
 #include "core/helpers/GameObjectUtility.h"
 #include "simulation/StageScreens.h"
 #include "ui/framework/PrefabManager.h"
+#include "ui/framework/UIPopupPanelManager.h"
 #include "ui/screens/PanelBuilding.h"
+#include "ui/screens/PanelLoading.h"
 #include "ui/screens/PanelMain.h"
 #include "ui/screens/PanelPopupSpeechBubble.h"
+#include "ui/screens/PanelPopupTutoScreen.h"
+#include "ui/screens/PanelPopupTutorial.h"
 
 namespace {
 
 // The screens the simulation reaches, each made on first demand: the main screen, the building
-// panel, the speech-bubble overlay with the box markers, and the coin displays refreshed after
-// a coin change.
+// panel, the speech-bubble overlay with the box markers, the tutorial's overlays, and the coin
+// displays refreshed after a coin change.
 class ScreensOfTheStage : public StageScreens {
 public:
     MainScreen* Main() override { return PrefabManager::Instance().Get<PanelMain>(); }
@@ -33,6 +37,17 @@ public:
     void RefreshBuildingPanel() override {
         if (PanelBuilding* building = PrefabManager::Instance().Get<PanelBuilding>()) building->Refresh();
     }
+    TutorialPopupScreen* TutorialPopup() override { return PrefabManager::Instance().Get<PanelPopupTutorial>(); }
+    TutorialSpotlight* Spotlight() override { return PrefabManager::Instance().Get<PanelPopupTutoScreen>(); }
+    std::optional<bool> LoadingShown() override {
+        PanelLoading* loading = PrefabManager::Instance().Get<PanelLoading>();
+        if (!loading) return std::nullopt;
+        return GameObjectUtility::IsSafeActive(loading);
+    }
+    void OpenTouchDefence(float autoCloseSeconds) override {
+        UIPopupPanelManager::Instance().OpenTouchDefence(autoCloseSeconds);
+    }
+    void CloseTouchDefence() override { UIPopupPanelManager::Instance().CloseTouchDefence(); }
 };
 
 }  // namespace
