@@ -45,13 +45,10 @@ public:
     // The last actor number and order receipt number given; they keep counting across stages.
     static inline int id = 0;
     static inline int orderIndex = 0;
-    // Customers served and coins they paid (each payment rounded up) over the run.
+    // Customers served to the last dish, and every payment (rounded up, as the balance takes
+    // it), over the run.
     static inline int servedCustomers = 0;
     static inline BigDecimal earnedCoins;
-    static void RecordServed(const BigDecimal& paid) {
-        ++servedCustomers;
-        earnedCoins += paid;
-    }
 
     CatFactory catFactory;
     FoodFactory foodFactory;
@@ -97,11 +94,13 @@ public:
     bool RemoveList(ListType type, engine::GameObject* object);
     bool IsListEmpty(ListType type) const;
     bool IsFirstObject(ListType type, const Actor* obj) const;
+    // The head of the list: its first entry whose object still exists (a gone one never blocks
+    // the queue).
+    engine::GameObject* FirstAlive(ListType type) const;
     template <class T>
     T* GetFirstObject(ListType type) const {
-        const ObjectList* list = GetListByType(type);
-        if (!list || list->empty() || !list->front()) return nullptr;
-        return list->front()->GetComponent<T>();
+        engine::GameObject* head = FirstAlive(type);
+        return head ? head->GetComponent<T>() : nullptr;
     }
     ObjectList* GetListByType(ListType type);
     const ObjectList* GetListByType(ListType type) const;

@@ -190,7 +190,9 @@ bool ActCustomer::ActionCook() {
             if (eaten) {
                 const BigDecimal price = eaten->PayForFood();
                 BigDecimal whole = price;
-                paidCoins += whole.Ceiling();
+                whole.Ceiling();
+                paidCoins += whole;
+                ActBehaviorManager::earnedCoins += whole;
                 ++eatenDishes;
                 CoinFX(price);
                 orderRecipt->Consume(eaten->menuID);
@@ -213,7 +215,7 @@ bool ActCustomer::ActionCook() {
             engine::Log::Info(gameObject().name() + " served: " + std::to_string(eatenDishes) + " dishes, paid " +
                               Digits(paidCoins) + " coins" + (tip ? ", tip " + Amount(*tip) : std::string()));
         }
-            ActBehaviorManager::RecordServed(paidCoins);
+            ++ActBehaviorManager::servedCustomers;
             SetSub(OutSub::SetWayPoint);
             return true;
     }
