@@ -17,6 +17,7 @@
 #include "simulation/OrderRecipt.h"
 #include "simulation/Stage.h"
 #include "simulation/StageUpgradeType.h"
+#include "simulation/TipGo.h"
 #include "simulation/WayPoint.h"
 
 namespace {
@@ -290,6 +291,43 @@ bool ActBehaviorManager::ToServeCook(const OrderPtr& obj, ActCustomer* customer)
     if (!obj || !customer || !customer->orderRecipt) return false;
     customer->CoinFX(obj->PayForFood());
     return customer->orderRecipt->Consume(obj->menuID);
+}
+
+WayPoint* ActBehaviorManager::TipWayPoint(const engine::Transform* trans) const {
+    const ActCustomer* customer = trans ? trans->gameObject().GetComponent<ActCustomer>() : nullptr;
+    const WayPoint* seat = customer ? customer->GetUseWayPoint() : nullptr;
+    if (!seat || !stage) return nullptr;
+    for (const engine::Ref<WayPoint>& tip : stage->FindWayPoints(WayPointType::Tip))
+        if (tip && tip->IsUseAble() && tip->IsSameGroup(seat->GroupIndex())) return tip.get();
+    return nullptr;
+}
+
+bool ActBehaviorManager::PutTipGo(int /*place_id*/, const BigDecimal& price, engine::Transform* trans, bool is_hide) {
+    WayPoint* marker = TipWayPoint(trans);
+    if (!marker) return false;
+    const int place = marker->LinkedBuildingID();
+    if (TipGo* lying = GetTipByPlaceId(place)) {
+        lying->SetPrice(price);
+        return false;
+    }
+    engine::GameObject* made = tipFactory.AddTipObject(&marker->transform());
+    TipGo* tip = made ? made->AddComponent<TipGo>() : nullptr;
+    if (!tip) return false;
+    tip->Init(place, price, is_hide);
+    if (!is_hide) tips.emplace_back(made);
+    return true;
+}
+
+TipGo* ActBehaviorManager::GetTipByPlaceId(int place_id) const {
+    for (const engine::Ref<engine::GameObject>& object : tips)
+        if (TipGo* tip = object ? object->GetComponent<TipGo>() : nullptr)
+            if (tip->PlaceID() == place_id && !tip->IsCollected()) return tip;
+    return nullptr;
+}
+
+void ActBehaviorManager::DeleteTip(const TipGo& tip) {
+    const engine::GameObject* own = &tip.gameObject();
+    std::erase_if(tips, [own](const engine::Ref<engine::GameObject>& object) { return !object || object.get() == own; });
 }
 
 bool ActBehaviorManager::PutCookGo(const OrderPtr& obj, WayPoint* wayPoint, bool is_eat, bool is_hide, Actor* actor) {

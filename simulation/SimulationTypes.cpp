@@ -14,8 +14,10 @@
 #include "simulation/BuildingRestPlace.h"
 #include "simulation/CameraManager.h"
 #include "simulation/CatAIPath.h"
+#include "simulation/FXMoveManager.h"
 #include "simulation/FoodGo.h"
 #include "simulation/GameConfigManager.h"
+#include "simulation/MenuIcon.h"
 #include "simulation/PerfectFood.h"
 #include "simulation/PromotionManager.h"
 #include "simulation/ScreenRotationManager.h"
@@ -23,6 +25,7 @@
 #include "simulation/Stage.h"
 #include "simulation/StageBackground.h"
 #include "simulation/StageSaveFlusher.h"
+#include "simulation/TipGo.h"
 #include "simulation/TutorialManager.h"
 #include "simulation/WayPoint.h"
 #include "simulation/WayPointCooking.h"
@@ -78,12 +81,15 @@ void RegisterSimulationTypes() {
     engine::TypeRegistry::Register<BuildingOrderTable, Building>("BuildingOrderTable");
     engine::TypeRegistry::Register<BuildingRestPlace, Building>("BuildingRestPlace");
     engine::TypeRegistry::Register<CameraManager, engine::Behaviour>("CameraManager");
+    engine::TypeRegistry::Register<FXMoveManager, MonoSingleton<FXMoveManager>>("FXMoveManager");
     engine::TypeRegistry::Register<GameConfigManager, MonoSingleton<GameConfigManager>>("GameConfigManager");
+    engine::TypeRegistry::Register<MenuIcon, engine::Behaviour>("MenuIcon");
     engine::TypeRegistry::Register<PromotionManager, engine::Behaviour>("PromotionManager");
     engine::TypeRegistry::Register<ScreenRotationManager, MonoSingleton<ScreenRotationManager>>("ScreenRotationManager");
     engine::TypeRegistry::Register<Stage, MonoSingleton<Stage>>("Stage");
     engine::TypeRegistry::Register<StageBackground, engine::Behaviour>("StageBackground");
     engine::TypeRegistry::Register<StageSaveFlusher, engine::Behaviour>("StageSaveFlusher");
+    engine::TypeRegistry::Register<TipGo, engine::Behaviour>("TipGo");
     engine::TypeRegistry::Register<WayPoint, engine::Behaviour>("WayPoint");
     engine::TypeRegistry::Register<WayPointCooking, WayPoint>("WayPointCooking");
     engine::TypeRegistry::Register<WayPointCookingChefSpawn, WayPoint>("WayPointCookingChefSpawn");

@@ -10,6 +10,7 @@
 #include "simulation/SpeechPanel.h"
 #include "simulation/Stage.h"
 #include "simulation/StageScreens.h"
+#include "simulation/TipGo.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ void SpeechBubble::Start() {
     _customer = GetComponent<ActCustomer>();
     _server = GetComponent<ActServer>();
     if (!actor) foodGo = GetComponent<FoodGo>();
+    if (!actor && !foodGo) tipGo = GetComponent<TipGo>();
 }
 
 SpeechPanel* SpeechBubble::SetSpeech() { return StageScreens::Current().SpeechBubbles(); }
@@ -112,6 +114,10 @@ void SpeechBubble::UpdateFoodSpeech() {
     Speech(food->order->price, false, Emotion::eType::eNone, food->order->isSpecial);
 }
 
+void SpeechBubble::UpdateTipSpeech() {
+    if (const TipGo* tip = tipGo.get()) Speech(tip->GetPrice(), false, Emotion::eType::eNone, false);
+}
+
 void SpeechBubble::Update() {
     const float delta = engine::Time::deltaTime();
     if (actor) {
@@ -137,6 +143,10 @@ void SpeechBubble::Update() {
     if (foodGo) {
         SpeechHideGague();
         UpdateFoodSpeech();
+    }
+    if (tipGo) {
+        SpeechHideGague();
+        UpdateTipSpeech();
     }
 }
 

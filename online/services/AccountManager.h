@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -43,6 +44,8 @@ public:
     void Load();
     // Forgets the player and loads the stored one again.
     void Logout();
+    // Called after every gem change; the collection installs its popup refresh here.
+    static inline std::function<void()> cashChanged;
 
     int64_t Cash() const { return m_accountSaveData->_cash; }
     // Gems + cash, saved at once. No floor at zero: callers test Cash() before spending.

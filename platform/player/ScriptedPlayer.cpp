@@ -1,64 +1,225 @@
 #include "platform/player/ScriptedPlayer.h"
 
+#include <cmath>
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/JsonResource.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Camera.h"
 #include "platform/widgets/UICamera.h"
 
 namespace player {
 
 namespace {
 
-struct Script {
-    std::vector<std::string> taps;
-    static constexpr auto Fields() { return engine::FieldList(engine::F("taps", &Script::taps)); }
-};
+constexpr int Finger = 0;
+
+int Frames(double seconds) { return static_cast<int>(std::lround(seconds / engine::Time::FrameStep)); }
+
+// A path matches an object named after its last part whose parents, nearest first, carry the
+// names before it.
+bool Matches(const engine::GameObject& go, const std::vector<std::string>& names) {
+    if (go.name() != names.back()) return false;
+    const engine::Transform* parent = go.transform().parent();
+    for (size_t i = names.size() - 1; i-- > 0; parent = parent->parent())
+        if (!parent || parent->gameObject().name() != names[i]) return false;
+    return true;
+}
 
 }  // namespace
 
-std::optional<ScriptedPlayer> ScriptedPlayer::FromResource(std::string_view path) {
-    // A name that is not a text is logged and left out; the others are played.
-    auto [script, status] = engine::ReadJsonResourceWithStatus<Script>(path, {"taps"});
-    if (!script) {
-        if (status != engine::JsonResourceStatus::Missing)
-            engine::Log::Error("scripted player: " + std::string(path) + " is not a list of taps");
-        return std::nullopt;
+std::string Script::Problem() const {
+    for (const std::string& tap : taps)
+        if (tap.empty()) return "a standing tap names no object";
+    for (const std::string& blocker : blockers)
+        if (blocker.empty()) return "a blocker names no object";
+    for (const WorldTap& w : worldTaps) {
+        if (w.world.empty()) return "a world tap names no object";
+        if (!(w.rest >= 0 && w.rest <= 86400)) return "world tap " + w.world + ": \"rest\" must be 0 to 86400 seconds";
     }
-    std::erase(script->taps, std::string());
-    return ScriptedPlayer(std::move(script->taps));
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const ScriptStep& s = steps[i];
+        const std::string where = "step " + std::to_string(i + 1) + ": ";
+        const int kinds = !s.tap.empty() + !s.world.empty() + !s.hold.empty();
+        if (kinds != 1) return where + "needs exactly one of \"tap\", \"world\" and \"hold\"";
+        if (!s.hold.empty() && !(s.seconds > 0 && s.seconds <= 3600)) return where + "a hold needs 0 < \"seconds\" <= 3600";
+        if (s.hold.empty() && s.seconds != 0) return where + "\"seconds\" belongs to a hold";
+        if (s.times < 1) return where + "\"times\" must be 1 or more";
+        if (!(s.wait >= 0 && s.wait <= 86400)) return where + "\"wait\" must be 0 to 86400 seconds";
+    }
+    return {};
 }
 
-ScriptedPlayer::ScriptedPlayer(std::vector<std::string> taps)
-    : taps_(std::move(taps)), targets_(taps_.size()) {}
+std::optional<ScriptedPlayer> ScriptedPlayer::FromResource(std::string_view path, std::string* error) {
+    auto fail = [&](const std::string& problem) -> std::optional<ScriptedPlayer> {
+        engine::Log::Error("scripted player: " + std::string(path) + ": " + problem);
+        if (error) *error = std::string(path) + ": " + problem;
+        return std::nullopt;
+    };
+    auto [script, status] = engine::ReadJsonResourceWithStatus<Script>(path);
+    if (status == engine::JsonResourceStatus::Missing) return fail("no such script");
+    if (status == engine::JsonResourceStatus::Malformed || !script) return fail("not a script of taps and steps");
+    if (std::string problem = script->Problem(); !problem.empty()) return fail(problem);
+    return ScriptedPlayer(std::move(*script));
+}
 
-void ScriptedPlayer::ResolveTargets() {
+ScriptedPlayer::ScriptedPlayer(Script script) : script_(std::move(script)) {
+    if (!script_.spotlight.empty()) spotlight_ = MakeTarget(script_.spotlight);
+    for (const std::string& blocker : script_.blockers) blockers_.push_back(MakeTarget(blocker));
+    for (const std::string& tap : script_.taps) taps_.push_back(MakeTarget(tap));
+    for (const WorldTap& w : script_.worldTaps) worldTaps_.push_back(MakeTarget(w.world));
+    worldRest_.assign(worldTaps_.size(), 0);
+    for (const ScriptStep& s : script_.steps) stepTargets_.push_back(MakeTarget(s.tap + s.world + s.hold));
+}
+
+ScriptedPlayer::Target ScriptedPlayer::MakeTarget(const std::string& text) {
+    Target target;
+    target.text = text;
+    size_t start = 0;
+    for (size_t slash; (slash = text.find('/', start)) != std::string::npos; start = slash + 1)
+        target.names.push_back(text.substr(start, slash - start));
+    target.names.push_back(text.substr(start));
+    return target;
+}
+
+void ScriptedPlayer::Resolve(Target& target) {
     const uint64_t version = engine::World::hierarchyVersion();
-    if (resolvedAt_ == version) return;
-    for (size_t i = 0; i < taps_.size(); ++i) targets_[i] = engine::GameObject::Find(taps_[i]);
-    resolvedAt_ = version;
+    if (target.resolvedAt == version) return;
+    target.matches.clear();
+    engine::World::current().ForEachObject(false, [&](engine::GameObject& go) {
+        if (Matches(go, target.names)) target.matches.emplace_back(&go);
+    });
+    target.resolvedAt = version;
+}
+
+std::optional<engine::Vector2> ScriptedPlayer::ReachableWidget(Target& target) {
+    Resolve(target);
+    for (const engine::Ref<engine::GameObject>& match : target.matches) {
+        engine::GameObject* go = match.get();
+        if (!go || !go->activeInHierarchy()) continue;
+        if (const widgets::Button* button = go->GetComponent<widgets::Button>(); button && !button->isEnabled) continue;
+        std::optional<engine::Vector2> point = widgets::UICamera::ScreenPointOf(*go);
+        if (point && widgets::UICamera::Raycast(*point) == go) return point;
+    }
+    return std::nullopt;
+}
+
+std::optional<engine::Vector2> ScriptedPlayer::SpotlightPoint() {
+    if (!spotlight_) return std::nullopt;
+    Resolve(*spotlight_);
+    for (const engine::Ref<engine::GameObject>& match : spotlight_->matches) {
+        engine::GameObject* window = match.get();
+        if (!window || !window->activeInHierarchy()) continue;
+        std::optional<engine::Vector2> point = widgets::UICamera::ScreenPointOf(*window);
+        if (!point) continue;
+        const engine::GameObject* hit = widgets::UICamera::Raycast(*point);
+        for (Target& blocker : blockers_) {
+            Resolve(blocker);
+            for (const engine::Ref<engine::GameObject>& b : blocker.matches)
+                if (hit && b.get() == hit) return std::nullopt;
+        }
+        return point;
+    }
+    return std::nullopt;
+}
+
+std::optional<engine::Vector2> ScriptedPlayer::WorldPoint(Target& target) {
+    widgets::Camera* camera = widgets::Camera::main();
+    if (!camera) return std::nullopt;
+    Resolve(target);
+    for (const engine::Ref<engine::GameObject>& match : target.matches) {
+        engine::GameObject* go = match.get();
+        if (!go || !go->activeInHierarchy()) continue;
+        const engine::Vector3 p = camera->WorldToScreenPoint(go->transform().position());
+        if (p.z <= 0 || p.x < 0 || p.y < 0 || p.x >= engine::Screen::width() || p.y >= engine::Screen::height())
+            continue;
+        return engine::Vector2(p.x, p.y);
+    }
+    return std::nullopt;
+}
+
+void ScriptedPlayer::Tap(engine::Vector2 point, const std::string& what) {
+    engine::Log::Info("scripted player: taps " + what);
+    engine::Input::InjectTap(point, Finger);
+    ++tapCount_;
+    wait_ = FramesBetweenTaps;
+}
+
+bool ScriptedPlayer::TryStandingTaps() {
+    for (Target& target : taps_) {
+        std::optional<engine::Vector2> point = ReachableWidget(target);
+        if (!point) continue;
+        Tap(*point, target.text);
+        return true;
+    }
+    return false;
+}
+
+bool ScriptedPlayer::TryWorldTaps() {
+    for (size_t i = 0; i < worldTaps_.size(); ++i) {
+        if (worldRest_[i] > 0) continue;
+        std::optional<engine::Vector2> point = WorldPoint(worldTaps_[i]);
+        if (!point || widgets::UICamera::Raycast(*point)) continue;
+        Tap(*point, "world " + worldTaps_[i].text);
+        worldRest_[i] = Frames(script_.worldTaps[i].rest);
+        return true;
+    }
+    return false;
+}
+
+void ScriptedPlayer::TryStep() {
+    if (step_ >= script_.steps.size()) return;
+    const ScriptStep& step = script_.steps[step_];
+    if (stepWait_ < 0) stepWait_ = Frames(step.wait);
+    if (stepWait_ > 0) {
+        --stepWait_;
+        return;
+    }
+    Target& target = stepTargets_[step_];
+    std::optional<engine::Vector2> point = step.world.empty() ? ReachableWidget(target) : WorldPoint(target);
+    // A world object under a widget (a loading screen, a popup) is not reachable.
+    if (!point || (!step.world.empty() && widgets::UICamera::Raycast(*point))) return;
+    if (!step.hold.empty()) {
+        engine::Log::Info("scripted player: holds " + target.text);
+        engine::Input::InjectTouchBegan(Finger, *point);
+        holdFrames_ = std::max(1, Frames(step.seconds));
+        ++holdCount_;
+    } else {
+        Tap(*point, (step.world.empty() ? "" : "world ") + target.text);
+    }
+    stepWait_ = -1;
+    if (++timesDone_ >= step.times) {
+        timesDone_ = 0;
+        ++step_;
+    }
 }
 
 void ScriptedPlayer::AfterFrame() {
+    for (int& rest : worldRest_)
+        if (rest > 0) --rest;
+    if (holdFrames_ > 0) {
+        if (--holdFrames_ == 0) {
+            engine::Input::InjectTouchEnded(Finger);
+            wait_ = FramesBetweenTaps;
+        }
+        return;
+    }
     if (wait_ > 0) {
         --wait_;
         return;
     }
-    ResolveTargets();
-    for (size_t i = 0; i < taps_.size(); ++i) {
-        const std::string& name = taps_[i];
-        engine::GameObject* target = targets_[i].get();
-        if (!target || !target->activeInHierarchy()) continue;
-        std::optional<engine::Vector2> point = widgets::UICamera::ScreenPointOf(*target);
-        if (!point || widgets::UICamera::Raycast(*point) != target) continue;
-        engine::Log::Info("scripted player: taps " + name);
-        engine::Input::InjectTap(*point);
-        ++tapCount_;
-        wait_ = FramesBetweenTaps;
+    if (std::optional<engine::Vector2> window = SpotlightPoint()) {
+        Tap(*window, "spotlight " + spotlight_->text);
         return;
     }
+    if (!TryStandingTaps() && !TryWorldTaps()) TryStep();
 }
 
 }  // namespace player

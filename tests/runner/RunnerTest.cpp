@@ -28,7 +28,7 @@ TEST(Runner, RefusesBadOptionsWithAClearMessage) {
         {"--resource-server", "host:80/CheckClient"}, {"--ca-file", "/no/such/file.pem"},
         {"--background", "10"}, {"--background", "10:0"}, {"--background", "x:5"}, {"--background", "-1:5"},
         {"--ads", "rewarded,maybe"}, {"--ads", ""}, {"--ads", "failed:"}, {"--ads", "rewarded,"},
-        {"--bogus"}};
+        {"--script", "../Autoplay/FirstTimePlayer"}, {"--script"}, {"--bogus"}};
     for (const auto& args : bad) {
         std::vector<std::string> withFolder = args;
         withFolder.insert(withFolder.begin(), {"--data-dir", (folder.path() / "data").string()});
@@ -45,7 +45,7 @@ TEST(Runner, HelpListsEveryOptionAndAnyWholeSeedRuns) {
         RunnerProcess run({help}, folder.path());
         EXPECT_EQ(run.ExitCode(), 0);
         for (const char* option : {"--seconds", "--realtime", "--data-dir", "--seed", "--scene", "--resource-server",
-                                   "--ca-file", "--autoplay", "--no-autoplay", "--version", "--ads", "--background"})
+                                   "--ca-file", "--autoplay", "--no-autoplay", "--script", "--version", "--ads", "--background"})
             EXPECT_NE(run.Output().find(option), std::string::npos) << option;
     }
     for (const char* seed : {"18446744073709551615", "-9223372036854775808", "0"}) {
@@ -78,6 +78,18 @@ TEST(Runner, RefusesADataFolderItCannotWrite) {
         EXPECT_NE(run.Errors().find(c.message), std::string::npos) << c.data << ": " << run.Errors();
         EXPECT_EQ(run.Output(), "") << "nothing was played";
     }
+}
+
+TEST(Runner, AScriptThatCannotBePlayedIsRefusedAndTheRunGoesOnUnplayed) {
+    TempFolder folder;
+    RunnerProcess run({"--seconds", "1", "--script", "NoSuchScript", "--data-dir", (folder.path() / "data").string()},
+                      folder.path());
+    EXPECT_EQ(run.ExitCode(), 0);
+    EXPECT_NE(run.Errors().find("whisk: cannot play the script Autoplay/NoSuchScript: no such script; nobody plays"),
+              std::string::npos)
+        << run.Errors();
+    EXPECT_NE(run.Output().find("scene loaded"), std::string::npos) << "the game runs";
+    EXPECT_EQ(run.Output().find("scripted player:"), std::string::npos) << "unplayed";
 }
 
 // Ctrl-C, SIGTERM and SIGHUP end the run through the quit path, then with the signal.

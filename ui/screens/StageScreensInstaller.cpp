@@ -5,21 +5,49 @@
 #include "core/helpers/GameObjectUtility.h"
 #include "simulation/StageScreens.h"
 #include "ui/framework/PrefabManager.h"
+#include "ui/framework/UIPopupPanelManager.h"
 #include "ui/screens/PanelBuilding.h"
+#include "ui/screens/PanelLoading.h"
 #include "ui/screens/PanelMain.h"
+#include "ui/screens/PanelPopupSpeechBubble.h"
+#include "ui/screens/PanelPopupTutoScreen.h"
+#include "ui/screens/PanelPopupTutorial.h"
 
 namespace {
 
-// The coin displays refreshed after a coin change. The restaurant-upgrade popup and the box
-// markers follow with their screens.
+// The screens the simulation reaches, each made on first demand: the main screen, the building
+// panel, the speech-bubble overlay with the box markers, the tutorial's overlays, and the coin
+// displays refreshed after a coin change.
 class ScreensOfTheStage : public StageScreens {
 public:
+    MainScreen* Main() override { return PrefabManager::Instance().Get<PanelMain>(); }
+    BuildingScreen* Buildings() override { return PrefabManager::Instance().Get<PanelBuilding>(); }
+    SpeechPanel* SpeechBubbles() override { return PrefabManager::Instance().Get<PanelPopupSpeechBubble>(); }
+    void ShowPrepareBuilding(Building& building) override {
+        if (PanelPopupSpeechBubble* overlay = PrefabManager::Instance().Get<PanelPopupSpeechBubble>())
+            overlay->ShowPrepareBuilding(building);
+    }
+    void HidePrepareBuilding(Building& building) override {
+        if (PanelPopupSpeechBubble* overlay = PrefabManager::Instance().Get<PanelPopupSpeechBubble>())
+            overlay->HidePrepareBuilding(building);
+    }
     void RefreshMain(bool isCashUpdate) override {
         if (PanelMain* main = PrefabManager::Instance().Get<PanelMain>()) main->Refresh(isCashUpdate);
     }
     void RefreshBuildingPanel() override {
         if (PanelBuilding* building = PrefabManager::Instance().Get<PanelBuilding>()) building->Refresh();
     }
+    TutorialPopupScreen* TutorialPopup() override { return PrefabManager::Instance().Get<PanelPopupTutorial>(); }
+    TutorialSpotlight* Spotlight() override { return PrefabManager::Instance().Get<PanelPopupTutoScreen>(); }
+    std::optional<bool> LoadingShown() override {
+        PanelLoading* loading = PrefabManager::Instance().Get<PanelLoading>();
+        if (!loading) return std::nullopt;
+        return GameObjectUtility::IsSafeActive(loading);
+    }
+    void OpenTouchDefence(float autoCloseSeconds) override {
+        UIPopupPanelManager::Instance().OpenTouchDefence(autoCloseSeconds);
+    }
+    void CloseTouchDefence() override { UIPopupPanelManager::Instance().CloseTouchDefence(); }
 };
 
 }  // namespace
