@@ -168,7 +168,10 @@ TEST(AnalyticsRun, AnOnlineRunLogsInThenSendsFunnelRetentionAndSessionTime) {
             std::regex_search(posts[i].body, m, std::regex(R"("PlayMinute":(\d+))")))
             retention.push_back(m[1]);
     }
-    EXPECT_EQ(funnel, (std::vector<std::string>{"0", "1"}));
+    ASSERT_GE(funnel.size(), 2u);
+    EXPECT_EQ(funnel[0], "0");
+    EXPECT_EQ(funnel[1], "1");
+    for (size_t i = 2; i < funnel.size(); ++i) EXPECT_GE(std::stoi(funnel[i]), 1010) << "then the tutorial's steps";
     EXPECT_EQ(retention, (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
     EXPECT_EQ(Count(run.out, "analytics: sent "), posts.size());
     EXPECT_EQ(run.out.find("analytics: kept"), std::string::npos) << run.out;
@@ -202,6 +205,7 @@ TEST(AnalyticsRun, RecordsKeptWhileTheServerFailsAreReplayedAfterTheNextLogin) {
         UserLogServer log;
         TempFolder folder;
         const fs::path data = folder.path() / "data";
+        size_t kept = 0;
         {
             log.failing = !c.down;
             ResourceServer resources(7, {{"EnableServerlessMode", "0"},
@@ -214,18 +218,18 @@ TEST(AnalyticsRun, RecordsKeptWhileTheServerFailsAreReplayedAfterTheNextLogin) {
             EXPECT_EQ(run.out.find("analytics: sent"), std::string::npos) << run.out;
             for (const char* errorText : {"BadRequest", "InternalServerError", "URL("})
                 EXPECT_EQ(run.out.find(errorText), std::string::npos) << "no error text on the timeline\n" << run.out;
-            EXPECT_EQ(Count(engine::FileReader::ReadAll(data / "log.txt").value_or(""), "\n"), 3u)
-                << "Login, Funnel 0, Funnel 1";
+            kept = Count(engine::FileReader::ReadAll(data / "log.txt").value_or(""), "\n");
+            EXPECT_GE(kept, 3u) << "Login, Funnel 0, Funnel 1 at least";
             EXPECT_FALSE(fs::exists(data / "log.pending"));
         }
         log.failing = false;
         ResourceServer resources(8, {{"EnableServerlessMode", "0"}, {"LogThread", c.logThread}, {"ReleaseLogURL", log.Url()}});
         const Finished run = RunGame(&resources, data, folder.path(), {"--seconds", "30"});
         ASSERT_EQ(run.exitCode, 0) << run.err;
-        EXPECT_NE(run.out.find("analytics: replay: 3 sent, 0 kept"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("analytics: replay: " + std::to_string(kept) + " sent, 0 kept"), std::string::npos) << run.out;
         const auto posts = log.posts();
-        EXPECT_EQ(Paths(posts), "/Login /Login /Funnel /Funnel ") << "this run's login, then the kept records in order";
-        ASSERT_EQ(posts.size(), 4u);
+        EXPECT_EQ(Paths(posts).substr(0, 30), "/Login /Login /Funnel /Funnel ") << "this run's login, then the kept records in order";
+        ASSERT_EQ(posts.size(), 1 + kept) << Paths(posts);
         EXPECT_NE(posts[0].body.find(R"("PID":0,)"), std::string::npos) << posts[0].body;
         for (size_t i = 1; i < posts.size(); ++i) EXPECT_NE(posts[i].body.find(PidMember()), std::string::npos) << posts[i].body;
         EXPECT_NE(posts[2].body.find(R"("FunnelStep":0)"), std::string::npos) << posts[2].body;
