@@ -41,6 +41,8 @@ CReferenceManager& References() { return YARQ::Engine::Utility::CSingleton<CRefe
 const std::string kWeatherChangeTimeSec = "WeatherChangeTimeSec";
 const std::string kTimezoneSec = "TimezoneSec";
 const std::string kEntryIntervalTimeSec = "EntryIntervalTimeSec";
+const std::string kCustomerEatingTimeSec = "CustomerEatingTimeSec";
+const std::string kCustomerFastEatBonusRate = "CustomerFastEatBonusRate";
 constexpr const char* kStageRound = "StageRound";
 constexpr const char* kStageIndex = "StageIndex";
 
@@ -689,7 +691,7 @@ float Stage::GetSpeed(CatType catType) const {
 }
 
 float Stage::GetEatTime() const {
-    return static_cast<float>(References().FindRefCommonConfig("CustomerEatingTimeSec", 0)) / 10000;
+    return static_cast<float>(References().FindRefCommonConfig(kCustomerEatingTimeSec, 0)) / 10000;
 }
 
 float Stage::GetCookingTime(int menuId) const {
@@ -704,7 +706,7 @@ float Stage::GetTiredDebuffRate() const {
 }
 
 float Stage::GetDirectEatBonusRate() const {
-    return static_cast<float>(References().FindRefCommonConfig("CustomerFastEatBonusRate", 0)) / 1000000;
+    return static_cast<float>(References().FindRefCommonConfig(kCustomerFastEatBonusRate, 0)) / 1000000;
 }
 
 void Stage::ProcessSpeedUpgrade(CatType catType, float speed) {

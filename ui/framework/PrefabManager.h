@@ -41,26 +41,26 @@ public:
     // tries again), and when the name belongs to a panel of another class.
     template <class T>
     T* Get(std::string_view name = {}, engine::Transform* parent = nullptr, std::optional<engine::Vector3> pos = {}) {
-        const std::string key = name.empty() ? engine::ShortTypeName<T>() : std::string(name);
+        const std::string_view key = name.empty() ? std::string_view(TypeKey<T>()) : name;
         if (auto it = m_dicPopupPanel.find(key); it != m_dicPopupPanel.end()) {
             if (UIPopupPanel* panel = it->second.get()) return dynamic_cast<T*>(panel);
             m_dicPopupPanel.erase(it);  // destroyed with its scene: made again
         }
-        T* made = Make<T>(key, parent, pos);
-        if (made) m_dicPopupPanel[key] = made;
+        T* made = Make<T>(std::string(key), parent, pos);
+        if (made) m_dicPopupPanel[std::string(key)] = made;
         return made;
     }
 
     // The same factory for plain components, over its own map.
     template <class T>
     T* GetPrefab(std::string_view name = {}, engine::Transform* parent = nullptr, std::optional<engine::Vector3> pos = {}) {
-        const std::string key = name.empty() ? engine::ShortTypeName<T>() : std::string(name);
+        const std::string_view key = name.empty() ? std::string_view(TypeKey<T>()) : name;
         if (auto it = m_dicPrefab.find(key); it != m_dicPrefab.end()) {
             if (engine::Component* c = it->second.get()) return dynamic_cast<T*>(c);
             m_dicPrefab.erase(it);
         }
-        T* made = Make<T>(key, parent, pos);
-        if (made) m_dicPrefab[key] = made;
+        T* made = Make<T>(std::string(key), parent, pos);
+        if (made) m_dicPrefab[std::string(key)] = made;
         return made;
     }
 
@@ -81,6 +81,13 @@ protected:
     void OnAwake() override { Init(); }
 
 private:
+    // The class name a panel is kept under when no name is given, worked out once per class:
+    // the lookups run every frame and must not build a name each time.
+    template <class T>
+    static const std::string& TypeKey() {
+        static const std::string key = engine::ShortTypeName<T>();
+        return key;
+    }
     template <class T>
     T* Make(const std::string& key, engine::Transform* parent, std::optional<engine::Vector3> pos) {
         engine::GameObject* clone = Instantiate(key, parent, pos);
