@@ -6,9 +6,15 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/engine/Application.h"
+
 namespace engine {
 
 bool AtomicFile::Write(const std::filesystem::path& path, std::string_view contents, std::string& error) {
+    if (Application::isLocalDataSealed() && Application::IsLocalDataPath(path)) {
+        error = "the local data was deleted in this run: " + path.string() + " is not written";
+        return false;
+    }
     std::filesystem::path temporary = path;
     temporary += ".tmp";
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
