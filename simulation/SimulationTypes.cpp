@@ -7,6 +7,7 @@
 #include "simulation/BuildingOrderTable.h"
 #include "simulation/BuildingRestPlace.h"
 #include "simulation/CameraManager.h"
+#include "simulation/FXMoveManager.h"
 #include "simulation/GameConfigManager.h"
 #include "simulation/PromotionManager.h"
 #include "simulation/ScreenRotationManager.h"
@@ -42,6 +43,7 @@ void RegisterSimulationTypes() {
     engine::TypeRegistry::Register<BuildingOrderTable, Building>("BuildingOrderTable");
     engine::TypeRegistry::Register<BuildingRestPlace, Building>("BuildingRestPlace");
     engine::TypeRegistry::Register<CameraManager, engine::Behaviour>("CameraManager");
+    engine::TypeRegistry::Register<FXMoveManager, MonoSingleton<FXMoveManager>>("FXMoveManager");
     engine::TypeRegistry::Register<GameConfigManager, MonoSingleton<GameConfigManager>>("GameConfigManager");
     engine::TypeRegistry::Register<PromotionManager, engine::Behaviour>("PromotionManager");
     engine::TypeRegistry::Register<ScreenRotationManager, MonoSingleton<ScreenRotationManager>>("ScreenRotationManager");

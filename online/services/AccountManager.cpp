@@ -10,9 +10,15 @@ void AccountManager::OnAwake() {
     };
 }
 
-void AccountManager::IncreaseCash(int64_t cash) { m_accountSaveData->SetCash(m_accountSaveData->_cash + cash, true); }
+void AccountManager::IncreaseCash(int64_t cash) {
+    m_accountSaveData->SetCash(m_accountSaveData->_cash + cash, true);
+    if (cashChanged) cashChanged();
+}
 
-void AccountManager::DecreaseCash(int64_t cash) { m_accountSaveData->SetCash(m_accountSaveData->_cash - cash, true); }
+void AccountManager::DecreaseCash(int64_t cash) {
+    m_accountSaveData->SetCash(m_accountSaveData->_cash - cash, true);
+    if (cashChanged) cashChanged();
+}
 
 void AccountManager::SetCollection(int id, int level) { m_accountSaveData->SetCollection(id, level); }
 

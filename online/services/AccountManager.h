@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,8 @@ public:
     std::string CountryCode;
 
     void Login() { m_isLogin = true; }
+    // Called after every gem change; the collection installs its popup refresh here.
+    static inline std::function<void()> cashChanged;
 
     int64_t Cash() const { return m_accountSaveData->_cash; }
     // Gems + cash, saved at once. No floor at zero: callers test Cash() before spending.
