@@ -1,0 +1,125 @@
+#include "ui/screens/UpgradeEffectText.h"
+
+#include <unordered_map>
+
+#include "content/versions/ResourceManager.h"
+#include "core/helpers/GameObjectUtility.h"
+#include "core/helpers/Utility.h"
+#include "platform/localization/LocalizationManager.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Sprite.h"
+#include "platform/widgets/Texture.h"
+#include "refdata/CatType.h"
+#include "simulation/Building.h"
+#include "simulation/BuildingGroup.h"
+#include "simulation/Stage.h"
+#include "simulation/StageUpgradeInfo.h"
+
+namespace {
+
+// The icon each texture widget waits for, by the widget's instance id: a reply for another
+// name is one the widget no longer wants.
+std::unordered_map<uint64_t, std::string>& AwaitedIcons() {
+    static std::unordered_map<uint64_t, std::string> awaited;
+    return awaited;
+}
+
+void RequestIcon(const std::string& name, widgets::Texture* icon, engine::GameObject* defaultIcon,
+                 const engine::Object* owner) {
+    if (!engine::IsAlive(icon)) return;
+    const uint64_t id = icon->instanceId();
+    AwaitedIcons()[id] = name;
+    engine::Ref<widgets::Texture> iconRef(icon);
+    engine::Ref<engine::GameObject> defaultRef(defaultIcon);
+    ResourceManager::GetRestUpgradeIcon(
+        name, ResourceManager::RequestCallback(owner, [id, name, iconRef, defaultRef](
+                                                          bool, const std::string&, AssetEnum,
+                                                          const ResourceManager::AssetPtr& asset) {
+            auto awaited = AwaitedIcons().find(id);
+            if (awaited == AwaitedIcons().end() || awaited->second != name) return;
+            AwaitedIcons().erase(awaited);
+            widgets::Texture* texture = iconRef.get();
+            if (!texture || !asset || !asset->alive() || asset->kind != bundles::AssetKind::Texture) return;
+            texture->SetMainTexture(asset->name);
+            GameObjectUtility::SafeSetActive(texture, true);
+            GameObjectUtility::SafeSetActive(defaultRef, false);
+        }));
+}
+
+void LevelUpEffect(BuildingGroup& group) { group.PlayLevelUpFX(true); }
+
+}  // namespace
+
+std::string UpgradeEffectText::TermText(const std::string& term) {
+    std::string text = LocalizationManager::GetTranslation(term);
+    return text.empty() ? term : text;
+}
+
+std::string UpgradeEffectText::Title(const StageUpgradeInfo& info) { return TermText(info.Title()); }
+
+std::string UpgradeEffectText::Description(const StageUpgradeInfo& info) {
+    const std::string format = TermText(info.Desc());
+    if (info.UpgradeType() == StageUpgradeType::CustomerSpawn)
+        return Utility::SafeStringFormat(format, info.ConditionValue2());
+    return Utility::SafeStringFormat(format, static_cast<float>(info.ConditionValue1()) / 1000000.0f);
+}
+
+std::string_view UpgradeEffectText::TypeMarkSprite(StageUpgradeType type) {
+    switch (type) {
+        case StageUpgradeType::CookingTime: return "Icon_Ugrade_TimeUp";
+        case StageUpgradeType::CookingPrice:
+        case StageUpgradeType::TotalCookingPrice: return "Icon_Ugrade_CoinUp";
+        default: return {};
+    }
+}
+
+float UpgradeEffectText::Amount(const StageUpgradeInfo& info) {
+    return static_cast<float>(info.ConditionValue1()) / 100.0f / 10000.0f;
+}
+
+void UpgradeEffectText::Bind(const StageUpgradeInfo& info, const Widgets& widgets, const engine::Object* owner) {
+    GameObjectUtility::SafeText(widgets.title, Title(info));
+    GameObjectUtility::SafeText(widgets.desc, Description(info));
+    RequestIcon(info.Icon(), widgets.icon, widgets.defaultIcon, owner);
+    if (engine::IsAlive(widgets.typeMark)) {
+        const std::string_view sprite = TypeMarkSprite(info.UpgradeType());
+        GameObjectUtility::SafeSetActive(widgets.typeMark, !sprite.empty());
+        if (!sprite.empty()) widgets.typeMark->SetSpriteName(sprite);
+    }
+}
+
+void UpgradeEffectText::ApplyEffect(const StageUpgradeInfo& info) {
+    Stage* stage = Stage::Instance_noneCreate();
+    if (!stage) return;
+    const float amount = Amount(info);
+    const auto target = info.ConditionValue2();
+    switch (info.UpgradeType()) {
+        case StageUpgradeType::CatSpawn:
+            stage->SpawnActor(static_cast<CatType>(target), static_cast<int>(amount));
+            break;
+        case StageUpgradeType::CatSpeed:
+            stage->ProcessSpeedUpgrade(static_cast<CatType>(target), amount);
+            break;
+        case StageUpgradeType::CookingTime:
+        case StageUpgradeType::CookingPrice:
+            for (const auto& entry : stage->BuildingGroups()) {
+                BuildingGroup* group = entry.second.get();
+                if (group->ProducibleCookingID() != target) continue;
+                if (info.UpgradeType() == StageUpgradeType::CookingTime)
+                    group->AddCookingTimeMultiple(amount);
+                else
+                    group->AddCookingSellPriceMultiple(amount);
+                LevelUpEffect(*group);
+            }
+            break;
+        case StageUpgradeType::TotalCookingPrice:
+            stage->AddTotalCookingSellPriceMultiple(amount);
+            for (const auto& entry : stage->BuildingGroups()) LevelUpEffect(*entry.second);
+            break;
+        case StageUpgradeType::CustomerSpawn:
+            stage->ProcessCustomerSapwnUpgrade(amount, static_cast<int>(target));
+            break;
+        default:
+            break;
+    }
+}
