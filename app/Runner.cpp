@@ -18,6 +18,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 #include "platform/player/ScriptedPlayer.h"
+#include "platform/sdk/AdSdk.h"
 #include "platform/web/HttpClient.h"
 
 namespace {
@@ -42,6 +43,7 @@ int Runner::Run(const SignalWatcher& signals) {
     try {
         CommonDefine::resource_url = options_.resourceServer;
         web::HttpClient::SetExtraCaFile(options_.caFile);
+        sdk::AdSdk::SetOutcomes(options_.adOutcomes);
         if (!options_.gameServer.empty()) GameServerProbe::Install(options_.gameServer);
         engine::WorldOptions worldOptions;
         worldOptions.services.dataFolder = options_.dataDir;

@@ -1,5 +1,6 @@
 #include "RunnerOptions.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -32,6 +33,9 @@ const char* kUsage =
     "  --no-autoplay   no scripted player: nobody answers the game's questions\n"
     "  --away SECONDS  move the data folder's clock on by that many seconds before the first\n"
     "                  frame (time spent away from the game)\n"
+    "  --ads LIST      what the advertisement SDK's shows do, in turn, from a comma-separated list of\n"
+    "                  rewarded, closed, failed:CODE, none (nothing ready), silent (no answer)\n"
+    "                  (default rewarded)\n"
     "  -h, --help      this text\n"
     "  --version       the version\n";
 
@@ -78,6 +82,28 @@ std::string RunnerOptions::DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/whisk";
     if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/whisk";
     return ".whisk-data";
+}
+
+std::optional<std::vector<sdk::AdSdk::Answer>> RunnerOptions::ParseAdOutcomes(const std::string& list) {
+    using sdk::AdSdk;
+    std::vector<AdSdk::Answer> outcomes;
+    for (size_t start = 0; start <= list.size();) {
+        const size_t comma = std::min(list.find(',', start), list.size());
+        const std::string_view item = std::string_view(list).substr(start, comma - start);
+        constexpr std::string_view failed = "failed:";
+        AdSdk::Answer answer;
+        if (item == "rewarded") answer.outcome = AdSdk::Outcome::Rewarded;
+        else if (item == "closed") answer.outcome = AdSdk::Outcome::Closed;
+        else if (item == "none") answer.outcome = AdSdk::Outcome::None;
+        else if (item == "silent") answer.outcome = AdSdk::Outcome::Silent;
+        else if (item.substr(0, failed.size()) == failed && IntegerText::TryRead(item.substr(failed.size()), answer.code))
+            answer.outcome = AdSdk::Outcome::Failed;
+        else
+            return std::nullopt;
+        outcomes.push_back(answer);
+        start = comma + 1;
+    }
+    return outcomes;
 }
 
 std::optional<RunnerOptions> RunnerOptions::Parse(const std::vector<std::string>& args, int& exitCode) {
@@ -136,6 +162,11 @@ std::optional<RunnerOptions> RunnerOptions::Parse(const std::vector<std::string>
             const std::string* v = value();
             if (!v || v->empty()) return fail("--game-server needs an address");
             options.gameServer = *v;
+        } else if (arg == "--ads") {
+            const std::string* v = value();
+            const auto outcomes = ParseAdOutcomes(v ? *v : std::string());
+            if (!outcomes) return fail("--ads needs a comma-separated list of rewarded, closed, failed:CODE, none, silent");
+            options.adOutcomes = *outcomes;
         } else if (arg == "--autoplay") {
             options.autoplay = true;
         } else if (arg == "--no-autoplay") {

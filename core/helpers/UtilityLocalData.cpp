@@ -31,7 +31,7 @@ bool Utility::DeleteAll() {
 bool Utility::DeleteSaveData() {
     const std::string root = Application::persistentDataPath();
     bool ok = true;
-    for (const std::string& path : {root + "/SaveData", root + "/log.txt"}) {
+    for (const std::string& path : {root + "/SaveData", root + "/log.txt", root + "/log.pending"}) {
         std::error_code ec;
         std::filesystem::remove_all(path, ec);
         if (ec) {

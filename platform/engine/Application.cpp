@@ -25,6 +25,7 @@ struct ApplicationState {
     bool quitRequested = false;
     bool focused = true;
     bool localDataSealed = false;
+    NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
 };
 ApplicationState s_app;
 
@@ -117,6 +118,8 @@ const std::string& Application::deviceUniqueIdentifier() { return s_app.deviceId
 std::string Application::version() { return WHISK_VERSION; }
 RuntimePlatform Application::platform() { return s_app.platform; }
 bool Application::isPlaying() { return s_app.playing; }
+NetworkReachability Application::internetReachability() { return s_app.reachability; }
+void Application::SetInternetReachability(NetworkReachability reachability) { s_app.reachability = reachability; }
 void Application::Quit() { s_app.quitRequested = true; }
 bool Application::quitRequested() { return s_app.quitRequested; }
 void Application::SealLocalData() { s_app.localDataSealed = true; }

@@ -10,6 +10,9 @@ namespace engine {
 
 enum class RuntimePlatform { LinuxPlayer, Android, IPhonePlayer };
 
+// The network the device reports: none, mobile carrier data, or a local area network.
+enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+
 // The running application: its folders, device facts and run state.
 //
 // Folders: the persistent data folder (saves, preferences, caches) comes from the options;
@@ -46,6 +49,9 @@ public:
     static std::string version();
     static RuntimePlatform platform();
     static bool isPlaying();
+    // A local area network unless set otherwise (Reset puts it back).
+    static NetworkReachability internetReachability();
+    static void SetInternetReachability(NetworkReachability reachability);
 
     // Asks the runner to stop after the current frame.
     static void Quit();

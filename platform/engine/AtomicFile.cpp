@@ -9,6 +9,38 @@
 #include "platform/engine/Application.h"
 
 namespace engine {
+namespace {
+
+// Writes all of contents to fd and syncs it.
+bool WriteAllSynced(int fd, std::string_view contents) {
+    const char* data = contents.data();
+    size_t left = contents.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, left);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        data += written;
+        left -= static_cast<size_t>(written);
+    }
+    return ::fsync(fd) == 0;
+}
+
+}  // namespace
+
+bool AtomicFile::AppendSynced(const std::filesystem::path& path, std::string_view contents, std::string& error) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = "cannot open " + path.string() + ": " + std::strerror(errno);
+        return false;
+    }
+    bool ok = WriteAllSynced(fd, contents);
+    if (!ok) error = "cannot write " + path.string() + ": " + std::strerror(errno);
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = "cannot write " + path.string() + ": " + std::strerror(errno);
+    }
+    return ok;
+}
 
 bool AtomicFile::Write(const std::filesystem::path& path, std::string_view contents, std::string& error) {
     if (Application::isLocalDataSealed() && Application::IsLocalDataPath(path)) {
@@ -22,19 +54,7 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view conte
         error = "cannot create " + temporary.string() + ": " + std::strerror(errno);
         return false;
     }
-    const char* data = contents.data();
-    size_t left = contents.size();
-    bool ok = true;
-    while (ok && left > 0) {
-        const ssize_t written = ::write(fd, data, left);
-        if (written < 0 && errno == EINTR) continue;
-        ok = written > 0;
-        if (ok) {
-            data += written;
-            left -= static_cast<size_t>(written);
-        }
-    }
-    if (ok) ok = ::fsync(fd) == 0;
+    bool ok = WriteAllSynced(fd, contents);
     if (!ok) error = "cannot write " + temporary.string() + ": " + std::strerror(errno);
     if (::close(fd) != 0 && ok) {
         ok = false;

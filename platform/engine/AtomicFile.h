@@ -13,6 +13,9 @@ public:
     // Answers false with a reason in error when the file could not be written; the old
     // file is then untouched.
     static bool Write(const std::filesystem::path& path, std::string_view contents, std::string& error);
+    // Appends the bytes to path (created when missing) and syncs them to disk before it
+    // answers. False with a reason in error when they could not be written.
+    static bool AppendSynced(const std::filesystem::path& path, std::string_view contents, std::string& error);
 };
 
 }  // namespace engine

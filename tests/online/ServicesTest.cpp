@@ -73,13 +73,16 @@ TEST(GDPRManager, CountryListComparesWholeEntriesIgnoringCase) {
 TEST(AdsManager, StartsTheSdkOnceWithTheConsentAnswers) {
     engine::World world;
     sdk::AdSdk::Reset();
+    AdsManager::ForgetSdkStart();
     CultureInfo::SetCurrent("de-DE");
     SetCommonConfig({{"GDPRCountryCodes", "DE"}});
     AdsManager& ads = AdsManager::Instance();
     ads.IsTargetADAgree(true);  // before the start: the agreement starts the SDK
     EXPECT_TRUE(sdk::AdSdk::isInitialized());
     EXPECT_TRUE(sdk::AdSdk::consent());
-    EXPECT_EQ(sdk::AdSdk::segmentAge(), 15);
+    EXPECT_EQ(sdk::AdSdk::segmentAge(), 17) << "16 or older";
+    EXPECT_TRUE(sdk::AdSdk::integrationValidated());
+    EXPECT_TRUE(sdk::AdSdk::networkTracking());
     ads.Init();
     EXPECT_EQ(sdk::AdSdk::initCount(), 1);
     CultureInfo::SetCurrent("en-US");

@@ -25,6 +25,7 @@ TEST(Runner, RefusesBadOptionsWithAClearMessage) {
         {"--scene", "../scenes/Main"}, {"--scene", "/etc/passwd"}, {"--scene", "a/b"},
         {"--resource-server", "file:///etc/passwd"}, {"--resource-server", "ftp://host/x"},
         {"--resource-server", "host:80/CheckClient"}, {"--ca-file", "/no/such/file.pem"},
+        {"--ads", "rewarded,maybe"}, {"--ads", ""}, {"--ads", "failed:"}, {"--ads", "rewarded,"},
         {"--bogus"}};
     for (const auto& args : bad) {
         std::vector<std::string> withFolder = args;
@@ -42,7 +43,7 @@ TEST(Runner, HelpListsEveryOptionAndAnyWholeSeedRuns) {
         RunnerProcess run({help}, folder.path());
         EXPECT_EQ(run.ExitCode(), 0);
         for (const char* option : {"--seconds", "--realtime", "--data-dir", "--seed", "--scene", "--resource-server",
-                                   "--ca-file", "--autoplay", "--no-autoplay", "--version"})
+                                   "--ca-file", "--autoplay", "--no-autoplay", "--version", "--ads"})
             EXPECT_NE(run.Output().find(option), std::string::npos) << option;
     }
     for (const char* seed : {"18446744073709551615", "-9223372036854775808", "0"}) {
@@ -50,6 +51,10 @@ TEST(Runner, HelpListsEveryOptionAndAnyWholeSeedRuns) {
         RunnerProcess run({"--seconds", "0.5", "--seed", seed, "--data-dir", data.string()}, folder.path());
         EXPECT_EQ(run.ExitCode(), 0) << seed << ": " << run.Errors();
     }
+    RunnerProcess ads({"--seconds", "0.5", "--ads", "none,failed:509,silent,closed,rewarded", "--data-dir",
+                       (folder.path() / "ads").string()},
+                      folder.path());
+    EXPECT_EQ(ads.ExitCode(), 0) << ads.Errors();
 }
 
 TEST(Runner, RefusesADataFolderItCannotWrite) {
