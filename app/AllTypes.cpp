@@ -6,6 +6,7 @@
 #include "online/OnlineTypes.h"
 #include "simulation/SimulationTypes.h"
 #include "platform/audio/AudioTypes.h"
+#include "platform/behavior/BehaviorTypes.h"
 #include "platform/engine/EngineTypes.h"
 #include "platform/pathfinding/PathfindingTypes.h"
 #include "platform/widgets/WidgetTypes.h"
@@ -16,6 +17,7 @@ void RegisterAllTypes() {
     engine::RegisterAudioTypes();
     widgets::RegisterWidgetTypes();
     pathfinding::RegisterPathfindingTypes();
+    behavior::RegisterBehaviorTypes();
     RegisterCoreTypes();
     RegisterContentTypes();
     RegisterOnlineTypes();

@@ -23,9 +23,6 @@
 
 namespace {
 
-// What the scripted player answers: the questions of a first start.
-constexpr const char* kAutoplayScript = "Autoplay/FirstTimePlayer";
-
 // Every log line gets the game time in front, so a run reads as a timeline.
 void InstallTimelineSink() {
     engine::Log::SetSink([](engine::Log::Level level, std::string_view text) {
@@ -55,12 +52,21 @@ int Runner::Run(const SignalWatcher& signals) {
         InstallTimelineSink();
         world.AddSceneLoadedListener(
             [](engine::Scene& scene, engine::LoadSceneMode) { engine::Log::Info("scene loaded: " + scene.name()); });
+        // A script that cannot be played stops the run before anything starts.
+        std::optional<player::ScriptedPlayer> autoplay;
+        if (options_.autoplay) {
+            std::string error;
+            autoplay = player::ScriptedPlayer::FromResource(player::ScriptedPlayer::ScriptFolder + options_.script, &error);
+            if (!autoplay) {
+                engine::Log::SetSink({});
+                std::fprintf(stderr, "whisk: cannot play the script %s\n", error.c_str());
+                return 1;
+            }
+        }
         if (!world.LoadSceneNow(options_.firstScene)) {
             std::fprintf(stderr, "whisk: cannot load the first scene '%s'\n", options_.firstScene.c_str());
             return 1;
         }
-        std::optional<player::ScriptedPlayer> autoplay;
-        if (options_.autoplay) autoplay = player::ScriptedPlayer::FromResource(kAutoplayScript);
         const auto frameStep = std::chrono::duration<double>(worldOptions.frameStep);
         const long long frames = static_cast<long long>(options_.seconds / worldOptions.frameStep + 0.5);
         auto deadline = std::chrono::steady_clock::now();

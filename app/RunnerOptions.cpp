@@ -31,6 +31,7 @@ const char* kUsage =
     "                  base address of a game server: when Ready is first entered, connect,\n"
     "                  check the connection and load the player info (default: none)\n"
     "  --no-autoplay   no scripted player: nobody answers the game's questions\n"
+    "  --script NAME   the scripted player plays Autoplay/NAME (default FirstTimePlayer; implies --autoplay)\n"
     "  --away SECONDS  move the data folder's clock on by that many seconds before the first\n"
     "                  frame (time spent away from the game)\n"
     "  --ads LIST      what the advertisement SDK's shows do, in turn, from a comma-separated list of\n"
@@ -39,8 +40,8 @@ const char* kUsage =
     "  -h, --help      this text\n"
     "  --version       the version\n";
 
-// A scene is named, never given as a path: letters, digits, '_' and '-'.
-bool IsSceneName(const std::string& name) {
+// A scene or a script is named, never given as a path: letters, digits, '_' and '-'.
+bool IsPlainName(const std::string& name) {
     if (name.empty() || name.size() > 100) return false;
     for (char c : name)
         if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-') return false;
@@ -142,7 +143,7 @@ std::optional<RunnerOptions> RunnerOptions::Parse(const std::vector<std::string>
             options.dataDir = *v;
         } else if (arg == "--scene") {
             const std::string* v = value();
-            if (!v || !IsSceneName(*v)) return fail("--scene needs a scene name (letters, digits, '_', '-'), not a path");
+            if (!v || !IsPlainName(*v)) return fail("--scene needs a scene name (letters, digits, '_', '-'), not a path");
             options.firstScene = *v;
         } else if (arg == "--resource-server") {
             const std::string* v = value();
@@ -171,6 +172,11 @@ std::optional<RunnerOptions> RunnerOptions::Parse(const std::vector<std::string>
             options.autoplay = true;
         } else if (arg == "--no-autoplay") {
             options.autoplay = false;
+        } else if (arg == "--script") {
+            const std::string* v = value();
+            if (!v || !IsPlainName(*v)) return fail("--script needs a script name (letters, digits, '_', '-'), not a path");
+            options.script = *v;
+            options.autoplay = true;
         } else {
             return fail("unknown option " + arg);
         }

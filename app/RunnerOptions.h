@@ -21,6 +21,7 @@ struct RunnerOptions {
     std::string caFile;          // extra trusted certificate authorities; empty: the system's only
     std::string gameServer;      // base address of a game server to probe at Ready; empty: none
     bool autoplay = true;        // the scripted player answers what a player must answer
+    std::string script = "FirstTimePlayer";  // what it plays: the resource Autoplay/<script>
     double awaySeconds = 0;      // the data folder's clock moves on by this before the first frame
     // What the advertisement SDK's shows do, in turn (--ads).
     std::vector<sdk::AdSdk::Answer> adOutcomes{sdk::AdSdk::Answer{}};

@@ -1,36 +1,134 @@
 #pragma once
-#include <functional>
+#include <memory>
 #include <vector>
 
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Vector3.h"
 #include "refdata/CatType.h"
+#include "simulation/CatFactory.h"
+#include "simulation/FoodFactory.h"
+#include "simulation/Order.h"
+#include "simulation/TipFactory.h"
 
+class Actor;
+class ActCustomer;
+class OrderRecipt;
 class Stage;
+class TipGo;
+class WayPoint;
 
-// The actors of the running stage. For now it keeps the switch that gates behaviour and
-// customer spawning and the list of dishes that can be ordered; actors are made through the
-// spawn hook, which the actor feature installs (until then a request makes nothing).
+// The actors of the running stage: it spawns them, keeps the queues through which customers
+// and staff find each other (scene objects in joining order, the head first), the dishes that
+// can be ordered and the orders waiting to be cooked. Playing gates every behaviour tree and
+// customer spawning. Made by each stage load. See docs/actors.md.
 class ActBehaviorManager {
 public:
-    // Called for every actor asked for; nothing is installed yet.
-    static inline std::function<void(ActBehaviorManager&, CatType)> spawnHook;
+    using ObjectList = std::vector<engine::Ref<engine::GameObject>>;
+    using BigDecimal = ProjectQZR::Shared::BigDecimal;
 
-    // Behaviour trees advance and customers spawn only while true.
+    enum class ListType {
+        eEnter = 0,
+        eWaitTable = 1,
+        eWaitOrder = 2,
+        eWaitCook = 3,
+        eIdleServer = 4,
+        eOrderServer = 5,
+        eWaitCookServer = 6,
+        eCookServer = 7,
+        eServeServer = 8,
+        eWaitServeBar = 9,
+        eTip = 10,
+        eRestServer = 11,
+    };
+
+    // The last actor number and order receipt number given; they keep counting across stages.
+    static inline int id = 0;
+    static inline int orderIndex = 0;
+    // Customers served and coins they paid (each payment rounded up) over the run.
+    static inline int servedCustomers = 0;
+    static inline BigDecimal earnedCoins;
+    static void RecordServed(const BigDecimal& paid) {
+        ++servedCustomers;
+        earnedCoins += paid;
+    }
+
+    CatFactory catFactory;
+    FoodFactory foodFactory;
+    Stage* stage = nullptr;
+    std::vector<OrderPtr> menuList;
+    ObjectList customeres;
+    ObjectList serveres;
+    ObjectList enterCustomer;
+    ObjectList waitTableCustomer;
+    ObjectList waitOrderCustomer;
+    ObjectList waitCookCustomer;
+    std::vector<OrderPtr> registedOrderRecipts;
+    std::vector<OrderPtr> completedCooks;
+    ObjectList idleServeres;
+    ObjectList orderServeres;
+    ObjectList waitCookServeres;
+    ObjectList cookServeres;
+    ObjectList serveServeres;
+    ObjectList waitCompletedCookds;
+    // The tip objects lying on tables.
+    ObjectList tips;
+    TipFactory tipFactory;
+    ObjectList restServeres;
     bool Playing = false;
+    std::vector<engine::Ref<Actor>> loadedCheckActors;
 
-    // Opens the dishes of the stage's open cooking tables; Playing := true.
+    ~ActBehaviorManager();
+
+    // Spawns the staff by the saved counts and opens the dishes of the open cooking tables.
     void Init(Stage* stage);
+    // Destroys every listed actor and dish at once and empties the lists (tips stay).
+    void Reset();
     void Stop() { Playing = false; }
     void Resume() { Playing = true; }
-    // Adds the dish to the orderable menu unless it is there.
+    bool IsCanOrderMenu() const { return !menuList.empty(); }
     void AddMenu(int menuId);
-    const std::vector<int>& MenuList() const { return _menuList; }
-    void AddActor(CatType type);
-    // Live cats of the kind take their saved speed.
-    void UpdateSpeed(CatType /*type*/) {}
-    // Every actor waiting for its model is ready (none waits yet).
-    bool IsLoadedCheckActorComplete() const { return true; }
+    // The dish ids of menuList in order.
+    std::vector<int> MenuList() const;
+    Actor* AddActor(CatType type);
+    // The actor leaves its marker and every list, and is destroyed at once.
+    void DestoryActor(Actor* obj);
+
+    bool AddList(ListType type, engine::GameObject* object);
+    bool RemoveList(ListType type, engine::GameObject* object);
+    bool IsListEmpty(ListType type) const;
+    bool IsFirstObject(ListType type, const Actor* obj) const;
+    template <class T>
+    T* GetFirstObject(ListType type) const {
+        const ObjectList* list = GetListByType(type);
+        if (!list || list->empty() || !list->front()) return nullptr;
+        return list->front()->GetComponent<T>();
+    }
+    ObjectList* GetListByType(ListType type);
+    const ObjectList* GetListByType(ListType type) const;
+
+    Actor* GetNearServer(const Actor* customer, int can_cook_menuId, ListType type) const;
+    Actor* GetNearServer(const engine::Vector3& target, int can_cook_menuId, ListType type) const;
+
+    std::shared_ptr<OrderRecipt> CreateOrder();
+    void PushOrderes(const OrderRecipt* recipt);
+    bool PopOrder(const Order* obj);
+    bool PushCook(const OrderPtr& obj);
+    std::vector<OrderPtr> GetOrders(int min, int max) const;
+    ActCustomer* TargetToServe(const Order* obj) const;
+    // Hands a cooked dish to the first waiting customer that still lacks it.
+    bool ToServeCook(const OrderPtr& obj);
+    bool ToServeCook(const OrderPtr& obj, ActCustomer* customer);
+    bool PutCookGo(const OrderPtr& obj, WayPoint* wayPoint, bool is_eat, bool is_hide, Actor* actor);
+
+    void UpdateSpeed(CatType catType);
+    bool IsLoadedCheckActorComplete() const;
+    // The first tip of that place still lying there (a collected one is passed over, so a
+    // further tip in the frame of the tap is not lost with it); nothing when none.
+    TipGo* GetTipByPlaceId(int place_id) const;
+    // Drops the collected tip's own entry from the tip list (and entries whose object is gone).
+    void DeleteTip(const TipGo& tip);
 
 private:
-    Stage* _stage = nullptr;
-    std::vector<int> _menuList;
+    void SpawnStaff(CatType type);
 };

@@ -1,9 +1,11 @@
 #pragma once
+#include "platform/engine/Ref.h"
 #include "platform/engine/Vector3.h"
 #include "simulation/Building.h"
+#include "simulation/MenuIcon.h"
 
 // The menu board of a dish group: visible from the start, it carries the placement of the
-// dish's floating icon and of the level-up widget.
+// dish's floating icon (made the first time the menu opens) and of the level-up widget.
 class BuildingMenu : public Building {
 public:
     // Where the level-up widget sits around the board (CookingUpgrade::UIPositionType).
@@ -12,6 +14,8 @@ public:
     UIPositionType uiPositionType = UIPositionType::Top;
     engine::Vector2 uiOffset;
     float uiTailOffset = 0;
+
+    static constexpr const char* MenuIconTemplate = "Prefabs/MenuIcon";
 
     static constexpr auto Fields() {
         return engine::FieldList(Building::Fields(), engine::F("_iconOffset", &BuildingMenu::_iconOffset),
@@ -28,8 +32,15 @@ public:
     float UITailOffset() const { return uiTailOffset; }
 
     BuildingType Type() const override { return BuildingType::Menu; }
-    // The floating dish icon is not made yet, so there is none to refresh.
-    void UpdateMenuIcon() {}
+    // The icon, when it has been made.
+    MenuIcon* Icon() const { return _menuIcon.get(); }
+    // Refreshes the icon's open and affordable marks when it exists.
+    void UpdateMenuIcon();
+
+    void Init() override;
+    void ChangeTutorialStep() override;
+    // Opening the menu makes its icon once, from the template (none when it is missing).
+    void SetState(BuildingState state, bool isSave) override;
 
     // A menu board keeps itself visible and sets nothing up at creation.
     void Awake() override {}
@@ -37,4 +48,5 @@ public:
 private:
     engine::Vector3 _iconOffset{0, 0.59f, 0};
     engine::Vector3 _iconRotation{22.6f, -10.7f, -2.31f};
+    engine::Ref<MenuIcon> _menuIcon;
 };

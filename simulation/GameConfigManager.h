@@ -11,6 +11,10 @@
 // would hold no sky or light data.
 class GameConfigManager : public MonoSingleton<GameConfigManager> {
 public:
+    // The menu icon's arrow, also when the scene has no GameConfigManager.
+    static constexpr float DefaultArrowTotalPlayTime = 0.9f;
+    static constexpr float DefaultMinArrowCufoff = 0.153f;
+
     static constexpr auto Fields() {
         using G = GameConfigManager;
         return engine::FieldList(engine::F("_iconSize", &G::_iconSize), engine::F("_menuOffset", &G::_menuOffset),
@@ -40,6 +44,6 @@ private:
     SkyboxData _skybox;
     DirectionalLight _lightData;
     float _startParticle = 0.5f;
-    float _arrowTotalPlayTime = 0.9f;
-    float _minArrowCufoff = 0.153f;
+    float _arrowTotalPlayTime = DefaultArrowTotalPlayTime;
+    float _minArrowCufoff = DefaultMinArrowCufoff;
 };

@@ -1,6 +1,12 @@
 #include "simulation/SimulationTypes.h"
 
+#include "simulation/ActCustomer.h"
+#include "simulation/ActServer.h"
 #include "simulation/Building.h"
+#include "simulation/CatAIPath.h"
+#include "simulation/FoodGo.h"
+#include "simulation/PerfectFood.h"
+#include "simulation/SpeechBubble.h"
 #include "simulation/BuildingCookingTable.h"
 #include "simulation/BuildingMenu.h"
 #include "simulation/BuildingOrderChair.h"
@@ -9,11 +15,13 @@
 #include "simulation/CameraManager.h"
 #include "simulation/FXMoveManager.h"
 #include "simulation/GameConfigManager.h"
+#include "simulation/MenuIcon.h"
 #include "simulation/PromotionManager.h"
 #include "simulation/ScreenRotationManager.h"
 #include "simulation/Stage.h"
 #include "simulation/StageBackground.h"
 #include "simulation/StageSaveFlusher.h"
+#include "simulation/TipGo.h"
 #include "simulation/WayPoint.h"
 #include "simulation/WayPointCooking.h"
 #include "simulation/WayPointCookingChefSpawn.h"
@@ -33,10 +41,32 @@
 #include "simulation/WayPointRestPlace.h"
 #include "simulation/WayPointServing.h"
 #include "simulation/WayPointTip.h"
+#include "platform/behavior/TaskRegistration.h"
 #include "platform/engine/TypeRegistration.h"
+#include "simulation/ActorStateTask.h"
+#include "simulation/aActionNone.h"
+#include "simulation/aCheckState.h"
+#include "simulation/eAIPlaying.h"
 
 void RegisterSimulationTypes() {
+    behavior::TaskRegistry::Register<aActionNone>("aActionNone");
+    behavior::TaskRegistry::Register<aActionInBox>("aActionInBox");
+    behavior::TaskRegistry::Register<aActionIdle>("aActionIdle");
+    behavior::TaskRegistry::Register<aActionRest>("aActionRest");
+    behavior::TaskRegistry::Register<aActionOrder>("aActionOrder");
+    behavior::TaskRegistry::Register<aActionCook>("aActionCook");
+    behavior::TaskRegistry::Register<aActionServe>("aActionServe");
+    behavior::TaskRegistry::Register<aActionOut>("aActionOut");
+    behavior::TaskRegistry::Register<aCheckState>("aCheckState");
+    behavior::TaskRegistry::Register<eAIPlaying>("eAIPlaying");
+    engine::TypeRegistry::Register<Actor, engine::Behaviour>("Actor");
+    engine::TypeRegistry::Register<ActCustomer, Actor>("ActCustomer");
+    engine::TypeRegistry::Register<ActServer, Actor>("ActServer");
     engine::TypeRegistry::Register<Building, engine::Behaviour>("Building");
+    engine::TypeRegistry::Register<CatAIPath, engine::Behaviour>("CatAIPath");
+    engine::TypeRegistry::Register<FoodGo, engine::Behaviour>("FoodGo");
+    engine::TypeRegistry::Register<PerfectFood, engine::Behaviour>("PerfectFood");
+    engine::TypeRegistry::Register<SpeechBubble, engine::Behaviour>("SpeechBubble");
     engine::TypeRegistry::Register<BuildingCookingTable, Building>("BuildingCookingTable");
     engine::TypeRegistry::Register<BuildingMenu, Building>("BuildingMenu");
     engine::TypeRegistry::Register<BuildingOrderChair, BuildingOrderTable>("BuildingOrderChair");
@@ -45,11 +75,13 @@ void RegisterSimulationTypes() {
     engine::TypeRegistry::Register<CameraManager, engine::Behaviour>("CameraManager");
     engine::TypeRegistry::Register<FXMoveManager, MonoSingleton<FXMoveManager>>("FXMoveManager");
     engine::TypeRegistry::Register<GameConfigManager, MonoSingleton<GameConfigManager>>("GameConfigManager");
+    engine::TypeRegistry::Register<MenuIcon, engine::Behaviour>("MenuIcon");
     engine::TypeRegistry::Register<PromotionManager, engine::Behaviour>("PromotionManager");
     engine::TypeRegistry::Register<ScreenRotationManager, MonoSingleton<ScreenRotationManager>>("ScreenRotationManager");
     engine::TypeRegistry::Register<Stage, MonoSingleton<Stage>>("Stage");
     engine::TypeRegistry::Register<StageBackground, engine::Behaviour>("StageBackground");
     engine::TypeRegistry::Register<StageSaveFlusher, engine::Behaviour>("StageSaveFlusher");
+    engine::TypeRegistry::Register<TipGo, engine::Behaviour>("TipGo");
     engine::TypeRegistry::Register<WayPoint, engine::Behaviour>("WayPoint");
     engine::TypeRegistry::Register<WayPointCooking, WayPoint>("WayPointCooking");
     engine::TypeRegistry::Register<WayPointCookingChefSpawn, WayPoint>("WayPointCookingChefSpawn");

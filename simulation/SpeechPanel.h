@@ -18,7 +18,7 @@ public:
     // An icon bubble.
     virtual void ShowSpeech(engine::GameObject& target, Emotion::eType type) = 0;
     // A price bubble.
-    virtual void ShowSpeech(engine::GameObject& target, const BigDecimal& price, bool isTired, bool special) = 0;
+    virtual void ShowSpeech(engine::GameObject& target, const ProjectQZR::Shared::BigDecimal& price, bool isTired, bool special) = 0;
     // A timer bubble: the icon of `type` and a progress time.
     virtual void ShowSpeech(engine::GameObject& target, bool isTired, Emotion::eType type, float time) = 0;
     // An order bubble: the count text, the dish icon name, the eating progress, the waiting time.

@@ -630,7 +630,10 @@ void Stage::UpdateTutorial() {
 }
 
 void Stage::OnApplicationQuit() {
-    if (_isLoaded) engine::Log::Info(Summary());
+    if (!_isLoaded) return;
+    engine::Log::Info(Summary());
+    engine::Log::Info("restaurant: " + std::to_string(::ActBehaviorManager::servedCustomers) + " customers served, " +
+                      std::to_string(::ActBehaviorManager::earnedCoins.ToInt64()) + " coins earned");
 }
 
 // --- coins, prices and upgrade hooks ---------------------------------------------------------
@@ -679,7 +682,30 @@ void Stage::SpawnActor(CatType catType, int count) {
         _stageSaveData->SetServerCount(catType, _stageSaveData->GetServerCount(catType) + count, true);
 }
 
-float Stage::GetSpeed(CatType catType) const { return _stageSaveData ? _stageSaveData->GetCatSpeed(catType) : 1.0f; }
+float Stage::GetSpeed(CatType catType) const {
+    const float speed = _stageSaveData ? _stageSaveData->GetCatSpeed(catType) : 1.0f;
+    // A broken saved factor (not positive, not finite) reads 1; the load warns of it.
+    return speed > 0 && std::isfinite(speed) ? speed : 1.0f;
+}
+
+float Stage::GetEatTime() const {
+    return static_cast<float>(References().FindRefCommonConfig("CustomerEatingTimeSec", 0)) / 10000;
+}
+
+float Stage::GetCookingTime(int menuId) const {
+    float seconds = 0;
+    for (const auto& [id, group] : _buildingGroups)
+        if (group->ProducibleCookingID() == menuId) seconds = group->CurrentCookingTime();
+    return seconds;
+}
+
+float Stage::GetTiredDebuffRate() const {
+    return _refData ? static_cast<float>(_refData->Fatigued_debuff()) / 1000000 : 1.0f;
+}
+
+float Stage::GetDirectEatBonusRate() const {
+    return static_cast<float>(References().FindRefCommonConfig("CustomerFastEatBonusRate", 0)) / 1000000;
+}
 
 void Stage::ProcessSpeedUpgrade(CatType catType, float speed) {
     if (!_stageSaveData) return;

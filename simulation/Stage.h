@@ -134,6 +134,15 @@ public:
     BigDecimal GetAllMenuPricePreMin() const;
     void SpawnActor(CatType catType, int count);
     float GetSpeed(CatType catType) const;
+    // --- timings of orders ---
+    // Seconds a customer eats one dish ("CustomerEatingTimeSec" / 10000, 0 when missing).
+    float GetEatTime() const;
+    // Cooking seconds of the group that produces the dish (the last such group); 0 when none.
+    float GetCookingTime(int menuId) const;
+    // The factor by which a tired cat's order and cooking times grow (1 without a stage row).
+    float GetTiredDebuffRate() const;
+    // The price factor of a dish eaten at once ("CustomerFastEatBonusRate" / 1000000).
+    float GetDirectEatBonusRate() const;
     void ProcessSpeedUpgrade(CatType catType, float speed);
     void AddTotalCookingSellPriceMultiple(float addMultiple);
     void ProcessCustomerSapwnUpgrade(float decreaseIntervalTime, int spawnCount);

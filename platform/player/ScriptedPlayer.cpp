@@ -1,64 +1,174 @@
 #include "platform/player/ScriptedPlayer.h"
 
+#include <cmath>
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/JsonResource.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
+#include "platform/widgets/Camera.h"
 #include "platform/widgets/UICamera.h"
 
 namespace player {
 
 namespace {
 
-struct Script {
-    std::vector<std::string> taps;
-    static constexpr auto Fields() { return engine::FieldList(engine::F("taps", &Script::taps)); }
-};
+constexpr int Finger = 0;
+
+int Frames(double seconds) { return static_cast<int>(std::lround(seconds / engine::Time::FrameStep)); }
+
+// A path matches an object named after its last part whose parents, nearest first, carry the
+// names before it.
+bool Matches(const engine::GameObject& go, const std::vector<std::string>& names) {
+    if (go.name() != names.back()) return false;
+    const engine::Transform* parent = go.transform().parent();
+    for (size_t i = names.size() - 1; i-- > 0; parent = parent->parent())
+        if (!parent || parent->gameObject().name() != names[i]) return false;
+    return true;
+}
 
 }  // namespace
 
-std::optional<ScriptedPlayer> ScriptedPlayer::FromResource(std::string_view path) {
-    // A name that is not a text is logged and left out; the others are played.
-    auto [script, status] = engine::ReadJsonResourceWithStatus<Script>(path, {"taps"});
-    if (!script) {
-        if (status != engine::JsonResourceStatus::Missing)
-            engine::Log::Error("scripted player: " + std::string(path) + " is not a list of taps");
-        return std::nullopt;
+std::string Script::Problem() const {
+    for (const std::string& tap : taps)
+        if (tap.empty()) return "a standing tap names no object";
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const ScriptStep& s = steps[i];
+        const std::string where = "step " + std::to_string(i + 1) + ": ";
+        const int kinds = !s.tap.empty() + !s.world.empty() + !s.hold.empty();
+        if (kinds != 1) return where + "needs exactly one of \"tap\", \"world\" and \"hold\"";
+        if (!s.hold.empty() && !(s.seconds > 0 && s.seconds <= 3600)) return where + "a hold needs 0 < \"seconds\" <= 3600";
+        if (s.hold.empty() && s.seconds != 0) return where + "\"seconds\" belongs to a hold";
+        if (s.times < 1) return where + "\"times\" must be 1 or more";
+        if (!(s.wait >= 0 && s.wait <= 86400)) return where + "\"wait\" must be 0 to 86400 seconds";
     }
-    std::erase(script->taps, std::string());
-    return ScriptedPlayer(std::move(script->taps));
+    return {};
 }
 
-ScriptedPlayer::ScriptedPlayer(std::vector<std::string> taps)
-    : taps_(std::move(taps)), targets_(taps_.size()) {}
+std::optional<ScriptedPlayer> ScriptedPlayer::FromResource(std::string_view path, std::string* error) {
+    auto fail = [&](const std::string& problem) -> std::optional<ScriptedPlayer> {
+        engine::Log::Error("scripted player: " + std::string(path) + ": " + problem);
+        if (error) *error = std::string(path) + ": " + problem;
+        return std::nullopt;
+    };
+    auto [script, status] = engine::ReadJsonResourceWithStatus<Script>(path);
+    if (status == engine::JsonResourceStatus::Missing) return fail("no such script");
+    if (status == engine::JsonResourceStatus::Malformed || !script) return fail("not a script of taps and steps");
+    if (std::string problem = script->Problem(); !problem.empty()) return fail(problem);
+    return ScriptedPlayer(std::move(*script));
+}
 
-void ScriptedPlayer::ResolveTargets() {
+ScriptedPlayer::ScriptedPlayer(Script script) : script_(std::move(script)) {
+    for (const std::string& tap : script_.taps) taps_.push_back(MakeTarget(tap));
+    for (const ScriptStep& s : script_.steps) stepTargets_.push_back(MakeTarget(s.tap + s.world + s.hold));
+}
+
+ScriptedPlayer::Target ScriptedPlayer::MakeTarget(const std::string& text) {
+    Target target;
+    target.text = text;
+    size_t start = 0;
+    for (size_t slash; (slash = text.find('/', start)) != std::string::npos; start = slash + 1)
+        target.names.push_back(text.substr(start, slash - start));
+    target.names.push_back(text.substr(start));
+    return target;
+}
+
+void ScriptedPlayer::Resolve(Target& target) {
     const uint64_t version = engine::World::hierarchyVersion();
-    if (resolvedAt_ == version) return;
-    for (size_t i = 0; i < taps_.size(); ++i) targets_[i] = engine::GameObject::Find(taps_[i]);
-    resolvedAt_ = version;
+    if (target.resolvedAt == version) return;
+    target.matches.clear();
+    engine::World::current().ForEachObject(false, [&](engine::GameObject& go) {
+        if (Matches(go, target.names)) target.matches.emplace_back(&go);
+    });
+    target.resolvedAt = version;
+}
+
+std::optional<engine::Vector2> ScriptedPlayer::ReachableWidget(Target& target) {
+    Resolve(target);
+    for (const engine::Ref<engine::GameObject>& match : target.matches) {
+        engine::GameObject* go = match.get();
+        if (!go || !go->activeInHierarchy()) continue;
+        std::optional<engine::Vector2> point = widgets::UICamera::ScreenPointOf(*go);
+        if (point && widgets::UICamera::Raycast(*point) == go) return point;
+    }
+    return std::nullopt;
+}
+
+std::optional<engine::Vector2> ScriptedPlayer::WorldPoint(Target& target) {
+    widgets::Camera* camera = widgets::Camera::main();
+    if (!camera) return std::nullopt;
+    Resolve(target);
+    for (const engine::Ref<engine::GameObject>& match : target.matches) {
+        engine::GameObject* go = match.get();
+        if (!go || !go->activeInHierarchy()) continue;
+        const engine::Vector3 p = camera->WorldToScreenPoint(go->transform().position());
+        if (p.z <= 0 || p.x < 0 || p.y < 0 || p.x >= engine::Screen::width() || p.y >= engine::Screen::height())
+            continue;
+        return engine::Vector2(p.x, p.y);
+    }
+    return std::nullopt;
+}
+
+bool ScriptedPlayer::TryStandingTaps() {
+    for (Target& target : taps_) {
+        std::optional<engine::Vector2> point = ReachableWidget(target);
+        if (!point) continue;
+        engine::Log::Info("scripted player: taps " + target.text);
+        engine::Input::InjectTap(*point, Finger);
+        ++tapCount_;
+        wait_ = FramesBetweenTaps;
+        return true;
+    }
+    return false;
+}
+
+void ScriptedPlayer::TryStep() {
+    if (step_ >= script_.steps.size()) return;
+    const ScriptStep& step = script_.steps[step_];
+    if (stepWait_ < 0) stepWait_ = Frames(step.wait);
+    if (stepWait_ > 0) {
+        --stepWait_;
+        return;
+    }
+    Target& target = stepTargets_[step_];
+    std::optional<engine::Vector2> point = step.world.empty() ? ReachableWidget(target) : WorldPoint(target);
+    if (!point) return;
+    if (!step.hold.empty()) {
+        engine::Log::Info("scripted player: holds " + target.text);
+        engine::Input::InjectTouchBegan(Finger, *point);
+        holdFrames_ = std::max(1, Frames(step.seconds));
+        ++holdCount_;
+    } else {
+        engine::Log::Info((step.world.empty() ? "scripted player: taps " : "scripted player: taps world ") + target.text);
+        engine::Input::InjectTap(*point, Finger);
+        ++tapCount_;
+        wait_ = FramesBetweenTaps;
+    }
+    stepWait_ = -1;
+    if (++timesDone_ >= step.times) {
+        timesDone_ = 0;
+        ++step_;
+    }
 }
 
 void ScriptedPlayer::AfterFrame() {
+    if (holdFrames_ > 0) {
+        if (--holdFrames_ == 0) {
+            engine::Input::InjectTouchEnded(Finger);
+            wait_ = FramesBetweenTaps;
+        }
+        return;
+    }
     if (wait_ > 0) {
         --wait_;
         return;
     }
-    ResolveTargets();
-    for (size_t i = 0; i < taps_.size(); ++i) {
-        const std::string& name = taps_[i];
-        engine::GameObject* target = targets_[i].get();
-        if (!target || !target->activeInHierarchy()) continue;
-        std::optional<engine::Vector2> point = widgets::UICamera::ScreenPointOf(*target);
-        if (!point || widgets::UICamera::Raycast(*point) != target) continue;
-        engine::Log::Info("scripted player: taps " + name);
-        engine::Input::InjectTap(*point);
-        ++tapCount_;
-        wait_ = FramesBetweenTaps;
-        return;
-    }
+    if (!TryStandingTaps()) TryStep();
 }
 
 }  // namespace player

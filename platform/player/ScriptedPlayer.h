@@ -5,39 +5,95 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Vector2.h"
 
 namespace player {
 
-// Plays the part of the person at the device. After each frame it looks for the first object
-// of its script, in the script's order, that is active and that a finger at the object's
-// screen point would reach (the UI camera's hit test answers that very object), and taps it
-// through the engine's touch injection, the same path a touch screen takes. It knows nothing
-// of the game but the names of the objects to tap. The objects found for the names are kept
-// as handles and looked up again only after the world's hierarchy has changed.
+// One ordered step of a script: exactly one of `tap`, `world` and `hold` names its target.
+struct ScriptStep {
+    std::string tap;    // a widget: a name, or a path "A/B/Name" ending in its parents' names
+    std::string world;  // a world object, tapped at its screen point through the main camera
+    std::string hold;   // a widget pressed for `seconds`, then released
+    double seconds = 0;
+    int times = 1;      // the step is done this many times
+    double wait = 0;    // seconds of frames to let pass before each time
+
+    static constexpr auto Fields() {
+        return engine::FieldList(engine::F("tap", &ScriptStep::tap), engine::F("world", &ScriptStep::world),
+                                 engine::F("hold", &ScriptStep::hold), engine::F("seconds", &ScriptStep::seconds),
+                                 engine::F("times", &ScriptStep::times), engine::F("wait", &ScriptStep::wait));
+    }
+};
+
+// A script: standing taps answered whenever reachable, and steps done once each, in order.
+struct Script {
+    std::vector<std::string> taps;
+    std::vector<ScriptStep> steps;
+
+    static constexpr auto Fields() {
+        return engine::FieldList(engine::F("taps", &Script::taps), engine::F("steps", &Script::steps));
+    }
+    // Empty when the script can be played; else what is wrong with it.
+    std::string Problem() const;
+};
+
+// Plays the part of the person at the device (docs/player.md). After each frame it answers the
+// first reachable standing tap, else goes on with its current step. A widget is reachable when
+// one of the active objects the name (or path) matches is what the UI camera's hit test answers
+// at that object's screen point; the touch goes through the engine's touch injection, the same
+// path a touch screen takes. It knows nothing of the game but the names in its script. The
+// objects found for a name are kept as handles and looked up again only after the world's
+// hierarchy has changed.
 class ScriptedPlayer {
 public:
-    // Frames to wait after a tap (two of them carry the tap), so that the screen can react.
+    // Frames to wait after a tap or a release (two of them carry a tap), so that the screen
+    // can react.
     static constexpr int FramesBetweenTaps = 10;
+    static constexpr const char* ScriptFolder = "Autoplay/";
+    static constexpr const char* DefaultScript = "FirstTimePlayer";
 
-    explicit ScriptedPlayer(std::vector<std::string> taps);
-    // The script of a resource {"taps": ["ObjectName", ...]}; nothing when missing or malformed.
-    static std::optional<ScriptedPlayer> FromResource(std::string_view path);
+    explicit ScriptedPlayer(Script script);
+    // The script of a resource; nothing when it is missing or malformed, with the problem
+    // logged and, when asked, put in `error`.
+    static std::optional<ScriptedPlayer> FromResource(std::string_view path, std::string* error = nullptr);
 
     void AfterFrame();
 
-    const std::vector<std::string>& taps() const { return taps_; }
+    const Script& script() const { return script_; }
     int tapCount() const { return tapCount_; }
+    int holdCount() const { return holdCount_; }
+    // Steps finished so far; all of them once it equals the number of steps.
+    size_t stepsDone() const { return step_; }
 
 private:
-    void ResolveTargets();
+    struct Target {
+        std::string text;                // as written in the script
+        std::vector<std::string> names;  // the path's names, the object's own last
+        std::vector<engine::Ref<engine::GameObject>> matches;
+        std::optional<uint64_t> resolvedAt;  // hierarchy version of matches
+    };
+    static Target MakeTarget(const std::string& text);
+    static void Resolve(Target& target);
+    // The screen point at which the UI camera's hit test answers one of the target's objects.
+    static std::optional<engine::Vector2> ReachableWidget(Target& target);
+    // The screen point of the first active match through the main camera, when it is in view.
+    static std::optional<engine::Vector2> WorldPoint(Target& target);
+    bool TryStandingTaps();
+    void TryStep();
 
-    std::vector<std::string> taps_;
-    std::vector<engine::Ref<engine::GameObject>> targets_;  // per name; empty when none is active
-    std::optional<uint64_t> resolvedAt_;                    // hierarchy version of targets_
-    int wait_ = 0;
+    Script script_;
+    std::vector<Target> taps_;
+    std::vector<Target> stepTargets_;  // per step
+    size_t step_ = 0;
+    int timesDone_ = 0;     // of the current step
+    int stepWait_ = -1;     // frames left before the current step is tried; -1: not started
+    int wait_ = 0;          // frames left after the last touch
+    int holdFrames_ = 0;    // frames left of a hold under way
     int tapCount_ = 0;
+    int holdCount_ = 0;
 };
 
 }  // namespace player

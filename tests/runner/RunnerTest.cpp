@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 
 #include "platform/engine/FileReader.h"
@@ -26,7 +27,7 @@ TEST(Runner, RefusesBadOptionsWithAClearMessage) {
         {"--resource-server", "file:///etc/passwd"}, {"--resource-server", "ftp://host/x"},
         {"--resource-server", "host:80/CheckClient"}, {"--ca-file", "/no/such/file.pem"},
         {"--ads", "rewarded,maybe"}, {"--ads", ""}, {"--ads", "failed:"}, {"--ads", "rewarded,"},
-        {"--bogus"}};
+        {"--script", "../Autoplay/FirstTimePlayer"}, {"--script"}, {"--bogus"}};
     for (const auto& args : bad) {
         std::vector<std::string> withFolder = args;
         withFolder.insert(withFolder.begin(), {"--data-dir", (folder.path() / "data").string()});
@@ -43,7 +44,7 @@ TEST(Runner, HelpListsEveryOptionAndAnyWholeSeedRuns) {
         RunnerProcess run({help}, folder.path());
         EXPECT_EQ(run.ExitCode(), 0);
         for (const char* option : {"--seconds", "--realtime", "--data-dir", "--seed", "--scene", "--resource-server",
-                                   "--ca-file", "--autoplay", "--no-autoplay", "--version", "--ads"})
+                                   "--ca-file", "--autoplay", "--no-autoplay", "--script", "--version", "--ads"})
             EXPECT_NE(run.Output().find(option), std::string::npos) << option;
     }
     for (const char* seed : {"18446744073709551615", "-9223372036854775808", "0"}) {
@@ -76,6 +77,16 @@ TEST(Runner, RefusesADataFolderItCannotWrite) {
         EXPECT_NE(run.Errors().find(c.message), std::string::npos) << c.data << ": " << run.Errors();
         EXPECT_EQ(run.Output(), "") << "nothing was played";
     }
+}
+
+TEST(Runner, AScriptThatCannotBePlayedStopsTheRunAtStart) {
+    TempFolder folder;
+    RunnerProcess run({"--seconds", "1", "--script", "NoSuchScript", "--data-dir", (folder.path() / "data").string()},
+                      folder.path());
+    EXPECT_EQ(run.ExitCode(), 1);
+    EXPECT_NE(run.Errors().find("whisk: cannot play the script Autoplay/NoSuchScript: no such script"), std::string::npos)
+        << run.Errors();
+    EXPECT_EQ(run.Output().find("scene loaded"), std::string::npos) << "nothing was played";
 }
 
 // Ctrl-C, SIGTERM and SIGHUP end the run through the quit path, then with the signal.
@@ -126,4 +137,34 @@ TEST(Runner, EachNewDataFolderGetsItsOwnDeviceIdUnlessASeedIsGiven) {
     EXPECT_NE(first, second);
     EXPECT_EQ(idOf("c", {"--seed", "7"}), idOf("d", {"--seed", "7"}));
     EXPECT_EQ(idOf("a", {"--seed", "7"}), first) << "a folder keeps its id";
+}
+
+// A restaurant run: customers are served and pay into the save. Two runs of one seed print the
+// same timeline and leave the same save bytes, and the saved coins rise by what was reported.
+TEST(Runner, SameSeedSameRun) {
+    TempFolder folder;
+    std::vector<std::string> outputs, saves;
+    for (const char* name : {"first", "second"}) {
+        const fs::path data = folder.path() / name;
+        folder.Write(std::string(name) + "/SaveData/1001_StageSaveData.json",
+                     R"({"_groupLevels": {"1": 1}, "_buildingStates": {"10102": 2}})");
+        RunnerProcess run({"--seconds", "240", "--seed", "7", "--data-dir", data.string()}, folder.path());
+        ASSERT_EQ(run.ExitCode(), 0) << run.Errors();
+        outputs.push_back(run.Output());
+        saves.push_back(ReadFile(data / "SaveData/1001_StageSaveData.json"));
+    }
+    EXPECT_EQ(outputs[0], outputs[1]);
+    EXPECT_EQ(saves[0], saves[1]);
+    const std::string& timeline = outputs[0];
+    EXPECT_NE(timeline.find(" served: "), std::string::npos);
+    const size_t line = timeline.find("restaurant: ");
+    ASSERT_NE(line, std::string::npos);
+    int customers = 0;
+    long long coins = 0;
+    ASSERT_EQ(std::sscanf(timeline.c_str() + line, "restaurant: %d customers served, %lld coins earned", &customers, &coins), 2);
+    EXPECT_GT(customers, 0);
+    // The stage starts with 100 coins; every payment went into the save.
+    EXPECT_NE(saves[0].find("\"Mantissa\""), std::string::npos);
+    EXPECT_NE(timeline.find("coins " + std::to_string(100 + coins) + ","), std::string::npos)
+        << "the quit summary shows the start coins plus the earnings";
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "simulation/ActBehaviorManager.h"
+#include "simulation/Actor.h"
 #include "simulation/Building.h"
 #include "simulation/BuildingGroup.h"
 #include "simulation/StageSaveFlusher.h"
@@ -105,12 +106,13 @@ TEST_F(Coins, CustomerUpgradeShortensTheIntervalAndIsWritten) {
 
 TEST_F(Coins, StaffAndSpeedHooks) {
     ASSERT_TRUE(Load(1001));
-    std::vector<CatType> asked;
-    ActBehaviorManager::spawnHook = [&](ActBehaviorManager&, CatType type) { asked.push_back(type); };
+    const size_t staffBefore = stage->ActBehaviorManager()->serveres.size();
     stage->SpawnActor(CatType::Chef, 2);
     stage->SpawnActor(CatType::Master, 1);
-    ActBehaviorManager::spawnHook = nullptr;
-    EXPECT_EQ(asked, (std::vector<CatType>{CatType::Chef, CatType::Chef, CatType::Master}));
+    std::vector<CatType> spawned;
+    const auto& staff = stage->ActBehaviorManager()->serveres;
+    for (size_t i = staffBefore; i < staff.size(); ++i) spawned.push_back(staff[i]->GetComponent<Actor>()->catType);
+    EXPECT_EQ(spawned, (std::vector<CatType>{CatType::Chef, CatType::Chef, CatType::Master}));
     EXPECT_EQ(Save().GetServerCount(CatType::Chef), 2);
     EXPECT_EQ(Save().GetServerCount(CatType::Master), 0);
     stage->ProcessSpeedUpgrade(CatType::Waiter, 1.2f);

@@ -1,0 +1,127 @@
+#include "platform/behavior/BehaviorTree.h"
+
+#include "platform/behavior/TaskRegistry.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+
+namespace behavior {
+
+BehaviorTree::BehaviorTree() = default;
+BehaviorTree::~BehaviorTree() = default;
+
+bool BehaviorTree::SetExternalBehavior(std::string_view path) {
+    const std::string name(path);
+    if (ticking_) {
+        engine::Log::Error(name + ": a behaviour tree cannot be replaced by its own tasks");
+        return false;
+    }
+    set_ = true;
+    nodes_.clear();
+    variables_.clear();
+    lastStatus_.reset();
+    const std::shared_ptr<const ExternalBehavior> asset = engine::AssetTraits<ExternalBehavior>::Load(path);
+    if (!asset) {
+        engine::Log::Error("behaviour tree \"" + name + "\" not found (" + gameObject().name() + " stands)");
+        return false;
+    }
+    TaskLoad load(name, gameObject(), &asset->variables);
+    if (Build(asset->root, load) < 0 || load.context.errorCount() > 0) {
+        nodes_.clear();
+        engine::Log::Error("behaviour tree \"" + name + "\" not built (" + gameObject().name() + " stands)");
+        return false;
+    }
+    variables_ = load.TakeSlots();
+    return true;
+}
+
+int BehaviorTree::Build(const engine::Json& json, TaskLoad& load) {
+    if (!json.is_object() || !json.contains("type") || !json["type"].is_string()) {
+        load.context.Error("a node without a \"type\"");
+        return -1;
+    }
+    const std::string type = json["type"].get<std::string>();
+    const int index = static_cast<int>(nodes_.size());
+    nodes_.emplace_back();
+    if (type == "Sequence" || type == "Selector") {
+        nodes_[index].kind = type == "Sequence" ? Kind::Sequence : Kind::Selector;
+        const auto children = json.find("children");
+        if (children == json.end() || !children->is_array()) {
+            load.context.Error(type + " without a \"children\" list");
+            return -1;
+        }
+        std::vector<int> built;
+        for (const engine::Json& child : *children) {
+            const int c = Build(child, load);
+            if (c < 0) return -1;
+            built.push_back(c);
+        }
+        nodes_[index].children = std::move(built);
+        return index;
+    }
+    const TaskType* taskType = TaskRegistry::Find(type);
+    if (!taskType) {
+        load.context.Error("unknown task \"" + type + "\"");
+        return -1;
+    }
+    std::unique_ptr<Task> task = taskType->create();
+    task->owner_ = this;
+    for (auto it = json.begin(); it != json.end(); ++it)
+        if (it.key() != "type" && !(taskType->hasField && taskType->hasField(it.key())))
+            engine::Log::Warning(load.context.source() + ": task \"" + type + "\" has no variable \"" + it.key() +
+                                 "\"");
+    if (taskType->readFields) taskType->readFields(*task, json, load);
+    nodes_[index].task = std::move(task);
+    return index;
+}
+
+TaskStatus BehaviorTree::Evaluate(int index) {
+    Node& node = nodes_[static_cast<size_t>(index)];
+    switch (node.kind) {
+        case Kind::Sequence:
+            for (int child : node.children)
+                if (const TaskStatus s = Evaluate(child); s != TaskStatus::Success) return s;
+            return TaskStatus::Success;
+        case Kind::Selector:
+            for (int child : node.children)
+                if (const TaskStatus s = Evaluate(child); s != TaskStatus::Failure) return s;
+            return TaskStatus::Failure;
+        case Kind::Leaf:
+            break;
+    }
+    node.reachedAt = tick_;
+    if (!node.running) node.task->OnBegin();
+    const TaskStatus status = node.task->OnStep();
+    node.running = status == TaskStatus::Running;
+    return status;
+}
+
+TaskStatus BehaviorTree::Tick() {
+    if (nodes_.empty()) return TaskStatus::Failure;
+    ++tick_;
+    ticking_ = true;
+    const TaskStatus status = Evaluate(0);
+    ticking_ = false;
+    // A task left Running but not reached this time is stopped; so is every task when a
+    // task switched this tree off.
+    const bool on = isActiveAndEnabled();
+    for (Node& node : nodes_)
+        if (node.running && (!on || node.reachedAt != tick_)) node.running = false;
+    lastStatus_ = status;
+    return status;
+}
+
+void BehaviorTree::StopAll() {
+    for (Node& node : nodes_) node.running = false;
+}
+
+void BehaviorTree::Start() {
+    if (!set_ && externalBehavior) SetExternalBehavior(externalBehavior.path);
+}
+
+void BehaviorTree::Update() {
+    if (!nodes_.empty()) Tick();
+}
+
+void BehaviorTree::OnDisable() { StopAll(); }
+
+}  // namespace behavior

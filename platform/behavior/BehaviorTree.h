@@ -1,0 +1,81 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/behavior/ExternalBehavior.h"
+#include "platform/behavior/Task.h"
+#include "platform/behavior/TaskLoad.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Fields.h"
+
+namespace behavior {
+
+// Runs a behaviour tree asset on its scene object. Each frame step evaluates the tree from
+// the root: a Sequence steps its children from the first on while they succeed (Failure or
+// Running ends it with that answer; all succeeding is Success), a Selector while they fail
+// (Success or Running ends it; all failing is Failure). So a task is stepped at most once a
+// frame, a Running task that is no longer reached is stopped, and a completed tree simply
+// runs again the next frame. Disabling the component or deactivating its object stops every
+// running task.
+class BehaviorTree : public engine::Behaviour {
+public:
+    // The tree built at Start when none was set before.
+    engine::AssetRef<ExternalBehavior> externalBehavior;
+
+    static constexpr auto Fields() {
+        return engine::FieldList(engine::F("externalBehavior", &BehaviorTree::externalBehavior));
+    }
+
+    BehaviorTree();
+    ~BehaviorTree() override;
+
+    // Builds the named tree asset for this object in place of the current tree. False, with
+    // an error naming the tree (and the task or variable at fault), when the asset is missing
+    // or malformed or names an unknown task: the component then runs nothing.
+    bool SetExternalBehavior(std::string_view path);
+    bool hasTree() const { return !nodes_.empty(); }
+
+    // One evaluation from the root (the frame step); Failure without a tree.
+    TaskStatus Tick();
+    // The answer of the last evaluation; nothing before the first.
+    std::optional<TaskStatus> lastStatus() const { return lastStatus_; }
+
+    // The first task of type T in node order (depth first), or nullptr.
+    template <class T>
+    T* FindTask() const {
+        for (const Node& node : nodes_)
+            if (auto* task = dynamic_cast<T*>(node.task.get())) return task;
+        return nullptr;
+    }
+
+    void Start() override;
+    void Update() override;
+    void OnDisable() override;
+
+private:
+    enum class Kind : uint8_t { Sequence, Selector, Leaf };
+    struct Node {
+        Kind kind = Kind::Leaf;
+        std::unique_ptr<Task> task;
+        std::vector<int> children;
+        bool running = false;
+        uint32_t reachedAt = 0;
+    };
+
+    int Build(const engine::Json& json, TaskLoad& load);
+    TaskStatus Evaluate(int index);
+    void StopAll();
+
+    std::vector<Node> nodes_;
+    std::vector<TaskLoad::Entry> variables_;
+    std::optional<TaskStatus> lastStatus_;
+    uint32_t tick_ = 0;
+    bool set_ = false;
+    bool ticking_ = false;
+};
+
+}  // namespace behavior

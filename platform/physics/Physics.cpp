@@ -1,0 +1,101 @@
+#include "platform/physics/Physics.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/ComponentIndex.h"
+#include "platform/physics/WorldBox.h"
+#include "platform/widgets/BoxCollider.h"
+
+namespace physics {
+
+using engine::Vector3;
+
+namespace {
+
+bool Counts(const widgets::BoxCollider& c, int layerMask) {
+    if (c.dying() || !c.enabled()) return false;
+    const engine::GameObject& go = c.gameObject();
+    const int layer = go.layer();
+    if (layer < 0 || layer > 31 || ((static_cast<unsigned>(layerMask) >> layer) & 1u) == 0) return false;
+    return go.activeInHierarchy();
+}
+
+// Calls fn(collider, box) for each collider that counts, in the order they were made; stops
+// when fn answers false.
+template <class Fn>
+void ForEachBox(int layerMask, Fn&& fn) {
+    bool going = true;
+    engine::ForEachComponentOfType<widgets::BoxCollider>([&](widgets::BoxCollider& c) {
+        if (!going || !Counts(c, layerMask)) return;
+        if (const std::optional<WorldBox> box = WorldBox::Of(c)) going = fn(c, *box);
+    });
+}
+
+// The unit direction, or nothing for a zero or non-finite one.
+std::optional<Vector3> UnitDirection(Vector3 origin, Vector3 direction) {
+    const float length = direction.magnitude();
+    if (!(length > 0) || !std::isfinite(length)) return std::nullopt;
+    if (!std::isfinite(origin.x) || !std::isfinite(origin.y) || !std::isfinite(origin.z)) return std::nullopt;
+    return direction * (1.0f / length);
+}
+
+}  // namespace
+
+std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask) {
+    std::vector<RaycastHit> hits;
+    const std::optional<Vector3> unit = UnitDirection(origin, direction);
+    if (!unit || !(maxDistance >= 0)) return hits;
+    ForEachBox(layerMask, [&](widgets::BoxCollider& c, const WorldBox& box) {
+        if (const std::optional<float> d = box.Raycast(origin, *unit, maxDistance))
+            hits.push_back({engine::Ref<engine::Collider>(&c), origin + *unit * *d, *d});
+        return true;
+    });
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    return hits;
+}
+
+std::optional<RaycastHit> Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask) {
+    std::optional<RaycastHit> nearest;
+    const std::optional<Vector3> unit = UnitDirection(origin, direction);
+    if (!unit || !(maxDistance >= 0)) return nearest;
+    ForEachBox(layerMask, [&](widgets::BoxCollider& c, const WorldBox& box) {
+        const std::optional<float> d = box.Raycast(origin, *unit, maxDistance);
+        if (d && (!nearest || *d < nearest->distance))
+            nearest = RaycastHit{engine::Ref<engine::Collider>(&c), origin + *unit * *d, *d};
+        return true;
+    });
+    return nearest;
+}
+
+std::optional<RaycastHit> Physics::Raycast(const widgets::Camera::Ray& ray, float maxDistance, int layerMask) {
+    return Raycast(ray.origin, ray.direction, maxDistance, layerMask);
+}
+
+std::vector<RaycastHit> Physics::RaycastAll(const widgets::Camera::Ray& ray, float maxDistance, int layerMask) {
+    return RaycastAll(ray.origin, ray.direction, maxDistance, layerMask);
+}
+
+std::vector<engine::Collider*> Physics::OverlapBox(Vector3 center, Vector3 halfExtents, engine::Quaternion orientation,
+                                                   int layerMask) {
+    std::vector<engine::Collider*> found;
+    const WorldBox probe = WorldBox::Of(center, halfExtents, orientation);
+    ForEachBox(layerMask, [&](widgets::BoxCollider& c, const WorldBox& box) {
+        if (probe.Overlaps(box)) found.push_back(&c);
+        return true;
+    });
+    return found;
+}
+
+bool Physics::CheckBox(Vector3 center, Vector3 halfExtents, engine::Quaternion orientation, int layerMask) {
+    bool any = false;
+    const WorldBox probe = WorldBox::Of(center, halfExtents, orientation);
+    ForEachBox(layerMask, [&](widgets::BoxCollider&, const WorldBox& box) {
+        any = probe.Overlaps(box);
+        return !any;
+    });
+    return any;
+}
+
+}  // namespace physics

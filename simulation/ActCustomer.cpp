@@ -1,0 +1,246 @@
+#include "simulation/ActCustomer.h"
+
+#include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
+#include "platform/widgets/BoxCollider.h"
+#include "simulation/CookingStageManger.h"
+#include "simulation/FoodGo.h"
+#include "simulation/OrderRecipt.h"
+#include "simulation/Stage.h"
+#include "simulation/WayPoint.h"
+
+namespace {
+
+const char* SubName(ActCustomer::IdleSub sub) {
+    static const char* names[] = {"SetWayPoint", "GoToWayPoint", "CheckTable", "CheckWaitTable",
+                                  "GoToTable", "GoToWaitTable", "WaitTable", "IdleComplete"};
+    return names[static_cast<int>(sub)];
+}
+const char* SubName(ActCustomer::OrderSub sub) { return sub == ActCustomer::OrderSub::WaitOrder ? "WaitOrder" : "OrderComplete"; }
+const char* SubName(ActCustomer::CookSub sub) {
+    static const char* names[] = {"WaitCook", "Eat", "EatComplete", "CookComplete"};
+    return names[static_cast<int>(sub)];
+}
+const char* SubName(ActCustomer::OutSub sub) {
+    static const char* names[] = {"SetWayPoint", "GoToOutPoint", "Destory", "OutComplete"};
+    return names[static_cast<int>(sub)];
+}
+
+WayPoint* FreeMarker(WayPointType type) {
+    Stage* stage = Stage::Instance_noneCreate();
+    CookingStageManger* markers = stage ? stage->CookingStageManger() : nullptr;
+    return markers ? markers->FindUseAbleWayPoint(type, -1) : nullptr;
+}
+
+bool StageHas(WayPointType type) {
+    const Stage* stage = Stage::Instance_noneCreate();
+    return stage && !stage->FindWayPoints(type).empty();
+}
+
+std::string Digits(const ProjectQZR::Shared::BigDecimal& value) { return std::to_string(value.ToInt64()); }
+
+}  // namespace
+
+template <class Sub>
+void ActCustomer::SetSub(Sub sub) {
+    SetSubObject(static_cast<int>(sub), SubName(sub));
+}
+
+void ActCustomer::watingTime(float value) {
+    _watingTime = value;
+    const Stage* stage = Stage::Instance_noneCreate();
+    const float bored = stage ? stage->GetBoaringTime() : 5.0f;
+    SetFace(value >= bored ? CatModel::FaceType::Bored : CatModel::FaceType::Normal, -1);
+}
+
+void ActCustomer::Init(int id_, CatType type) {
+    Actor::Init(id_, type);
+    if (auto* collider = GetComponent<widgets::BoxCollider>()) collider->SetEnabled(false);
+    SetState(State::None);
+}
+
+void ActCustomer::_Update() {
+    if (state == State::None && model && model->IsLoadComplete()) {
+        SetState(State::Idle);
+        SetSub(IdleSub::SetWayPoint);
+    }
+}
+
+bool ActCustomer::GoTo(WayPointType type) {
+    WayPoint* point = FreeMarker(type);
+    if (!point) return false;
+    SetUseWayPoint(point);
+    Move(point->transform().position());
+    return true;
+}
+
+bool ActCustomer::ActionIdle() {
+    if (state != State::Idle) return true;
+    const float delta = engine::Time::deltaTime();
+    switch (static_cast<IdleSub>(_SubObject)) {
+        case IdleSub::SetWayPoint:
+            if (!FreeMarker(WayPointType::GuestMove)) return false;
+            AddList(ListType::eEnter);
+            GoTo(WayPointType::GuestMove);
+            SetSub(IdleSub::GoToWayPoint);
+            return false;
+        case IdleSub::GoToWayPoint:
+            if (IsMoveEnd()) SetSub(IdleSub::CheckTable);
+            return false;
+        case IdleSub::CheckTable:
+            if (!IsFirstObject(ListType::eEnter)) return false;
+            if (IsListEmpty(ListType::eWaitTable) && FreeMarker(WayPointType::Order)) {
+                RemoveList(ListType::eEnter);
+                GoTo(WayPointType::Order);
+                SetSub(IdleSub::GoToTable);
+            } else {
+                SetSub(IdleSub::CheckWaitTable);
+            }
+            return false;
+        case IdleSub::CheckWaitTable:
+            if (!IsFirstObject(ListType::eEnter)) return false;
+            if (FreeMarker(WayPointType::OrderWait)) {
+                RemoveList(ListType::eEnter);
+                AddList(ListType::eWaitTable);
+                GoTo(WayPointType::OrderWait);
+                SetSub(IdleSub::GoToWaitTable);
+                return false;
+            }
+            emotion.Set(Emotion::eType::eDisappoint, 1);
+            SetState(State::GoOut);
+            SetSub(OutSub::SetWayPoint);
+            return true;
+        case IdleSub::GoToTable:
+            if (IsMoveEnd()) SetSub(IdleSub::IdleComplete);
+            return false;
+        case IdleSub::GoToWaitTable:
+            if (IsMoveEnd()) SetSub(IdleSub::WaitTable);
+            return false;
+        case IdleSub::WaitTable:
+            watingTime(_watingTime + delta);
+            if (IsFirstObject(ListType::eWaitTable) && FreeMarker(WayPointType::Order)) {
+                RemoveList(ListType::eWaitTable);
+                GoTo(WayPointType::Order);
+                watingTime(0);
+                SetSub(IdleSub::GoToTable);
+            }
+            return false;
+        case IdleSub::IdleComplete:
+            SetState(State::Order);
+            AddList(ListType::eWaitOrder);
+            SetSub(OrderSub::WaitOrder);
+            return true;
+    }
+    return false;
+}
+
+bool ActCustomer::ActionOrder() {
+    switch (static_cast<OrderSub>(_SubObject)) {
+        case OrderSub::WaitOrder:
+            watingTime(_watingTime + engine::Time::deltaTime());
+            if (orderRecipt) SetSub(OrderSub::OrderComplete);
+            return false;
+        case OrderSub::OrderComplete:
+            watingTime(0);
+            SetState(State::Cook);
+            SetSub(CookSub::WaitCook);
+            return true;
+    }
+    return true;
+}
+
+bool ActCustomer::ActionCook() {
+    switch (static_cast<CookSub>(_SubObject)) {
+        case CookSub::WaitCook:
+            if (!orderRecipt) return false;
+            watingTime(_watingTime + engine::Time::deltaTime());
+            if (orderRecipt->IsCanEat()) {
+                watingTime(0);
+                orderRecipt->EatStart();
+                SetSub(CookSub::Eat);
+            } else if (orderRecipt->ServeComplete()) {
+                watingTime(0);
+                SetSub(CookSub::CookComplete);
+            }
+            return false;
+        case CookSub::Eat:
+            if (orderRecipt && orderRecipt->EatComplete()) SetSub(CookSub::EatComplete);
+            return false;
+        case CookSub::EatComplete: {
+            const OrderPtr eaten = orderRecipt ? orderRecipt->target : nullptr;
+            if (eaten) {
+                const BigDecimal price = eaten->PayForFood();
+                BigDecimal whole = price;
+                paidCoins += whole.Ceiling();
+                ++eatenDishes;
+                CoinFX(price);
+                orderRecipt->Consume(eaten->menuID);
+                orderRecipt->target = nullptr;
+            }
+            if (targetFood)
+                if (FoodGo* food = targetFood->GetComponent<FoodGo>()) food->Consume();
+            SetSub(CookSub::WaitCook);
+            return false;
+        }
+        case CookSub::CookComplete:
+            RemoveList(ListType::eWaitCook);
+            SetState(State::GoOut);
+            emotion.Set(Emotion::eType::eHappy, 1);
+            SetFace(CatModel::FaceType::Satisfied, -1);
+            if (WayPoint* seat = GetUseWayPoint(); seat && orderRecipt)
+                PutTip(seat->LinkedBuildingID(), orderRecipt->lastPrice, &transform());
+            engine::Log::Info(gameObject().name() + " served: " + std::to_string(eatenDishes) + " dishes, paid " +
+                              Digits(paidCoins) + " coins");
+            ActBehaviorManager::RecordServed(paidCoins);
+            SetSub(OutSub::SetWayPoint);
+            return true;
+    }
+    return false;
+}
+
+bool ActCustomer::ActionOut() {
+    switch (static_cast<OutSub>(_SubObject)) {
+        case OutSub::SetWayPoint: {
+            RemoveList(ListType::eEnter);
+            const bool disappointed = emotion.iconType == Emotion::eType::eDisappoint;
+            const WayPointType way = disappointed ? WayPointType::GuestEnter : WayPointType::GuestExit;
+            // A stage without that marker removes the customer where it stands; a held one is
+            // waited for.
+            if (!StageHas(way)) {
+                SetSub(OutSub::Destory);
+                return false;
+            }
+            WayPoint* point = FreeMarker(way);
+            if (!point) return false;
+            if (disappointed) {
+                Move(point->transform().position());
+                SetFace(CatModel::FaceType::Disappointed, -1);
+            } else {
+                SetUseWayPoint(point);
+                Move(point->transform().position());
+            }
+            SetSub(OutSub::GoToOutPoint);
+            return false;
+        }
+        case OutSub::GoToOutPoint:
+            if (IsMoveEnd()) SetSub(OutSub::Destory);
+            return false;
+        case OutSub::Destory:
+            SetSub(OutSub::OutComplete);
+            if (ActBehaviorManager* manager = Manager()) manager->DestoryActor(this);
+            return false;
+        case OutSub::OutComplete: return true;
+    }
+    return true;
+}
+
+void ActCustomer::CoinFX(const BigDecimal& price) {
+    // The coin's flight to the counter joins here with the coin-flight feature.
+    WayPoint* seat = GetUseWayPoint();
+    ActBehaviorManager* manager = Manager();
+    const Stage* stage = Stage::Instance_noneCreate();
+    if (!seat || !manager || !stage) return;
+    auto display = std::make_shared<Order>(stage->GetDefaultMenu(), 1);
+    display->price = price;
+    manager->PutCookGo(display, seat, false, true, nullptr);
+}

@@ -1,0 +1,205 @@
+#include "simulation/CatModel.h"
+
+#include <cmath>
+
+#include "content/versions/ResourceManager.h"
+#include "core/numbers/ListRandom.h"
+#include "core/helpers/Utility.h"
+#include "core/singletons/CSingleton.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Renderer.h"
+#include "platform/engine/Transform.h"
+#include "refdata/CReferenceManager.h"
+#include "simulation/ActCustomer.h"
+#include "simulation/ActServer.h"
+#include "simulation/Stage.h"
+
+namespace {
+
+using YARQ::ReferenceTable::CRefCat;
+using YARQ::ReferenceTable::CReferenceManager;
+CReferenceManager& References() { return YARQ::Engine::Utility::CSingleton<CReferenceManager>::Instance(); }
+
+struct PartProperties {
+    const char* texture;
+    const char* normal;
+    void (*loader)(const std::string&, const ResourceManager::RequestCallback&);
+};
+
+const PartProperties& Properties(int part) {
+    static const PartProperties table[] = {
+        {"_Body", "_BodyNormal", &ResourceManager::GetCatBody},
+        {"_Hand", "_HandNormal", &ResourceManager::GetCatHand},
+        {"_Head", "_HeadNormal", &ResourceManager::GetCatHead},
+        {"_Neck", "_NeckNormal", &ResourceManager::GetCatNeck},
+        {"_Face", "_FaceNormal", &ResourceManager::GetCatFace},
+        {"_Cooking", "_CookingNormal", &ResourceManager::GetCatCooking},
+    };
+    return table[part];
+}
+
+bool NamesNothing(const std::string& name) { return name.empty() || name == "-1"; }
+
+// The first descendant of that name, depth first.
+engine::GameObject* Child(engine::GameObject& cat, const char* name) {
+    engine::Transform* child = ::Utility::FindChildByName(&cat.transform(), name);
+    return child ? &child->gameObject() : nullptr;
+}
+
+}  // namespace
+
+CatModel::CatModel(engine::GameObject& cat, CatType /*type*/) : _cat(&cat) {
+    if (auto* customer = cat.GetComponentInParent<ActCustomer>()) _type = customer->catType;
+    else if (auto* server = cat.GetComponentInParent<ActServer>()) _type = server->catType;
+    _modelObject = Child(cat, "Model");
+    _modelMaterial = std::make_shared<engine::Material>();
+    _modelMaterial->name = ShaderName;
+    _modelMaterial->shader = ShaderName;
+    if (_modelObject)
+        if (auto* renderer = _modelObject->GetComponent<engine::Renderer>()) renderer->sharedMaterial = _modelMaterial;
+    _modelShadow = Child(cat, "Shadow");
+    for (auto [name, fx] : {std::pair{"Spawn", &_spawnFx}, std::pair{"LevelUp", &_levelUpFx}})
+        if (engine::GameObject* holder = Child(cat, name)) {
+            *fx = holder->GetComponentInChildren<engine::ParticleSystem>(true);
+            if (*fx) (*fx)->transform().parent()->gameObject().SetActive(false);
+        }
+    InitItemParts();
+}
+
+const CRefCat* CatModel::ChooseLook() const {
+    const auto& cats = References().GetRefCats();
+    const Stage* stage = Stage::Instance_noneCreate();
+    const auto* stageRow = stage ? stage->RefStageData() : nullptr;
+    switch (_type) {
+        case CatType::Master:
+            for (const auto& [id, row] : cats)
+                if (row->CatType() == static_cast<int>(CatType::Master)) return row.get();
+            return nullptr;
+        case CatType::Chef: return stageRow ? References().FindRefCat(stageRow->ChefID()) : nullptr;
+        case CatType::Waiter: return stageRow ? References().FindRefCat(stageRow->AlbaID()) : nullptr;
+        default: {
+            std::vector<const CRefCat*> customers;
+            for (const auto& [id, row] : cats)
+                if (row->CatType() == static_cast<int>(CatType::Customer)) customers.push_back(row.get());
+            if (customers.empty()) return nullptr;
+            const int k = ShuffleRandom::ListRandom::GetRandomInt("CatModel", 1, 0, static_cast<int>(customers.size()));
+            return customers[static_cast<size_t>(k)];
+        }
+    }
+}
+
+void CatModel::InitItemParts() {
+    if (_modelObject) _modelObject->SetActive(false);
+    if (_modelShadow) _modelShadow->SetActive(false);
+    _refCat = ChooseLook();
+    if (!_refCat) {
+        engine::Log::Warning(std::string("no look row for a ") + std::string(CatTypeName(_type)) +
+                             " cat: it wears the template's textures");
+        return;
+    }
+    SetBody(_refCat->CatBody());
+    SetHand(_refCat->CatHand());
+    SetHead(_refCat->CatHead());
+    SetNeck(_refCat->CatNeck());
+    SetFace(FaceType::Normal, -1);
+}
+
+void CatModel::SetBody(const std::string& name) { Request(Part::Body, name); }
+void CatModel::SetHand(const std::string& name) { Request(Part::Hand, name); }
+void CatModel::SetHead(const std::string& name) { Request(Part::Head, name); }
+void CatModel::SetNeck(const std::string& name) { Request(Part::Neck, name); }
+
+void CatModel::SetCooking(const std::string& name) {
+    if (NamesNothing(name)) {
+        if (_modelMaterial) _modelMaterial->SetTexture(Properties(static_cast<int>(Part::Cooking)).texture, "");
+        return;
+    }
+    Request(Part::Cooking, name);
+}
+
+const std::string& CatModel::FaceName(FaceType face) const {
+    switch (face) {
+        case FaceType::Tired: return _refCat->CatFaceTired();
+        case FaceType::Resting: return _refCat->CatFaceResting();
+        case FaceType::Restored: return _refCat->CatFaceRestored();
+        case FaceType::NotBusy: return _refCat->CatFaceNotBusy();
+        case FaceType::Bored: return _refCat->CatFaceBored();
+        case FaceType::Disappointed: return _refCat->CatFaceDisappointed();
+        case FaceType::Satisfied: return _refCat->CatFaceSatisfied();
+        default: return _refCat->CatFaceDefault();
+    }
+}
+
+void CatModel::SetFace(FaceType faceType, float time) {
+    _facetime = time;
+    if (!_refCat) return;
+    const std::string& name = FaceName(faceType);
+    if (name == _faceName) return;
+    _faceName = name;
+    Request(Part::Face, name);
+}
+
+void CatModel::Request(Part part, const std::string& name) {
+    if (NamesNothing(name)) return;
+    const PartProperties& properties = Properties(static_cast<int>(part));
+    for (const char* suffix : {"_D", "_N"}) {
+        const std::string requested = name + suffix;
+        _loaddingPartsTexture.insert(requested);
+        // Owned by the cat: an answer that comes after the cat is gone is dropped.
+        properties.loader(requested, ResourceManager::RequestCallback(
+                                         _cat.get(), [this, part, requested](bool, const std::string&, AssetEnum,
+                                                                             const ResourceManager::AssetPtr& texture) {
+                                             OnAnswer(part, requested, texture ? texture->name : std::string());
+                                         }));
+    }
+}
+
+void CatModel::OnAnswer(Part part, const std::string& requested, const std::string& texture) {
+    if (!texture.empty() && _modelMaterial) {
+        const PartProperties& properties = Properties(static_cast<int>(part));
+        const bool normal = requested.size() >= 2 && requested.compare(requested.size() - 2, 2, "_N") == 0;
+        _modelMaterial->SetTexture(normal ? properties.normal : properties.texture, texture);
+    }
+    _loaddingPartsTexture.erase(requested);
+}
+
+void CatModel::SetUV(engine::Vector2 start, engine::Vector2 end) {
+    if (!_modelMaterial) return;
+    _modelMaterial->SetVector("_StartUV", engine::Vector4(start.x, start.y, 0, 0));
+    _modelMaterial->SetVector("_EndUV", engine::Vector4(end.x, end.y, 0, 0));
+}
+
+void CatModel::SetLeft(bool value) {
+    if (!_modelObject) return;
+    engine::Transform& model = _modelObject->transform();
+    engine::Vector3 scale = model.localScale();
+    scale.x = value ? std::fabs(scale.x) : -std::fabs(scale.x);
+    model.SetLocalScale(scale);
+}
+
+void CatModel::Update(float deltaTime) {
+    for (engine::ParticleSystem* fx : {_levelUpFx.get(), _spawnFx.get()})
+        if (fx && fx->transform().parent()->gameObject().activeSelf() && !fx->isPlaying())
+            fx->transform().parent()->gameObject().SetActive(false);
+    if (!_modelObject) return;
+    if (_modelObject->activeSelf()) {
+        if (_facetime > 0) {
+            _facetime -= deltaTime;
+            if (_facetime <= 0) {
+                _facetime = -1;
+                SetFace(FaceType::Normal, -1);
+            }
+        }
+    } else if (IsLoadComplete()) {
+        _modelObject->SetActive(true);
+        if (_modelShadow) _modelShadow->SetActive(true);
+    }
+}
+
+void CatModel::PlayLevelUpFX() {
+    if (_levelUpFx) _levelUpFx->transform().parent()->gameObject().SetActive(true);
+}
+
+void CatModel::PlaySpawnFX() {
+    if (_spawnFx) _spawnFx->transform().parent()->gameObject().SetActive(true);
+}

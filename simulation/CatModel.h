@@ -1,0 +1,61 @@
+#pragma once
+#include <set>
+#include <string>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Material.h"
+#include "platform/engine/ParticleSystem.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Vector2.h"
+#include "refdata/CatType.h"
+#include "refdata/ReferenceRecords.h"
+
+// A cat's looks: its own material on the cat shader, the part textures of its look row
+// (requested by name, the cat hidden until the first look has answered), its face, its
+// facing, and its spawn and level-up particles.
+class CatModel {
+public:
+    enum class FaceType { Normal = 0, Tired, Resting, Restored, NotBusy, Bored, Disappointed, Satisfied };
+
+    static constexpr const char* ShaderName = "QZR/CatShader";
+
+    engine::Ref<engine::GameObject> _modelObject;
+    engine::Ref<engine::GameObject> _modelShadow;
+    engine::Ref<engine::ParticleSystem> _spawnFx;
+    engine::Ref<engine::ParticleSystem> _levelUpFx;
+    engine::MaterialPtr _modelMaterial;
+    CatType _type = CatType::Chef;
+    const YARQ::ReferenceTable::CRefCat* _refCat = nullptr;
+    float _facetime = -1;
+    std::set<std::string> _loaddingPartsTexture;
+
+    CatModel(engine::GameObject& cat, CatType type);
+
+    void InitItemParts();
+    void SetBody(const std::string& name);
+    void SetHand(const std::string& name);
+    void SetHead(const std::string& name);
+    void SetNeck(const std::string& name);
+    // An empty name or "-1" clears the carried dish.
+    void SetCooking(const std::string& name);
+    // A positive time makes the face temporary; it returns to Normal when the time is out.
+    void SetFace(FaceType faceType, float time);
+    void SetUV(engine::Vector2 start, engine::Vector2 end);
+    // True faces left (positive x scale of the model), false right.
+    void SetLeft(bool value);
+    void Update(float deltaTime);
+    bool IsLoadComplete() const { return _loaddingPartsTexture.empty(); }
+    void PlayLevelUpFX();
+    void PlaySpawnFX();
+
+private:
+    enum class Part { Body, Hand, Head, Neck, Face, Cooking };
+    void Request(Part part, const std::string& name);
+    void OnAnswer(Part part, const std::string& requested, const std::string& texture);
+    const YARQ::ReferenceTable::CRefCat* ChooseLook() const;
+    const std::string& FaceName(FaceType face) const;
+
+    engine::Ref<engine::GameObject> _cat;
+    // The face asked for last, so that asking again for the face worn requests nothing.
+    std::string _faceName;
+};

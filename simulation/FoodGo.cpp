@@ -1,0 +1,89 @@
+#include "simulation/FoodGo.h"
+
+#include "content/versions/ResourceManager.h"
+#include "core/singletons/CSingleton.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
+#include "refdata/CReferenceManager.h"
+#include "simulation/PerfectFood.h"
+#include "simulation/SpeechBubble.h"
+#include "simulation/Stage.h"
+#include "simulation/WayPoint.h"
+
+namespace {
+
+using YARQ::ReferenceTable::CReferenceManager;
+CReferenceManager& References() { return YARQ::Engine::Utility::CSingleton<CReferenceManager>::Instance(); }
+
+}  // namespace
+
+engine::MaterialPtr FoodGo::FindMaterialInChildren(engine::GameObject& parent) {
+    for (engine::Renderer* renderer : parent.GetComponentsInChildren<engine::Renderer>(true))
+        if (renderer->sharedMaterial) {
+            _renderer = renderer;
+            return renderer->sharedMaterial;
+        }
+    return nullptr;
+}
+
+void FoodGo::Init(const OrderPtr& value, bool is_eat, bool is_hide) {
+    order = value;
+    if (!mat)
+        if (engine::MaterialPtr found = FindMaterialInChildren(gameObject())) mat = std::make_shared<engine::Material>(*found);
+    if (mat && order)
+        if (const auto* dish = References().FindRefCooking(order->menuID))
+            // Owned by the dish: a late answer for a dish that is gone is dropped.
+            ResourceManager::GetCookingIcon(
+                dish->CookingAssetID(),
+                ResourceManager::RequestCallback(this, [this](bool, const std::string&, AssetEnum, const ResourceManager::AssetPtr& texture) {
+                    if (!texture || !mat) return;
+                    mat->SetTexture("_MainTex", texture->name);
+                    if (engine::Renderer* renderer = _renderer.get()) renderer->sharedMaterial = mat;
+                }));
+    if (is_eat) {
+        hide = true;
+        const Stage* stage = Stage::Instance_noneCreate();
+        lifeTime = stage ? stage->GetEatTime() : 0.0f;
+    } else {
+        if (!GetComponent<SpeechBubble>()) gameObject().AddComponent<SpeechBubble>();
+        _perfectFood = GetComponent<PerfectFood>();
+        if (PerfectFood* effect = _perfectFood.get()) effect->SetOrder(order);
+        lifeTime = 1;
+    }
+    life = 1;
+    if (is_hide) {
+        engine::Transform& self = transform();
+        for (int i = 0; i < self.childCount(); ++i) self.GetChild(i)->gameObject().SetActive(false);
+        if (engine::Transform* marker = self.parent())
+            if (engine::Transform* above = marker->parent()) self.SetParent(above);
+        hide = true;
+    }
+}
+
+void FoodGo::SetWayPoint(WayPoint* wayPoint) { waypoint = wayPoint; }
+
+WayPoint* FoodGo::GetWayPoint() const { return waypoint.get(); }
+
+void FoodGo::AddTime(float time) {
+    lifeTime = time + std::max(lifeTime, 0.0f);
+    ++life;
+}
+
+void FoodGo::Consume() {
+    hide = true;
+    lifeTime = 0;
+}
+
+void FoodGo::Update() {
+    if (!hide) return;
+    timer += engine::Time::deltaTime();
+    if (timer <= lifeTime) return;
+    if (--life <= 0) {
+        hide = false;
+        engine::DestroyImmediate(&gameObject());
+        return;
+    }
+    const Stage* stage = Stage::Instance_noneCreate();
+    lifeTime = stage ? stage->GetEatTime() : 0.0f;
+}

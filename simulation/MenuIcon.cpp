@@ -1,0 +1,82 @@
+#include "simulation/MenuIcon.h"
+
+#include "content/versions/ResourceManager.h"
+#include "core/singletons/CSingleton.h"
+#include "platform/engine/Mathf.h"
+#include "platform/engine/Renderer.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "refdata/CReferenceManager.h"
+#include "simulation/BuildingGroup.h"
+#include "simulation/BuildingMenu.h"
+#include "simulation/GameConfigManager.h"
+#include "simulation/TutorialManager.h"
+
+using Step = TutorialManager::eTutorialStep;
+
+void MenuIcon::Awake() {
+    engine::Renderer* renderer = _model ? _model->GetComponent<engine::Renderer>() : nullptr;
+    if (renderer && renderer->material()) _material = renderer->sharedMaterial;
+}
+
+void MenuIcon::SetBuildingMenu(BuildingMenu* buildingMenu) {
+    _buildingMenu = buildingMenu;
+    BuildingGroup* group = buildingMenu ? buildingMenu->Group() : nullptr;
+    const auto& references = YARQ::Engine::Utility::CSingleton<YARQ::ReferenceTable::CReferenceManager>::Instance();
+    if (const auto* cooking = group ? references.FindRefCooking(group->ProducibleCookingID()) : nullptr) {
+        ResourceManager::GetCookingIcon(
+            cooking->CookingAssetID(),
+            ResourceManager::RequestCallback(this, [this](bool, const std::string&, AssetEnum,
+                                                          const ResourceManager::AssetPtr& picture) {
+                if (_material && picture && picture->kind == bundles::AssetKind::Texture)
+                    _material->SetTexture(CookingProperty, picture->name);
+            }));
+    }
+    UpdatePos();
+    Referesh();
+}
+
+void MenuIcon::Referesh() {
+    const BuildingMenu* menu = _buildingMenu.get();
+    const BuildingGroup* group = menu ? menu->Group() : nullptr;
+    if (!_material || !group) return;
+    _material->SetFloat(IsActiveProperty, group->IsActive() ? 1.0f : 0.0f);
+    _material->SetFloat(IsNewProperty, group->IsAbleActive() || group->IsAbleLevelUp() ? 1.0f : 0.0f);
+}
+
+void MenuIcon::TutorialRefresh() {
+    TutorialManager& tutorial = TutorialManager::Instance();
+    const int step = tutorial.GetTutorialStep();
+    if (_model) _model->SetActive(step > static_cast<int>(Step::eMasterIdle));
+    if (step == static_cast<int>(Step::eShowMenu) || step == static_cast<int>(Step::eFirstRecipt))
+        tutorial.TutoscreenUpdate(&gameObject(), false, false, 0);
+}
+
+void MenuIcon::UpdatePos() {
+    const BuildingMenu* menu = _buildingMenu.get();
+    if (!menu) return;
+    const engine::Transform& building = menu->transform();
+    transform().SetPosition(building.position() + menu->IconOffset());
+    // The building's turn enters as its radian figure read as degrees, so the icon keeps the
+    // tilt of IconRotation towards the camera and turns only slightly with its building.
+    const engine::Vector3 turned = building.eulerAngles() * engine::Mathf::Deg2Rad + menu->IconRotation();
+    transform().SetRotation(engine::Quaternion::Euler(turned));
+    const GameConfigManager* config = GameConfigManager::Instance_noneCreate();
+    transform().SetLocalScale(config ? config->IconSize() : engine::Vector3::one());
+}
+
+void MenuIcon::UpdateArrow() {
+    const GameConfigManager* config = GameConfigManager::Instance_noneCreate();
+    const float total = config ? config->ArrowTotalPlayTime() : GameConfigManager::DefaultArrowTotalPlayTime;
+    const float lowest = config ? config->MinArrowCufoff() : GameConfigManager::DefaultMinArrowCufoff;
+    const float t = _currentArrowPlayTime + engine::Time::deltaTime();
+    // A cycle of no length holds the arrow at its lowest cut-off.
+    const float progress = total > 0 ? engine::Mathf::Clamp01(t / total) : 1.0f;
+    if (_material) _material->SetFloat(ArrowCutoffProperty, (lowest - 1) * progress + 1);
+    _currentArrowPlayTime = t > total ? 0 : t;
+}
+
+void MenuIcon::Update() {
+    UpdatePos();
+    UpdateArrow();
+}

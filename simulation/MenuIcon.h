@@ -1,0 +1,45 @@
+#pragma once
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Fields.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Material.h"
+#include "platform/engine/Ref.h"
+
+class BuildingMenu;
+
+// The floating icon over a dish's menu board: the dish's picture on a small board whose
+// material shows whether the dish is open ("_IsActive"), whether the player can afford to open
+// or level it ("_IsNew", with a pulsing arrow cut by "_ArrowCutoff"). It follows its menu
+// building every frame.
+class MenuIcon : public engine::Behaviour {
+public:
+    static constexpr const char* IsActiveProperty = "_IsActive";
+    static constexpr const char* IsNewProperty = "_IsNew";
+    static constexpr const char* ArrowCutoffProperty = "_ArrowCutoff";
+    static constexpr const char* CookingProperty = "_Cooking";
+
+    static constexpr auto Fields() { return engine::FieldList(engine::F("_model", &MenuIcon::_model)); }
+
+    // Binds the icon to its menu, asks for the dish picture, places and refreshes it.
+    void SetBuildingMenu(BuildingMenu* buildingMenu);
+    // "_IsActive" from the group's open state, "_IsNew" from whether opening or the next level
+    // is affordable.
+    void Referesh();
+    // The board is shown from tutorial step 3; steps 3 and 8 point the highlight at it.
+    void TutorialRefresh();
+    void UpdatePos();
+    void UpdateArrow();
+
+    engine::GameObject* Model() const { return _model.get(); }
+    engine::Material* IconMaterial() const { return _material.get(); }
+
+    // Gives the board its own copy of its material, so each icon is coloured alone.
+    void Awake() override;
+    void Update() override;
+
+private:
+    engine::Ref<engine::GameObject> _model;
+    float _currentArrowPlayTime = 0;
+    engine::Ref<BuildingMenu> _buildingMenu;
+    engine::MaterialPtr _material;
+};

@@ -1,0 +1,144 @@
+#include "simulation/SpeechBubble.h"
+
+#include <cmath>
+
+#include "platform/engine/Time.h"
+#include "simulation/ActCustomer.h"
+#include "simulation/ActServer.h"
+#include "simulation/FoodGo.h"
+#include "simulation/OrderRecipt.h"
+#include "simulation/SpeechPanel.h"
+#include "simulation/Stage.h"
+#include "simulation/StageScreens.h"
+
+namespace {
+
+float BoredomTime() {
+    const Stage* stage = Stage::Instance_noneCreate();
+    return stage ? stage->GetBoaringTime() : 5.0f;
+}
+
+float EatTime() {
+    const Stage* stage = Stage::Instance_noneCreate();
+    return stage ? stage->GetEatTime() : 0.0f;
+}
+
+}  // namespace
+
+void SpeechBubble::Start() {
+    actor = GetComponent<Actor>();
+    if (!actor) foodGo = GetComponent<FoodGo>();
+}
+
+SpeechPanel* SpeechBubble::SetSpeech() { return StageScreens::Current().SpeechBubbles(); }
+
+void SpeechBubble::Speech(const BigDecimal& price, bool is_tired, Emotion::eType /*type*/, bool special) {
+    if (price == BigDecimal()) return HideOrTired(is_tired);
+    if (SpeechPanel* panel = SetSpeech()) panel->ShowSpeech(gameObject(), price, is_tired, special);
+}
+
+void SpeechBubble::Speech(int count, const std::string& icon, float time, float waitingTime) {
+    if (count == 0) return SpeechHide();
+    if (SpeechPanel* panel = SetSpeech()) panel->ShowSpeech(gameObject(), std::to_string(count), icon, time, waitingTime);
+}
+
+void SpeechBubble::Speech(float time, bool is_tired, Emotion::eType type) {
+    if (time == 0) return HideOrTired(is_tired);
+    if (SpeechPanel* panel = SetSpeech()) panel->ShowSpeech(gameObject(), is_tired, type, time);
+}
+
+void SpeechBubble::SpeechHeart(float time, Emotion::eType eType) {
+    if (time <= 0) return SpeechHide();
+    if (SpeechPanel* panel = SetSpeech()) panel->ShowSpeech(gameObject(), eType);
+}
+
+void SpeechBubble::SpeechHide() {
+    if (SpeechPanel* panel = SetSpeech()) panel->HideSpeech(gameObject());
+}
+
+void SpeechBubble::HideOrTired(bool is_tired) {
+    if (!is_tired) return SpeechHide();
+    if (SpeechPanel* panel = SetSpeech()) panel->ShowSpeech(gameObject(), Emotion::eType::eTired);
+}
+
+void SpeechBubble::SpeechGague(float per, float refreshTime) {
+    if (SpeechPanel* panel = SetSpeech()) panel->ShowGague(gameObject(), (1 - refreshTime) * per);
+}
+
+void SpeechBubble::SpeechHideGague() {
+    if (SpeechPanel* panel = SetSpeech()) panel->HideGague(gameObject());
+}
+
+void SpeechBubble::UpdateSpeech(float waitTime) {
+    auto* customer = dynamic_cast<ActCustomer*>(actor.get());
+    if (!customer || !customer->orderRecipt) return;
+    const OrderRecipt& recipt = *customer->orderRecipt;
+    const float eat = EatTime();
+    Speech(recipt.GetOrderCount(), recipt.GetIconName(), eat > 0 ? recipt.EatTime() / eat : 0.0f, waitTime);
+}
+
+void SpeechBubble::UpdateTimer() {
+    auto* server = dynamic_cast<ActServer*>(actor.get());
+    if (!server) return;
+    const float delta = engine::Time::deltaTime();
+    Emotion& e = server->emotion;
+    const float full = static_cast<float>(server->defaultStamina());
+    // A full stamina of 0 (or a broken one) has no gauge rather than a NaN.
+    const bool gauge = std::isfinite(full) && full > 0;
+    const float p = gauge ? static_cast<float>(server->stamian) / full : 0.0f;
+    if (!server->myOrder.empty() && server->myOrder.front()) {
+        Order& order = *server->myOrder.front();
+        const float t = order.RemainTime();
+        if (t > 0) Speech(t, false, e.iconType);
+        else if (order.price != BigDecimal() || e.iconType == Emotion::eType::eTired)
+            Speech(order.price, false, Emotion::eType::eNone, order.isSpecial);
+        else SpeechHeart(e.GetTime(delta), e.iconType);
+    } else {
+        const float r = server->maxWaitTime != 0 ? server->waitTime / server->maxWaitTime : 0.0f;
+        if (r > 0) Speech(r, false, e.iconType);
+        else if (static_cast<int>(e.iconType) >= static_cast<int>(Emotion::eType::eRest)) SpeechHeart(e.GetTime(delta), e.iconType);
+        else SpeechHide();
+    }
+    if (!gauge) return SpeechHideGague();
+    const float refresh = e.iconType == Emotion::eType::eRefresh && e.time > 0 ? e.time : 0.0f;
+    SpeechGague(p, refresh);
+}
+
+void SpeechBubble::UpdateFoodSpeech() {
+    FoodGo* food = foodGo.get();
+    if (!food || !food->order) return;
+    Speech(food->order->price, false, Emotion::eType::eNone, food->order->isSpecial);
+}
+
+void SpeechBubble::Update() {
+    const float delta = engine::Time::deltaTime();
+    if (Actor* owner = actor.get()) {
+        if (auto* customer = dynamic_cast<ActCustomer*>(owner)) {
+            SpeechHideGague();
+            const float w = customer->watingTime();
+            if (customer->orderRecipt) {
+                const int n = customer->orderRecipt->GetOrderCount();
+                if (n > 0) UpdateSpeech(w);
+                else if (w >= BoredomTime()) SpeechHeart(1, Emotion::eType::eBoard);
+                else SpeechHeart(customer->emotion.GetTime(delta), Emotion::eType::eHappy);
+            } else if (w >= BoredomTime()) {
+                SpeechHeart(1, Emotion::eType::eBoard);
+            } else if (customer->emotion.iconType == Emotion::eType::eDisappoint) {
+                SpeechHeart(1, Emotion::eType::eDisappoint);
+            } else {
+                SpeechHide();
+            }
+        } else {
+            UpdateTimer();
+        }
+    }
+    if (foodGo) {
+        SpeechHideGague();
+        UpdateFoodSpeech();
+    }
+}
+
+void SpeechBubble::OnDestroy() {
+    // The overlay drops the bubble of an object that is gone.
+    SpeechHide();
+}

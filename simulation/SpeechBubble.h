@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+
+#include "core/numbers/BigDecimal.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
+#include "simulation/Emotion.h"
+
+class Actor;
+class FoodGo;
+class SpeechPanel;
+
+// Decides once per frame what its object's bubble on the speech-bubble overlay shows: a
+// customer's order or mood, a staff cat's cooking timer, progress, price, emotion and stamina,
+// a dish's price. The staff bubble also runs the cooking clock of the order the cat carries.
+class SpeechBubble : public engine::Behaviour {
+public:
+    using BigDecimal = ProjectQZR::Shared::BigDecimal;
+
+    engine::Ref<Actor> actor;
+    engine::Ref<FoodGo> foodGo;
+
+    // The overlay while it exists (looked up on every call, never kept across frames).
+    SpeechPanel* SetSpeech();
+    void Speech(const BigDecimal& price, bool is_tired, Emotion::eType type, bool special);
+    void Speech(int count, const std::string& icon, float time, float waitingTime);
+    void Speech(float time, bool is_tired, Emotion::eType type);
+    void SpeechHeart(float time, Emotion::eType eType);
+    void SpeechHide();
+    void HideOrTired(bool is_tired);
+    void SpeechGague(float per, float refreshTime);
+    void SpeechHideGague();
+    void UpdateSpeech(float waitTime);
+    void UpdateTimer();
+    void UpdateFoodSpeech();
+
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+};

@@ -1,0 +1,23 @@
+#pragma once
+#include "platform/behavior/Task.h"
+#include "platform/engine/Fields.h"
+#include "simulation/Actor.h"
+#include "simulation/SharedState.h"
+
+// Success when the actor on the target is in the named state; Failure otherwise or without one.
+class aCheckState : public behavior::ConditionalTask {
+public:
+    behavior::SharedObject target;
+    engine::Ref<Actor> cat;
+    SharedState state;
+
+    static constexpr auto Fields() {
+        return engine::FieldList(engine::F("target", &aCheckState::target), engine::F("state", &aCheckState::state));
+    }
+
+    void OnBegin() override { cat = ObjectOf(target).GetComponent<Actor>(); }
+    behavior::TaskStatus OnStep() override {
+        const Actor* actor = cat.get();
+        return actor && actor->state == state.Value() ? behavior::TaskStatus::Success : behavior::TaskStatus::Failure;
+    }
+};

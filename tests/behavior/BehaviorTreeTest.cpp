@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/behavior/BehaviorTree.h"
+#include "platform/behavior/TaskRegistration.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/LogCapture.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/World.h"
+#include "support/TempFolder.h"
+
+using behavior::TaskStatus;
+using engine::Json;
+
+namespace {
+
+std::vector<std::string>& Calls() {
+    static std::vector<std::string> calls;
+    return calls;
+}
+// What each labelled task answers on its next step.
+std::map<std::string, TaskStatus>& Answers() {
+    static std::map<std::string, TaskStatus> answers;
+    return answers;
+}
+
+// Logs its calls and answers what the test set for its label.
+struct Probe : behavior::ActionTask {
+    std::string label;
+    static constexpr auto Fields() { return engine::FieldList(engine::F("label", &Probe::label)); }
+    void OnBegin() override { Calls().push_back(label + ".Begin"); }
+    TaskStatus OnStep() override {
+        Calls().push_back(label + ".Step");
+        return Answers()[label];
+    }
+};
+struct Gate : behavior::ConditionalTask {
+    std::string label;
+    static constexpr auto Fields() { return engine::FieldList(engine::F("label", &Gate::label)); }
+    TaskStatus OnStep() override {
+        Calls().push_back(label);
+        return Answers()[label];
+    }
+};
+// Writes its value into `flag`, and a test of `flag`.
+struct SetFlag : behavior::ActionTask {
+    behavior::SharedVariable<int> flag;
+    int value = 0;
+    static constexpr auto Fields() {
+        return engine::FieldList(engine::F("flag", &SetFlag::flag), engine::F("value", &SetFlag::value));
+    }
+    TaskStatus OnStep() override {
+        flag.SetValue(value);
+        return TaskStatus::Success;
+    }
+};
+struct FlagIs : behavior::ConditionalTask {
+    behavior::SharedVariable<int> flag;
+    int expected = 0;
+    behavior::SharedObject target;
+    static constexpr auto Fields() {
+        return engine::FieldList(engine::F("flag", &FlagIs::flag), engine::F("expected", &FlagIs::expected),
+                                 engine::F("target", &FlagIs::target));
+    }
+    TaskStatus OnStep() override {
+        Calls().push_back(ObjectOf(target).name() + " sees " + std::to_string(flag.Value()));
+        return flag.Value() == expected ? TaskStatus::Success : TaskStatus::Failure;
+    }
+};
+
+struct BehaviorTreeTest : ::testing::Test {
+    engine::World world;
+    TempFolder data;
+    engine::GameObject* cat = nullptr;
+    behavior::BehaviorTree* tree = nullptr;
+
+    void SetUp() override {
+        behavior::TaskRegistry::Register<Probe>("Probe");
+        behavior::TaskRegistry::Register<Gate>("Gate");
+        behavior::TaskRegistry::Register<SetFlag>("SetFlag");
+        behavior::TaskRegistry::Register<FlagIs>("FlagIs");
+        engine::Resources::Reset({data.path()});
+        Calls().clear();
+        Answers().clear();
+    }
+
+    // A cat with a "Model" child and a tree component that has no tree yet.
+    void MakeCat(Json treeFields = Json::object()) {
+        Json component = {{"type", "BehaviorTree"}};
+        component.update(treeFields);
+        const Json scene = {{"objects", Json::array({Json{{"name", "Cat"},
+                                                          {"components", Json::array({component})},
+                                                          {"children", Json::array({Json{{"name", "Model"}}})}}})}};
+        world.LoadSceneFromJson("cats", scene, engine::LoadSceneMode::Single);
+        cat = engine::GameObject::Find("Cat");
+        ASSERT_NE(cat, nullptr);
+        tree = cat->GetComponent<behavior::BehaviorTree>();
+    }
+    void WriteTree(const std::string& name, const Json& asset) {
+        data.Write("resources/Behavior/" + name + ".json", asset.dump());
+    }
+    // The calls of one frame.
+    std::vector<std::string> Frame() {
+        Calls().clear();
+        world.Step();
+        return Calls();
+    }
+};
+
+Json Node(const char* type, Json fields = Json::object()) {
+    fields["type"] = type;
+    return fields;
+}
+Json Composite(const char* type, Json children) { return Json{{"type", type}, {"children", std::move(children)}}; }
+
+}  // namespace
+
+using Calls_ = std::vector<std::string>;
+
+// Selector[Sequence[gate, A], B]: evaluated from the root every frame.
+TEST_F(BehaviorTreeTest, EachFrameEvaluatesFromTheRootAndStopsRunningTasksNotReached) {
+    WriteTree("Gated", {{"root", Composite("Selector", Json::array({Composite("Sequence",
+                                                                              Json::array({Node("Gate", {{"label", "gate"}}),
+                                                                                           Node("Probe", {{"label", "A"}})})),
+                                                                    Node("Probe", {{"label", "B"}})}))}});
+    MakeCat();
+    ASSERT_TRUE(tree->SetExternalBehavior("Behavior/Gated"));
+    world.Step();  // the component starts this frame: no evaluation before its first frame step
+    Calls().clear();
+    struct Step {
+        TaskStatus gate, a, b;
+        Calls_ calls;
+        TaskStatus tree;
+    };
+    const auto S = TaskStatus::Success, F = TaskStatus::Failure, R = TaskStatus::Running;
+    const Step steps[] = {
+        {S, R, S, {"gate", "A.Begin", "A.Step"}, R},
+        {S, R, S, {"gate", "A.Step"}, R},                       // still running: no new begin
+        {F, R, S, {"gate", "B.Begin", "B.Step"}, S},            // A is not reached: stopped
+        {S, R, S, {"gate", "A.Begin", "A.Step"}, R},            // reached again: begins again
+        {S, S, S, {"gate", "A.Step"}, S},                       // completes
+        {S, F, R, {"gate", "A.Begin", "A.Step", "B.Begin", "B.Step"}, R},  // the tree restarts
+        {S, F, R, {"gate", "A.Begin", "A.Step", "B.Step"}, R},
+    };
+    int frame = 0;
+    for (const Step& s : steps) {
+        Answers() = {{"gate", s.gate}, {"A", s.a}, {"B", s.b}};
+        EXPECT_EQ(Frame(), s.calls) << "frame " << frame;
+        EXPECT_EQ(tree->lastStatus(), s.tree) << "frame " << frame;
+        ++frame;
+    }
+}
+
+TEST_F(BehaviorTreeTest, SwitchingTheTreeOffStopsItsRunningTask) {
+    WriteTree("One", {{"root", Node("Probe", {{"label", "A"}})}});
+    MakeCat({{"externalBehavior", "Behavior/One"}});
+    Answers()["A"] = TaskStatus::Running;
+    EXPECT_EQ(Frame(), (Calls_{"A.Begin", "A.Step"}));  // built from the field at Start
+    EXPECT_EQ(Frame(), (Calls_{"A.Step"}));
+    tree->SetEnabled(false);
+    EXPECT_EQ(Frame(), Calls_{});
+    tree->SetEnabled(true);
+    EXPECT_EQ(Frame(), (Calls_{"A.Begin", "A.Step"}));
+    cat->SetActive(false);
+    cat->SetActive(true);
+    EXPECT_EQ(Frame(), (Calls_{"A.Begin", "A.Step"}));
+}
+
+TEST_F(BehaviorTreeTest, TasksShareTheTreesVariablesAndNameObjectsBelowIt) {
+    WriteTree("Shared",
+              {{"variables", {{"flag", 0}}},
+               {"root", Composite("Sequence",
+                                  Json::array({Node("FlagIs", {{"flag", {{"shared", "flag"}}}, {"expected", 0}}),
+                                               Node("SetFlag", {{"flag", {{"shared", "flag"}}}, {"value", 7}}),
+                                               Node("FlagIs", {{"flag", {{"shared", "flag"}}}, {"expected", 7},
+                                                               {"target", "Model"}}),
+                                               Node("FlagIs", {{"flag", 3}, {"expected", 3}, {"target", ""}})}))}});
+    MakeCat();
+    ASSERT_TRUE(tree->SetExternalBehavior("Behavior/Shared"));
+    EXPECT_EQ(tree->Tick(), TaskStatus::Success);
+    EXPECT_EQ(Calls(), (Calls_{"Cat sees 0", "Model sees 7", "Cat sees 3"}));
+    EXPECT_EQ(tree->FindTask<SetFlag>()->flag.sharedName(), "flag");
+    // The variable keeps its value: the first test now fails.
+    Calls().clear();
+    EXPECT_EQ(tree->Tick(), TaskStatus::Failure);
+    EXPECT_EQ(Calls(), Calls_{"Cat sees 7"});
+}
+
+TEST_F(BehaviorTreeTest, ABadTreeIsAnErrorNamingItAndTheObjectStands) {
+    const Json probe = Node("Probe", {{"label", "A"}});
+    struct Case {
+        const char* name;
+        std::string text;  // "" writes no file
+        const char* error;
+    };
+    const Case cases[] = {
+        {"Missing", "", "\"Behavior/Missing\" not found"},
+        {"NotJson", "{root", "Behavior/NotJson: not valid JSON"},
+        {"NoRoot", R"({"tree": {}})", "Behavior/NoRoot: a behaviour tree needs a \"root\" node"},
+        {"UnknownTask", Json{{"root", Composite("Sequence", Json::array({probe, Node("aNoSuchTask")}))}}.dump(),
+         "Behavior/UnknownTask: unknown task \"aNoSuchTask\""},
+        {"NoType", Json{{"root", Composite("Selector", Json::array({Json{{"label", "x"}}}))}}.dump(),
+         "Behavior/NoType: a node without a \"type\""},
+        {"NoChildren", Json{{"root", Node("Sequence")}}.dump(), "Behavior/NoChildren: Sequence without a \"children\""},
+        {"Undeclared", Json{{"root", Node("FlagIs", {{"flag", {{"shared", "missing"}}}})}}.dump(),
+         "Behavior/Undeclared: the variable \"missing\" is not declared"},
+        {"TwoTypes",
+         Json{{"variables", {{"v", 1}}},
+              {"root", Composite("Sequence", Json::array({Node("FlagIs", {{"flag", {{"shared", "v"}}}}),
+                                                          Node("Probe", {{"label", {{"shared", "v"}}}})}))}}
+             .dump(),
+         "Behavior/TwoTypes: expected a text"},
+        {"BadPath", Json{{"root", Node("FlagIs", {{"target", "Nowhere"}})}}.dump(),
+         "Behavior/BadPath: no scene object \"Nowhere\" below Cat"},
+    };
+    MakeCat();
+    for (const Case& c : cases) {
+        if (!c.text.empty()) data.Write(std::string("resources/Behavior/") + c.name + ".json", c.text);
+        engine::LogCapture log;
+        Answers()["A"] = TaskStatus::Running;
+        EXPECT_FALSE(tree->SetExternalBehavior(std::string("Behavior/") + c.name)) << c.name;
+        EXPECT_TRUE(log.Contains(engine::Log::Level::Error, c.error)) << c.name;
+        EXPECT_TRUE(log.Contains(engine::Log::Level::Error, "(Cat stands)")) << c.name;
+        EXPECT_FALSE(tree->hasTree());
+        EXPECT_EQ(Frame(), Calls_{}) << c.name;
+    }
+    // An unknown variable key is only a warning.
+    WriteTree("Typo", {{"root", Node("Probe", {{"label", "A"}, {"lable", "B"}})}});
+    engine::LogCapture log;
+    EXPECT_TRUE(tree->SetExternalBehavior("Behavior/Typo"));
+    EXPECT_TRUE(log.Contains(engine::Log::Level::Warning, "task \"Probe\" has no variable \"lable\""));
+}

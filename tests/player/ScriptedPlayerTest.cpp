@@ -1,0 +1,196 @@
+// The scripted player: its script format, its standing taps and ordered steps, holds and world
+// taps, through the engine's touch injection.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Json.h"
+#include "platform/engine/LogCapture.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/World.h"
+#include "platform/player/ScriptedPlayer.h"
+#include "platform/widgets/TouchReceiver.h"
+#include "support/TempFolder.h"
+#include "support/TestComponent.h"
+
+namespace {
+
+// Notes every press, release and click of its object as "<name> <event> @<frame>".
+struct TouchRecorder : engine::Behaviour, widgets::TouchReceiver {
+    static std::vector<std::string>& events() {
+        static std::vector<std::string> list;
+        return list;
+    }
+    static constexpr auto Fields() { return engine::FieldList(); }
+    void Note(const std::string& what) {
+        events().push_back(gameObject().name() + " " + what + " @" + std::to_string(engine::Time::frameCount()));
+    }
+    void OnPress(bool pressed) override { Note(pressed ? "down" : "up"); }
+    void OnClick() override { Note("click"); }
+};
+WHISK_TEST_COMPONENT(TouchRecorder, engine::Behaviour);
+
+// Notes where a finger first touched down.
+struct TouchWatcher : engine::Behaviour {
+    static inline std::optional<engine::Vector2> firstTouch;
+    static constexpr auto Fields() { return engine::FieldList(); }
+    void Update() override {
+        if (!firstTouch && engine::Input::touchCount() > 0) firstTouch = engine::Input::GetTouch(0).position;
+    }
+};
+WHISK_TEST_COMPONENT(TouchWatcher, engine::Behaviour);
+
+engine::Json Button(const std::string& name, float x, std::vector<engine::Json> children = {}) {
+    return {{"name", name},
+            {"transform", {{"position", {x, 0, 0}}}},
+            {"components", engine::Json::array({engine::Json{{"type", "Widget"}, {"width", 60}, {"height", 60}},
+                                                engine::Json{{"type", "BoxCollider"}}, engine::Json{{"type", "TouchRecorder"}}})},
+            {"children", children}};
+}
+
+class ScriptedPlayer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TouchRecorder::events().clear();
+        TouchWatcher::firstTouch.reset();
+        engine::WorldOptions options;
+        options.services.generatedDataFolder = resources.path();
+        world = std::make_unique<engine::World>(options);
+        engine::Json ui = engine::Json::parse(R"({"name": "UIRoot", "components": [{"type": "Root"}, {"type": "Panel"}],
+            "children": [{"name": "Camera",
+                "components": [{"type": "Camera", "orthographic": true, "orthographicSize": 360}, {"type": "UICamera"}]}]})");
+        // Two objects named B: only the one under Right is on a path "Right/B".
+        ui["children"][0]["children"] = engine::Json::array(
+            {Button("Ok", -300), Button("A", -150), Button("Left", 0, {Button("B", 0)}), Button("Right", 150, {Button("B", 0)})});
+        engine::Json world3d = engine::Json::parse(R"({"name": "MainCamera", "tag": "MainCamera",
+            "components": [{"type": "Camera"}, {"type": "TouchWatcher"}],
+            "children": [{"name": "Crate", "transform": {"position": [0, 0, 10]}},
+                         {"name": "Behind", "transform": {"position": [0, 0, -10]}}]})");
+        world->LoadSceneFromJson("test", engine::Json{{"objects", engine::Json::array({ui, world3d})}},
+                                 engine::LoadSceneMode::Single);
+    }
+
+    std::optional<player::ScriptedPlayer> Play(const std::string& json, std::string* error = nullptr) {
+        resources.Write("resources/Autoplay/Test.json", json);
+        return player::ScriptedPlayer::FromResource("Autoplay/Test", error);
+    }
+    void Run(player::ScriptedPlayer& p, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            world->Step();
+            p.AfterFrame();
+        }
+    }
+    std::vector<std::string> Clicks() const {
+        std::vector<std::string> clicks;
+        for (const std::string& e : TouchRecorder::events())
+            if (e.find(" click ") != std::string::npos) clicks.push_back(e.substr(0, e.find(" click ")));
+        return clicks;
+    }
+
+    TempFolder resources;
+    engine::LogCapture log;
+    std::unique_ptr<engine::World> world;
+};
+
+TEST_F(ScriptedPlayer, AMissingOrMalformedScriptIsRefusedWithItsProblem) {
+    struct Case {
+        const char* json;  // nullptr: no file
+        const char* problem;
+    };
+    const Case cases[] = {
+        {nullptr, "no such script"},
+        {"[1, 2", "not a script"},
+        {R"({"taps": "Ok"})", "not a script"},
+        {R"({"taps": [""]})", "names no object"},
+        {R"({"steps": [{"tap": "A", "world": "Crate"}]})", "step 1: needs exactly one"},
+        {R"({"steps": [{"tap": "A"}, {}]})", "step 2: needs exactly one"},
+        {R"({"steps": [{"hold": "A"}]})", "a hold needs"},
+        {R"({"steps": [{"tap": "A", "seconds": 2}]})", "belongs to a hold"},
+        {R"({"steps": [{"tap": "A", "times": 0}]})", "\"times\" must be"},
+        {R"({"steps": [{"tap": "A", "wait": -1}]})", "\"wait\" must be"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json ? c.json : "(none)");
+        std::string error;
+        std::optional<player::ScriptedPlayer> p;
+        if (c.json) {
+            p = Play(c.json, &error);
+        } else {
+            p = player::ScriptedPlayer::FromResource("Autoplay/Nothing", &error);
+        }
+        EXPECT_FALSE(p);
+        EXPECT_NE(error.find(c.problem), std::string::npos) << error;
+    }
+    EXPECT_TRUE(Play(R"({"taps": ["Ok"], "steps": [{"hold": "A", "seconds": 1, "times": 2, "wait": 0.5}], "note": "x"})"))
+        << "keys naming no field are ignored";
+}
+
+TEST_F(ScriptedPlayer, StepsGoInOrderOnceEachAndStandingTapsAreAnsweredWhenReachable) {
+    auto p = Play(R"({"taps": ["Ok"], "steps": [{"tap": "Right/B", "times": 2}, {"tap": "A"}]})");
+    ASSERT_TRUE(p);
+    engine::GameObject* ok = engine::GameObject::Find("Ok");
+    ok->SetActive(false);
+    Run(*p, 100);
+    EXPECT_EQ(Clicks(), (std::vector<std::string>{"B", "B", "A"}));
+    EXPECT_EQ(TouchRecorder::events()[1].substr(0, 2), "B ") << "the path picks the B under Right";
+    EXPECT_EQ(p->stepsDone(), 2u);
+    ok->SetActive(true);
+    Run(*p, 12);
+    EXPECT_EQ(Clicks().back(), "Ok") << "a standing tap is answered once it becomes reachable";
+    Run(*p, 10);
+    EXPECT_EQ(p->tapCount(), 5) << "and again whenever it is reachable";
+    EXPECT_TRUE(log.Contains(engine::Log::Level::Info, "scripted player: taps Right/B"));
+    EXPECT_TRUE(log.Contains(engine::Log::Level::Info, "scripted player: taps A"));
+}
+
+TEST_F(ScriptedPlayer, AStepWaitsForItsTargetAndForItsWait) {
+    engine::GameObject* a = engine::GameObject::Find("A");
+    a->SetActive(false);
+    auto p = Play(R"({"steps": [{"tap": "A", "wait": 1}]})");
+    ASSERT_TRUE(p);
+    Run(*p, 70);
+    EXPECT_TRUE(Clicks().empty()) << "an inactive target is not reachable";
+    a->SetActive(true);
+    Run(*p, 5);
+    EXPECT_EQ(Clicks(), std::vector<std::string>{"A"}) << "the wait has passed meanwhile";
+
+    TouchRecorder::events().clear();
+    auto q = Play(R"({"steps": [{"tap": "A", "wait": 1}]})");
+    Run(*q, 59);
+    EXPECT_TRUE(Clicks().empty()) << "a second of frames is waited before the tap";
+    Run(*q, 4);
+    EXPECT_EQ(Clicks(), std::vector<std::string>{"A"});
+}
+
+TEST_F(ScriptedPlayer, AHoldKeepsTheFingerDownForItsSeconds) {
+    auto p = Play(R"({"steps": [{"hold": "A", "seconds": 0.5}, {"tap": "Ok"}]})");
+    ASSERT_TRUE(p);
+    Run(*p, 80);
+    ASSERT_GE(TouchRecorder::events().size(), 3u);
+    auto frameOf = [](const std::string& e) { return std::stoi(e.substr(e.find('@') + 1)); };
+    EXPECT_EQ(TouchRecorder::events()[0].substr(0, 6), "A down");
+    EXPECT_EQ(TouchRecorder::events()[1].substr(0, 4), "A up");
+    EXPECT_EQ(frameOf(TouchRecorder::events()[1]) - frameOf(TouchRecorder::events()[0]), 30);
+    EXPECT_EQ(Clicks(), (std::vector<std::string>{"A", "Ok"})) << "nothing else is touched while holding";
+    EXPECT_EQ(p->holdCount(), 1);
+    EXPECT_TRUE(log.Contains(engine::Log::Level::Info, "scripted player: holds A"));
+}
+
+TEST_F(ScriptedPlayer, AWorldTapTouchesTheObjectsScreenPointWhenInView) {
+    auto p = Play(R"({"steps": [{"world": "Behind"}, {"world": "Crate"}]})");
+    ASSERT_TRUE(p);
+    Run(*p, 3);
+    EXPECT_FALSE(TouchWatcher::firstTouch) << "an object behind the camera is not in view";
+    auto q = Play(R"({"steps": [{"world": "Crate"}]})");
+    Run(*q, 3);
+    ASSERT_TRUE(TouchWatcher::firstTouch);
+    EXPECT_NEAR(TouchWatcher::firstTouch->x, 640, 0.5);
+    EXPECT_NEAR(TouchWatcher::firstTouch->y, 360, 0.5);
+    EXPECT_TRUE(log.Contains(engine::Log::Level::Info, "scripted player: taps world Crate"));
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/engine/TypeRegistration.h"
+#include "platform/engine/LoadContext.h"
+#include "platform/engine/Mathf.h"
+#include "simulation/BuildingGroup.h"
+#include "simulation/BuildingMenu.h"
+#include "simulation/MenuIcon.h"
+#include "tests/stage/StageWorld.h"
+
+namespace {
+
+using stage_test::StageWorld;
+
+class MenuIcons : public StageWorld {
+protected:
+    void SetUp() override {
+        StageWorld::SetUp();
+        ASSERT_TRUE(Load(1001));
+    }
+    MenuIcon& Icon(int group) {
+        auto* menu = dynamic_cast<BuildingMenu*>(Group(group).MenuBuilding());
+        EXPECT_NE(menu, nullptr);
+        EXPECT_NE(menu->Icon(), nullptr);
+        return *menu->Icon();
+    }
+    // ("_IsActive", "_IsNew") of the group's icon.
+    std::pair<float, float> Marks(int group) {
+        const engine::Material& material = *Icon(group).IconMaterial();
+        return {material.GetFloat(MenuIcon::IsActiveProperty), material.GetFloat(MenuIcon::IsNewProperty)};
+    }
+    using Marks_t = std::pair<float, float>;
+};
+
+TEST_F(MenuIcons, EveryMenuGetsItsOwnIconMarkedByOpenStateAndAffordability) {
+    EXPECT_EQ(stage->CurrentCoin(), 100);
+    EXPECT_EQ(Marks(1), Marks_t(0, 1)) << "closed, opening costs 50";
+    EXPECT_EQ(Marks(2), Marks_t(0, 0)) << "closed, opening costs 400";
+    EXPECT_NE(Icon(1).IconMaterial(), Icon(2).IconMaterial());
+    ASSERT_TRUE(Group(1).TryBuildingGroupActive());
+    stage->DecreaseCoin(stage->CurrentCoin());
+    EXPECT_EQ(Marks(1), Marks_t(1, 0)) << "open, the next level unaffordable";
+    stage->IncreaseCoin(Group(1).CurrentLevelUpCost() - 1, true);
+    EXPECT_EQ(Marks(1), Marks_t(1, 0));
+    stage->IncreaseCoin(1, true);
+    EXPECT_EQ(Marks(1), Marks_t(1, 1)) << "the coin change that makes the level affordable";
+}
+
+TEST_F(MenuIcons, TheBoardShowsFromTutorialStepThree) {
+    struct Case {
+        int step;
+        bool shown;
+    };
+    for (const Case c : std::vector<Case>{{0, false}, {2, false}, {3, true}, {8, true}, {35, true}, {1, false}}) {
+        TutorialManager::Instance().SetTutorialStep(c.step);
+        EXPECT_EQ(Icon(1).Model()->activeSelf(), c.shown) << c.step;
+    }
+}
+
+TEST_F(MenuIcons, TheIconFollowsItsMenuWithTheTurnInRadiansReadAsDegrees) {
+    auto& menu = *dynamic_cast<BuildingMenu*>(Group(1).MenuBuilding());
+    menu.transform().SetLocalEulerAngles({0, 90, 0});
+    world->Step();
+    const engine::Transform& icon = Icon(1).transform();
+    const engine::Vector3 expected = menu.transform().position() + menu.IconOffset();
+    EXPECT_NEAR(engine::Vector3::Distance(icon.position(), expected), 0, 1e-4f);
+    const engine::Quaternion wanted =
+        engine::Quaternion::Euler(menu.IconRotation() + engine::Vector3{0, 90 * engine::Mathf::Deg2Rad, 0});
+    EXPECT_NEAR(std::abs(engine::Quaternion::Dot(icon.rotation(), wanted)), 1, 1e-5f);
+    EXPECT_NEAR(icon.lossyScale().x, 1, 1e-5f);
+}
+
+TEST_F(MenuIcons, TheArrowRunsDownOverOneCycleAndRestarts) {
+    const engine::Material& material = *Icon(1).IconMaterial();
+    auto cutoff = [&] { return material.GetFloat(MenuIcon::ArrowCutoffProperty); };
+    const float lowest = GameConfigManager::DefaultMinArrowCufoff;
+    world->Step();
+    const float start = cutoff();
+    world->RunFrames(26);  // 27 frames: half of a 0.9 s cycle
+    EXPECT_NEAR(cutoff(), (lowest - 1) * 0.5f + 1, 1e-3f);
+    EXPECT_LT(cutoff(), start);
+    world->RunFrames(28);  // 55 frames: past the cycle's end
+    EXPECT_NEAR(cutoff(), lowest, 1e-5f);
+    world->Step();
+    EXPECT_NEAR(cutoff(), start, 1e-5f) << "a new cycle";
+
+    engine::LoadContext context("test");
+    engine::ReadFields(engine::Json{{"_arrowTotalPlayTime", 0}}, GameConfigManager::Instance(), context);
+    world->RunFrames(3);
+    EXPECT_NEAR(cutoff(), lowest, 1e-6f) << "a cycle of no length holds the lowest cut-off";
+}
+
+TEST_F(MenuIcons, APictureThatFailsKeepsTheTemplates) {
+    world->RunFrames(5);
+    EXPECT_EQ(Icon(1).IconMaterial()->GetTexture(MenuIcon::CookingProperty), "Icon_MenuBoard");
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+#pragma once
+#include <memory>
+
+#include "core/helpers/UIUtility.h"
+#include "platform/engine/ParticleSystem.h"
+#include "platform/widgets/Camera.h"
+#include "simulation/ActBehaviorManager.h"
+#include "simulation/FXMoveManager.h"
+#include "simulation/MainScreen.h"
+#include "simulation/TipGo.h"
+#include "simulation/TutorialScreens.h"
+#include "tests/stage/StageWorld.h"
+
+namespace tips_test {
+
+// The main screen as far as coins go: a coin effect to copy, a counter to fly to, and a hit
+// effect that refreshes the coin displays as the real one does.
+struct FakeMain : MainScreen {
+    engine::Ref<engine::GameObject> coinTemplate;
+    int hits = 0;
+    bool boost = false;
+    engine::GameObject* coinFX() override { return coinTemplate.get(); }
+    engine::Vector3 GetCoinPos() override { return {0, 1, 0}; }
+    void PlayCoinHitFX() override {
+        ++hits;
+        Stage::Instance().UpdateCoin();
+    }
+    bool IsBoost() override { return boost; }
+    void UpdateState() override {}
+    void TutorialRefresh() override {}
+};
+
+struct FakeTutorialPopup : TutorialPopupScreen {
+    bool shown = false;
+    void SetType(int) override {}
+    void SetPos(engine::GameObject*, const engine::Vector3&) override {}
+    bool IsShowTutorial(int type) override { return type == 2 && shown; }
+};
+
+// Records the balance each coin-counter refresh shows.
+struct CoinScreens : stage_test::RecordingScreens {
+    FakeMain main;
+    FakeTutorialPopup popup;
+    bool hasMain = true, hasPopup = true;
+    ProjectQZR::Shared::BigDecimal shownCoin;
+    void RefreshMain(bool isCashUpdate) override {
+        RecordingScreens::RefreshMain(isCashUpdate);
+        shownCoin = Stage::Instance().CurrentCoin();
+    }
+    MainScreen* Main() override { return hasMain ? &main : nullptr; }
+    TutorialPopupScreen* TutorialPopup() override { return hasPopup ? &popup : nullptr; }
+};
+
+// Stage 1001 loaded, past the tutorial, with the coin screens, the flights and both cameras.
+class TipWorld : public stage_test::StageWorld {
+protected:
+    void SetUp() override {
+        StageWorld::SetUp();
+        auto installed = std::make_unique<CoinScreens>();
+        coins = installed.get();
+        StageScreens::Install(std::move(installed));
+        engine::GameObject* coin = engine::GameObject::Create("FX_Coin");
+        coin->AddComponent<engine::ParticleSystem>();
+        coin->SetActive(false);
+        coins->main.coinTemplate = coin;
+        flights = engine::GameObject::Create("FXMoveManager")->AddComponent<FXMoveManager>();
+        engine::GameObject* mainCamera = engine::GameObject::Create("MainCamera");
+        mainCamera->SetTag("MainCamera");
+        mainCamera->AddComponent<widgets::Camera>();
+        uiCamera = engine::GameObject::Create("UICamera")->AddComponent<widgets::Camera>();
+        uiCamera->orthographic = true;
+        UIUtility::interfaceCamera = [this] { return uiCamera.get(); };
+        TutorialManager::Instance().SetTutorialStep(35);
+        ASSERT_TRUE(Load(1001));
+    }
+    void TearDown() override {
+        UIUtility::interfaceCamera = nullptr;
+        StageWorld::TearDown();
+    }
+    ActBehaviorManager& Actors() { return *stage->ActBehaviorManager(); }
+
+    CoinScreens* coins = nullptr;
+    FXMoveManager* flights = nullptr;
+    engine::Ref<widgets::Camera> uiCamera;
+};
+
+}  // namespace tips_test
