@@ -5,7 +5,9 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "simulation/Stage.h"
 #include "ui/screens/StageAdvance.h"
+#include "ui/framework/PrefabManager.h"
 #include "ui/screens/FlyEffects.h"
+#include "ui/screens/PanelPopupSpeechBubble.h"
 #include "ui/screens/RewardList.h"
 #include "ui/screens/StagePhases.h"
 
@@ -25,6 +27,8 @@ void PanelPopupReward::OnOut(bool) { FlyEffects::Release(this); }
 void PanelPopupReward::SetReward(const std::vector<StageReward>* rewards) {
     if (!rewards) return;
     stageRewardList.clear();
+    if (PanelPopupSpeechBubble* bubbles = PrefabManager::Instance().Get<PanelPopupSpeechBubble>())
+        bubbles->CloseAllSpeechBubble();
     stageRewardList = RewardList::Fill(grid.get(), *rewards, "UI/Prefabs/RewardItem2");
 }
 

@@ -30,6 +30,11 @@ void PanelPopupStageCompleted::Awake() {
 
 void PanelPopupStageCompleted::OnIn(bool) {
     m_nextStageStarted = false;
+    GameObjectUtility::SafeSetActive(currentStageImage.get(), false);
+    GameObjectUtility::SafeSetActive(currentStageDefaultImage, true);
+    GameObjectUtility::SafeSetActive(nextStageImage.get(), false);
+    GameObjectUtility::SafeSetActive(nextStageDefaultImage, true);
+    UpdateStageComplete();
     FlyEffects::Hold(this);
     Stage* stage = Stage::Instance_noneCreate();
     const auto* row = stage ? stage->RefStageData() : nullptr;
@@ -94,6 +99,11 @@ void PanelPopupStageCompleted::SetReward(const std::vector<StageReward>* rewards
 
 void PanelPopupStageCompleted::AddReward(StageReward::RewardType type, int64_t count) {
     RewardList::AddLine(grid.get(), type, count, "UI/Prefabs/RewardItem");
+}
+
+void PanelPopupStageCompleted::UpdateStageComplete() {
+    if (!_btnStageComplete) _btnStageComplete = GetComponentInChildren<BtnStageComplete>(true);
+    if (BtnStageComplete* progress = _btnStageComplete.get()) progress->Init(true);
 }
 
 void PanelPopupStageCompleted::GetReward() {

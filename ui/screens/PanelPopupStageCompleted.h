@@ -9,6 +9,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Texture.h"
 #include "simulation/StageReward.h"
+#include "ui/screens/BtnStageComplete.h"
 #include "ui/framework/UIPopupPanel.h"
 
 // The stage-completed popup: this stage and the next, whether the total building level has
@@ -32,6 +33,8 @@ public:
     engine::Ref<widgets::Grid> grid;
     engine::Ref<widgets::Label> labelExpansion;
     engine::Ref<widgets::Label> labelExpansionEnable;
+    // The stage progress inside the popup; the first one below the panel when not set.
+    engine::Ref<BtnStageComplete> _btnStageComplete;
     float pressTime = 0;
     bool press = false;
 
@@ -45,7 +48,8 @@ public:
             engine::F("labelMaxLevel", &P::labelMaxLevel), engine::F("btnGotoNextStage", &P::btnGotoNextStage),
             engine::F("btnClose", &P::btnClose), engine::F("btnBack", &P::btnBack), engine::F("grid", &P::grid),
             engine::F("labelExpansion", &P::labelExpansion),
-            engine::F("labelExpansionEnable", &P::labelExpansionEnable), engine::F("pressTime", &P::pressTime),
+            engine::F("labelExpansionEnable", &P::labelExpansionEnable),
+            engine::F("_btnStageComplete", &P::_btnStageComplete), engine::F("pressTime", &P::pressTime),
             engine::F("press", &P::press));
     }
 
@@ -56,6 +60,8 @@ public:
     void AddReward(StageReward::RewardType type, int64_t count);
     // Credits the stage's gem rewards; the stage cycle credits through the reward popup instead.
     void GetReward();
+    // The progress of the current total level over the maximum, with its level record.
+    void UpdateStageComplete();
 
 protected:
     void OnIn(bool isFirstCall) override;

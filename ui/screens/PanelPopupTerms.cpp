@@ -19,7 +19,8 @@ void PanelPopupTerms::OnIn(bool) {
     _isTargetADAgree = AdsManager::Instance().IsTargetADAgree();
     _is16Under = gdpr.Is16Under();
     UpdateMarks();
-    GameObjectUtility::SafeSetActive(_buttonOpenTargetAD, !gdpr.GetTargetADHtml().empty());
+    const std::optional<std::string> targetAD = gdpr.GetTargetADHtml();
+    GameObjectUtility::SafeSetActive(_buttonOpenTargetAD, targetAD && !targetAD->empty());
     UpdateStartButton();
 }
 
@@ -68,7 +69,7 @@ void PanelPopupTerms::OnClickFunction(engine::GameObject* button) {
     } else if (button == _buttonOpenPN.get()) {
         WebLink::OpenConfigured(gdpr.IsGDPRCountry() ? gdpr.GetPNHtml() : gdpr.GetTOSHtml());
     } else if (button == _buttonOpenTargetAD.get()) {
-        WebLink::OpenConfigured(gdpr.GetTargetADHtml());
+        WebLink::OpenConfigured(gdpr.GetTargetADHtml().value_or(std::string()));
     }
 }
 

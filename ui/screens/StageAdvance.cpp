@@ -21,7 +21,7 @@ void StageAdvance::SendRecords(const Stage& stage) {
                 upgrades.push_back(static_cast<uint8_t>(info->ID()));
     QZRNetworkManager::Instance().SendRestUpgarde(stageID, upgrades);
     std::vector<std::pair<uint8_t, uint8_t>> levels;
-    for (const CollectionItem& item : CollectionManager::Instance().collectionItems)
+    for (const CollectionItem& item : CollectionManager::Instance().GetAllData())
         if (item.level > 0) levels.emplace_back(static_cast<uint8_t>(item.id), static_cast<uint8_t>(item.level));
     QZRNetworkManager::Instance().SendCollection(stageID, levels);
 }

@@ -7,13 +7,15 @@
 #include "ui/framework/PrefabManager.h"
 #include "ui/screens/PanelBuilding.h"
 #include "ui/screens/PanelMain.h"
+#include "ui/screens/PanelPopupCollection.h"
+#include "ui/screens/PanelPopupRestaurantUpgrade.h"
 #include "ui/screens/PanelPopupSpeechBubble.h"
 
 namespace {
 
 // The screens the simulation reaches, each made on first demand: the main screen, the building
-// panel, the speech-bubble overlay with the box markers, and the coin displays refreshed after
-// a coin change.
+// panel, the speech-bubble overlay with the box markers, the coin displays refreshed after a
+// coin change, and the popups the simulation refreshes.
 class ScreensOfTheStage : public StageScreens {
 public:
     MainScreen* Main() override { return PrefabManager::Instance().Get<PanelMain>(); }
@@ -33,6 +35,12 @@ public:
     void RefreshBuildingPanel() override {
         if (PanelBuilding* building = PrefabManager::Instance().Get<PanelBuilding>()) building->Refresh();
     }
+    void RefreshRestaurantUpgradeWhenOpen() override {
+        PanelPopupRestaurantUpgrade* upgrades = PrefabManager::Instance().Find<PanelPopupRestaurantUpgrade>();
+        if (GameObjectUtility::IsSafeActive(upgrades)) upgrades->Refresh();
+    }
+    // The collection popup once it has been made; it is made at its first opening.
+    CollectionScreen* Collection() override { return PrefabManager::Instance().Find<PanelPopupCollection>(); }
 };
 
 }  // namespace
