@@ -8,6 +8,7 @@
 #include "platform/audio/AudioTypes.h"
 #include "platform/behavior/BehaviorTypes.h"
 #include "platform/engine/EngineTypes.h"
+#include "platform/gestures/GesturesTypes.h"
 #include "platform/pathfinding/PathfindingTypes.h"
 #include "platform/widgets/WidgetTypes.h"
 #include "ui/UiTypes.h"
@@ -17,6 +18,7 @@ void RegisterAllTypes() {
     engine::RegisterAudioTypes();
     widgets::RegisterWidgetTypes();
     pathfinding::RegisterPathfindingTypes();
+    gestures::RegisterGesturesTypes();
     behavior::RegisterBehaviorTypes();
     RegisterCoreTypes();
     RegisterContentTypes();

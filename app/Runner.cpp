@@ -52,16 +52,12 @@ int Runner::Run(const SignalWatcher& signals) {
         InstallTimelineSink();
         world.AddSceneLoadedListener(
             [](engine::Scene& scene, engine::LoadSceneMode) { engine::Log::Info("scene loaded: " + scene.name()); });
-        // A script that cannot be played stops the run before anything starts.
+        // A script that cannot be played is refused with its problem; the game runs on unplayed.
         std::optional<player::ScriptedPlayer> autoplay;
         if (options_.autoplay) {
             std::string error;
             autoplay = player::ScriptedPlayer::FromResource(player::ScriptedPlayer::ScriptFolder + options_.script, &error);
-            if (!autoplay) {
-                engine::Log::SetSink({});
-                std::fprintf(stderr, "whisk: cannot play the script %s\n", error.c_str());
-                return 1;
-            }
+            if (!autoplay) std::fprintf(stderr, "whisk: cannot play the script %s; nobody plays\n", error.c_str());
         }
         if (!world.LoadSceneNow(options_.firstScene)) {
             std::fprintf(stderr, "whisk: cannot load the first scene '%s'\n", options_.firstScene.c_str());

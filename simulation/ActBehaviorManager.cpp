@@ -52,6 +52,12 @@ ActBehaviorManager::~ActBehaviorManager() = default;
 void ActBehaviorManager::Init(Stage* stage_) {
     Reset();
     stage = stage_;
+    if (::StageSaveData* save = stage ? stage->StageSaveData() : nullptr)
+        for (CatType type : {CatType::Master, CatType::Chef, CatType::Waiter, CatType::Customer}) {
+            const float speed = save->GetCatSpeed(type);
+            if (!(speed > 0) || !std::isfinite(speed))
+                engine::Log::Warning("stage save: " + std::string(CatTypeName(type)) + " speed read as 1");
+        }
     if (Actor* master = AddActor(CatType::Master)) loadedCheckActors.emplace_back(master);
     if (stage) {
         SpawnStaff(CatType::Chef);
@@ -74,14 +80,12 @@ void ActBehaviorManager::SpawnStaff(CatType type) {
     if (count != saved || active != save->GetActiveServerCount(type))
         engine::Log::Warning("stage save: " + std::string(CatTypeName(type)) + " count " + std::to_string(saved) +
                              " read as " + std::to_string(count) + ", active " + std::to_string(active));
-    const float speed = save->GetCatSpeed(type);
-    if (!(speed > 0) || !std::isfinite(speed))
-        engine::Log::Warning("stage save: " + std::string(CatTypeName(type)) + " speed read as 1");
     for (int i = 0; i < count; ++i) {
         Actor* actor = AddActor(type);
         if (!actor) continue;
         loadedCheckActors.emplace_back(actor);
-        actor->SetState(i < active ? Actor::State::Idle : Actor::State::InBox);
+        const Actor::State wanted = i < active ? Actor::State::Idle : Actor::State::InBox;
+        if (actor->state != wanted) actor->SetState(wanted);
         actor->SetSubObject(0, i < active ? "Idle" : "InBox");
     }
 }
@@ -196,6 +200,8 @@ Actor* ActBehaviorManager::GetNearServer(const engine::Vector3& target, int can_
     for (const engine::Ref<engine::GameObject>& object : candidates) {
         ActServer* server = object ? object->GetComponent<ActServer>() : nullptr;
         if (!server) continue;
+        // A cat still in its box works for nobody (a box by the bar would hold a dish for ever).
+        if (server->state == Actor::State::InBox) continue;
         const bool eligible = can_cook_menuId < 0 ? server->IsCanServe() && !server->goFood
                                                   : server->IsMenuCanCook(can_cook_menuId);
         if (!eligible) continue;
@@ -284,6 +290,43 @@ bool ActBehaviorManager::ToServeCook(const OrderPtr& obj, ActCustomer* customer)
     return customer->orderRecipt->Consume(obj->menuID);
 }
 
+WayPoint* ActBehaviorManager::TipWayPoint(const engine::Transform* trans) const {
+    const ActCustomer* customer = trans ? trans->gameObject().GetComponent<ActCustomer>() : nullptr;
+    const WayPoint* seat = customer ? customer->GetUseWayPoint() : nullptr;
+    if (!seat || !stage) return nullptr;
+    for (const engine::Ref<WayPoint>& tip : stage->FindWayPoints(WayPointType::Tip))
+        if (tip && tip->IsUseAble() && tip->IsSameGroup(seat->GroupIndex())) return tip.get();
+    return nullptr;
+}
+
+bool ActBehaviorManager::PutTipGo(int /*place_id*/, const BigDecimal& price, engine::Transform* trans, bool is_hide) {
+    WayPoint* marker = TipWayPoint(trans);
+    if (!marker) return false;
+    const int place = marker->LinkedBuildingID();
+    if (TipGo* lying = GetTipByPlaceId(place)) {
+        lying->SetPrice(price);
+        return false;
+    }
+    engine::GameObject* made = tipFactory.AddTipObject(&marker->transform());
+    TipGo* tip = made ? made->AddComponent<TipGo>() : nullptr;
+    if (!tip) return false;
+    tip->Init(place, price, is_hide);
+    if (!is_hide) tips.emplace_back(made);
+    return true;
+}
+
+TipGo* ActBehaviorManager::GetTipByPlaceId(int place_id) const {
+    for (const engine::Ref<engine::GameObject>& object : tips)
+        if (TipGo* tip = object ? object->GetComponent<TipGo>() : nullptr)
+            if (tip->PlaceID() == place_id && !tip->IsCollected()) return tip;
+    return nullptr;
+}
+
+void ActBehaviorManager::DeleteTip(const TipGo& tip) {
+    const engine::GameObject* own = &tip.gameObject();
+    std::erase_if(tips, [own](const engine::Ref<engine::GameObject>& object) { return !object || object.get() == own; });
+}
+
 bool ActBehaviorManager::PutCookGo(const OrderPtr& obj, WayPoint* wayPoint, bool is_eat, bool is_hide, Actor* actor) {
     if (!obj || !engine::IsAlive(wayPoint)) return false;
     auto* customer = dynamic_cast<ActCustomer*>(actor);
@@ -316,16 +359,4 @@ bool ActBehaviorManager::IsLoadedCheckActorComplete() const {
     for (const engine::Ref<Actor>& actor : loadedCheckActors)
         if (actor && !actor->IsModelLoadComplete()) return false;
     return true;
-}
-
-TipGo* ActBehaviorManager::GetTipByPlaceId(int place_id) const {
-    for (const engine::Ref<engine::GameObject>& object : tips)
-        if (TipGo* tip = object ? object->GetComponent<TipGo>() : nullptr)
-            if (tip->PlaceID() == place_id && !tip->IsCollected()) return tip;
-    return nullptr;
-}
-
-void ActBehaviorManager::DeleteTip(const TipGo& tip) {
-    const engine::GameObject* own = &tip.gameObject();
-    std::erase_if(tips, [own](const engine::Ref<engine::GameObject>& object) { return !object || object.get() == own; });
 }

@@ -55,6 +55,7 @@ public:
 
     CatFactory catFactory;
     FoodFactory foodFactory;
+    TipFactory tipFactory;
     Stage* stage = nullptr;
     std::vector<OrderPtr> menuList;
     ObjectList customeres;
@@ -71,9 +72,7 @@ public:
     ObjectList cookServeres;
     ObjectList serveServeres;
     ObjectList waitCompletedCookds;
-    // The tip objects lying on tables.
     ObjectList tips;
-    TipFactory tipFactory;
     ObjectList restServeres;
     bool Playing = false;
     std::vector<engine::Ref<Actor>> loadedCheckActors;
@@ -121,13 +120,20 @@ public:
     bool ToServeCook(const OrderPtr& obj, ActCustomer* customer);
     bool PutCookGo(const OrderPtr& obj, WayPoint* wayPoint, bool is_eat, bool is_hide, Actor* actor);
 
-    void UpdateSpeed(CatType catType);
-    bool IsLoadedCheckActorComplete() const;
+    // A tip at the table of the customer on trans: added to the tip lying on the table's tip
+    // marker (false), else a new tip object there (true; false when none can be made). The tip
+    // is kept under the marker's linked building, whatever building the seat links (place_id).
+    bool PutTipGo(int place_id, const BigDecimal& price, engine::Transform* trans, bool is_hide);
+    // The first free tip marker of the table of the customer on trans; nothing when none.
+    WayPoint* TipWayPoint(const engine::Transform* trans) const;
     // The first tip of that place still lying there (a collected one is passed over, so a
     // further tip in the frame of the tap is not lost with it); nothing when none.
     TipGo* GetTipByPlaceId(int place_id) const;
     // Drops the collected tip's own entry from the tip list (and entries whose object is gone).
     void DeleteTip(const TipGo& tip);
+
+    void UpdateSpeed(CatType catType);
+    bool IsLoadedCheckActorComplete() const;
 
 private:
     void SpawnStaff(CatType type);

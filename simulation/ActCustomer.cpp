@@ -1,12 +1,17 @@
 #include "simulation/ActCustomer.h"
 
 #include "platform/engine/Log.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "platform/widgets/BoxCollider.h"
+#include "refdata/DataManager.h"
+#include "simulation/CoinFlight.h"
+#include "simulation/CollectionManager.h"
 #include "simulation/CookingStageManger.h"
 #include "simulation/FoodGo.h"
 #include "simulation/OrderRecipt.h"
 #include "simulation/Stage.h"
+#include "simulation/TutorialManager.h"
 #include "simulation/WayPoint.h"
 
 namespace {
@@ -34,10 +39,24 @@ WayPoint* FreeMarker(WayPointType type) {
 
 bool StageHas(WayPointType type) {
     const Stage* stage = Stage::Instance_noneCreate();
-    return stage && !stage->FindWayPoints(type).empty();
+    if (!stage) return false;
+    for (const engine::Ref<WayPoint>& point : stage->FindWayPoints(type))
+        if (point) return true;
+    return false;
 }
 
 std::string Digits(const ProjectQZR::Shared::BigDecimal& value) { return std::to_string(value.ToInt64()); }
+
+// The exact amount in plain decimal notation ("37.8"); the unit text for amounts too large.
+std::string Amount(const ProjectQZR::Shared::BigDecimal& value) {
+    if (value.Exponent() < 0 || value.Exponent() > 27) return value.ToUnitString();
+    std::string text = (value.Mantissa() * Decimal::PowerOfTen(value.Exponent())).ToInvariantString();
+    if (text.find('.') != std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.') text.pop_back();
+    }
+    return text;
+}
 
 }  // namespace
 
@@ -187,10 +206,13 @@ bool ActCustomer::ActionCook() {
             SetState(State::GoOut);
             emotion.Set(Emotion::eType::eHappy, 1);
             SetFace(CatModel::FaceType::Satisfied, -1);
+        {
+            std::optional<BigDecimal> tip;
             if (WayPoint* seat = GetUseWayPoint(); seat && orderRecipt)
-                PutTip(seat->LinkedBuildingID(), orderRecipt->lastPrice, &transform());
+                tip = PutTip(seat->LinkedBuildingID(), orderRecipt->lastPrice, &transform());
             engine::Log::Info(gameObject().name() + " served: " + std::to_string(eatenDishes) + " dishes, paid " +
-                              Digits(paidCoins) + " coins");
+                              Digits(paidCoins) + " coins" + (tip ? ", tip " + Amount(*tip) : std::string()));
+        }
             ActBehaviorManager::RecordServed(paidCoins);
             SetSub(OutSub::SetWayPoint);
             return true;
@@ -235,7 +257,7 @@ bool ActCustomer::ActionOut() {
 }
 
 void ActCustomer::CoinFX(const BigDecimal& price) {
-    // The coin's flight to the counter joins here with the coin-flight feature.
+    CoinFlight::Launch(transform().position());
     WayPoint* seat = GetUseWayPoint();
     ActBehaviorManager* manager = Manager();
     const Stage* stage = Stage::Instance_noneCreate();
@@ -243,4 +265,30 @@ void ActCustomer::CoinFX(const BigDecimal& price) {
     auto display = std::make_shared<Order>(stage->GetDefaultMenu(), 1);
     display->price = price;
     manager->PutCookGo(display, seat, false, true, nullptr);
+}
+
+std::optional<ActCustomer::BigDecimal> ActCustomer::PutTip(int place_id, const BigDecimal& price,
+                                                           engine::Transform* trans) {
+    using Step = TutorialManager::eTutorialStep;
+    using Kind = CollectionManager::ConditionType;
+    TutorialManager& tutorial = TutorialManager::Instance();
+    const int step = tutorial.GetTutorialStep();
+    const bool tutorialTip = step == static_cast<int>(Step::eCreateTip);
+    if (!tutorialTip && step < static_cast<int>(Step::eChapter2Complete)) return std::nullopt;
+    int multiple = 0;
+    if (!DataManager::Instance().GetCommonConfig("TipDefaultMultiple", multiple)) return std::nullopt;
+    CollectionManager& collection = CollectionManager::Instance();
+    const float rate = collection.GetValue(Kind::eTipRate);
+    const float value = collection.GetValue(Kind::eTipValue);
+    const float draw = engine::Random::Range(0.0f, 100.0f);
+    if (!tutorialTip && !(rate > draw)) return std::nullopt;
+    if (tutorialTip) tutorial.SetTutorialStep(Step::eTabTip, 0);
+    const BigDecimal tip = price * BigDecimal(static_cast<float>(multiple) / 1000000.0f) * BigDecimal(value / 100.0f);
+    ActBehaviorManager* manager = Manager();
+    if (!manager) return std::nullopt;
+    if (manager->PutTipGo(place_id, tip, trans, false)) return tip;
+    // Not a new tip: either it joined the one lying at the table, or no tip could be laid.
+    const WayPoint* marker = manager->TipWayPoint(trans);
+    if (marker && manager->GetTipByPlaceId(marker->LinkedBuildingID())) return tip;
+    return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 
 #include "core/numbers/BigDecimal.h"
 #include "simulation/Actor.h"
@@ -36,10 +37,13 @@ public:
     bool ActionOrder() override;
     bool ActionCook() override;
     bool ActionOut() override;
-    // The price shown at the seat for about a second.
+    // The paid coins fly from the customer to the coin counter; the price shows at the seat
+    // for about a second.
     void CoinFX(const BigDecimal& price);
-    // A tip left at the table; the tip feature fills it in.
-    void PutTip(int /*place_id*/, const BigDecimal& /*price*/, engine::Transform* /*trans*/) {}
+    // May leave a tip of price x "TipDefaultMultiple" / 1000000 x the tip-size bonus / 100 at the
+    // table: from tutorial step 34 when the tip-chance bonus beats a draw from 0 to 100, and
+    // always at step 32 (which moves the tutorial to 33). Answers the tip left, if any.
+    std::optional<BigDecimal> PutTip(int place_id, const BigDecimal& price, engine::Transform* trans);
     void SetOrder(const std::shared_ptr<OrderRecipt>& value) { orderRecipt = value; }
     void SetIdleTest() { SetState(State::None); }
 

@@ -6,6 +6,7 @@
 #include "platform/engine/Transform.h"
 #include "refdata/CReferenceManager.h"
 #include "simulation/ActCustomer.h"
+#include "simulation/CollectionManager.h"
 #include "simulation/Stage.h"
 #include "simulation/WayPoint.h"
 
@@ -96,8 +97,9 @@ void Actor::UpdateSpeed() {
     const Stage* stage = Stage::Instance_noneCreate();
     float s = stage ? stage->GetSpeed(catType) : 1.0f;
     if (const char* key = SpeedKey(catType)) {
-        // The collection's customer speed bonus joins `a` with the collection feature.
-        const float a = 0;
+        const float a = catType == CatType::Customer
+                            ? CollectionManager::Instance().GetAddedValue(CollectionManager::ConditionType::eCustomerSpeed) / 100
+                            : 0.0f;
         s *= a + static_cast<float>(References().FindRefCommonConfig(key, 10000)) / 10000;
     }
     path->maxSpeed = s;

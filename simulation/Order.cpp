@@ -6,7 +6,10 @@
 #include "platform/engine/Time.h"
 #include "core/singletons/CSingleton.h"
 #include "refdata/CReferenceManager.h"
+#include "simulation/CollectionManager.h"
+#include "simulation/MainScreen.h"
 #include "simulation/Stage.h"
+#include "simulation/StageScreens.h"
 #include "simulation/TutorialManager.h"
 
 namespace {
@@ -84,8 +87,15 @@ void Order::Consume() {
 }
 
 Order::BigDecimal Order::PayForFood() {
-    // The advertisement income boost multiplies `paid` here once the boost feature is in.
     BigDecimal paid = price;
+    MainScreen* main = StageScreens::Current().Main();
+    if (main && main->IsBoost()) {
+        // The boost button shows GetValue / 100; the payment adds the level part once more.
+        CollectionManager& collection = CollectionManager::Instance();
+        const float v = collection.GetValue(CollectionManager::ConditionType::eAdIncomeBoost);
+        const float a = collection.GetAddedValue(CollectionManager::ConditionType::eAdIncomeBoost);
+        paid = paid * BigDecimal((v + a) / 100);
+    }
     if (Stage* stage = Stage::Instance_noneCreate()) stage->IncreaseCoin(paid, false);
     return paid;
 }

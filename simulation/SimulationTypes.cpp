@@ -63,7 +63,7 @@ void RegisterSimulationTypes() {
     engine::TypeRegistry::Register<ActCustomer, Actor>("ActCustomer");
     engine::TypeRegistry::Register<ActServer, Actor>("ActServer");
     engine::TypeRegistry::Register<Building, engine::Behaviour>("Building");
-    engine::TypeRegistry::Register<CatAIPath, engine::Behaviour>("CatAIPath");
+    engine::TypeRegistry::Register<CatAIPath, pathfinding::AIPath>("CatAIPath");
     engine::TypeRegistry::Register<FoodGo, engine::Behaviour>("FoodGo");
     engine::TypeRegistry::Register<PerfectFood, engine::Behaviour>("PerfectFood");
     engine::TypeRegistry::Register<SpeechBubble, engine::Behaviour>("SpeechBubble");

@@ -10,6 +10,7 @@
 #include "simulation/SpeechPanel.h"
 #include "simulation/Stage.h"
 #include "simulation/StageScreens.h"
+#include "simulation/TipGo.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ float EatTime() {
 void SpeechBubble::Start() {
     actor = GetComponent<Actor>();
     if (!actor) foodGo = GetComponent<FoodGo>();
+    if (!actor && !foodGo) tipGo = GetComponent<TipGo>();
 }
 
 SpeechPanel* SpeechBubble::SetSpeech() { return StageScreens::Current().SpeechBubbles(); }
@@ -110,6 +112,10 @@ void SpeechBubble::UpdateFoodSpeech() {
     Speech(food->order->price, false, Emotion::eType::eNone, food->order->isSpecial);
 }
 
+void SpeechBubble::UpdateTipSpeech() {
+    if (const TipGo* tip = tipGo.get()) Speech(tip->GetPrice(), false, Emotion::eType::eNone, false);
+}
+
 void SpeechBubble::Update() {
     const float delta = engine::Time::deltaTime();
     if (Actor* owner = actor.get()) {
@@ -135,6 +141,10 @@ void SpeechBubble::Update() {
     if (foodGo) {
         SpeechHideGague();
         UpdateFoodSpeech();
+    }
+    if (tipGo) {
+        SpeechHideGague();
+        UpdateTipSpeech();
     }
 }
 

@@ -9,16 +9,18 @@
 class Actor;
 class FoodGo;
 class SpeechPanel;
+class TipGo;
 
 // Decides once per frame what its object's bubble on the speech-bubble overlay shows: a
 // customer's order or mood, a staff cat's cooking timer, progress, price, emotion and stamina,
-// a dish's price. The staff bubble also runs the cooking clock of the order the cat carries.
+// a dish's or a tip's price. The staff bubble also runs the cooking clock of the order the cat carries.
 class SpeechBubble : public engine::Behaviour {
 public:
     using BigDecimal = ProjectQZR::Shared::BigDecimal;
 
     engine::Ref<Actor> actor;
     engine::Ref<FoodGo> foodGo;
+    engine::Ref<TipGo> tipGo;
 
     // The overlay while it exists (looked up on every call, never kept across frames).
     SpeechPanel* SetSpeech();
@@ -33,6 +35,7 @@ public:
     void UpdateSpeech(float waitTime);
     void UpdateTimer();
     void UpdateFoodSpeech();
+    void UpdateTipSpeech();
 
     void Start() override;
     void Update() override;

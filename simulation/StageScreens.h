@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 
 class Building;
 class BuildingScreen;
@@ -34,6 +35,13 @@ public:
     virtual CollectionScreen* Collection() { return nullptr; }
     virtual TutorialPopupScreen* TutorialPopup() { return nullptr; }
     virtual TutorialSpotlight* Spotlight() { return nullptr; }
+    // Nothing while the loading panel does not exist; else whether it is shown.
+    virtual std::optional<bool> LoadingShown() { return std::nullopt; }
+    // The full-screen touch blocker: on (0: until closed) and off.
+    virtual void OpenTouchDefence(float /*autoCloseSeconds*/) {}
+    virtual void CloseTouchDefence() {}
+    // Closes at once the collection, restaurant-upgrade and stage-completed popups.
+    virtual void CloseNonTutorialPopups() {}
 
     // The installed screens, or the do-nothing defaults.
     static StageScreens& Current();

@@ -4,6 +4,7 @@
 #include "platform/widgets/BoxCollider.h"
 #include "simulation/ActBehaviorManager.h"
 #include "simulation/CoinFlight.h"
+#include "simulation/SpeechBubble.h"
 #include "simulation/Stage.h"
 #include "simulation/StageScreens.h"
 #include "simulation/TutorialManager.h"
@@ -14,6 +15,7 @@ using Step = TutorialManager::eTutorialStep;
 void TipGo::Init(int place_id, const BigDecimal& value, bool /*is_hide*/) {
     placeid = place_id;
     price = value;
+    gameObject().AddComponent<SpeechBubble>();
     TutorialManager& tutorial = TutorialManager::Instance();
     if (tutorial.GetTutorialStep() == static_cast<int>(Step::eTabTip))
         tutorial.TutoscreenUpdate(&gameObject(), false, true, 0.1f);

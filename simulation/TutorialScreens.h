@@ -15,6 +15,11 @@ public:
     virtual void SetPos(engine::GameObject* go, const engine::Vector3& position) = 0;
     // That message type is shown (type 2 only once its lead time has run out).
     virtual bool IsShowTutorial(int type) = 0;
+    // Whether the popup is shown; shows it as a popup at the bottom level without sound;
+    // closes it at once.
+    virtual bool IsShown() = 0;
+    virtual void Show() = 0;
+    virtual void CloseNow() = 0;
 
 protected:
     ~TutorialPopupScreen() = default;
@@ -30,6 +35,11 @@ public:
     virtual void Show3DObj(engine::GameObject& go, float width, float height, float offsetX, float offsetY) = 0;
     // Puts the screen back under the main screen's parent.
     virtual void InitParent() = 0;
+    // Whether the screen is shown; closes it at once.
+    virtual bool IsShown() = 0;
+    virtual void CloseNow() = 0;
+    // The screen's own object (the tutorial popup is placed on it).
+    virtual engine::GameObject& Object() = 0;
 
 protected:
     ~TutorialSpotlight() = default;

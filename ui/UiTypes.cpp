@@ -39,6 +39,8 @@
 #include "ui/screens/BtnSpeechBubble.h"
 #include "ui/screens/QuickRestaurantUpgrade.h"
 #include "ui/screens/WorldUI.h"
+#include "ui/screens/PanelPopupTutoScreen.h"
+#include "ui/screens/PanelPopupTutorial.h"
 #include "ui/widgets/ButtonParticle.h"
 #include "ui/widgets/CustomDragScrollView.h"
 #include "ui/widgets/CustomDragScrollViewBoth.h"
@@ -123,6 +125,8 @@ void RegisterUiTypes() {
     engine::TypeRegistry::Register<RestaurantUpgradeItem, engine::Behaviour>("RestaurantUpgradeItem");
     engine::TypeRegistry::Register<RewardItem, engine::Behaviour>("RewardItem");
     engine::TypeRegistry::Register<SlotCollection, engine::Behaviour>("SlotCollection");
+    RegisterPanel<PanelPopupTutoScreen, UIPopupPanel>("PanelPopupTutoScreen");
+    RegisterPanel<PanelPopupTutorial, UIPopupPanel>("PanelPopupTutorial");
     engine::TypeRegistry::Register<ButtonParticle, engine::Behaviour>("ButtonParticle");
     engine::TypeRegistry::Register<CustomDragScrollView, engine::Behaviour>("CustomDragScrollView");
     engine::TypeRegistry::Register<CustomDragScrollViewBoth, engine::Behaviour>("CustomDragScrollViewBoth");

@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "core/events/Callback.h"
+#include "platform/engine/Callback.h"
 #include "platform/bundles/BundleAsset.h"
 
 namespace YARQAssets {

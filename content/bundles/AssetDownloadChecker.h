@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "content/bundles/AssetCallbacks.h"
-#include "core/events/Callback.h"
+#include "platform/engine/Callback.h"
 
 namespace YARQAssets {
 

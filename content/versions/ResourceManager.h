@@ -9,7 +9,7 @@
 
 #include "content/bundles/AssetCallbacks.h"
 #include "content/versions/AssetEnum.h"
-#include "core/events/Callback.h"
+#include "platform/engine/Callback.h"
 
 // The game-side front of the resources: the textures and object templates the game shows,
 // asked for by short names (resolved through the asset lookup table, requested once per name

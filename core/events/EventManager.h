@@ -1,5 +1,5 @@
 #pragma once
-#include "core/events/MulticastCallback.h"
+#include "platform/engine/MulticastCallback.h"
 
 // Holder of the move-to-play event.
 class EventManager {

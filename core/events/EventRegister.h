@@ -1,5 +1,5 @@
 #pragma once
-#include "core/events/Callback.h"
+#include "platform/engine/Callback.h"
 #include "core/events/TZEventManager.h"
 
 // The listener-side forms of the event bus.

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/events/Callback.h"
+#include "platform/engine/Callback.h"
 #include "core/formatting/FormatArg.h"
 #include "platform/engine/SubscriptionOwner.h"
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/events/Callback.h"
+#include "platform/engine/Callback.h"
 #include "core/formatting/CultureInfo.h"
 #include "core/helpers/UIPanelChild.h"
 #include "platform/engine/Animation.h"

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/events/Callback.h"
+#include "platform/engine/Callback.h"
 #include "core/formatting/CultureInfo.h"
 #include "core/formatting/FormatArg.h"
 #include "core/formatting/TextFormat.h"

@@ -31,6 +31,7 @@ struct InputState {
     std::deque<Event> pending;
 };
 InputState s_input;
+Input::InputStepHook s_inputStepHook = nullptr;
 
 Touch* FindTouch(int fingerId) {
     for (Touch& t : s_input.touches)
@@ -152,7 +153,10 @@ void Input::BeginFrame() {
         s_input.pending.pop_front();
         Apply(e);
     }
+    if (s_inputStepHook) s_inputStepHook();
 }
+
+void Input::SetInputStepHook(InputStepHook hook) { s_inputStepHook = hook; }
 
 int Input::touchCount() { return static_cast<int>(s_input.touches.size()); }
 

@@ -27,6 +27,12 @@ public:
     static void Reset();
     static void BeginFrame();
 
+    // Run at the end of every input step, once the frame's events are applied and before any
+    // Start or Update: where the touch gestures recognise their patterns. One slot; a reset
+    // keeps it.
+    using InputStepHook = void (*)();
+    static void SetInputStepHook(InputStepHook hook);
+
     static int touchCount();
     // The touch at index (0..touchCount()-1) in the order the fingers went down.
     static Touch GetTouch(int index);

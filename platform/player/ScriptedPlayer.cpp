@@ -11,6 +11,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
+#include "platform/widgets/Button.h"
 #include "platform/widgets/Camera.h"
 #include "platform/widgets/UICamera.h"
 
@@ -37,6 +38,12 @@ bool Matches(const engine::GameObject& go, const std::vector<std::string>& names
 std::string Script::Problem() const {
     for (const std::string& tap : taps)
         if (tap.empty()) return "a standing tap names no object";
+    for (const std::string& blocker : blockers)
+        if (blocker.empty()) return "a blocker names no object";
+    for (const WorldTap& w : worldTaps) {
+        if (w.world.empty()) return "a world tap names no object";
+        if (!(w.rest >= 0 && w.rest <= 86400)) return "world tap " + w.world + ": \"rest\" must be 0 to 86400 seconds";
+    }
     for (size_t i = 0; i < steps.size(); ++i) {
         const ScriptStep& s = steps[i];
         const std::string where = "step " + std::to_string(i + 1) + ": ";
@@ -65,7 +72,11 @@ std::optional<ScriptedPlayer> ScriptedPlayer::FromResource(std::string_view path
 }
 
 ScriptedPlayer::ScriptedPlayer(Script script) : script_(std::move(script)) {
+    if (!script_.spotlight.empty()) spotlight_ = MakeTarget(script_.spotlight);
+    for (const std::string& blocker : script_.blockers) blockers_.push_back(MakeTarget(blocker));
     for (const std::string& tap : script_.taps) taps_.push_back(MakeTarget(tap));
+    for (const WorldTap& w : script_.worldTaps) worldTaps_.push_back(MakeTarget(w.world));
+    worldRest_.assign(worldTaps_.size(), 0);
     for (const ScriptStep& s : script_.steps) stepTargets_.push_back(MakeTarget(s.tap + s.world + s.hold));
 }
 
@@ -100,8 +111,28 @@ std::optional<engine::Vector2> ScriptedPlayer::ReachableWidget(Target& target) {
     for (const engine::Ref<engine::GameObject>& match : target.matches) {
         engine::GameObject* go = match.get();
         if (!go || !go->activeInHierarchy()) continue;
+        if (const widgets::Button* button = go->GetComponent<widgets::Button>(); button && !button->isEnabled) continue;
         std::optional<engine::Vector2> point = widgets::UICamera::ScreenPointOf(*go);
         if (point && widgets::UICamera::Raycast(*point) == go) return point;
+    }
+    return std::nullopt;
+}
+
+std::optional<engine::Vector2> ScriptedPlayer::SpotlightPoint() {
+    if (!spotlight_) return std::nullopt;
+    Resolve(*spotlight_);
+    for (const engine::Ref<engine::GameObject>& match : spotlight_->matches) {
+        engine::GameObject* window = match.get();
+        if (!window || !window->activeInHierarchy()) continue;
+        std::optional<engine::Vector2> point = widgets::UICamera::ScreenPointOf(*window);
+        if (!point) continue;
+        const engine::GameObject* hit = widgets::UICamera::Raycast(*point);
+        for (Target& blocker : blockers_) {
+            Resolve(blocker);
+            for (const engine::Ref<engine::GameObject>& b : blocker.matches)
+                if (hit && b.get() == hit) return std::nullopt;
+        }
+        return point;
     }
     return std::nullopt;
 }
@@ -121,14 +152,30 @@ std::optional<engine::Vector2> ScriptedPlayer::WorldPoint(Target& target) {
     return std::nullopt;
 }
 
+void ScriptedPlayer::Tap(engine::Vector2 point, const std::string& what) {
+    engine::Log::Info("scripted player: taps " + what);
+    engine::Input::InjectTap(point, Finger);
+    ++tapCount_;
+    wait_ = FramesBetweenTaps;
+}
+
 bool ScriptedPlayer::TryStandingTaps() {
     for (Target& target : taps_) {
         std::optional<engine::Vector2> point = ReachableWidget(target);
         if (!point) continue;
-        engine::Log::Info("scripted player: taps " + target.text);
-        engine::Input::InjectTap(*point, Finger);
-        ++tapCount_;
-        wait_ = FramesBetweenTaps;
+        Tap(*point, target.text);
+        return true;
+    }
+    return false;
+}
+
+bool ScriptedPlayer::TryWorldTaps() {
+    for (size_t i = 0; i < worldTaps_.size(); ++i) {
+        if (worldRest_[i] > 0) continue;
+        std::optional<engine::Vector2> point = WorldPoint(worldTaps_[i]);
+        if (!point || widgets::UICamera::Raycast(*point)) continue;
+        Tap(*point, "world " + worldTaps_[i].text);
+        worldRest_[i] = Frames(script_.worldTaps[i].rest);
         return true;
     }
     return false;
@@ -151,17 +198,15 @@ void ScriptedPlayer::TryStep() {
     }
     Target& target = stepTargets_[step_];
     std::optional<engine::Vector2> point = step.world.empty() ? ReachableWidget(target) : WorldPoint(target);
-    if (!point) return;
+    // A world object under a widget (a loading screen, a popup) is not reachable.
+    if (!point || (!step.world.empty() && widgets::UICamera::Raycast(*point))) return;
     if (!step.hold.empty()) {
         engine::Log::Info("scripted player: holds " + target.text);
         engine::Input::InjectTouchBegan(Finger, *point);
         holdFrames_ = std::max(1, Frames(step.seconds));
         ++holdCount_;
     } else {
-        engine::Log::Info((step.world.empty() ? "scripted player: taps " : "scripted player: taps world ") + target.text);
-        engine::Input::InjectTap(*point, Finger);
-        ++tapCount_;
-        wait_ = FramesBetweenTaps;
+        Tap(*point, (step.world.empty() ? "" : "world ") + target.text);
     }
     FinishStepTime(step);
 }
@@ -175,6 +220,8 @@ void ScriptedPlayer::FinishStepTime(const ScriptStep& step) {
 }
 
 void ScriptedPlayer::AfterFrame() {
+    for (int& rest : worldRest_)
+        if (rest > 0) --rest;
     if (holdFrames_ > 0) {
         if (--holdFrames_ == 0) {
             engine::Input::InjectTouchEnded(Finger);
@@ -186,7 +233,11 @@ void ScriptedPlayer::AfterFrame() {
         --wait_;
         return;
     }
-    if (!TryStandingTaps()) TryStep();
+    if (std::optional<engine::Vector2> window = SpotlightPoint()) {
+        Tap(*window, "spotlight " + spotlight_->text);
+        return;
+    }
+    if (!TryStandingTaps() && !TryWorldTaps()) TryStep();
 }
 
 }  // namespace player

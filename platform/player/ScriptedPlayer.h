@@ -32,13 +32,31 @@ struct ScriptStep {
     }
 };
 
-// A script: standing taps answered whenever reachable, and steps done once each, in order.
+// A standing world tap: an object tapped at its screen point whenever it is in view and no
+// widget lies over it; after a tap it rests `rest` seconds before it is tried again.
+struct WorldTap {
+    std::string world;
+    double rest = 0;
+
+    static constexpr auto Fields() {
+        return engine::FieldList(engine::F("world", &WorldTap::world), engine::F("rest", &WorldTap::rest));
+    }
+};
+
+// A script. Tried in this order after each frame: the centre of the `spotlight` window while it
+// is shown and a touch there passes (no `blockers` object is hit there); the standing widget
+// `taps`; the standing `worldTaps`; then the ordered `steps`, each done once.
 struct Script {
+    std::string spotlight;
+    std::vector<std::string> blockers;
     std::vector<std::string> taps;
+    std::vector<WorldTap> worldTaps;
     std::vector<ScriptStep> steps;
 
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("taps", &Script::taps), engine::F("steps", &Script::steps));
+        return engine::FieldList(engine::F("spotlight", &Script::spotlight), engine::F("blockers", &Script::blockers),
+                                 engine::F("taps", &Script::taps), engine::F("worldTaps", &Script::worldTaps),
+                                 engine::F("steps", &Script::steps));
     }
     // Empty when the script can be played; else what is wrong with it.
     std::string Problem() const;
@@ -81,19 +99,28 @@ private:
     };
     static Target MakeTarget(const std::string& text);
     static void Resolve(Target& target);
-    // The screen point at which the UI camera's hit test answers one of the target's objects.
+    // The screen point at which the UI camera's hit test answers one of the target's objects
+    // (an enabled button, when it is one).
     static std::optional<engine::Vector2> ReachableWidget(Target& target);
     // The key a step's "key" names; nothing for a name that is not one.
     static std::optional<engine::KeyCode> KeyOf(std::string_view name);
     // The screen point of the first active match through the main camera, when it is in view.
     static std::optional<engine::Vector2> WorldPoint(Target& target);
+    // The centre of the spotlight window while a touch there passes.
+    std::optional<engine::Vector2> SpotlightPoint();
     bool TryStandingTaps();
+    bool TryWorldTaps();
+    void Tap(engine::Vector2 point, const std::string& what);
     void TryStep();
     // One time of the current step is done; the step is done after its last time.
     void FinishStepTime(const ScriptStep& step);
 
     Script script_;
+    std::optional<Target> spotlight_;
+    std::vector<Target> blockers_;
     std::vector<Target> taps_;
+    std::vector<Target> worldTaps_;
+    std::vector<int> worldRest_;  // frames left before each world tap is tried again
     std::vector<Target> stepTargets_;  // per step
     size_t step_ = 0;
     int timesDone_ = 0;     // of the current step

@@ -13,7 +13,11 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 #include "platform/player/ScriptedPlayer.h"
+#include "platform/widgets/BoxCollider.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Camera.h"
 #include "platform/widgets/TouchReceiver.h"
+#include "platform/widgets/Widget.h"
 #include "support/TempFolder.h"
 #include "support/TestComponent.h"
 
@@ -112,6 +116,9 @@ TEST_F(ScriptedPlayer, AMissingOrMalformedScriptIsRefusedWithItsProblem) {
         {R"({"steps": [{"tap": "A", "seconds": 2}]})", "belongs to a hold"},
         {R"({"steps": [{"tap": "A", "times": 0}]})", "\"times\" must be"},
         {R"({"steps": [{"tap": "A", "wait": -1}]})", "\"wait\" must be"},
+        {R"({"worldTaps": [{"world": "Crate", "rest": -1}]})", "\"rest\" must be"},
+        {R"({"worldTaps": [{"rest": 1}]})", "a world tap names no object"},
+        {R"({"blockers": [""]})", "a blocker names no object"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json ? c.json : "(none)");
@@ -180,16 +187,67 @@ TEST_F(ScriptedPlayer, AHoldKeepsTheFingerDownForItsSeconds) {
     EXPECT_TRUE(log.Contains(engine::Log::Level::Info, "scripted player: holds A"));
 }
 
-TEST_F(ScriptedPlayer, AWorldTapTouchesTheObjectsScreenPointWhenInView) {
+TEST_F(ScriptedPlayer, AWorldTapTouchesTheObjectsScreenPointWhenInViewAndUncovered) {
     auto p = Play(R"({"steps": [{"world": "Behind"}, {"world": "Crate"}]})");
     ASSERT_TRUE(p);
     Run(*p, 3);
     EXPECT_FALSE(TouchWatcher::firstTouch) << "an object behind the camera is not in view";
     auto q = Play(R"({"steps": [{"world": "Crate"}]})");
     Run(*q, 3);
+    EXPECT_FALSE(TouchWatcher::firstTouch) << "the button Left lies over the crate";
+    engine::GameObject::Find("Left")->SetActive(false);
+    Run(*q, 3);
     ASSERT_TRUE(TouchWatcher::firstTouch);
-    EXPECT_NEAR(TouchWatcher::firstTouch->x, 640, 0.5);
-    EXPECT_NEAR(TouchWatcher::firstTouch->y, 360, 0.5);
+    const engine::Vector3 expected =
+        widgets::Camera::main()->WorldToScreenPoint(engine::GameObject::Find("Crate")->transform().position());
+    EXPECT_NEAR(TouchWatcher::firstTouch->x, expected.x, 0.5);
+    EXPECT_NEAR(TouchWatcher::firstTouch->y, expected.y, 0.5);
+    EXPECT_NEAR(expected.x, 640, 0.5);
+    EXPECT_TRUE(log.Contains(engine::Log::Level::Info, "scripted player: taps world Crate"));
+}
+
+TEST_F(ScriptedPlayer, TheSpotlightWindowIsTappedFirstWhileTouchesPassThere) {
+    engine::GameObject* camera = engine::GameObject::Find("Camera");
+    engine::GameObject* window = engine::GameObject::Create("Window", &camera->transform());
+    window->transform().SetLocalPosition({300, 0, 0});
+    window->AddComponent<widgets::Widget>()->SetDimensions(100, 100);
+    engine::GameObject* blocker = engine::GameObject::Create("Blocker", &camera->transform());
+    blocker->AddComponent<widgets::Widget>()->SetDimensions(2000, 2000);
+    blocker->AddComponent<widgets::BoxCollider>();
+    auto p = Play(R"({"spotlight": "Window", "blockers": ["Blocker"], "taps": ["Ok"]})");
+    ASSERT_TRUE(p);
+    Run(*p, 3);
+    EXPECT_FALSE(TouchWatcher::firstTouch) << "the blocker takes every touch: nothing to tap";
+    blocker->SetActive(false);
+    Run(*p, 3);
+    ASSERT_TRUE(TouchWatcher::firstTouch);
+    EXPECT_NEAR(TouchWatcher::firstTouch->x, 940, 0.5) << "the window's centre, before the standing tap";
+    EXPECT_TRUE(Clicks().empty());
+    window->SetActive(false);
+    Run(*p, 15);
+    EXPECT_EQ(Clicks(), std::vector<std::string>{"Ok"});
+    EXPECT_TRUE(log.Contains(engine::Log::Level::Info, "scripted player: taps spotlight Window"));
+}
+
+TEST_F(ScriptedPlayer, ADisabledButtonIsNotTapped) {
+    widgets::Button* a = engine::GameObject::Find("A")->AddComponent<widgets::Button>();
+    a->isEnabled = false;
+    auto p = Play(R"({"taps": ["A", "Ok"]})");
+    ASSERT_TRUE(p);
+    Run(*p, 3);
+    EXPECT_EQ(Clicks(), std::vector<std::string>{"Ok"});
+}
+
+TEST_F(ScriptedPlayer, AStandingWorldTapWaitsForAClearViewAndRestsAfterEachTap) {
+    auto p = Play(R"({"worldTaps": [{"world": "Crate", "rest": 1}]})");
+    ASSERT_TRUE(p);
+    Run(*p, 5);
+    EXPECT_EQ(p->tapCount(), 0) << "the button Left lies over the crate";
+    engine::GameObject::Find("Left")->SetActive(false);
+    Run(*p, 59);
+    EXPECT_EQ(p->tapCount(), 1);
+    Run(*p, 3);
+    EXPECT_EQ(p->tapCount(), 2) << "tried again once its second of rest is over";
     EXPECT_TRUE(log.Contains(engine::Log::Level::Info, "scripted player: taps world Crate"));
 }
 

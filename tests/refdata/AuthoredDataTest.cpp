@@ -5,13 +5,18 @@
 
 #include <algorithm>
 #include <map>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <set>
+#include <string>
 
 #include "refdata/CFileCompressor.h"
 #include "refdata/CReferenceManager.h"
 #include "refdata/InvariantNumber.h"
 #include "tests/refdata/ArchiveFixture.h"
 #include "platform/engine/DataFolders.h"
+#include "platform/engine/Json.h"
 
 using YARQ::Engine::Utility::CFileCompressor;
 using namespace YARQ::ReferenceTable;
@@ -21,7 +26,7 @@ namespace {
 constexpr int kCatMaster = 1, kCatChef = 2, kCatWaiter = 3, kCatCustomer = 4;
 constexpr int kUpgradeCatSpawn = 1, kUpgradeCookingTime = 3, kUpgradeCookingPrice = 4;
 constexpr int kRewardGem = 1;
-constexpr int kCollectionTipRate = 1;
+constexpr int kCollectionTipRate = 1, kCollectionTipValue = 5;
 // The tutorial's level for the stage-completed popup, and its two free upgrades.
 constexpr int kTutorialCompleteLevel = 25;
 constexpr int kTutorialWaiterUpgrade = 100301, kTutorialTableUpgrade = 600408;
@@ -80,6 +85,30 @@ protected:
             for (std::size_t i = 0; i < rows.size(); ++i)
                 if (rows[i]->RestUpgrade() == restUpgradeID) return {rows[i], i};
         return {nullptr, 0};
+    }
+
+    // The buildings of a stage's layout template by ID: their component type and whether they
+    // carry a "Prepare" box.
+    struct LayoutBuilding {
+        std::string type;
+        bool box = false;
+    };
+    using Layout = std::map<int, LayoutBuilding>;
+    static Layout LayoutOf(const CRefStage& stage) {
+        std::ifstream in(engine::DataFolders::BuiltIn() / "resources/Stage" / (stage.BuildingAssetID() + ".json"));
+        const engine::Json tree = engine::Json::parse(in, nullptr, false);
+        Layout layout;
+        if (!tree.is_object()) return layout;
+        for (const engine::Json& child : tree.value("children", engine::Json::array())) {
+            const std::string name = child.value("name", "");
+            if (name.rfind("Building_", 0) != 0) continue;
+            LayoutBuilding building;
+            for (const engine::Json& c : child.value("components", engine::Json::array())) building.type = c.value("type", "");
+            for (const engine::Json& part : child.value("children", engine::Json::array()))
+                building.box |= part.value("name", "") == "Prepare";
+            layout[std::stoi(name.substr(9))] = building;
+        }
+        return layout;
     }
 
     static inline CReferenceManager* manager = nullptr;
@@ -209,57 +238,151 @@ TEST_F(AuthoredData, EveryCommonConfigurationKeyIsThereAndReadsAsItsKind) {
     EXPECT_EQ(manager->FindRefCommonConfig(std::string("MaxHeart"), 0), 5);
 }
 
+// One row per tutorial step whose event depends on the data: each answers what in the data
+// would keep that step from ever happening ("" when nothing does).
 TEST_F(AuthoredData, TheTutorialCanAlwaysGoOn) {
     std::vector<const CRefStage*> stages = Stages();
     ASSERT_GE(stages.size(), 2u);
     const CRefStage& first = *stages[0];
     const CRefStage& second = *stages[1];
+    const Layout firstLayout = LayoutOf(first);
+    const Layout secondLayout = LayoutOf(second);
 
-    // Opening the first dish (step 4) needs nothing but the start coins.
-    bool affordable = false;
-    for (int group : GroupsOf(first)) affordable |= manager->FindRefBuildingGroup(group)->ActiveCost() <= first.StartCoinAmount();
-    EXPECT_TRUE(affordable);
-
-    // The free tutorial upgrades are offered in the first stage (each among the first two of its
-    // set): a waiter who waits in the box, and more customers with a second order table.
-    auto [waiter, waiterPlace] = FindUpgrade(first, kTutorialWaiterUpgrade);
-    ASSERT_NE(waiter, nullptr);
-    EXPECT_LT(waiterPlace, 2u);
-    const CRefRestUpgrade* hire = manager->FindRefRestUpgrade(kTutorialWaiterUpgrade);
-    EXPECT_EQ(hire->ConditionType(), kUpgradeCatSpawn);
-    EXPECT_EQ(hire->ConditionValue2(), kCatWaiter);
-    EXPECT_GE(hire->ConditionValue1(), 1000000);
-    auto [table, tablePlace] = FindUpgrade(first, kTutorialTableUpgrade);
-    ASSERT_NE(table, nullptr);
-    EXPECT_LT(tablePlace, 2u);
-    bool opensTable = false;
-    for (const CRefBuilding* building : BuildingsOf(first))
-        opensTable |= building->Group() == -1 && building->UnlockCondition() == table->Index();
-    EXPECT_TRUE(opensTable) << "upgrade " << kTutorialTableUpgrade << " opens no order table";
-
-    // The level at which the tutorial opens the stage-completed popup completes the stage.
-    EXPECT_LE(first.ClearTotalLevel(), kTutorialCompleteLevel);
-    int highest = 0;
-    for (int group : GroupsOf(first)) highest = std::max(highest, MaxLevelOf(group));
-    EXPECT_GE(highest, kTutorialCompleteLevel);
-
-    // The second stage has a cooking table of group 3 for the tutorial to point at.
-    bool groupThreeTable = false;
-    for (const CRefBuilding* building : BuildingsOf(second)) groupThreeTable |= building->Group() == 3 && building->Order() >= 1;
-    EXPECT_TRUE(groupThreeTable);
-
-    // Tips exist, and the first collection item is the tip chance, affordable with the gems of
-    // completing the first stage.
-    EXPECT_NE(manager->FindRefCommonConfig("TipDefaultMultiple"), nullptr);
+    // The first stage's cheapest dish: the one the tutorial opens.
+    int firstDish = 0;
+    for (int group : GroupsOf(first))
+        if (!firstDish || manager->FindRefBuildingGroup(group)->ActiveCost() < manager->FindRefBuildingGroup(firstDish)->ActiveCost())
+            firstDish = group;
+    ASSERT_NE(firstDish, 0);
+    const auto affordableDish = [](const CRefStage& stage) -> std::string {
+        for (int group : GroupsOf(stage))
+            if (manager->FindRefBuildingGroup(group)->ActiveCost() <= stage.StartCoinAmount()) return "";
+        return "no dish of stage " + std::to_string(stage.StageID()) + " is affordable with its start coins";
+    };
+    const auto reachesLevel = [&](int level) -> std::string {
+        return MaxLevelOf(firstDish) >= level ? "" : "the first dish ends below level " + std::to_string(level);
+    };
+    // The boxes the tutorial has the player tap: every building of the list has a "Prepare" box.
+    const auto boxed = [](const Layout& layout, const std::vector<int>& ids, const char* what) -> std::string {
+        if (ids.empty()) return std::string("no ") + what;
+        for (int id : ids) {
+            const auto found = layout.find(id);
+            if (found == layout.end() || !found->second.box) return what + std::string(" ") + std::to_string(id) + " has no box";
+        }
+        return "";
+    };
+    const auto tablesOf = [](const CRefStage& stage, int group, int minOrder, int maxOrder) {
+        std::vector<int> ids;
+        for (const CRefBuilding* b : BuildingsOf(stage))
+            if (b->Group() == group && b->Order() >= minOrder && b->Order() <= maxOrder) ids.push_back(b->BuildingID());
+        return ids;
+    };
+    const auto offered = [&](int restUpgradeID) -> std::string {
+        auto [row, place] = FindUpgrade(first, restUpgradeID);
+        if (!row) return "upgrade " + std::to_string(restUpgradeID) + " is not offered in the first stage";
+        return place < 2 ? "" : "upgrade " + std::to_string(restUpgradeID) + " is not among the first two of its set";
+    };
+    const CRefRestUpgradeGroup* tableUpgrade = FindUpgrade(first, kTutorialTableUpgrade).first;
+    ASSERT_NE(tableUpgrade, nullptr);
     ASSERT_FALSE(manager->GetRefCollections().empty());
     const CRefCollection& firstItem = *manager->GetRefCollections().begin()->second;
-    EXPECT_EQ(firstItem.ConditionType(), kCollectionTipRate);
-    const CRefStageClearReward* reward = manager->FindRefStageClearReward(first.ClearReward());
-    ASSERT_NE(reward, nullptr);
-    int gems = 0;
-    for (auto [type, amount] : {std::pair{reward->RewardType1(), reward->RewardAmount1()},
-                                {reward->RewardType2(), reward->RewardAmount2()},
-                                {reward->RewardType3(), reward->RewardAmount3()}})
-        if (type == kRewardGem) gems += amount;
-    EXPECT_GE(gems, firstItem.DefaultCost());
+
+    struct Row {
+        const char* step;
+        std::function<std::string()> problem;
+    };
+    const std::vector<Row> rows = {
+        {"0: the master takes orders at an order table open from the start",
+         [&]() -> std::string {
+             if (!first.IsManagerServing()) return "the master does not serve";
+             bool master = false;
+             for (const auto& [id, cat] : manager->GetRefCats()) master |= cat->CatType() == kCatMaster;
+             if (!master) return "no master cat";
+             for (const auto& [id, building] : firstLayout)
+                 if (building.type == "BuildingOrderTable" && manager->FindRefBuilding(id)->UnlockCondition() == 0) return "";
+             return "no order table is open from the start";
+         }},
+        {"3: the menus are open and the menu icon exists",
+         [&]() -> std::string {
+             for (const auto& [id, building] : firstLayout)
+                 if (building.type == "BuildingMenu" && manager->FindRefBuilding(id)->UnlockCondition() != 0)
+                     return "menu " + std::to_string(id) + " is locked";
+             return std::filesystem::exists(engine::DataFolders::BuiltIn() / "resources/Prefabs/MenuIcon.json")
+                        ? ""
+                        : "no Prefabs/MenuIcon";
+         }},
+        {"4: the first dish is affordable with the start coins", [&] { return affordableDish(first); }},
+        {"5: the first table batch has boxes", [&] { return boxed(firstLayout, tablesOf(first, firstDish, 1, 1), "first-batch table"); }},
+        {"7: the master cooks the first dish",
+         [&]() -> std::string {
+             return manager->FindRefCooking(manager->FindRefBuildingGroup(firstDish)->Cooking()) ? "" : "no dish row";
+         }},
+        {"11: level 6", [&] { return reachesLevel(6); }},
+        {"13: the waiter upgrade is offered", [&] { return offered(kTutorialWaiterUpgrade); }},
+        {"15: the waiter upgrade hires a staff cat",
+         [&]() -> std::string {
+             const CRefRestUpgrade* hire = manager->FindRefRestUpgrade(kTutorialWaiterUpgrade);
+             if (!hire || hire->ConditionType() != kUpgradeCatSpawn || hire->ConditionValue2() != kCatWaiter)
+                 return "upgrade " + std::to_string(kTutorialWaiterUpgrade) + " hires no waiter";
+             return hire->ConditionValue1() >= 1000000 ? "" : "it hires less than one cat";
+         }},
+        {"16: level 10", [&] { return reachesLevel(10); }},
+        {"17: level 13", [&] { return reachesLevel(13); }},
+        {"19: the order-table upgrade is offered", [&] { return offered(kTutorialTableUpgrade); }},
+        {"21: the order table it opens has a box",
+         [&] {
+             std::vector<int> ids;
+             for (const CRefBuilding* b : BuildingsOf(first))
+                 if (b->Group() == -1 && b->UnlockCondition() == tableUpgrade->Index() &&
+                     firstLayout.count(b->BuildingID()) && firstLayout.at(b->BuildingID()).type == "BuildingOrderTable")
+                     ids.push_back(b->BuildingID());
+             return boxed(firstLayout, ids, "order table of the upgrade");
+         }},
+        {"22: level 25", [&] { return reachesLevel(kTutorialCompleteLevel); }},
+        {"24, 25: the first stage is complete at level 25",
+         [&]() -> std::string {
+             return first.ClearTotalLevel() <= kTutorialCompleteLevel ? "" : "its clear level is above 25";
+         }},
+        {"26: a second-stage dish is affordable and its group-3 tables have boxes",
+         [&] {
+             const std::string affordable = affordableDish(second);
+             return affordable.empty() ? boxed(secondLayout, tablesOf(second, 3, 1, 99), "group-3 table") : affordable;
+         }},
+        {"28: a group-3 band opens a second batch of boxed tables",
+         [&]() -> std::string {
+             const CRefBuildingGroup* group = manager->FindRefBuildingGroup(3);
+             auto* bands = group ? manager->FindRefBuildingGroupLevel(group->Level()) : nullptr;
+             bool opens = false;
+             if (bands)
+                 for (const auto& band : *bands) opens |= band->BonusType1() == 2 || band->BonusType2() == 2;
+             if (!opens) return "no band of group 3 opens more tables";
+             return boxed(secondLayout, tablesOf(second, 3, 2, 99), "second-batch group-3 table");
+         }},
+        {"30: the first collection item is the tip chance, affordable with the first stage's gems",
+         [&]() -> std::string {
+             if (firstItem.ConditionType() != kCollectionTipRate) return "the first item is not the tip chance";
+             const CRefStageClearReward* reward = manager->FindRefStageClearReward(first.ClearReward());
+             if (!reward) return "the first stage has no clear reward";
+             int gems = 0;
+             for (auto [type, amount] : {std::pair{reward->RewardType1(), reward->RewardAmount1()},
+                                         {reward->RewardType2(), reward->RewardAmount2()},
+                                         {reward->RewardType3(), reward->RewardAmount3()}})
+                 if (type == kRewardGem) gems += amount;
+             return gems >= firstItem.DefaultCost() ? "" : "the first stage's gems do not buy it";
+         }},
+        {"32: customers tip, and an item raises the tip",
+         [&]() -> std::string {
+             if (!manager->FindRefCommonConfig("TipDefaultMultiple")) return "no \"TipDefaultMultiple\"";
+             for (const auto& [id, item] : manager->GetRefCollections())
+                 if (item->ConditionType() == kCollectionTipValue) return "";
+             return "no tip-value item";
+         }},
+        {"34: the second stage's clear level is reachable",
+         [&]() -> std::string {
+             int total = 0;
+             for (int group : GroupsOf(second)) total += MaxLevelOf(group);
+             return total >= second.ClearTotalLevel() ? "" : "its dishes end below its clear level";
+         }},
+    };
+    for (const Row& row : rows) EXPECT_EQ(row.problem(), "") << row.step;
 }

@@ -79,14 +79,16 @@ TEST(Runner, RefusesADataFolderItCannotWrite) {
     }
 }
 
-TEST(Runner, AScriptThatCannotBePlayedStopsTheRunAtStart) {
+TEST(Runner, AScriptThatCannotBePlayedIsRefusedAndTheRunGoesOnUnplayed) {
     TempFolder folder;
     RunnerProcess run({"--seconds", "1", "--script", "NoSuchScript", "--data-dir", (folder.path() / "data").string()},
                       folder.path());
-    EXPECT_EQ(run.ExitCode(), 1);
-    EXPECT_NE(run.Errors().find("whisk: cannot play the script Autoplay/NoSuchScript: no such script"), std::string::npos)
+    EXPECT_EQ(run.ExitCode(), 0);
+    EXPECT_NE(run.Errors().find("whisk: cannot play the script Autoplay/NoSuchScript: no such script; nobody plays"),
+              std::string::npos)
         << run.Errors();
-    EXPECT_EQ(run.Output().find("scene loaded"), std::string::npos) << "nothing was played";
+    EXPECT_NE(run.Output().find("scene loaded"), std::string::npos) << "the game runs";
+    EXPECT_EQ(run.Output().find("scripted player:"), std::string::npos) << "unplayed";
 }
 
 // Ctrl-C, SIGTERM and SIGHUP end the run through the quit path, then with the signal.

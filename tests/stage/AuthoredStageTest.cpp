@@ -82,6 +82,41 @@ TEST_P(AuthoredStage, LoadsCleanlyWithEveryMarkerTheActorsNeed) {
     }
 }
 
+// With every building open, every marker a cat walks to stands on a walkable node that the
+// entrance reaches (tip markers lie on the tables: dishes and tips are put there, nobody walks
+// there); the looks the cats ask for and the order counts are there.
+TEST_P(AuthoredStage, EveryMarkerIsReachableAndTheCatsLooksAndOrdersExist) {
+    const int stageID = GetParam();
+    ASSERT_TRUE(Load(stageID));
+    std::string states;
+    for (const auto& building : stage->Buildings())
+        states += (states.empty() ? "" : ", ") + ("\"" + std::to_string(building->ID()) + "\": 2");
+    data.Write("SaveData/" + std::to_string(stageID) + "_StageSaveData.json", "{\"_buildingStates\": {" + states + "}}");
+    ASSERT_TRUE(Load(stageID));
+    pathfinding::PathGrid* grid = stage->AstarPath();
+    ASSERT_TRUE(grid);
+    grid->Scan();
+    const engine::Vector3 entrance = stage->GetEnterPos();
+    for (int kind = 1; kind <= 17; ++kind)
+        for (const auto& point : stage->FindWayPoints(static_cast<WayPointType>(kind))) {
+            if (point->Type() == WayPointType::Tip) continue;
+            const engine::Vector3 at = point->transform().position();
+            EXPECT_TRUE(grid->IsWalkable(at)) << "stage " << stageID << " marker " << point->gameObject().name();
+            EXPECT_TRUE(grid->IsReachable(entrance, at)) << "stage " << stageID << " marker " << point->gameObject().name();
+        }
+    const auto* row = stage->RefStageData();
+    EXPECT_LE(1, row->OrderMin());
+    EXPECT_LE(row->OrderMin(), row->OrderMax());
+    EXPECT_TRUE(References().FindRefCat(row->ChefID()));
+    EXPECT_TRUE(References().FindRefCat(row->AlbaID()));
+    bool master = false, customer = false;
+    for (const auto& [id, cat] : References().GetRefCats()) {
+        master |= cat->CatType() == static_cast<int>(CatType::Master);
+        customer |= cat->CatType() == static_cast<int>(CatType::Customer);
+    }
+    EXPECT_TRUE(master && customer);
+}
+
 INSTANTIATE_TEST_SUITE_P(BuiltIn, AuthoredStage, ::testing::Values(1001, 1002, 1003));
 
 // Opening a closed box: the animation plays, then the building opens and its dish can be

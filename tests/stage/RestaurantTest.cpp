@@ -35,7 +35,9 @@ TEST_F(Restaurant, ACustomerIsServedPaysTheMenuPriceAndLeavesNothingBehind) {
         const engine::Ref<engine::GameObject> object = &customer->gameObject();
         bool usedTheBar = false;
         world->RunUntil([&] {
-            usedTheBar = usedTheBar || !manager.waitCompletedCookds.empty();
+            // A dish carried from the bar is held by its server until it is handed over.
+            for (const auto& staff : manager.serveres)
+                usedTheBar = usedTheBar || staff->GetComponent<ActServer>()->goFood;
             return !object;
         }, 60 * 180);
         ASSERT_FALSE(object) << "the customer has left";

@@ -6,6 +6,7 @@
 #include "platform/audio/AudioTypes.h"
 #include "platform/behavior/BehaviorTypes.h"
 #include "platform/engine/EngineTypes.h"
+#include "platform/gestures/GesturesTypes.h"
 #include "platform/pathfinding/PathfindingTypes.h"
 #include "platform/widgets/WidgetTypes.h"
 #include "simulation/SimulationTypes.h"
@@ -15,6 +16,7 @@ void RegisterTestTypes() {
     engine::RegisterAudioTypes();
     widgets::RegisterWidgetTypes();
     pathfinding::RegisterPathfindingTypes();
+    gestures::RegisterGesturesTypes();
     behavior::RegisterBehaviorTypes();
     RegisterCoreTypes();
     RegisterContentTypes();

@@ -35,6 +35,9 @@ struct FakeTutorialPopup : TutorialPopupScreen {
     void SetType(int) override {}
     void SetPos(engine::GameObject*, const engine::Vector3&) override {}
     bool IsShowTutorial(int type) override { return type == 2 && shown; }
+    bool IsShown() override { return shown; }
+    void Show() override { shown = true; }
+    void CloseNow() override { shown = false; }
 };
 
 // Records the balance each coin-counter refresh shows.

@@ -14,6 +14,7 @@
 #include "platform/widgets/Label.h"
 #include "refdata/CReferenceManager.h"
 #include "refdata/DataManager.h"
+#include "simulation/CameraManager.h"
 #include "simulation/Stage.h"
 #include "simulation/StageUpgradeGroupInfo.h"
 #include "simulation/StageUpgradeManager.h"
@@ -206,8 +207,10 @@ void PanelMain::TutorialRefresh() {
         tutorialManager.TutoscreenUpdate(goTutoUpgrade.get(), true, true, 0.1f);
     else if (s == static_cast<int>(Step::eShowAdBoost))
         tutorialManager.TutoscreenUpdate(goTutoBoost.get(), true, true, 0.1f);
-    else if (s == static_cast<int>(Step::eShowCollection))
+    else if (s == static_cast<int>(Step::eShowCollection)) {
+        tutorialManager.CloseNonTutorialUI();
         tutorialManager.TutoscreenUpdate(goTutoCollection.get(), true, true, 0.1f);
+    }
     UpdateStageComplete();
 }
 
@@ -280,7 +283,16 @@ void PanelMain::PlayCashHitFX() { PlayHitFX(gemHitFX, _labelCash.get()); }
 
 // --- frame ------------------------------------------------------------------------------------
 
-bool PanelMain::IsCheckQuickUpgradeRay() const { return false; }
+bool PanelMain::IsCheckQuickUpgradeRay() const {
+    const CameraManager* camera = CameraManager::Instance();
+    if (!camera) return false;
+    for (const engine::Ref<engine::GameObject>& ray : rays) {
+        if (!ray) continue;
+        const engine::Vector3 p = ray->transform().position();
+        if (camera->RayUI({p.x, p.y}, ProbeTarget)) return true;
+    }
+    return false;
+}
 
 void PanelMain::StoreLastPlayTime() { StoredTime::Store(LastPlayTimeKey, engine::Clock::UtcNow()); }
 

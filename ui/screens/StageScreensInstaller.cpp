@@ -5,17 +5,21 @@
 #include "core/helpers/GameObjectUtility.h"
 #include "simulation/StageScreens.h"
 #include "ui/framework/PrefabManager.h"
+#include "ui/framework/UIPopupPanelManager.h"
 #include "ui/screens/PanelBuilding.h"
+#include "ui/screens/PanelLoading.h"
 #include "ui/screens/PanelMain.h"
 #include "ui/screens/PanelPopupCollection.h"
 #include "ui/screens/PanelPopupRestaurantUpgrade.h"
 #include "ui/screens/PanelPopupSpeechBubble.h"
+#include "ui/screens/PanelPopupTutoScreen.h"
+#include "ui/screens/PanelPopupTutorial.h"
 
 namespace {
 
 // The screens the simulation reaches, each made on first demand: the main screen, the building
-// panel, the speech-bubble overlay with the box markers, the coin displays refreshed after a
-// coin change, and the popups the simulation refreshes.
+// panel, the speech-bubble overlay with the box markers, the tutorial's overlays, the coin
+// displays refreshed after a coin change, and the popups the simulation refreshes.
 class ScreensOfTheStage : public StageScreens {
 public:
     MainScreen* Main() override { return PrefabManager::Instance().Get<PanelMain>(); }
@@ -41,6 +45,17 @@ public:
     }
     // The collection popup once it has been made; it is made at its first opening.
     CollectionScreen* Collection() override { return PrefabManager::Instance().Find<PanelPopupCollection>(); }
+    TutorialPopupScreen* TutorialPopup() override { return PrefabManager::Instance().Get<PanelPopupTutorial>(); }
+    TutorialSpotlight* Spotlight() override { return PrefabManager::Instance().Get<PanelPopupTutoScreen>(); }
+    std::optional<bool> LoadingShown() override {
+        PanelLoading* loading = PrefabManager::Instance().Get<PanelLoading>();
+        if (!loading) return std::nullopt;
+        return GameObjectUtility::IsSafeActive(loading);
+    }
+    void OpenTouchDefence(float autoCloseSeconds) override {
+        UIPopupPanelManager::Instance().OpenTouchDefence(autoCloseSeconds);
+    }
+    void CloseTouchDefence() override { UIPopupPanelManager::Instance().CloseTouchDefence(); }
 };
 
 }  // namespace

@@ -1,0 +1,94 @@
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <new>
+
+#include "platform/behavior/BehaviorTree.h"
+#include "platform/behavior/BehaviorTypes.h"
+#include "platform/behavior/TaskRegistration.h"
+#include "platform/engine/EngineTypes.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Json.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/World.h"
+
+// Every allocation of the program is counted, so the benchmark can show that stepping a tree
+// allocates nothing.
+namespace {
+std::atomic<long long> g_allocations{0};
+[[gnu::noinline]] void* Allocate(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void Release(void* p) noexcept { std::free(p); }
+}  // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void operator delete(void* p) noexcept { Release(p); }
+void operator delete[](void* p) noexcept { Release(p); }
+void operator delete(void* p, std::size_t) noexcept { Release(p); }
+void operator delete[](void* p, std::size_t) noexcept { Release(p); }
+
+namespace {
+
+using behavior::TaskStatus;
+using engine::Json;
+
+int g_state = 0;
+
+struct Playing : behavior::ActionTask {
+    TaskStatus OnStep() override { return TaskStatus::Success; }
+};
+struct CheckState : behavior::ConditionalTask {
+    behavior::SharedVariable<int> state;
+    behavior::SharedObject target;
+    static constexpr auto Fields() {
+        return engine::FieldList(engine::F("state", &CheckState::state), engine::F("target", &CheckState::target));
+    }
+    TaskStatus OnStep() override {
+        return ObjectOf(target).activeInHierarchy() && state.Value() == g_state ? TaskStatus::Success : TaskStatus::Failure;
+    }
+};
+struct Act : behavior::ActionTask {
+    TaskStatus OnStep() override { return TaskStatus::Running; }
+};
+
+// The shape of a cat's tree: hold while not playing, then the task of the current state,
+// chosen by a check per state in state order.
+void StaffTreeTick(benchmark::State& state) {
+    engine::RegisterEngineTypes();
+    behavior::RegisterBehaviorTypes();
+    behavior::TaskRegistry::Register<Playing>("Playing");
+    behavior::TaskRegistry::Register<CheckState>("CheckState");
+    behavior::TaskRegistry::Register<Act>("Act");
+    const std::filesystem::path root = std::filesystem::temp_directory_path() / "whisk-behavior-bench";
+    std::filesystem::create_directories(root / "resources" / "Behavior");
+    Json states = Json::array();
+    for (int s = 0; s < 8; ++s)
+        states.push_back(Json{{"type", "Sequence"},
+                              {"children", Json::array({Json{{"type", "CheckState"}, {"state", s}, {"target", ""}},
+                                                        Json{{"type", "Act"}}})}});
+    const Json tree = {{"root", {{"type", "Sequence"},
+                                 {"children", Json::array({Json{{"type", "Playing"}},
+                                                           Json{{"type", "Selector"}, {"children", states}}})}}}};
+    std::ofstream(root / "resources" / "Behavior" / "Staff.json") << tree.dump();
+    engine::World world;
+    engine::Resources::Reset({root});
+    engine::GameObject* cat = engine::GameObject::Create("Cat");
+    auto* bt = cat->AddComponent<behavior::BehaviorTree>();
+    if (!bt->SetExternalBehavior("Behavior/Staff")) state.SkipWithError("tree not built");
+    g_state = static_cast<int>(state.range(0));
+    const long long before = g_allocations.load();
+    for (auto _ : state) benchmark::DoNotOptimize(bt->Tick());
+    state.counters["allocs/tick"] =
+        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+    std::filesystem::remove_all(root);
+}
+BENCHMARK(StaffTreeTick)->Arg(2)->Arg(7);
+
+}  // namespace

@@ -1,0 +1,92 @@
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+#include "platform/engine/EngineTypes.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Json.h"
+#include "platform/engine/World.h"
+#include "platform/pathfinding/PathGrid.h"
+#include "platform/pathfinding/PathfindingTypes.h"
+#include "platform/widgets/WidgetTypes.h"
+
+// Every allocation of the program is counted, so the benchmark can show that a search
+// allocates nothing.
+namespace {
+std::atomic<long long> g_allocations{0};
+[[gnu::noinline]] void* Allocate(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void Release(void* p) noexcept { std::free(p); }
+}  // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void operator delete(void* p) noexcept { Release(p); }
+void operator delete[](void* p) noexcept { Release(p); }
+void operator delete(void* p, std::size_t) noexcept { Release(p); }
+void operator delete[](void* p, std::size_t) noexcept { Release(p); }
+
+namespace {
+
+using engine::Json;
+using engine::Vector3;
+
+// A stage-sized layout: the default 40 x 40 grid of half-unit nodes, with rows of table-sized
+// obstacles in the middle and a counter along the back, like a restaurant floor.
+Json Layout() {
+    Json objects = Json::array();
+    const auto box = [&objects](float x, float z, float sx, float sz) {
+        objects.push_back(Json{{"name", "Obstacle"},
+                               {"layer", "Obstacle"},
+                               {"transform", {{"position", {x, 1, z}}}},
+                               {"components", Json::array({Json{{"type", "BoxCollider"}, {"size", {sx, 2, sz}}}})}});
+    };
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 4; ++col) box(-6.0f + 4.0f * col, -3.0f + 3.0f * row, 1.6f, 1.0f);
+    box(0, 6, 14, 1);
+    objects.push_back(Json{{"name", "Grid"}, {"components", Json::array({Json{{"type", "PathGrid"}}})}});
+    return Json{{"objects", objects}};
+}
+
+void PathSearch(benchmark::State& state) {
+    engine::RegisterEngineTypes();
+    widgets::RegisterWidgetTypes();
+    pathfinding::RegisterPathfindingTypes();
+    engine::World world;
+    world.LoadSceneFromJson("layout", Layout(), engine::LoadSceneMode::Single);
+    pathfinding::PathGrid& grid = *engine::GameObject::Find("Grid")->GetComponent<pathfinding::PathGrid>();
+    grid.Scan();
+    // From the entrance at the front left, across the tables, to a seat behind the counter's end.
+    const Vector3 from{-9, 0, -9}, to{8.5f, 0, 7};
+    std::vector<Vector3> path;
+    path.reserve(static_cast<size_t>(grid.nodeCount()));
+    grid.FindPath(from, to, path);
+    const long long before = g_allocations.load();
+    for (auto _ : state) {
+        grid.FindPath(from, to, path);
+        benchmark::DoNotOptimize(path.data());
+    }
+    state.counters["allocs/search"] =
+        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+    state.counters["corners"] = static_cast<double>(path.size());
+}
+BENCHMARK(PathSearch)->Unit(benchmark::kMicrosecond);
+
+void GridScan(benchmark::State& state) {
+    engine::RegisterEngineTypes();
+    widgets::RegisterWidgetTypes();
+    pathfinding::RegisterPathfindingTypes();
+    engine::World world;
+    world.LoadSceneFromJson("layout", Layout(), engine::LoadSceneMode::Single);
+    pathfinding::PathGrid& grid = *engine::GameObject::Find("Grid")->GetComponent<pathfinding::PathGrid>();
+    for (auto _ : state) grid.Scan();
+}
+BENCHMARK(GridScan)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
