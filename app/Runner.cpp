@@ -2,6 +2,7 @@
 
 #include "GameServerProbe.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -13,7 +14,9 @@
 
 #include "core/helpers/CommonDefine.h"
 #include "core/helpers/CommonDefine.h"
+#include "platform/android/LocalNotifications.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Clock.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
@@ -32,6 +35,20 @@ void InstallTimelineSink() {
                      text.data());
         std::fflush(out);
     });
+}
+
+// The player leaves the game for `seconds`: the game pauses, the clock moves on without frames
+// (in real time, the run waits), the notifications due meanwhile show, and the game resumes.
+void GoToBackground(engine::World& world, double seconds, bool realtime) {
+    engine::Log::Info("background: for " + std::to_string(static_cast<long long>(seconds)) + " s");
+    world.NotifyPause(true);
+    if (realtime)
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    else
+        engine::Clock::Skip(engine::TimeSpan::FromSeconds(seconds));
+    android::LocalNotifications::ShowDue();
+    engine::Log::Info("background: back");
+    world.NotifyPause(false);
 }
 
 }  // namespace
@@ -66,7 +83,15 @@ int Runner::Run(const SignalWatcher& signals) {
         const auto frameStep = std::chrono::duration<double>(worldOptions.frameStep);
         const long long frames = static_cast<long long>(options_.seconds / worldOptions.frameStep + 0.5);
         auto deadline = std::chrono::steady_clock::now();
+        std::vector<RunnerOptions::Background> backgrounds = options_.backgrounds;
+        std::stable_sort(backgrounds.begin(), backgrounds.end(),
+                         [](const auto& a, const auto& b) { return a.at < b.at; });
+        size_t nextBackground = 0;
         for (long long i = 0; i < frames && !engine::Application::quitRequested() && !signals.received(); ++i) {
+            while (nextBackground < backgrounds.size() && i * static_cast<double>(worldOptions.frameStep) >= backgrounds[nextBackground].at) {
+                GoToBackground(world, backgrounds[nextBackground++].seconds, options_.realtime);
+                deadline = std::chrono::steady_clock::now();
+            }
             // Fast-forwarding, outside answers (HTTP) come before the next frame, so a run's game
             // timeline does not depend on how fast the network answers.
             if (!options_.realtime) {

@@ -34,6 +34,9 @@ const char* kUsage =
     "  --script NAME   the scripted player plays Autoplay/NAME (default FirstTimePlayer; implies --autoplay)\n"
     "  --away SECONDS  move the data folder's clock on by that many seconds before the first\n"
     "                  frame (time spent away from the game)\n"
+    "  --background AT:SECONDS\n"
+    "                  at game time AT go to the background for SECONDS (paused, the clock moves on, no\n"
+    "                  frames), then come back; may be given more than once\n"
     "  --ads LIST      what the advertisement SDK's shows do, in turn, from a comma-separated list of\n"
     "                  rewarded, closed, failed:CODE, none (nothing ready), silent (no answer)\n"
     "                  (default rewarded)\n"
@@ -163,6 +166,16 @@ std::optional<RunnerOptions> RunnerOptions::Parse(const std::vector<std::string>
             const std::string* v = value();
             if (!v || v->empty()) return fail("--game-server needs an address");
             options.gameServer = *v;
+        } else if (arg == "--background") {
+            const std::string* v = value();
+            const size_t colon = v ? v->find(':') : std::string::npos;
+            RunnerOptions::Background background;
+            if (colon == std::string::npos || !ParseNumber(v->substr(0, colon), background.at) ||
+                !ParseNumber(v->substr(colon + 1), background.seconds) || !(background.at >= 0) ||
+                !(background.seconds > 0) || background.at > RunnerOptions::MaxSeconds ||
+                background.seconds > RunnerOptions::MaxSeconds)
+                return fail("--background needs AT:SECONDS, a game time of 0 or more and a length of more than 0 seconds");
+            options.backgrounds.push_back(background);
         } else if (arg == "--ads") {
             const std::string* v = value();
             const auto outcomes = ParseAdOutcomes(v ? *v : std::string());

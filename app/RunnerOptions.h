@@ -23,6 +23,13 @@ struct RunnerOptions {
     bool autoplay = true;        // the scripted player answers what a player must answer
     std::string script = "FirstTimePlayer";  // what it plays: the resource Autoplay/<script>
     double awaySeconds = 0;      // the data folder's clock moves on by this before the first frame
+    // Times the game goes to the background (--background AT:SECONDS): at game time `at` it
+    // pauses for `seconds` while the clock moves on, without frames.
+    struct Background {
+        double at = 0;
+        double seconds = 0;
+    };
+    std::vector<Background> backgrounds;
     // What the advertisement SDK's shows do, in turn (--ads).
     std::vector<sdk::AdSdk::Answer> adOutcomes{sdk::AdSdk::Answer{}};
 

@@ -5,6 +5,8 @@
 #include "online/services/AdsManager.h"
 #include "online/services/FacebookManager.h"
 #include "online/services/GDPRManager.h"
+#include "online/services/PushManager.h"
+#include "online/services/VibrationManager.h"
 #include "online/userlog/QZRNetworkManager.h"
 #include "platform/engine/TypeRegistration.h"
 
@@ -14,5 +16,7 @@ void RegisterOnlineTypes() {
     engine::TypeRegistry::Register<AdsManager, engine::Behaviour>("AdsManager");
     engine::TypeRegistry::Register<FacebookManager, engine::Behaviour>("FacebookManager");
     engine::TypeRegistry::Register<GDPRManager, engine::Behaviour>("GDPRManager");
+    engine::TypeRegistry::Register<PushManager, engine::Behaviour>("PushManager");
+    engine::TypeRegistry::Register<VibrationManager, engine::Behaviour>("VibrationManager");
     engine::TypeRegistry::Register<QZRNetworkManager, engine::Behaviour>("QZRNetworkManager");
 }

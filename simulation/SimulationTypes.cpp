@@ -2,6 +2,9 @@
 
 #include "simulation/ActCustomer.h"
 #include "simulation/ActServer.h"
+#include "online/services/PushManager.h"
+#include "simulation/TutorialManager.h"
+
 #include "simulation/Building.h"
 #include "simulation/CatAIPath.h"
 #include "simulation/FoodGo.h"
@@ -62,6 +65,12 @@ void RegisterSimulationTypes() {
     engine::TypeRegistry::Register<Actor, engine::Behaviour>("Actor");
     engine::TypeRegistry::Register<ActCustomer, Actor>("ActCustomer");
     engine::TypeRegistry::Register<ActServer, Actor>("ActServer");
+    // The notifications read the tutorial through the services' hook.
+    PushManager::InstallGameFacts({[] {
+                                       return TutorialManager::Instance().IsTutorialStep(
+                                           TutorialManager::eTutorialStep::eChapter2Complete);
+                                   },
+                                   nullptr});
     engine::TypeRegistry::Register<Building, engine::Behaviour>("Building");
     engine::TypeRegistry::Register<CatAIPath, pathfinding::AIPath>("CatAIPath");
     engine::TypeRegistry::Register<FoodGo, engine::Behaviour>("FoodGo");

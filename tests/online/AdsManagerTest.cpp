@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "online/services/AdJustManager.h"
 #include "online/services/AdsManager.h"
 #include "online/services/AdsScreens.h"
 #include "platform/engine/Application.h"
@@ -50,7 +51,7 @@ protected:
     void SetUp() override {
         AdSdk::Reset();
         sdk::AttributionSdk::Reset();
-        sdk::AttributionSdk::Start("token");
+        sdk::AttributionSdk::Start({});
         AdsScreens::Install(std::make_unique<FakeScreens>(seen));
         ads = &AdsManager::Instance();
         AdsManager::ForgetSdkStart();
@@ -247,7 +248,7 @@ TEST_F(AdsTest, EachAttemptIsReportedToTheAttributionSdk) {
     Configure({});
     Ask(EAdsType::RewardBooster);
     Run(3);
-    EXPECT_EQ(sdk::AttributionSdk::trackedEvents(), std::vector<std::string>{"a4d5b6"});
+    EXPECT_EQ(sdk::AttributionSdk::trackedEvents(), std::vector<std::string>{AdJustManager::BuiltTokens().Ad_Button_Click});
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ using engine::PlayerPrefs;
 
 namespace {
 
-class Analytics : public ::testing::Test {
+class AnalyticsClient : public ::testing::Test {
 protected:
     using Rows = std::vector<std::pair<std::string, std::string>>;
 
@@ -75,7 +75,7 @@ protected:
     std::unique_ptr<engine::World> world;
 };
 
-TEST_F(Analytics, LoginSendsItsRecordStoresTheAnsweredIdAndReplaysTheCache) {
+TEST_F(AnalyticsClient, LoginSendsItsRecordStoresTheAnsweredIdAndReplaysTheCache) {
     Start();
     CTenMinRetention early(0, Now(), EOSType::Google);
     early.PlayMinute = 3;
@@ -111,7 +111,7 @@ TEST_F(Analytics, LoginSendsItsRecordStoresTheAnsweredIdAndReplaysTheCache) {
     engine::Application::SetSystemLanguage(engine::SystemLanguage::English);
 }
 
-TEST_F(Analytics, AReplayKeepsOnlyWhatFailsAgainAndDropsWhatDoesNotDecode) {
+TEST_F(AnalyticsClient, AReplayKeepsOnlyWhatFailsAgainAndDropsWhatDoesNotDecode) {
     Start();
     for (int step : {1, 2, 3}) {
         CFunnel funnel(0, Now(), EOSType::Google);
@@ -130,7 +130,7 @@ TEST_F(Analytics, AReplayKeepsOnlyWhatFailsAgainAndDropsWhatDoesNotDecode) {
     EXPECT_EQ(CachingLogInfo::ConvertUserLog(lines[0], {})->ToJson().find("\"FunnelStep\":2,"), 1u);
 }
 
-TEST_F(Analytics, AFailedSendWaitsInTheCacheUntilTheNextDeliveredLogin) {
+TEST_F(AnalyticsClient, AFailedSendWaitsInTheCacheUntilTheNextDeliveredLogin) {
     Start({}, Closed());
     engine::LogCapture timeline;
     log().SendConnect();
@@ -146,7 +146,7 @@ TEST_F(Analytics, AFailedSendWaitsInTheCacheUntilTheNextDeliveredLogin) {
     EXPECT_FALSE(CacheExists());
 }
 
-TEST_F(Analytics, ServerlessModeSendsCachesAndReplaysNothing) {
+TEST_F(AnalyticsClient, ServerlessModeSendsCachesAndReplaysNothing) {
     Start({{"EnableServerlessMode", "1"}});
     CFunnel old(0, Now(), EOSType::Google);
     Cache(old);
@@ -159,7 +159,7 @@ TEST_F(Analytics, ServerlessModeSendsCachesAndReplaysNothing) {
     EXPECT_EQ(engine::FileReader::ReadAll(data.path() / "log.txt"), before);
 }
 
-TEST_F(Analytics, AFunnelStepIsSentOnlyAboveTheLastOne) {
+TEST_F(AnalyticsClient, AFunnelStepIsSentOnlyAboveTheLastOne) {
     Start();
     log().SendConnect();
     server.Clear();
@@ -171,7 +171,7 @@ TEST_F(Analytics, AFunnelStepIsSentOnlyAboveTheLastOne) {
     EXPECT_EQ(PlayerPrefs::GetInt("PrevFunnelStep"), 6);
 }
 
-TEST_F(Analytics, RetentionReportsEachMinuteOfTheFirstTenOfPlay) {
+TEST_F(AnalyticsClient, RetentionReportsEachMinuteOfTheFirstTenOfPlay) {
     struct Case {
         int stored;
         double firstCheckAfter;
@@ -198,7 +198,7 @@ TEST_F(Analytics, RetentionReportsEachMinuteOfTheFirstTenOfPlay) {
     }
 }
 
-TEST_F(Analytics, TheWorkerCachesRecordsWithoutAPlayerIdAndSendsTheOthers) {
+TEST_F(AnalyticsClient, TheWorkerCachesRecordsWithoutAPlayerIdAndSendsTheOthers) {
     Start({{"LogThread", "1"}});
     log().SendConnect();  // the login record goes at once, whatever the switch
     server.Clear();
