@@ -83,6 +83,8 @@ public:
     static std::optional<ScriptedPlayer> FromResource(std::string_view path, std::string* error = nullptr);
 
     void AfterFrame();
+    // The key a step's "key" names; nothing for a name that is not one.
+    static std::optional<engine::KeyCode> KeyOf(std::string_view name);
 
     const Script& script() const { return script_; }
     int tapCount() const { return tapCount_; }
@@ -102,8 +104,6 @@ private:
     // The screen point at which the UI camera's hit test answers one of the target's objects
     // (an enabled button, when it is one).
     static std::optional<engine::Vector2> ReachableWidget(Target& target);
-    // The key a step's "key" names; nothing for a name that is not one.
-    static std::optional<engine::KeyCode> KeyOf(std::string_view name);
     // The screen point of the first active match through the main camera, when it is in view.
     static std::optional<engine::Vector2> WorldPoint(Target& target);
     // The centre of the spotlight window while a touch there passes.
