@@ -5,6 +5,7 @@
 
 #include "core/helpers/GameObjectUtility.h"
 #include "core/helpers/Utility.h"
+#include "platform/engine/SceneBuilder.h"
 #include "platform/engine/World.h"
 #include "simulation/Stage.h"
 #include "simulation/StageUpgradeGroupInfo.h"
@@ -17,6 +18,7 @@
 #include "ui/screens/PanelMain.h"
 
 using Step = TutorialManager::eTutorialStep;
+using BigDecimal = ProjectQZR::Shared::BigDecimal;
 
 namespace {
 bool AtStep(Step step) { return TutorialManager::Instance().GetTutorialStep() == static_cast<int>(step); }
@@ -42,12 +44,18 @@ void PanelPopupRestaurantUpgrade::OnIn(bool) {
 }
 
 engine::GameObject* PanelPopupRestaurantUpgrade::Build(bool findTutorialRow) {
-    _stageUpgradeInfos.clear();
+    // Each cost is read once: an upgrade's cost is made from its table text on every read.
+    std::vector<std::pair<BigDecimal, const StageUpgradeInfo*>> offers;
     if (_stageUpgradeManager)
         for (const auto& entry : _stageUpgradeManager->StageUpgradeGroupInfos())
-            for (const StageUpgradeInfo* info : entry.second.GetActiveStageUpgradeInfos()) _stageUpgradeInfos.push_back(info);
-    std::stable_sort(_stageUpgradeInfos.begin(), _stageUpgradeInfos.end(),
-                     [](const StageUpgradeInfo* a, const StageUpgradeInfo* b) { return a->Cost() < b->Cost(); });
+            for (const StageUpgradeInfo* info : entry.second.GetActiveStageUpgradeInfos()) offers.emplace_back(info->Cost(), info);
+    std::stable_sort(offers.begin(), offers.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    _stageUpgradeInfos.clear();
+    m_costs.clear();
+    for (const auto& [cost, info] : offers) {
+        m_costs.push_back(cost);
+        _stageUpgradeInfos.push_back(info);
+    }
 
     engine::Transform* grid = _gridUpgradeItemList ? &_gridUpgradeItemList->transform() : nullptr;
     GridRows::Clear(grid);
@@ -56,7 +64,7 @@ engine::GameObject* PanelPopupRestaurantUpgrade::Build(bool findTutorialRow) {
     const bool tutorialStep = findTutorialRow && (AtStep(Step::eOpenPanelUpgrade) || AtStep(Step::eOpenPanelUpgrade2));
     for (const StageUpgradeInfo* info : _stageUpgradeInfos) {
         if (!_baseObjectRestaurantUpgradeItem || !grid) break;
-        engine::GameObject* copy = engine::Instantiate(&_baseObjectRestaurantUpgradeItem->gameObject(), grid);
+        engine::GameObject* copy = engine::World::current().Instantiate(RowTree(), "restaurant upgrade row", grid);
         if (!copy) continue;
         copy->SetName(std::to_string(info->ID()));
         GridRows::Attach(*copy, grid);
@@ -73,9 +81,21 @@ engine::GameObject* PanelPopupRestaurantUpgrade::Build(bool findTutorialRow) {
     return tutorialButton;
 }
 
+const engine::Json& PanelPopupRestaurantUpgrade::RowTree() {
+    if (m_rowTree.is_null() && _baseObjectRestaurantUpgradeItem) {
+        engine::SaveContext context{&_baseObjectRestaurantUpgradeItem->gameObject()};
+        m_rowTree = engine::SceneBuilder::Serialize(_baseObjectRestaurantUpgradeItem->gameObject(), context);
+    }
+    return m_rowTree;
+}
+
 bool PanelPopupRestaurantUpgrade::AnyAffordable() const {
-    return std::any_of(_stageUpgradeInfos.begin(), _stageUpgradeInfos.end(),
-                       [](const StageUpgradeInfo* info) { return info->IsAbleUpgrade(); });
+    const Stage* stage = Stage::Instance_noneCreate();
+    if (!stage) return false;
+    const BigDecimal coins = stage->CurrentCoin();
+    for (size_t i = 0; i < _stageUpgradeInfos.size(); ++i)
+        if (!_stageUpgradeInfos[i]->IsUpgraded() && coins >= m_costs[i]) return true;
+    return false;
 }
 
 void PanelPopupRestaurantUpgrade::ShowFirstRowCashOffer() {
