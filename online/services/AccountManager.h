@@ -35,8 +35,6 @@ public:
     int GamePlayCount() const;
     void GamePlayCount(int count);
 
-    // Called after every gem change; the collection installs its popup refresh here.
-    static inline std::function<void()> cashChanged;
 
     // Marks the account logged in and reports a changed player ID to the attribution SDK.
     void Login();
@@ -47,6 +45,8 @@ public:
     void Load();
     // Forgets the player and loads the stored one again.
     void Logout();
+    // Called after every gem change; the collection installs its popup refresh here.
+    static inline std::function<void()> cashChanged;
 
     int64_t Cash() const { return m_accountSaveData->_cash; }
     // Gems + cash, saved at once. No floor at zero: callers test Cash() before spending.

@@ -81,7 +81,6 @@ bool QZRNetworkManager::UsesLogThread() { return ConfigIsOne("LogThread"); }
 void QZRNetworkManager::Awake() {
     Slot() = this;
     engine::DontDestroyOnLoad(&gameObject());
-    m_isDestroy = false;
     m_isChangeServer = false;
     _logFilePath = engine::Application::persistentDataPath() + "/" + OfflineLogCache::FileName;
     m_cache = std::make_unique<OfflineLogCache>(engine::Application::persistentDataPath());
@@ -90,10 +89,7 @@ void QZRNetworkManager::Awake() {
     client.Initialize(CommonDefine::resource_url, CommonDefine::StoreType, ClientVersion::BuildVersionDetailString());
 }
 
-void QZRNetworkManager::OnDestroy() {
-    m_isDestroy = true;
-    StopWorker();
-}
+void QZRNetworkManager::OnDestroy() { StopWorker(); }
 
 void QZRNetworkManager::OnApplicationQuit() { StopWorker(); }
 

@@ -42,6 +42,7 @@ public:
     // new one on a scene object "Editmode_QZRNetworkManager".
     static QZRNetworkManager& Instance();
 
+    ~QZRNetworkManager() override { StopWorker(); }
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
@@ -97,7 +98,6 @@ private:
     std::string m_logApiUrl;
     std::string _logFilePath;
     std::unique_ptr<OfflineLogCache> m_cache;
-    bool m_isDestroy = false;
     bool m_isChangeServer = false;
     engine::DateTime _nruRetentionCheckTime = engine::DateTime::MaxValue();
     int32_t _currentNRURetentionCheckIntervalTime = RetentionStepSeconds;

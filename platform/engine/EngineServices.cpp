@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/engine/Input.h"
+#include "platform/engine/LocationService.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -55,6 +56,7 @@ void EngineServices::Start(const ServicesOptions& options) {
     PlayerPrefs::Reset(dataFolder);
     Screen::Reset(options.screenWidth, options.screenHeight);
     Input::Reset();
+    LocationService::Reset();
     MainThreadQueue::Reset();
     Resources::Reset({options.builtInDataFolder, options.generatedDataFolder});
     RenderSettings::Reset();

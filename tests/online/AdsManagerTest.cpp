@@ -9,6 +9,10 @@
 #include "online/services/AdJustManager.h"
 #include "online/services/AdsManager.h"
 #include "online/services/AdsScreens.h"
+#include "online/services/PanelTempAds.h"
+#include "platform/engine/Time.h"
+#include "online/userlog/CachingLogInfo.h"
+#include "online/userlog/QZRNetworkManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/World.h"
 #include "platform/sdk/AdSdk.h"
@@ -73,6 +77,19 @@ protected:
             result = rewarded;
         });
     }
+    // The analytics records sent so far (kind, result): with no user-log address they all wait
+    // in the offline cache. Taken out of it.
+    std::vector<std::pair<int, int>> TakeRecords() {
+        std::vector<std::pair<int, int>> records;
+        auto& cache = QZRNetworkManager::Instance().cache();
+        for (const std::string& line : cache.Lines()) {
+            const auto record = UserLog::WebAPI::CachingLogInfo::ConvertUserLog(line, {});
+            if (const auto* ads = dynamic_cast<const UserLog::WebAPI::CAds*>(record.get()))
+                records.emplace_back(static_cast<int>(ads->ADSType), static_cast<int>(ads->ADSResultType));
+        }
+        cache.Replay([](const std::string&) { return true; });
+        return records;
+    }
     void DismissLastFailure() {
         ASSERT_FALSE(seen->failures.empty());
         seen->failures.back()();
@@ -92,15 +109,16 @@ TEST_F(AdsTest, FormatOrderAndOutcomesDecideTheReward) {
         std::vector<AdSdk::Answer> outcomes;
         bool rewarded;
         bool failurePopup;
+        int result;  // of the analytics record of the outcome
     };
     const std::vector<Case> cases = {
-        {"interstitial first, shown then closed", {}, {{Outcome::Rewarded}}, true, false},
-        {"video first, rewarded", {{"OfflineAdsType", "2"}}, {{Outcome::Rewarded}}, true, false},
-        {"nothing ready", {}, {{Outcome::None}}, false, true},
-        {"video first, nothing ready", {{"OfflineAdsType", "2"}}, {{Outcome::None}}, false, true},
-        {"video closed before its reward", {{"OfflineAdsType", "2"}}, {{Outcome::Closed}}, false, true},
-        {"interstitial closed without a show", {}, {{Outcome::Closed}}, false, true},
-        {"show failed", {{"OfflineAdsType", "2"}}, {{Outcome::Failed, 526}}, false, true},
+        {"interstitial first, shown then closed", {}, {{Outcome::Rewarded}}, true, false, 1},
+        {"video first, rewarded", {{"OfflineAdsType", "2"}}, {{Outcome::Rewarded}}, true, false, 1},
+        {"nothing ready", {}, {{Outcome::None}}, false, true, 2},
+        {"video first, nothing ready", {{"OfflineAdsType", "2"}}, {{Outcome::None}}, false, true, 2},
+        {"video closed before its reward", {{"OfflineAdsType", "2"}}, {{Outcome::Closed}}, false, true, 4},
+        {"interstitial closed without a show", {}, {{Outcome::Closed}}, false, true, 4},
+        {"show failed", {{"OfflineAdsType", "2"}}, {{Outcome::Failed, 526}}, false, true, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -109,6 +127,7 @@ TEST_F(AdsTest, FormatOrderAndOutcomesDecideTheReward) {
         result.reset();
         answers = 0;
         seen->failures.clear();
+        TakeRecords();
         Ask(EAdsType::OfflineRewardDouble);
         EXPECT_TRUE(seen->noticeOpen);
         Run(5);
@@ -122,6 +141,7 @@ TEST_F(AdsTest, FormatOrderAndOutcomesDecideTheReward) {
         EXPECT_FALSE(seen->noticeOpen);
         EXPECT_FALSE(seen->touchDefence);
         EXPECT_EQ(ads->pendingAdsType(), EAdsType::None);
+        EXPECT_EQ(TakeRecords(), (std::vector<std::pair<int, int>>{{1, 0}, {1, c.result}}));
         // The next request starts from a fresh SDK state.
         AdSdk::SetOutcomes({{Outcome::Rewarded}});
         Ask(EAdsType::OfflineRewardDouble);
@@ -176,6 +196,7 @@ TEST_F(AdsTest, WithoutAUsableNetworkEveryRequestFailsWithoutAShow) {
         EXPECT_EQ(result, false);
         EXPECT_EQ(AdSdk::showCount(), 0);
         EXPECT_FALSE(seen->touchDefence);
+        EXPECT_TRUE(TakeRecords().empty()) << "no analytics record without a network";
     }
     engine::Application::SetInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
     Configure({{"IsCheckInternet", "carrier"}});  // not a number: counts as 0
@@ -236,6 +257,27 @@ TEST_F(AdsTest, EventsWithoutAPendingRequestOnlyCloseTheNotice) {
     EXPECT_FALSE(seen->noticeOpen);
     EXPECT_TRUE(seen->failures.empty());
     EXPECT_EQ(answers, 0);
+}
+
+TEST_F(AdsTest, ThePlaceholderPanelStopsTimeAndReportsLikeTheSdk) {
+    Configure({});
+    AdSdk::SetOutcomes({{Outcome::Silent}});  // the SDK shows nothing; the panel answers
+    auto* panel = engine::GameObject::Create("TempAds")->AddComponent<PanelTempAds>();
+    panel->go = engine::GameObject::Create("Shown");
+    world.Step();
+    Ask(EAdsType::CoinNowReward);
+    Run(3);
+    panel->SetActiveAds(true);
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    panel->SetActiveAds(false);  // shown: the reward waits for the close
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_FALSE(result);
+    panel->AdsClosed();
+    EXPECT_EQ(result, true);
+
+    panel->go = nullptr;
+    panel->AdsFailed();  // without a panel: nothing
+    EXPECT_EQ(answers, 1);
 }
 
 TEST(AdsManager, FailureCodesOfNoFill) {

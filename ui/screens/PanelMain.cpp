@@ -16,6 +16,8 @@
 #include "refdata/DataManager.h"
 #include "simulation/CameraManager.h"
 #include "simulation/Stage.h"
+#include "simulation/StageScreens.h"
+#include "simulation/TutorialScreens.h"
 #include "simulation/StageUpgradeGroupInfo.h"
 #include "simulation/StageUpgradeManager.h"
 #include "simulation/TutorialManager.h"
@@ -103,6 +105,8 @@ void PanelMain::OnClickCollection() {
     const int step = TutorialStep();
     if (step == static_cast<int>(Step::eShowCollection)) {
         if (tutorial) return;
+        if (TutorialSpotlight* spotlight = StageScreens::Current().Spotlight(); spotlight && !spotlight->Object().activeSelf())
+            spotlight->Object().SetActive(true);
         TutorialManager::Instance().SetTutorialStep(Step::eOpenCollection, 0);
         tutorial = true;
         Call(hooks.openCollection);
