@@ -135,8 +135,11 @@ void PanelPopupRestaurantUpgrade::OnOut(bool) {
 
 void PanelPopupRestaurantUpgrade::TutoClose() {
     TutorialManager& tutorial = TutorialManager::Instance();
-    if (AtStep(Step::eClosePanelUpgrade))
+    if (AtStep(Step::eClosePanelUpgrade)) {
         tutorial.SetTutorialStep(Step::eTapAlbaBox, 0);
-    else if (AtStep(Step::eClosePanelUpgrade2))
+        tutorial.TutoscreenRestore();
+    } else if (AtStep(Step::eClosePanelUpgrade2)) {
         tutorial.SetTutorialStep(Step::eTapTableBox, 0);
+        tutorial.TutoscreenRestore();
+    }
 }

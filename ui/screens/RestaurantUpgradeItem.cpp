@@ -123,6 +123,7 @@ void RestaurantUpgradeItem::Upgrade() {
     info->SetUpgraded(true);
     if (isTutorial) {
         TutorialManager& tutorial = TutorialManager::Instance();
+        tutorial.TutoScreenInit();
         const bool second = tutorial.GetTutorialStep() == static_cast<int>(Step::eOpenPanelUpgrade2);
         tutorial.SetTutorialStep(second ? Step::eClosePanelUpgrade2 : Step::eClosePanelUpgrade, 0);
         isTutorial = false;

@@ -98,6 +98,7 @@ void SlotCollection::OnClickFunction(engine::GameObject* button) {
     CollectionManager::Instance().SetLevelById(id);
     TutorialManager& tutorial = TutorialManager::Instance();
     if (tutorial.GetTutorialStep() == static_cast<int>(Step::eOpenCollection)) {
+        tutorial.TutoScreenInit();
         tutorial.SetTutorialStep(Step::eCloseCollection, 0);
         if (PanelPopupCollection* popup = PrefabManager::Instance().Get<PanelPopupCollection>()) popup->Tutorial2();
     }
