@@ -1,10 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "bench/AllocationCounter.h"
 #include "platform/engine/EngineTypes.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Json.h"
@@ -12,25 +10,6 @@
 #include "platform/pathfinding/PathGrid.h"
 #include "platform/pathfinding/PathfindingTypes.h"
 #include "platform/widgets/WidgetTypes.h"
-
-// Every allocation of the program is counted, so the benchmark can show that a search
-// allocates nothing.
-namespace {
-std::atomic<long long> g_allocations{0};
-[[gnu::noinline]] void* Allocate(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void Release(void* p) noexcept { std::free(p); }
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void operator delete(void* p) noexcept { Release(p); }
-void operator delete[](void* p) noexcept { Release(p); }
-void operator delete(void* p, std::size_t) noexcept { Release(p); }
-void operator delete[](void* p, std::size_t) noexcept { Release(p); }
 
 namespace {
 
@@ -69,13 +48,13 @@ void PathSearch(benchmark::State& state) {
     std::vector<Vector3> path;
     path.reserve(static_cast<size_t>(grid.nodeCount()));
     grid.FindPath(from, to, path);
-    const long long before = g_allocations.load();
+    const long long before = bench::AllocationCount();
     for (auto _ : state) {
         grid.FindPath(from, to, path);
         benchmark::DoNotOptimize(path.data());
     }
     state.counters["allocs/search"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
     state.counters["corners"] = static_cast<double>(path.size());
 }
 BENCHMARK(PathSearch)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
