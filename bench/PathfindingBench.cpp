@@ -11,6 +11,9 @@
 #include "platform/pathfinding/PathfindingTypes.h"
 #include "platform/widgets/WidgetTypes.h"
 
+const bool kTypesRegistered [[maybe_unused]] =
+    (engine::RegisterEngineTypes(), widgets::RegisterWidgetTypes(), pathfinding::RegisterPathfindingTypes(), true);
+
 namespace {
 
 using engine::Json;
@@ -33,15 +36,22 @@ Json Layout() {
     return Json{{"objects", objects}};
 }
 
+// The layout loaded into a world of its own, with its grid not yet scanned.
+struct Floor {
+    engine::World world;
+    pathfinding::PathGrid* grid = nullptr;
+
+    Floor() {
+        world.LoadSceneFromJson("layout", Layout(), engine::LoadSceneMode::Single);
+        grid = engine::GameObject::Find("Grid")->GetComponent<pathfinding::PathGrid>();
+    }
+};
+
 // From the entrance at the front left, across the tables, to a seat behind the counter's end
 // (range 0), or to a point inside the counter (range 1: the nearest reachable node instead).
 void PathSearch(benchmark::State& state) {
-    engine::RegisterEngineTypes();
-    widgets::RegisterWidgetTypes();
-    pathfinding::RegisterPathfindingTypes();
-    engine::World world;
-    world.LoadSceneFromJson("layout", Layout(), engine::LoadSceneMode::Single);
-    pathfinding::PathGrid& grid = *engine::GameObject::Find("Grid")->GetComponent<pathfinding::PathGrid>();
+    Floor floor;
+    pathfinding::PathGrid& grid = *floor.grid;
     grid.Scan();
     const Vector3 from{-9, 0, -9};
     const Vector3 to = state.range(0) == 0 ? Vector3{8.5f, 0, 7} : Vector3{2, 0, 6};
@@ -60,12 +70,8 @@ void PathSearch(benchmark::State& state) {
 BENCHMARK(PathSearch)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void GridScan(benchmark::State& state) {
-    engine::RegisterEngineTypes();
-    widgets::RegisterWidgetTypes();
-    pathfinding::RegisterPathfindingTypes();
-    engine::World world;
-    world.LoadSceneFromJson("layout", Layout(), engine::LoadSceneMode::Single);
-    pathfinding::PathGrid& grid = *engine::GameObject::Find("Grid")->GetComponent<pathfinding::PathGrid>();
+    Floor floor;
+    pathfinding::PathGrid& grid = *floor.grid;
     for (auto _ : state) grid.Scan();
 }
 BENCHMARK(GridScan)->Unit(benchmark::kMicrosecond);
