@@ -7,6 +7,7 @@
 #include "online/services/AccountManager.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/World.h"
 #include "platform/sdk/AttributionSdk.h"
 
 namespace {
@@ -49,7 +50,11 @@ CRefAdjust AdJustManager::BuiltTokens() {
     return tokens;
 }
 
-void AdJustManager::Awake() { Init(); }
+void AdJustManager::Awake() {
+    // Kept for the run: a manager made again after a scene load would start the SDK twice.
+    engine::DontDestroyOnLoad(&gameObject());
+    Init();
+}
 
 void AdJustManager::InitRefData() {
     if (!m_refAdjust) m_refAdjust = BuiltTokens();

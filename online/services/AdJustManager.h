@@ -24,7 +24,8 @@ class AdJustManager : public MonoSingleton<AdJustManager> {
 public:
     static constexpr const char* playerprefs_TutorialComplete = "TutorialComplete";
 
-    // Its own creation step, which replaces the singleton registration: it starts the SDK.
+    // Its own creation step, which replaces the singleton registration: it keeps the manager
+    // across scene loads and starts the SDK.
     void Awake() override;
     void OnApplicationPause(bool paused) override;
 
