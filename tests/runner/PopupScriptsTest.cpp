@@ -53,6 +53,8 @@ TEST(PopupScripts, AReturningPlayerClaimsTheOfflineEarningsDoubledOrPlainWhenThe
         EXPECT_GT(popup, main) << "the popup opens as the main screen first shows";
         EXPECT_NE(out.find(c.seen), std::string::npos) << out;
         EXPECT_NE(out.find("stage 1001 round 0: " + std::string(c.coins) + ","), std::string::npos) << out;
+        EXPECT_NE(out.find("main screen: " + std::string(c.coins) + ", gems"), std::string::npos)
+            << "the claimed coins have landed on the counter by the end of the run: " << out;
     }
 }
 
