@@ -5,7 +5,7 @@
 
 bool StageUpgradeInfo::IsUpgraded() const { return _save->GetStageUpgrade(GroupRowID()); }
 
-void StageUpgradeInfo::SetUpgraded(bool upgraded) { _save->SetStageUpgrade(GroupRowID(), upgraded, true); }
+void StageUpgradeInfo::SetUpgraded(bool upgraded) const { _save->SetStageUpgrade(GroupRowID(), upgraded, true); }
 
 bool StageUpgradeInfo::IsAbleUpgrade() const {
     const Stage* stage = Stage::Instance_noneCreate();

@@ -35,7 +35,7 @@ public:
     bool IsUpgraded() const;
     // Stores the flag and writes the stage save, so a purchase whose effect writes nothing is
     // not lost.
-    void SetUpgraded(bool upgraded);
+    void SetUpgraded(bool upgraded) const;
 
 private:
     const CRefRestUpgradeGroup* _refRestUpgradeGroup;

@@ -8,7 +8,6 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Time.h"
 #include "simulation/BuildingScreen.h"
-#include "simulation/MainScreen.h"
 #include "simulation/Stage.h"
 #include "simulation/StageScreens.h"
 #include "simulation/TutorialScreens.h"
@@ -275,9 +274,7 @@ void TutorialManager::CloseTutorialUI() {
     if (TutorialPopupScreen* popup = Screens().TutorialPopup()) popup->CloseNow();
 }
 
-void TutorialManager::Refresh() {
-    if (MainScreen* main = Screens().Main()) main->TutorialRefresh();
-}
+void TutorialManager::Refresh() { Screens().RefreshMainTutorial(); }
 
 void TutorialManager::TutorialSkip() {
     SetTutorialStep(kLastStep);

@@ -7,15 +7,24 @@
 #include "ui/framework/UIPopupPanelOutFromBackButton.h"
 #include "ui/framework/UIPopupPanelOutFromButton.h"
 #include "ui/framework/UserTouchDefence.h"
+#include "ui/screens/AutoPressButton.h"
+#include "ui/screens/BtnAdBoost.h"
+#include "ui/screens/BtnAdReward.h"
+#include "ui/screens/BtnStageComplete.h"
+#include "ui/screens/CookingUpgrade.h"
 #include "ui/screens/PanelBuilding.h"
 #include "ui/screens/PanelCampfire.h"
 #include "ui/screens/PanelLoading.h"
 #include "ui/screens/PanelMain.h"
 #include "ui/screens/PanelPopupAgeConfirmation.h"
 #include "ui/screens/PanelPopupNewCampInvitation.h"
+#include "ui/screens/PanelPopupSpeechBubble.h"
 #include "ui/screens/PanelPopupTerms.h"
 #include "ui/screens/PanelPopupTutoScreen.h"
 #include "ui/screens/PanelPopupTutorial.h"
+#include "ui/screens/BtnSpeechBubble.h"
+#include "ui/screens/QuickRestaurantUpgrade.h"
+#include "ui/screens/WorldUI.h"
 #include "ui/widgets/ButtonParticle.h"
 #include "ui/widgets/CustomDragScrollView.h"
 #include "ui/widgets/CustomDragScrollViewBoth.h"
@@ -72,6 +81,17 @@ void RegisterUiTypes() {
     RegisterPanel<PanelBuilding, UIPopupPanel>("PanelBuilding");
     RegisterPanel<PanelCampfire, UIPopupPanel>("PanelCampfire");
     RegisterPanel<PanelMain, UIPopupPanel>("PanelMain");
+    engine::TypeRegistry::Register<WorldUI, engine::Behaviour>("WorldUI");
+    engine::TypeRegistry::Register<CookingUpgrade, WorldUI>("CookingUpgrade");
+    engine::TypeRegistry::Register<BtnSpeechBubble, WorldUI>("BtnSpeechBubble");
+    engine::TypeRegistry::Register<PrepareBuilding, WorldUI>("PrepareBuilding");
+    engine::TypeRegistry::Register<PrepareCat, WorldUI>("PrepareCat");
+    RegisterPanel<PanelPopupSpeechBubble, UIPopupPanel>("PanelPopupSpeechBubble");
+    engine::TypeRegistry::Register<AutoPressButton, engine::Behaviour>("AutoPressButton");
+    engine::TypeRegistry::Register<QuickRestaurantUpgrade, engine::Behaviour>("QuickRestaurantUpgrade");
+    engine::TypeRegistry::Register<BtnAdBoost, engine::Behaviour>("BtnAdBoost");
+    engine::TypeRegistry::Register<BtnAdReward, engine::Behaviour>("BtnAdReward");
+    engine::TypeRegistry::Register<BtnStageComplete, engine::Behaviour>("BtnStageComplete");
     RegisterPanel<PanelPopupNewCampInvitation, UIPopupPanel>("PanelPopupNewCampInvitation");
     RegisterPanel<PanelPopupTutoScreen, UIPopupPanel>("PanelPopupTutoScreen");
     RegisterPanel<PanelPopupTutorial, UIPopupPanel>("PanelPopupTutorial");

@@ -11,6 +11,11 @@ std::string LocalizeUtility::Localize(const std::string& term) {
     return LocalizationManager::GetTranslation(term);
 }
 
+std::string LocalizeUtility::LocalizeOrTerm(const std::string& term) {
+    std::string translation = Localize(term);
+    return translation.empty() ? term : translation;
+}
+
 std::string LocalizeUtility::LocalizeFormat(const std::string& term, std::span<const FormatArg> args) {
     const std::string translation = Localize(term);
     if (translation.empty()) return {};

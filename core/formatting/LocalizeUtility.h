@@ -17,6 +17,9 @@ public:
 
     // The term's translation; empty for an empty term.
     static std::string Localize(const std::string& term);
+    // The translation, or the term itself when the translation is empty (screens bound to
+    // design data show something rather than nothing).
+    static std::string LocalizeOrTerm(const std::string& term);
     // The translation used as a composite format with `args` in the number culture; empty for
     // an empty term, an empty translation or a failed format.
     static std::string LocalizeFormat(const std::string& term, std::span<const FormatArg> args);

@@ -11,6 +11,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
 #include "refdata/CReferenceManager.h"
+#include "refdata/TableRow.h"
 #include "simulation/Building.h"
 #include "simulation/BuildingGroup.h"
 #include "simulation/GameConfigManager.h"
@@ -20,9 +21,23 @@
 #include "platform/engine/Template.h"
 #include "ui/framework/PrefabManager.h"
 #include "ui/framework/UIPopupPanelManager.h"
+#include "ui/screens/PanelMain.h"
 #include "ui/screens/StageScreensInstaller.h"
 
 namespace screens_test {
+
+// Replaces a table with rows written as in the archive (fields joined by ';').
+template <class Record, class Regist>
+void SetTable(const std::vector<std::string>& rows, Regist regist) {
+    YARQ::ReferenceTable::RecordList<Record> list;
+    for (const std::string& text : rows) {
+        auto row = std::make_unique<Record>();
+        EXPECT_FALSE(YARQ::ReferenceTable::ReadRecordRow(text, *row).has_value()) << text;
+        list.push_back(std::move(row));
+    }
+    EXPECT_TRUE((YARQ::Engine::Utility::CSingleton<YARQ::ReferenceTable::CReferenceManager>::Instance().*regist)(
+        std::move(list)));
+}
 
 using BigDecimal = ProjectQZR::Shared::BigDecimal;
 using YARQ::ReferenceTable::CReferenceManager;
@@ -51,6 +66,7 @@ protected:
         stage = engine::GameObject::Create("Stage")->AddComponent<Stage>();
     }
     void TearDown() override {
+        PanelMain::hooks = {};
         world.reset();
         engine::Template::ClearCache();
     }
@@ -65,6 +81,12 @@ protected:
     void SetCoins(const BigDecimal& coins) { stage->StageSaveData()->SetCoin(coins, false); }
     BuildingGroup& Group(int id) { return **stage->BuildingGroups().Find(id); }
     void Frames(int n = 1) { world->RunFrames(n); }
+    // The main screen, shown as the main phase shows it.
+    PanelMain* ShowMain() {
+        PanelMain* main = PrefabManager::Instance().Get<PanelMain>();
+        if (main) UIPopupPanelManager::Play(main, UIPopupLevel::Bottom);
+        return main;
+    }
 
     TempFolder data;
     engine::LogCapture log;

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "core/formatting/LocalizeUtility.h"
 #include "platform/localization/LocalizationManager.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
@@ -64,7 +65,7 @@ TEST_F(UpgradeEffects, TextsFollowTheLanguageAndFallBackToTheTerm) {
     LocalizationManager::SetCurrentLanguage("ko");
     EXPECT_EQ(UpgradeEffectText::Title(Upgrade(100101)), "종업원 고용");
     LocalizationManager::SetCurrentLanguage("en");
-    EXPECT_EQ(UpgradeEffectText::TermText("No_Such_Term"), "No_Such_Term");
+    EXPECT_EQ(LocalizeUtility::LocalizeOrTerm("No_Such_Term"), "No_Such_Term");
 
     struct Mark {
         StageUpgradeType type;

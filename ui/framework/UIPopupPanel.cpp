@@ -4,10 +4,21 @@
 #include "core/helpers/UtilCoroutine.h"
 #include "core/helpers/Utility.h"
 #include "platform/engine/Animation.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/TypeName.h"
 #include "platform/widgets/Camera.h"
 #include "ui/framework/UIPopupPanelManager.h"
 
 engine::Animation* UIPopupPanel::AnimationComponent() { return _animation(); }
+
+namespace {
+
+// "panel in: PanelMain": the timeline line of a panel coming in or going out.
+void NoteTimeline(const char* what, const UIPopupPanel& panel) {
+    engine::Log::Info(std::string("panel ") + what + ": " + engine::ShortTypeName(typeid(panel)));
+}
+
+}  // namespace
 
 // --- show and close ----------------------------------------------------------------------
 
@@ -20,6 +31,7 @@ void UIPopupPanel::In() {
     StartPanel();
     const bool wasIn = m_isIn;
     m_isOut = isAutomaticallyOut;
+    if (!wasIn) NoteTimeline("in", *this);
     OnIn(!wasIn);
     m_isIn = true;
     m_isFocus = true;
@@ -37,6 +49,7 @@ void UIPopupPanel::Out(bool isCloseAll) { Out(false, isCloseAll); }
 void UIPopupPanel::Out(bool isFirstOut, bool isCloseAll) {
     if (!_activeSelf()) return;
     PlayAnimation(OutroAnimation);
+    if (m_isIn) NoteTimeline("out", *this);
     m_isIn = false;
     m_isFirstOut = isFirstOut;
     m_isOut = true;
@@ -45,6 +58,7 @@ void UIPopupPanel::Out(bool isFirstOut, bool isCloseAll) {
 
 void UIPopupPanel::OutNow(bool isCloseAll) {
     if (!_activeSelf()) return;
+    if (m_isIn) NoteTimeline("out", *this);
     m_isIn = false;
     m_isOut = true;
     OnOut(isCloseAll);

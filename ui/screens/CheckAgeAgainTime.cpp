@@ -1,20 +1,20 @@
 #include "ui/screens/CheckAgeAgainTime.h"
 
-#include <string>
+#include <optional>
 
 #include "platform/engine/Clock.h"
 #include "platform/engine/DateTime.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "refdata/DataManager.h"
+#include "ui/screens/StoredTime.h"
 
 void CheckAgeAgainTime::StoreNext() {
     const int months = DataManager::Instance().GetCommonConfig<int>("CheckAgeAgain");
-    engine::PlayerPrefs::SetString(playerprefs_key, engine::Clock::UtcNow().AddMonths(months).ToRoundTripString());
+    StoredTime::Store(playerprefs_key, engine::Clock::UtcNow().AddMonths(months));
 }
 
 bool CheckAgeAgainTime::IsDue() {
-    const std::string stored = engine::PlayerPrefs::GetString(playerprefs_key, "");
-    if (stored.empty()) return false;
-    const std::optional<engine::DateTime> due = engine::DateTime::ParseRoundTrip(stored);
+    if (engine::PlayerPrefs::GetString(playerprefs_key, "").empty()) return false;
+    const std::optional<engine::DateTime> due = StoredTime::Read(playerprefs_key);
     return !due || engine::Clock::UtcNow() >= *due;
 }

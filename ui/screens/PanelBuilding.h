@@ -1,15 +1,34 @@
 #pragma once
+#include "platform/engine/Fields.h"
+#include "platform/engine/Ref.h"
+#include "simulation/BuildingScreen.h"
 #include "ui/framework/UIPopupPanel.h"
+#include "ui/screens/CookingUpgrade.h"
 
-// The building panel over the stage, in its least form: the dish level-up widget and the
-// building level-up bubble follow with their features.
-class PanelBuilding : public UIPopupPanel {
+
+// The plain panel of the main phase that hosts the dish bubble (CookingUpgrade) over the
+// stage. The camera's tap handler opens the bubble on a menu board or cooking table and closes
+// it on other taps; the tutorial keeps it open at its building steps.
+class PanelBuilding : public UIPopupPanel, public BuildingScreen {
 public:
-    static constexpr auto Fields() { return UIPopupPanel::Fields(); }
+    engine::Ref<engine::GameObject> _anchorCenter;
+    engine::Ref<engine::GameObject> _baseObjectBuilingPrepare;
+    engine::Ref<CookingUpgrade> _cookingUpgrade;
 
-    // Hides the building level-up bubble (none yet); called when play starts.
-    void InIt() {}
-    // Refreshes the dish level-up widget while it is shown (none yet).
-    void Refresh() {}
-    void CloseBuildingTutorial() {}
+    static constexpr auto Fields() {
+        return engine::FieldList(UIPopupPanel::Fields(), engine::F("_anchorCenter", &PanelBuilding::_anchorCenter),
+                                 engine::F("_baseObjectBuilingPrepare", &PanelBuilding::_baseObjectBuilingPrepare),
+                                 engine::F("_cookingUpgrade", &PanelBuilding::_cookingUpgrade));
+    }
+
+    void InIt() override;
+    void Refresh() override;
+    void TryOpenBuildingGroupUpgrade(BuildingMenu& buildingMenu) override;
+    void CloseBuildingGroupUpgrade() override;
+    void CloseBuildingTutorial() override;
+
+    // The bubble is shown (and bound to a menu board).
+    bool IsBubbleShown() const;
+
+    void Awake() override;
 };

@@ -9,20 +9,36 @@
 #include "ui/screens/PanelBuilding.h"
 #include "ui/screens/PanelLoading.h"
 #include "ui/screens/PanelMain.h"
+#include "ui/screens/PanelPopupSpeechBubble.h"
 #include "ui/screens/PanelPopupTutoScreen.h"
 #include "ui/screens/PanelPopupTutorial.h"
 
 namespace {
 
-// The coin displays refreshed after a coin change, and the tutorial's overlays. The
-// restaurant-upgrade popup and the box markers follow with their screens.
+// The screens the simulation reaches, each made on first demand: the main screen, the building
+// panel, the speech-bubble overlay with the box markers, the tutorial's overlays, the loading
+// panel and the touch blocker, and the coin displays refreshed after a coin change.
 class ScreensOfTheStage : public StageScreens {
 public:
+    MainScreen* Main() override { return PrefabManager::Instance().Get<PanelMain>(); }
+    BuildingScreen* Buildings() override { return PrefabManager::Instance().Get<PanelBuilding>(); }
+    SpeechPanel* SpeechBubbles() override { return PrefabManager::Instance().Get<PanelPopupSpeechBubble>(); }
+    void ShowPrepareBuilding(Building& building) override {
+        if (PanelPopupSpeechBubble* overlay = PrefabManager::Instance().Get<PanelPopupSpeechBubble>())
+            overlay->ShowPrepareBuilding(building);
+    }
+    void HidePrepareBuilding(Building& building) override {
+        if (PanelPopupSpeechBubble* overlay = PrefabManager::Instance().Get<PanelPopupSpeechBubble>())
+            overlay->HidePrepareBuilding(building);
+    }
     void RefreshMain(bool isCashUpdate) override {
         if (PanelMain* main = PrefabManager::Instance().Get<PanelMain>()) main->Refresh(isCashUpdate);
     }
     void RefreshBuildingPanel() override {
         if (PanelBuilding* building = PrefabManager::Instance().Get<PanelBuilding>()) building->Refresh();
+    }
+    void RefreshMainTutorial() override {
+        if (PanelMain* main = PrefabManager::Instance().Find<PanelMain>()) main->TutorialRefresh();
     }
     TutorialPopupScreen* TutorialPopup() override { return PrefabManager::Instance().Get<PanelPopupTutorial>(); }
     TutorialSpotlight* Spotlight() override { return PrefabManager::Instance().Get<PanelPopupTutoScreen>(); }

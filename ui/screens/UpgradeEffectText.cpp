@@ -5,7 +5,7 @@
 #include "content/versions/ResourceManager.h"
 #include "core/helpers/GameObjectUtility.h"
 #include "core/helpers/Utility.h"
-#include "platform/localization/LocalizationManager.h"
+#include "core/formatting/LocalizeUtility.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/Texture.h"
@@ -50,15 +50,10 @@ void LevelUpEffect(BuildingGroup& group) { group.PlayLevelUpFX(true); }
 
 }  // namespace
 
-std::string UpgradeEffectText::TermText(const std::string& term) {
-    std::string text = LocalizationManager::GetTranslation(term);
-    return text.empty() ? term : text;
-}
-
-std::string UpgradeEffectText::Title(const StageUpgradeInfo& info) { return TermText(info.Title()); }
+std::string UpgradeEffectText::Title(const StageUpgradeInfo& info) { return LocalizeUtility::LocalizeOrTerm(info.Title()); }
 
 std::string UpgradeEffectText::Description(const StageUpgradeInfo& info) {
-    const std::string format = TermText(info.Desc());
+    const std::string format = LocalizeUtility::LocalizeOrTerm(info.Desc());
     if (info.UpgradeType() == StageUpgradeType::CustomerSpawn)
         return Utility::SafeStringFormat(format, info.ConditionValue2());
     return Utility::SafeStringFormat(format, static_cast<float>(info.ConditionValue1()) / 1000000.0f);

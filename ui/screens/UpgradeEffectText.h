@@ -30,10 +30,9 @@ public:
         widgets::Sprite* typeMark = nullptr;
     };
 
-    // The term's translation in the current language, or the term itself when that is empty.
-    static std::string TermText(const std::string& term);
+    // The title's translation, or its term when that is empty.
     static std::string Title(const StageUpgradeInfo& info);
-    // The description's format filled with its one argument: the customers added for
+    // The description's format (its translation, or its term) filled with its one argument: the customers added for
     // CustomerSpawn, else the effect amount in millionths as a float. Empty when the format
     // does not apply.
     static std::string Description(const StageUpgradeInfo& info);

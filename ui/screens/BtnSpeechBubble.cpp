@@ -1,0 +1,233 @@
+#include "ui/screens/BtnSpeechBubble.h"
+
+#include <algorithm>
+
+#include "core/helpers/GameObjectUtility.h"
+#include "core/singletons/CSingleton.h"
+#include "platform/engine/GameObject.h"
+#include "refdata/CReferenceManager.h"
+#include "simulation/ActCustomer.h"
+#include "simulation/OrderRecipt.h"
+#include "simulation/Stage.h"
+#include "simulation/TipGo.h"
+#include "simulation/TutorialManager.h"
+#include "ui/framework/PrefabManager.h"
+
+namespace {
+
+// "CustomerEatingTimeSec" in seconds.
+float EatingSeconds() {
+    const auto& references = YARQ::Engine::Utility::CSingleton<YARQ::ReferenceTable::CReferenceManager>::Instance();
+    return static_cast<float>(references.FindRefCommonConfig("CustomerEatingTimeSec", 0)) / 10000.0f;
+}
+
+void SetLocalY(engine::GameObject* go, float y) {
+    if (!go) return;
+    engine::Vector3 p = go->transform().localPosition();
+    p.y = y;
+    go->transform().SetLocalPosition(p);
+}
+
+void SetFill(widgets::Sprite* sprite, float fill) {
+    if (sprite) sprite->fillAmount = std::clamp(fill, 0.0f, 1.0f);
+}
+
+}  // namespace
+
+std::string_view BtnSpeechBubble::EmotionSprite(Emotion::eType type) {
+    switch (type) {
+        case Emotion::eType::eTired: return "Icon_State_Tired";
+        case Emotion::eType::eRest: return "Icon_State_Sleepy";
+        case Emotion::eType::eAngry: return "Icon_State_Angry";
+        case Emotion::eType::eHappy: return "Icon_State_Delicious";
+        case Emotion::eType::eBoard: return "Icon_State_Boring";
+        case Emotion::eType::eDisappoint: return "Icon_State_Disappointed";
+        case Emotion::eType::eRefresh: return "Icon_State_Healing";
+        default: return {};
+    }
+}
+
+void BtnSpeechBubble::Start() {
+    if (widgets::BoxCollider* tap = collider.get())
+        GameObjectUtility::SafeSetClickEvent(&tap->gameObject(), {this, [this](engine::GameObject*) { OnTap(); }});
+}
+
+void BtnSpeechBubble::Init(engine::GameObject* go) {
+    // A bubble shown again keeps no hide pending from its last use.
+    CancelInvoke("HideDelay");
+    SetTarget(go);
+    gameObject().SetActive(true);
+    _isReady = false;
+    SetMood(false);
+    if (go) gameObject().SetName(go->name());
+    SetLocalY(goPrice.get(), go && go->GetComponent<TipGo>() ? PriceHeightOverTip : PriceHeightOverCat);
+    SetLocalY(fxHeart.get(), go && go->GetComponent<ActCustomer>() ? MoodHeightOverCustomer : MoodHeightOverOthers);
+    SetPosition();
+}
+
+void BtnSpeechBubble::Init(engine::GameObject* target, bool isTired, Emotion::eType type, float time) {
+    Init(target);
+    UpdateSpeech(time, type, isTired);
+}
+
+void BtnSpeechBubble::Init(engine::GameObject* target, const std::string& msg, const std::string& icon, float time,
+                           float waitingTime) {
+    Init(target);
+    SetMood(false);
+    UpdateSpeech(msg, icon, time, waitingTime);
+}
+
+void BtnSpeechBubble::Init(engine::GameObject* target, const BigDecimal& price, bool isTired, bool isSpecial) {
+    Init(target);
+    UpdateSpeech(price, isTired, isSpecial);
+}
+
+void BtnSpeechBubble::InitHeart(engine::GameObject* target, Emotion::eType eType) {
+    Init(target);
+    SpeechHeart(eType);
+}
+
+void BtnSpeechBubble::ShowGroups(bool order, bool timer, bool price) {
+    CancelInvoke("HideDelay");
+    GameObjectUtility::SafeSetActive(goOrder, order);
+    GameObjectUtility::SafeSetActive(goTimer, timer);
+    GameObjectUtility::SafeSetActive(goPrice, price);
+}
+
+void BtnSpeechBubble::SetMood(bool shown) { GameObjectUtility::SafeSetActive(fxHeart, shown); }
+
+void BtnSpeechBubble::UpdateSpeech(const std::string& msg, const std::string& icon, float time, float waitingTime) {
+    ShowGroups(true, false, false);
+    Stage* stage = Stage::Instance_noneCreate();
+    const float boredom = stage ? stage->GetBoaringTime() : 5;
+    if (waitingTime < boredom) {
+        SetMood(false);
+    } else {
+        UpdateEmotion(Emotion::eType::eBoard);
+        SetMood(true);
+    }
+    GameObjectUtility::SafeSetActive(goHP, false);
+    if (!icon.empty()) GameObjectUtility::SafeSpriteName(sprMenuIcon.get(), icon);
+    GameObjectUtility::SafeText(lblMsg.get(), msg);
+    UpdateEatTimer(time, waitingTime);
+}
+
+void BtnSpeechBubble::UpdateSpeech(const BigDecimal& price, bool isTired, bool special) {
+    ShowGroups(false, false, true);
+    SetMood(isTired);
+    if (widgets::Label* label = lbPrice.get()) {
+        label->text = price.ToUnitString();
+        label->color = special ? engine::Color{1.0f, 235 / 255.0f, 4 / 255.0f, 1} : engine::Color{1, 1, 1, 1};
+    }
+}
+
+void BtnSpeechBubble::UpdateSpeech(float time, Emotion::eType type, bool isTired) {
+    ShowGroups(false, true, false);
+    SetMood(isTired);
+    UpdateEmotion(type);
+    SetFill(sprTime.get(), time);
+}
+
+void BtnSpeechBubble::SpeechHeart(Emotion::eType type) {
+    ShowGroups(false, false, false);
+    SetMood(true);
+    UpdateEmotion(type);
+}
+
+void BtnSpeechBubble::UpdateEmotion(Emotion::eType eType) {
+    widgets::Sprite* icon = sprHeart.get();
+    if (!icon) return;
+    const std::string_view sprite = EmotionSprite(eType);
+    if (sprite.empty()) {
+        GameObjectUtility::SafeSetActive(icon, false);
+        icon->spriteName.clear();
+        return;
+    }
+    GameObjectUtility::SafeSetActive(icon, true);
+    if (icon->spriteName != sprite) icon->SetSpriteName(sprite);
+}
+
+void BtnSpeechBubble::UpdateEatTimer(float time, float waitingTime) {
+    TutorialManager& tutorial = TutorialManager::Instance();
+    const float eating = EatingSeconds();
+    // (0.2 / E) + 0.6: the last part of the eating, when the tutorial asks for the tap.
+    if (eating > 0 && time <= 0.2f / eating + 0.6f &&
+        tutorial.GetTutorialStep() == static_cast<int>(TutorialManager::eTutorialStep::eClickToEat)) {
+        tutorial.TutoscreenUpdate(goTutorialPos.get(), true, false, 0.1f);
+    }
+    ShowGroups(true, false, false);
+    if (waitingTime < 5) SetMood(false);
+    if (widgets::Sprite* dial = sprEatTimer.get()) {
+        SetFill(dial, 1 - time);
+        if (widgets::BoxCollider* tap = collider.get()) tap->SetEnabled(time < 1);
+    }
+    SetFill(sprTail.get(), std::max(1 - time - 0.05f, 0.0f) / 0.1f);
+}
+
+void BtnSpeechBubble::OnTap() {
+    engine::GameObject* target = Target();
+    if (!target) return;
+    ActCustomer* customer = target->GetComponent<ActCustomer>();
+    if (!customer) return;
+    if (customer->orderRecipt) customer->orderRecipt->EatDirect();
+    if (engine::GameObject* effect = FX.get()) {
+        if (effect->activeSelf()) effect->SetActive(false);
+        effect->SetActive(true);
+    }
+}
+
+void BtnSpeechBubble::ShowGague(float per) {
+    if (per <= 0)
+        StartWarning();
+    else
+        StopWarning();
+    GameObjectUtility::SafeSetActive(goHP, true);
+    GameObjectUtility::SafeValue(sliderHP.get(), per);
+}
+
+void BtnSpeechBubble::StartWarning() {
+    engine::Animation* animation = anis.get();
+    if (!animation || animation->isPlaying() || !animation->GetClip(WarningClip)) return;
+    animation->clip = WarningClip;
+    animation->Play();
+}
+
+void BtnSpeechBubble::StopWarning() {
+    engine::Animation* animation = anis.get();
+    if (!animation || animation->clip != WarningClip || !animation->IsPlaying(WarningClip)) return;
+    animation->Stop();
+    if (animation->GetClip(OpenClip)) animation->clip = OpenClip;
+    if (widgets::Sprite* background = sliderBG.get()) background->color = {1, 1, 1, 1};
+}
+
+void BtnSpeechBubble::HideGague() {
+    if (GameObjectUtility::IsSafeActive(goHP)) GameObjectUtility::SafeSetActive(goHP, false);
+}
+
+void BtnSpeechBubble::Hide(bool isServer) {
+    if (!gameObject().activeSelf()) return;
+    GameObjectUtility::SafeSetActive(goTimer, false);
+    GameObjectUtility::SafeSetActive(goOrder, false);
+    GameObjectUtility::SafeSetActive(goPrice, false);
+    SetMood(false);
+    if (isServer) return;
+    if (GameObjectUtility::IsSafeActive(FX)) {
+        if (!IsInvoking("HideDelay")) Invoke("HideDelay", TapEffectHideDelay);
+        return;
+    }
+    gameObject().SetActive(false);
+    _isReady = true;
+}
+
+void BtnSpeechBubble::HideDelay() {
+    GameObjectUtility::SafeSetActive(FX, false);
+    Hide(false);
+}
+
+void BtnSpeechBubble::Update() {
+    WorldUI::Update();
+    if (!Target()) {
+        if (gameObject().activeSelf()) Hide(false);
+        HideGague();
+    }
+}

@@ -1,0 +1,232 @@
+#include "ui/screens/PanelPopupSpeechBubble.h"
+
+#include "core/helpers/GameObjectUtility.h"
+#include "platform/engine/World.h"
+#include "simulation/ActServer.h"
+#include "simulation/Actor.h"
+#include "simulation/Building.h"
+#include "simulation/TutorialManager.h"
+#include "ui/screens/TransformUtility.h"
+
+namespace {
+
+bool IsStaff(const engine::GameObject& target) { return target.GetComponent<ActServer>() != nullptr; }
+
+// What a marker follows has gone: its building, or the cat it was bound to.
+bool FollowsNothing(const PrepareBuilding& marker) { return !marker.MarkedBuilding(); }
+bool FollowsNothing(const PrepareCat& marker) { return !marker.Target(); }
+
+// A copy of a template object under the root, at its origin, shown.
+engine::GameObject* CloneUnder(const engine::GameObject& source, engine::Transform* root) {
+    engine::GameObject* clone = engine::Instantiate(&source, root);
+    TransformUtility::Reset(clone->transform(), TransformUtility::Space::Self, false);
+    clone->SetActive(true);
+    return clone;
+}
+
+}  // namespace
+
+void PanelPopupSpeechBubble::Awake() {
+    UIPopupPanel::Awake();
+    GameObjectUtility::SafeSetActive(btnSpeechBubbleSrc, false);
+    GameObjectUtility::SafeSetActive(baseObejctPrepareBuilding, false);
+    GameObjectUtility::SafeSetActive(baseObejctPrepareCat, false);
+}
+
+engine::Transform* PanelPopupSpeechBubble::Root() {
+    return speechBubbleRoot ? speechBubbleRoot.get() : &transform();
+}
+
+void PanelPopupSpeechBubble::ShowPanel() {
+    if (!gameObject().activeSelf()) SetActive(true);
+}
+
+// --- bubbles ----------------------------------------------------------------------------------
+
+BtnSpeechBubble* PanelPopupSpeechBubble::FindSpeechBubble(const engine::GameObject& target) const {
+    for (const engine::Ref<BtnSpeechBubble>& bubble : speechBubbleList)
+        if (bubble && bubble->IsSameTarget(&target)) return bubble.get();
+    return nullptr;
+}
+
+BtnSpeechBubble* PanelPopupSpeechBubble::GetSpeechBubble() {
+    for (const engine::Ref<BtnSpeechBubble>& bubble : speechBubbleList)
+        if (bubble && bubble->isReady()) return bubble.get();
+    const engine::GameObject* source = btnSpeechBubbleSrc.get();
+    if (!source) return nullptr;
+    engine::GameObject* clone = CloneUnder(*source, Root());
+    BtnSpeechBubble* bubble = clone->GetComponent<BtnSpeechBubble>();
+    if (!bubble) {
+        engine::DestroyImmediate(clone);
+        return nullptr;
+    }
+    clone->SetActive(false);
+    speechBubbleList.emplace_back(bubble);
+    return bubble;
+}
+
+BtnSpeechBubble* PanelPopupSpeechBubble::ShownBubble(engine::GameObject& target, bool& isNew) {
+    ShowPanel();
+    if (BtnSpeechBubble* bubble = FindSpeechBubble(target)) {
+        isNew = false;
+        if (!bubble->gameObject().activeSelf()) bubble->gameObject().SetActive(true);
+        return bubble;
+    }
+    isNew = true;
+    return GetSpeechBubble();
+}
+
+void PanelPopupSpeechBubble::ShowSpeech(engine::GameObject& target, Emotion::eType type) {
+    bool isNew = false;
+    BtnSpeechBubble* bubble = ShownBubble(target, isNew);
+    if (!bubble) return;
+    if (isNew)
+        bubble->InitHeart(&target, type);
+    else
+        bubble->SpeechHeart(type);
+}
+
+void PanelPopupSpeechBubble::ShowSpeech(engine::GameObject& target, const BigDecimal& price, bool isTired, bool special) {
+    bool isNew = false;
+    BtnSpeechBubble* bubble = ShownBubble(target, isNew);
+    if (!bubble) return;
+    if (isNew)
+        bubble->Init(&target, price, isTired, special);
+    else
+        bubble->UpdateSpeech(price, isTired, special);
+}
+
+void PanelPopupSpeechBubble::ShowSpeech(engine::GameObject& target, bool isTired, Emotion::eType type, float time) {
+    bool isNew = false;
+    BtnSpeechBubble* bubble = ShownBubble(target, isNew);
+    if (!bubble) return;
+    if (isNew)
+        bubble->Init(&target, isTired, type, time);
+    else
+        bubble->UpdateSpeech(time, type, isTired);
+}
+
+void PanelPopupSpeechBubble::ShowSpeech(engine::GameObject& target, const std::string& msg, const std::string& icon,
+                                        float time, float waitingTime) {
+    bool isNew = false;
+    BtnSpeechBubble* bubble = ShownBubble(target, isNew);
+    if (!bubble) return;
+    if (isNew)
+        bubble->Init(&target, msg, icon, time, waitingTime);
+    else
+        bubble->UpdateSpeech(msg, icon, time, waitingTime);
+}
+
+void PanelPopupSpeechBubble::UpdateSpeech(engine::GameObject& target, const BigDecimal& price, bool isTired, bool special) {
+    if (BtnSpeechBubble* bubble = FindSpeechBubble(target)) {
+        bubble->gameObject().SetActive(true);
+        bubble->UpdateSpeech(price, isTired, special);
+    }
+}
+
+void PanelPopupSpeechBubble::UpdateSpeech(engine::GameObject& target, bool isTired, Emotion::eType type, float time) {
+    if (BtnSpeechBubble* bubble = FindSpeechBubble(target)) {
+        bubble->gameObject().SetActive(true);
+        bubble->UpdateSpeech(time, type, isTired);
+    }
+}
+
+void PanelPopupSpeechBubble::UpdateSpeech(engine::GameObject& target, const std::string& msg, const std::string& icon,
+                                          float time, float waitingTime) {
+    if (BtnSpeechBubble* bubble = FindSpeechBubble(target)) {
+        bubble->gameObject().SetActive(true);
+        bubble->UpdateSpeech(msg, icon, time, waitingTime);
+    }
+}
+
+void PanelPopupSpeechBubble::HideSpeech(engine::GameObject& target) {
+    if (BtnSpeechBubble* bubble = FindSpeechBubble(target)) bubble->Hide(IsStaff(target));
+}
+
+void PanelPopupSpeechBubble::ShowGague(engine::GameObject& target, float per) {
+    if (BtnSpeechBubble* bubble = FindSpeechBubble(target); bubble && IsStaff(target)) bubble->ShowGague(per);
+}
+
+void PanelPopupSpeechBubble::HideGague(engine::GameObject& target) {
+    if (BtnSpeechBubble* bubble = FindSpeechBubble(target); bubble && IsStaff(target)) bubble->HideGague();
+}
+
+// --- markers ----------------------------------------------------------------------------------
+
+void PanelPopupSpeechBubble::ShowPrepareBuilding(Building& building) {
+    ShowPanel();
+    HidePrepareBuilding(building);
+    const PrepareBuilding* source = baseObejctPrepareBuilding.get();
+    if (!source) return;
+    engine::GameObject* clone = CloneUnder(source->gameObject(), Root());
+    TutorialManager& tutorial = TutorialManager::Instance();
+    if (tutorial.GetTutorialStep() == static_cast<int>(TutorialManager::eTutorialStep::eTapBuildingBox))
+        tutorial.TutoscreenUpdate(clone, true, false, 0.1f);
+    PrepareBuilding* marker = clone->GetComponent<PrepareBuilding>();
+    marker->Init(building);
+    prepareBuildings[building.ID()] = engine::Ref<PrepareBuilding>(marker);
+}
+
+void PanelPopupSpeechBubble::HidePrepareBuilding(Building& building) {
+    auto found = prepareBuildings.find(building.ID());
+    if (found == prepareBuildings.end()) return;
+    if (PrepareBuilding* marker = found->second.get()) engine::DestroyImmediate(&marker->gameObject());
+    prepareBuildings.erase(found);
+}
+
+void PanelPopupSpeechBubble::ShowPrepareCat(Actor& actor) {
+    ShowPanel();
+    HidePrepareCat(actor);
+    const PrepareCat* source = baseObejctPrepareCat.get();
+    if (!source) return;
+    engine::GameObject* clone = CloneUnder(source->gameObject(), Root());
+    PrepareCat* marker = clone->GetComponent<PrepareCat>();
+    marker->Init(&actor.gameObject());
+    prepareCats[actor.id] = engine::Ref<PrepareCat>(marker);
+}
+
+void PanelPopupSpeechBubble::HidePrepareCat(Actor& actor) {
+    auto found = prepareCats.find(actor.id);
+    if (found == prepareCats.end()) return;
+    if (PrepareCat* marker = found->second.get()) engine::DestroyImmediate(&marker->gameObject());
+    prepareCats.erase(found);
+}
+
+PrepareBuilding* PanelPopupSpeechBubble::BuildingMarker(int buildingID) const {
+    auto found = prepareBuildings.find(buildingID);
+    return found == prepareBuildings.end() ? nullptr : found->second.get();
+}
+
+PrepareCat* PanelPopupSpeechBubble::CatMarker(int actorID) const {
+    auto found = prepareCats.find(actorID);
+    return found == prepareCats.end() ? nullptr : found->second.get();
+}
+
+void PanelPopupSpeechBubble::CloseAllSpeechBubble() {
+    for (const engine::Ref<BtnSpeechBubble>& bubble : speechBubbleList)
+        if (bubble) bubble->Hide(false);
+    for (auto& entry : prepareBuildings)
+        if (entry.second) engine::DestroyImmediate(&entry.second->gameObject());
+    prepareBuildings.clear();
+    for (auto& entry : prepareCats)
+        if (entry.second) engine::DestroyImmediate(&entry.second->gameObject());
+    prepareCats.clear();
+}
+
+template <class Marker>
+void PanelPopupSpeechBubble::DropGoneMarkers(std::map<int, engine::Ref<Marker>>& markers) {
+    for (auto it = markers.begin(); it != markers.end();) {
+        Marker* marker = it->second.get();
+        if (marker && !FollowsNothing(*marker)) {
+            ++it;
+            continue;
+        }
+        if (marker) engine::DestroyImmediate(&marker->gameObject());
+        it = markers.erase(it);
+    }
+}
+
+void PanelPopupSpeechBubble::OnUpdate() {
+    DropGoneMarkers(prepareBuildings);
+    DropGoneMarkers(prepareCats);
+}

@@ -1,0 +1,86 @@
+#pragma once
+#include <map>
+#include <vector>
+
+#include "platform/engine/Fields.h"
+#include "platform/engine/Ref.h"
+#include "simulation/SpeechPanel.h"
+#include "ui/framework/UIPopupPanel.h"
+#include "ui/screens/BtnSpeechBubble.h"
+#include "ui/screens/PrepareBuilding.h"
+#include "ui/screens/PrepareCat.h"
+
+class Building;
+
+// The overlay that owns every decoration following the restaurant: one pooled speech bubble
+// per target object and one box marker per building id and per staff actor id. It is never
+// shown through the popup manager: each show call activates it when it is inactive. The pool
+// only grows, to the most bubbles in use at once; markers are destroyed when hidden, and a
+// marker whose target has gone leaves its map.
+class PanelPopupSpeechBubble : public UIPopupPanel, public SpeechPanel {
+public:
+    using BigDecimal = ProjectQZR::Shared::BigDecimal;
+
+    engine::Ref<engine::Transform> speechBubbleRoot;
+    engine::Ref<engine::GameObject> btnSpeechBubbleSrc;
+    engine::Ref<engine::GameObject> m_target;
+    engine::Ref<PrepareBuilding> baseObejctPrepareBuilding;
+    engine::Ref<PrepareCat> baseObejctPrepareCat;
+
+    static constexpr auto Fields() {
+        using P = PanelPopupSpeechBubble;
+        return engine::FieldList(UIPopupPanel::Fields(), engine::F("speechBubbleRoot", &P::speechBubbleRoot),
+                                 engine::F("btnSpeechBubbleSrc", &P::btnSpeechBubbleSrc), engine::F("m_target", &P::m_target),
+                                 engine::F("baseObejctPrepareBuilding", &P::baseObejctPrepareBuilding),
+                                 engine::F("baseObejctPrepareCat", &P::baseObejctPrepareCat));
+    }
+
+    // --- SpeechPanel ---
+    void ShowSpeech(engine::GameObject& target, Emotion::eType type) override;
+    void ShowSpeech(engine::GameObject& target, const BigDecimal& price, bool isTired, bool special) override;
+    void ShowSpeech(engine::GameObject& target, bool isTired, Emotion::eType type, float time) override;
+    void ShowSpeech(engine::GameObject& target, const std::string& msg, const std::string& icon, float time,
+                    float waitingTime) override;
+    void HideSpeech(engine::GameObject& target) override;
+    void ShowGague(engine::GameObject& target, float per) override;
+    void HideGague(engine::GameObject& target) override;
+    void ShowPrepareCat(Actor& actor) override;
+    void HidePrepareCat(Actor& actor) override;
+
+    // Updates of a target's bubble; nothing when it has none.
+    void UpdateSpeech(engine::GameObject& target, const BigDecimal& price, bool isTired, bool special);
+    void UpdateSpeech(engine::GameObject& target, bool isTired, Emotion::eType type, float time);
+    void UpdateSpeech(engine::GameObject& target, const std::string& msg, const std::string& icon, float time,
+                      float waitingTime);
+
+    void ShowPrepareBuilding(Building& building);
+    void HidePrepareBuilding(Building& building);
+    void CloseAllSpeechBubble();
+
+    BtnSpeechBubble* FindSpeechBubble(const engine::GameObject& target) const;
+    // A free bubble of the pool, or a new one.
+    BtnSpeechBubble* GetSpeechBubble();
+
+    size_t PoolSize() const { return speechBubbleList.size(); }
+    size_t BuildingMarkerCount() const { return prepareBuildings.size(); }
+    size_t CatMarkerCount() const { return prepareCats.size(); }
+    PrepareBuilding* BuildingMarker(int buildingID) const;
+    PrepareCat* CatMarker(int actorID) const;
+
+    void Awake() override;
+
+protected:
+    void OnUpdate() override;
+
+private:
+    void ShowPanel();
+    // The bubble of the target, made active, or a free one to set up.
+    BtnSpeechBubble* ShownBubble(engine::GameObject& target, bool& isNew);
+    engine::Transform* Root();
+    template <class Marker>
+    static void DropGoneMarkers(std::map<int, engine::Ref<Marker>>& markers);
+
+    std::vector<engine::Ref<BtnSpeechBubble>> speechBubbleList;
+    std::map<int, engine::Ref<PrepareBuilding>> prepareBuildings;
+    std::map<int, engine::Ref<PrepareCat>> prepareCats;
+};
