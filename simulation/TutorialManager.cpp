@@ -202,6 +202,8 @@ void TutorialManager::TutoscreenUpdate(engine::GameObject* go, bool is_2d, bool 
         return;
     }
     TutorialSpotlight* spotlight = Screens().Spotlight();
+    // Aimed there already: no opening would release a blocker put up now.
+    if (!delay && spotlight && go && spotlight->IsShown() && screenTarget.get() == go) return;
     // Hidden first: a screen closed while it opens releases the blocker it holds.
     if (delay && spotlight && spotlight->IsShown()) spotlight->CloseNow();
     // Without the screen nothing would ever release the blocker.
