@@ -1,0 +1,225 @@
+// The speech-bubble overlay and its bubbles and markers, over plain fixture targets carrying
+// the actor components they are told apart by.
+#include <gtest/gtest.h>
+
+#include "platform/engine/Screen.h"
+#include "platform/widgets/Camera.h"
+#include "simulation/ActCustomer.h"
+#include "simulation/ActServer.h"
+#include "simulation/Building.h"
+#include "simulation/TipGo.h"
+#include "tests/screens/ScreensWorld.h"
+#include "ui/screens/PanelPopupSpeechBubble.h"
+
+namespace screens_test {
+namespace {
+
+using Mood = Emotion::eType;
+
+class SpeechBubbles : public ScreensWorld {
+protected:
+    void SetUp() override {
+        ScreensWorld::SetUp();
+        auto* eye = engine::GameObject::Create("WorldCamera");
+        eye->SetTag("MainCamera");
+        eye->AddComponent<widgets::Camera>();
+        overlay = PrefabManager::Instance().Get<PanelPopupSpeechBubble>();
+        ASSERT_NE(overlay, nullptr);
+    }
+    template <class Kind = void>
+    engine::GameObject& Target(const char* name, engine::Vector3 at = {0, 0, 10}) {
+        auto* go = engine::GameObject::Create(name);
+        go->transform().SetPosition(at);
+        if constexpr (!std::is_void_v<Kind>) go->AddComponent<Kind>();
+        return *go;
+    }
+    BtnSpeechBubble& Bubble(engine::GameObject& target) {
+        BtnSpeechBubble* bubble = overlay->FindSpeechBubble(target);
+        EXPECT_NE(bubble, nullptr);
+        return *bubble;
+    }
+    static bool Active(const engine::Ref<engine::GameObject>& go) { return go && go->activeSelf(); }
+
+    PanelPopupSpeechBubble* overlay = nullptr;
+};
+
+TEST_F(SpeechBubbles, OneBubblePerTargetFromAPoolThatOnlyGrows) {
+    engine::GameObject& a = Target<ActCustomer>("A");
+    engine::GameObject& b = Target<ActCustomer>("B");
+    overlay->ShowSpeech(a, Mood::eHappy);
+    overlay->ShowSpeech(a, BigDecimal(12), false, false);
+    EXPECT_TRUE(overlay->gameObject().activeSelf()) << "a show call brings the overlay up";
+    EXPECT_EQ(overlay->PoolSize(), 1u) << "the second call updates the first bubble";
+    EXPECT_TRUE(Active(Bubble(a).goPrice));
+    overlay->ShowSpeech(b, Mood::eAngry);
+    EXPECT_EQ(overlay->PoolSize(), 2u);
+    overlay->HideSpeech(a);
+    EXPECT_TRUE(Bubble(b).gameObject().activeSelf());
+    engine::GameObject& c = Target<ActCustomer>("C");
+    overlay->ShowSpeech(c, Mood::eBoard);
+    EXPECT_EQ(overlay->PoolSize(), 2u) << "a hidden bubble is reused";
+    EXPECT_EQ(overlay->FindSpeechBubble(c)->gameObject().name(), "C");
+    overlay->CloseAllSpeechBubble();
+    EXPECT_FALSE(overlay->FindSpeechBubble(c)->gameObject().activeSelf());
+    EXPECT_EQ(overlay->PoolSize(), 2u);
+}
+
+TEST_F(SpeechBubbles, GaugesAreForStaffOnlyAndAStaffBubbleStaysWhenHidden) {
+    engine::GameObject& chef = Target<ActServer>("Chef");
+    engine::GameObject& guest = Target<ActCustomer>("Guest");
+    overlay->ShowSpeech(chef, Mood::eTired);
+    overlay->ShowSpeech(guest, Mood::eTired);
+    overlay->ShowGague(guest, 0.5f);
+    EXPECT_FALSE(Active(Bubble(guest).goHP));
+    overlay->ShowGague(chef, 0.5f);
+    EXPECT_TRUE(Active(Bubble(chef).goHP));
+    EXPECT_FLOAT_EQ(Bubble(chef).sliderHP->value(), 0.5f);
+    overlay->ShowGague(chef, 0);
+    EXPECT_TRUE(Bubble(chef).anis->IsPlaying(BtnSpeechBubble::WarningClip));
+    Bubble(chef).sliderBG->color = {1, 0, 0, 1};
+    overlay->ShowGague(chef, 0.2f);
+    EXPECT_FALSE(Bubble(chef).anis->isPlaying());
+    EXPECT_EQ(Bubble(chef).sliderBG->color, (engine::Color{1, 1, 1, 1})) << "the warning's end whitens the gauge";
+    overlay->HideGague(chef);
+    EXPECT_FALSE(Active(Bubble(chef).goHP));
+    overlay->HideSpeech(chef);
+    EXPECT_TRUE(Bubble(chef).gameObject().activeSelf()) << "a staff cat's bubble stays, empty";
+    EXPECT_FALSE(Bubble(chef).isReady());
+    overlay->HideSpeech(guest);
+    EXPECT_TRUE(Bubble(guest).isReady());
+}
+
+TEST_F(SpeechBubbles, TheLooksOfOrdersPricesAndTimers) {
+    engine::GameObject& tip = Target<TipGo>("Tip");
+    engine::GameObject& guest = Target<ActCustomer>("Guest");
+    overlay->ShowSpeech(tip, BigDecimal(1500), false, true);
+    EXPECT_FLOAT_EQ(Bubble(tip).goPrice->transform().localPosition().y, 30);
+    EXPECT_EQ(Bubble(tip).lbPrice->text, BigDecimal(1500).ToUnitString());
+    EXPECT_EQ(Bubble(tip).lbPrice->color, (engine::Color{1.0f, 235 / 255.0f, 4 / 255.0f, 1}));
+    overlay->ShowSpeech(guest, BigDecimal(5), true, false);
+    EXPECT_FLOAT_EQ(Bubble(guest).goPrice->transform().localPosition().y, 158);
+    EXPECT_TRUE(Active(Bubble(guest).fxHeart)) << "tired shows the mood";
+
+    overlay->ShowSpeech(guest, "x2", "Icon_Menu_101", 0.9f, 1);
+    BtnSpeechBubble& order = Bubble(guest);
+    EXPECT_TRUE(Active(order.goOrder));
+    EXPECT_FALSE(Active(order.goPrice));
+    EXPECT_NEAR(order.sprEatTimer->fillAmount, 0.1f, 1e-5);
+    EXPECT_NEAR(order.sprTail->fillAmount, 0.5f, 1e-5);
+    EXPECT_TRUE(order.collider->enabled());
+    EXPECT_EQ(order.sprMenuIcon->spriteName, "Icon_Menu_101");
+    overlay->ShowSpeech(guest, "x2", "", 1, 1);
+    EXPECT_FALSE(order.collider->enabled()) << "eaten up: nothing to tap";
+    overlay->ShowSpeech(guest, "x2", "", 0, 1);
+    EXPECT_FLOAT_EQ(order.sprTail->fillAmount, 1) << "the tail fill stays within 0..1";
+    EXPECT_FALSE(Active(order.fxHeart));
+    overlay->ShowSpeech(guest, "x2", "", 0.5f, 100);
+    EXPECT_TRUE(Active(order.fxHeart)) << "waited past the boredom time";
+    EXPECT_EQ(order.sprHeart->spriteName, "Icon_State_Boring");
+
+    overlay->ShowSpeech(guest, false, Mood::eRest, 0.25f);
+    EXPECT_TRUE(Active(order.goTimer));
+    EXPECT_FLOAT_EQ(order.sprTime->fillAmount, 0.25f);
+    EXPECT_EQ(order.sprHeart->spriteName, "Icon_State_Sleepy");
+    overlay->ShowSpeech(guest, Mood::eNone);
+    EXPECT_FALSE(order.sprHeart->gameObject().activeSelf()) << "no mood hides the icon";
+}
+
+TEST_F(SpeechBubbles, AHideRightAfterATapWaitsASecondUnlessTheBubbleIsShownAgain) {
+    engine::GameObject& guest = Target<ActCustomer>("Guest");
+    overlay->ShowSpeech(guest, "x1", "", 0.5f, 1);
+    BtnSpeechBubble& bubble = Bubble(guest);
+    Frames(2);
+    bubble.OnTap();
+    EXPECT_TRUE(Active(bubble.FX));
+    overlay->HideSpeech(guest);
+    Frames(50);
+    EXPECT_TRUE(bubble.gameObject().activeSelf());
+    Frames(12);
+    EXPECT_TRUE(bubble.isReady());
+    EXPECT_FALSE(bubble.gameObject().activeSelf());
+
+    overlay->ShowSpeech(guest, "x1", "", 0.5f, 1);
+    bubble.OnTap();
+    overlay->HideSpeech(guest);
+    Frames(30);
+    overlay->ShowSpeech(guest, "x1", "", 0.6f, 1);
+    Frames(60);
+    EXPECT_TRUE(bubble.gameObject().activeSelf()) << "showing it again cancelled the pending hide";
+    EXPECT_TRUE(Active(bubble.goOrder));
+}
+
+TEST_F(SpeechBubbles, ABubbleWhoseTargetHasGoneGoesBackToThePool) {
+    engine::GameObject& guest = Target<ActCustomer>("Guest");
+    overlay->ShowSpeech(guest, Mood::eHappy);
+    BtnSpeechBubble* bubble = overlay->FindSpeechBubble(guest);
+    engine::DestroyImmediate(&guest);
+    Frames(2);
+    EXPECT_TRUE(bubble->isReady());
+}
+
+TEST_F(SpeechBubbles, MarkersAreOnePerBuildingAndLeaveWithTheirTarget) {
+    ASSERT_TRUE(Load(1001));
+    Building* building = stage->Buildings()[1].get();
+    ASSERT_NE(building, nullptr);
+    overlay->ShowPrepareBuilding(*building);
+    overlay->ShowPrepareBuilding(*building);
+    EXPECT_EQ(overlay->BuildingMarkerCount(), 1u);
+    engine::GameObject& cat = Target<ActServer>("Cat");
+    Actor& actor = *cat.GetComponent<ActServer>();
+    actor.id = 77;
+    overlay->ShowPrepareCat(actor);
+    overlay->ShowPrepareCat(actor);
+    EXPECT_EQ(overlay->CatMarkerCount(), 1u);
+    EXPECT_EQ(overlay->CatMarker(77)->Target(), &cat);
+    engine::DestroyImmediate(&cat);
+    Frames(2);
+    EXPECT_EQ(overlay->CatMarkerCount(), 0u) << "a marker whose cat has gone leaves";
+    overlay->CloseAllSpeechBubble();
+    EXPECT_EQ(overlay->BuildingMarkerCount(), 0u);
+    overlay->ShowPrepareBuilding(*building);
+    overlay->HidePrepareBuilding(*building);
+    EXPECT_EQ(overlay->BuildingMarkerCount(), 0u);
+}
+
+TEST_F(SpeechBubbles, NarrowScreensStretchTheBubblesHeightButNotTheMarkers) {
+    engine::GameObject& guest = Target<ActServer>("Guest", {1, 1, 10});
+    Actor& actor = *guest.GetComponent<ActServer>();
+    struct Case {
+        int width, height;
+        bool stretched;
+    };
+    for (const Case c : {Case{1280, 960, false}, Case{1000, 800, true}}) {
+        SCOPED_TRACE(c.width);
+        engine::Screen::SetResolution(c.width, c.height);
+        overlay->ShowSpeech(guest, Mood::eHappy);
+        overlay->ShowPrepareCat(actor);
+        Frames(2);
+        const engine::Vector3 bubble = Bubble(guest).transform().position();
+        const engine::Vector3 marker = overlay->CatMarker(actor.id)->transform().position();
+        EXPECT_NEAR(bubble.x, marker.x, 1e-3);
+        widgets::Camera* ui = WorldUI::InterfaceCamera();
+        const float viewportY = widgets::Camera::main()->WorldToViewportPoint(guest.transform().position()).y;
+        const float expectedY = ui->ViewportToWorldPoint({0.5f, viewportY * (c.stretched ? 1.1f : 1.0f), 0}).y;
+        EXPECT_NEAR(bubble.y, expectedY, 1e-2);
+        EXPECT_NEAR(marker.y, ui->ViewportToWorldPoint({0.5f, viewportY, 0}).y, 1e-2);
+        EXPECT_FLOAT_EQ(bubble.z, 0);
+    }
+}
+
+TEST_F(SpeechBubbles, ABubbleWithASocketFollowsTheSocket) {
+    engine::GameObject& guest = Target<ActCustomer>("Guest", {0, 0, 10});
+    auto* socket = engine::GameObject::Create("Head", &guest.transform());
+    socket->transform().SetLocalPosition({2, 1, 0});
+    overlay->ShowSpeech(guest, Mood::eHappy);
+    BtnSpeechBubble& bubble = Bubble(guest);
+    Frames(1);
+    const engine::Vector3 onRoot = bubble.transform().position();
+    bubble.SetSocket(&socket->transform());
+    Frames(1);
+    EXPECT_GT(bubble.transform().position().x, onRoot.x);
+    EXPECT_GT(bubble.transform().position().y, onRoot.y);
+}
+
+}  // namespace
+}  // namespace screens_test
