@@ -54,6 +54,8 @@ Json Layout() {
     return Json{{"objects", objects}};
 }
 
+// From the entrance at the front left, across the tables, to a seat behind the counter's end
+// (range 0), or to a point inside the counter (range 1: the nearest reachable node instead).
 void PathSearch(benchmark::State& state) {
     engine::RegisterEngineTypes();
     widgets::RegisterWidgetTypes();
@@ -62,8 +64,8 @@ void PathSearch(benchmark::State& state) {
     world.LoadSceneFromJson("layout", Layout(), engine::LoadSceneMode::Single);
     pathfinding::PathGrid& grid = *engine::GameObject::Find("Grid")->GetComponent<pathfinding::PathGrid>();
     grid.Scan();
-    // From the entrance at the front left, across the tables, to a seat behind the counter's end.
-    const Vector3 from{-9, 0, -9}, to{8.5f, 0, 7};
+    const Vector3 from{-9, 0, -9};
+    const Vector3 to = state.range(0) == 0 ? Vector3{8.5f, 0, 7} : Vector3{2, 0, 6};
     std::vector<Vector3> path;
     path.reserve(static_cast<size_t>(grid.nodeCount()));
     grid.FindPath(from, to, path);
@@ -76,7 +78,7 @@ void PathSearch(benchmark::State& state) {
         static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
     state.counters["corners"] = static_cast<double>(path.size());
 }
-BENCHMARK(PathSearch)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PathSearch)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void GridScan(benchmark::State& state) {
     engine::RegisterEngineTypes();

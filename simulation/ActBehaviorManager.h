@@ -45,13 +45,10 @@ public:
     // The last actor number and order receipt number given; they keep counting across stages.
     static inline int id = 0;
     static inline int orderIndex = 0;
-    // Customers served and coins they paid (each payment rounded up) over the run.
+    // Customers served to the last dish, and every payment (rounded up, as the balance takes
+    // it), over the run.
     static inline int servedCustomers = 0;
     static inline BigDecimal earnedCoins;
-    static void RecordServed(const BigDecimal& paid) {
-        ++servedCustomers;
-        earnedCoins += paid;
-    }
 
     CatFactory catFactory;
     FoodFactory foodFactory;

@@ -190,7 +190,9 @@ bool ActCustomer::ActionCook() {
             if (eaten) {
                 const BigDecimal price = eaten->PayForFood();
                 BigDecimal whole = price;
-                paidCoins += whole.Ceiling();
+                whole.Ceiling();
+                paidCoins += whole;
+                ActBehaviorManager::earnedCoins += whole;
                 ++eatenDishes;
                 CoinFX(price);
                 orderRecipt->Consume(eaten->menuID);
@@ -201,21 +203,20 @@ bool ActCustomer::ActionCook() {
             SetSub(CookSub::WaitCook);
             return false;
         }
-        case CookSub::CookComplete:
+        case CookSub::CookComplete: {
             RemoveList(ListType::eWaitCook);
             SetState(State::GoOut);
             emotion.Set(Emotion::eType::eHappy, 1);
             SetFace(CatModel::FaceType::Satisfied, -1);
-        {
             std::optional<BigDecimal> tip;
             if (WayPoint* seat = GetUseWayPoint(); seat && orderRecipt)
                 tip = PutTip(seat->LinkedBuildingID(), orderRecipt->lastPrice, &transform());
             engine::Log::Info(gameObject().name() + " served: " + std::to_string(eatenDishes) + " dishes, paid " +
                               Digits(paidCoins) + " coins" + (tip ? ", tip " + Amount(*tip) : std::string()));
-        }
-            ActBehaviorManager::RecordServed(paidCoins);
+            ++ActBehaviorManager::servedCustomers;
             SetSub(OutSub::SetWayPoint);
             return true;
+        }
     }
     return false;
 }

@@ -67,9 +67,9 @@ void Actor::OnArrive() {
     }
 }
 
-void Actor::SetSubObject(int value, const std::string& strValue) {
+void Actor::SetSubObject(int value, std::string_view strValue) {
     _SubObject = value;
-    strObject = strValue;
+    strObject.assign(strValue);
 }
 
 void Actor::SetWait(float wait) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
@@ -63,7 +64,7 @@ public:
     virtual void OnArrive();
     virtual void _Update() {}
 
-    void SetSubObject(int value, const std::string& strValue);
+    void SetSubObject(int value, std::string_view strValue);
     void SetWait(float wait);
     // Counts the wait down by the frame time; true once it is over.
     bool IsWait();

@@ -14,7 +14,12 @@ public:
 
     static constexpr auto Fields() { return engine::FieldList(engine::F("target", &ActorStateTask::target)); }
 
-    void OnBegin() override { cat = ObjectOf(target).GetComponent<Actor>(); }
+    // A task begins again after every answer but Running: the actor is looked up only when
+    // the target object changed.
+    void OnBegin() override {
+        engine::GameObject& object = ObjectOf(target);
+        if (!cat || &cat->gameObject() != &object) cat = object.GetComponent<Actor>();
+    }
     behavior::TaskStatus OnStep() override {
         Actor* actor = cat.get();
         if (!actor) return behavior::TaskStatus::Failure;

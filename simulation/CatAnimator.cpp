@@ -9,6 +9,9 @@ CatAnimator::CatAnimator(CatModel* catModel, bool is_customer) : _catModel(catMo
 }
 
 void CatAnimator::SetFrame(float frame) {
+    if (frame == _shownFrame && _aniType == _shownType) return;
+    _shownFrame = frame;
+    _shownType = _aniType;
     const int a = static_cast<int>(_aniType);
     const float w = _spriteWidthSize, h = _spriteHeightSize;
     const float startU = (frame - 1) * w + w * static_cast<float>(a % _rowMaxAniCount) * static_cast<float>(_maxFrameCount);

@@ -29,4 +29,9 @@ public:
     void SetAniType(AniType aniType, bool dontsleep);
     void SetLeft(bool value);
     void Update(float deltaTime);
+
+private:
+    // The window last set, so that an unchanged frame writes nothing.
+    float _shownFrame = -1;
+    AniType _shownType = AniType::Idle;
 };

@@ -58,11 +58,18 @@ CatModel::CatModel(engine::GameObject& cat, CatType /*type*/) : _cat(&cat) {
     if (_modelObject)
         if (auto* renderer = _modelObject->GetComponent<engine::Renderer>()) renderer->sharedMaterial = _modelMaterial;
     _modelShadow = Child(cat, "Shadow");
-    for (auto [name, fx] : {std::pair{"Spawn", &_spawnFx}, std::pair{"LevelUp", &_levelUpFx}})
-        if (engine::GameObject* holder = Child(cat, name)) {
-            *fx = holder->GetComponentInChildren<engine::ParticleSystem>(true);
-            if (*fx) (*fx)->transform().parent()->gameObject().SetActive(false);
-        }
+    struct Effect {
+        const char* name;
+        engine::Ref<engine::ParticleSystem>* fx;
+        engine::Ref<engine::GameObject>* holder;
+    };
+    for (const Effect& effect : {Effect{"Spawn", &_spawnFx, &_spawnHolder}, Effect{"LevelUp", &_levelUpFx, &_levelUpHolder}})
+        if (engine::GameObject* child = Child(cat, effect.name))
+            if (engine::ParticleSystem* fx = child->GetComponentInChildren<engine::ParticleSystem>(true)) {
+                *effect.fx = fx;
+                *effect.holder = &fx->transform().parent()->gameObject();
+                (*effect.holder)->SetActive(false);
+            }
     InitItemParts();
 }
 
@@ -178,9 +185,11 @@ void CatModel::SetLeft(bool value) {
 }
 
 void CatModel::Update(float deltaTime) {
-    for (engine::ParticleSystem* fx : {_levelUpFx.get(), _spawnFx.get()})
-        if (fx && fx->transform().parent()->gameObject().activeSelf() && !fx->isPlaying())
-            fx->transform().parent()->gameObject().SetActive(false);
+    for (engine::GameObject* holder : {_levelUpHolder.get(), _spawnHolder.get()})
+        if (holder && holder->activeSelf()) {
+            const engine::ParticleSystem* fx = holder == _levelUpHolder.get() ? _levelUpFx.get() : _spawnFx.get();
+            if (!fx || !fx->isPlaying()) holder->SetActive(false);
+        }
     if (!_modelObject) return;
     if (_modelObject->activeSelf()) {
         if (_facetime > 0) {
@@ -197,9 +206,9 @@ void CatModel::Update(float deltaTime) {
 }
 
 void CatModel::PlayLevelUpFX() {
-    if (_levelUpFx) _levelUpFx->transform().parent()->gameObject().SetActive(true);
+    if (_levelUpHolder) _levelUpHolder->SetActive(true);
 }
 
 void CatModel::PlaySpawnFX() {
-    if (_spawnFx) _spawnFx->transform().parent()->gameObject().SetActive(true);
+    if (_spawnHolder) _spawnHolder->SetActive(true);
 }

@@ -56,6 +56,9 @@ private:
     const std::string& FaceName(FaceType face) const;
 
     engine::Ref<engine::GameObject> _cat;
+    // The objects that show the two effects (their particle systems' parents).
+    engine::Ref<engine::GameObject> _spawnHolder;
+    engine::Ref<engine::GameObject> _levelUpHolder;
     // The face asked for last, so that asking again for the face worn requests nothing.
     std::string _faceName;
 };

@@ -1,8 +1,10 @@
 #include "simulation/FXMoveManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/Clock.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
@@ -22,6 +24,14 @@ void FXMoveManager::AddFX(engine::GameObject* fx, engine::Vector3 startPosition,
 void FXMoveManager::AddFXAbs(engine::GameObject* fx, engine::Vector3 startPosition, engine::Vector3 destPosition,
                              ReachCallback callback) {
     if (!fx) return;
+    const engine::Vector3 way = destPosition - startPosition;
+    if (!std::isfinite(way.magnitude())) {
+        // A point that maps nowhere (behind the camera, no camera): the effect arrives at once.
+        engine::Log::Warning("FXMoveManager: a flight without a finite length arrives at once");
+        engine::DestroyImmediate(fx);
+        if (callback) callback();
+        return;
+    }
     FXInfo info;
     info.fxObject = fx;
     info.particleSystem = fx->GetComponentInChildren<engine::ParticleSystem>(true);
@@ -32,7 +42,6 @@ void FXMoveManager::AddFXAbs(engine::GameObject* fx, engine::Vector3 startPositi
     moved.SetLocalScale(engine::Vector3::one());
     moved.SetPosition(startPosition);
     fx->SetActive(false);
-    const engine::Vector3 way = destPosition - startPosition;
     info.remainDist = way.magnitude();
     info.moveDir = info.remainDist > 0.00001f ? way / info.remainDist : engine::Vector3::zero();
     info.currentPos = startPosition;

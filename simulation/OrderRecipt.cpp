@@ -32,10 +32,11 @@ int OrderRecipt::GetOrderCount() const {
     return count;
 }
 
-std::string OrderRecipt::GetIconName() const {
-    if (orders.empty() || !orders.front()) return "";
+const std::string& OrderRecipt::GetIconName() const {
+    static const std::string none;
+    if (orders.empty() || !orders.front()) return none;
     const auto* dish = References().FindRefCooking(orders.front()->menuID);
-    return dish ? dish->CookingAssetID() : "";
+    return dish ? dish->CookingAssetID() : none;
 }
 
 bool OrderRecipt::IsMenuNonCount(int menuID) {

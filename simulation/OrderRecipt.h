@@ -21,7 +21,8 @@ public:
     OrderRecipt(int orderID, std::vector<OrderPtr> orders);
 
     int GetOrderCount() const;
-    std::string GetIconName() const;
+    // The dish icon of the first order; empty without one.
+    const std::string& GetIconName() const;
     // Reserves a unit of that dish for a cooked dish on its way; false when none is free.
     bool IsMenuNonCount(int menuID);
     // The cooked dish reaches the customer: a unit of its dish moves from `orders` to `foods`,

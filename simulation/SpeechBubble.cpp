@@ -28,6 +28,8 @@ float EatTime() {
 
 void SpeechBubble::Start() {
     actor = GetComponent<Actor>();
+    _customer = GetComponent<ActCustomer>();
+    _server = GetComponent<ActServer>();
     if (!actor) foodGo = GetComponent<FoodGo>();
     if (!actor && !foodGo) tipGo = GetComponent<TipGo>();
 }
@@ -72,7 +74,7 @@ void SpeechBubble::SpeechHideGague() {
 }
 
 void SpeechBubble::UpdateSpeech(float waitTime) {
-    auto* customer = dynamic_cast<ActCustomer*>(actor.get());
+    ActCustomer* customer = _customer.get();
     if (!customer || !customer->orderRecipt) return;
     const OrderRecipt& recipt = *customer->orderRecipt;
     const float eat = EatTime();
@@ -80,7 +82,7 @@ void SpeechBubble::UpdateSpeech(float waitTime) {
 }
 
 void SpeechBubble::UpdateTimer() {
-    auto* server = dynamic_cast<ActServer*>(actor.get());
+    ActServer* server = _server.get();
     if (!server) return;
     const float delta = engine::Time::deltaTime();
     Emotion& e = server->emotion;
@@ -118,8 +120,8 @@ void SpeechBubble::UpdateTipSpeech() {
 
 void SpeechBubble::Update() {
     const float delta = engine::Time::deltaTime();
-    if (Actor* owner = actor.get()) {
-        if (auto* customer = dynamic_cast<ActCustomer*>(owner)) {
+    if (actor) {
+        if (ActCustomer* customer = _customer.get()) {
             SpeechHideGague();
             const float w = customer->watingTime();
             if (customer->orderRecipt) {

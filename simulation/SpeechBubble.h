@@ -6,6 +6,8 @@
 #include "platform/engine/Ref.h"
 #include "simulation/Emotion.h"
 
+class ActCustomer;
+class ActServer;
 class Actor;
 class FoodGo;
 class SpeechPanel;
@@ -40,4 +42,9 @@ public:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+
+private:
+    // The actor's kind, found once.
+    engine::Ref<ActCustomer> _customer;
+    engine::Ref<ActServer> _server;
 };

@@ -15,7 +15,12 @@ public:
         return engine::FieldList(engine::F("target", &aCheckState::target), engine::F("state", &aCheckState::state));
     }
 
-    void OnBegin() override { cat = ObjectOf(target).GetComponent<Actor>(); }
+    // A task begins again after every answer but Running: the actor is looked up only when
+    // the target object changed.
+    void OnBegin() override {
+        engine::GameObject& object = ObjectOf(target);
+        if (!cat || &cat->gameObject() != &object) cat = object.GetComponent<Actor>();
+    }
     behavior::TaskStatus OnStep() override {
         const Actor* actor = cat.get();
         return actor && actor->state == state.Value() ? behavior::TaskStatus::Success : behavior::TaskStatus::Failure;

@@ -1,10 +1,20 @@
 #include "platform/behavior/BehaviorTree.h"
 
+#include <string>
+
+#include "platform/behavior/TaskLoad.h"
 #include "platform/behavior/TaskRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
 
 namespace behavior {
+namespace {
+
+// Deeper trees are refused rather than risk the stack while building and stepping.
+constexpr int kMaxDepth = 64;
+
+}  // namespace
 
 BehaviorTree::BehaviorTree() = default;
 BehaviorTree::~BehaviorTree() = default;
@@ -17,24 +27,27 @@ bool BehaviorTree::SetExternalBehavior(std::string_view path) {
     }
     set_ = true;
     nodes_.clear();
-    variables_.clear();
     lastStatus_.reset();
     const std::shared_ptr<const ExternalBehavior> asset = engine::AssetTraits<ExternalBehavior>::Load(path);
     if (!asset) {
-        engine::Log::Error("behaviour tree \"" + name + "\" not found (" + gameObject().name() + " stands)");
+        const char* what = engine::Resources::Find(path) ? "\" not read (" : "\" not found (";
+        engine::Log::Error("behaviour tree \"" + name + what + gameObject().name() + " stands)");
         return false;
     }
     TaskLoad load(name, gameObject(), &asset->variables);
-    if (Build(asset->root, load) < 0 || load.context.errorCount() > 0) {
+    if (Build(asset->root, load, 0) < 0 || load.context.errorCount() > 0) {
         nodes_.clear();
         engine::Log::Error("behaviour tree \"" + name + "\" not built (" + gameObject().name() + " stands)");
         return false;
     }
-    variables_ = load.TakeSlots();
     return true;
 }
 
-int BehaviorTree::Build(const engine::Json& json, TaskLoad& load) {
+int BehaviorTree::Build(const engine::Json& json, TaskLoad& load, int depth) {
+    if (depth > kMaxDepth) {
+        load.context.Error("nodes nested deeper than " + std::to_string(kMaxDepth) + " levels");
+        return -1;
+    }
     if (!json.is_object() || !json.contains("type") || !json["type"].is_string()) {
         load.context.Error("a node without a \"type\"");
         return -1;
@@ -51,7 +64,7 @@ int BehaviorTree::Build(const engine::Json& json, TaskLoad& load) {
         }
         std::vector<int> built;
         for (const engine::Json& child : *children) {
-            const int c = Build(child, load);
+            const int c = Build(child, load, depth + 1);
             if (c < 0) return -1;
             built.push_back(c);
         }
@@ -79,11 +92,11 @@ TaskStatus BehaviorTree::Evaluate(int index) {
     switch (node.kind) {
         case Kind::Sequence:
             for (int child : node.children)
-                if (const TaskStatus s = Evaluate(child); s != TaskStatus::Success) return s;
+                if (const TaskStatus s = Evaluate(child); s != TaskStatus::Success || dying()) return s;
             return TaskStatus::Success;
         case Kind::Selector:
             for (int child : node.children)
-                if (const TaskStatus s = Evaluate(child); s != TaskStatus::Failure) return s;
+                if (const TaskStatus s = Evaluate(child); s != TaskStatus::Failure || dying()) return s;
             return TaskStatus::Failure;
         case Kind::Leaf:
             break;

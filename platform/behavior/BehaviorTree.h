@@ -8,11 +8,12 @@
 
 #include "platform/behavior/ExternalBehavior.h"
 #include "platform/behavior/Task.h"
-#include "platform/behavior/TaskLoad.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"
 
 namespace behavior {
+
+class TaskLoad;
 
 // Runs a behaviour tree asset on its scene object. Each frame step evaluates the tree from
 // the root: a Sequence steps its children from the first on while they succeed (Failure or
@@ -66,12 +67,11 @@ private:
         uint32_t reachedAt = 0;
     };
 
-    int Build(const engine::Json& json, TaskLoad& load);
+    int Build(const engine::Json& json, TaskLoad& load, int depth);
     TaskStatus Evaluate(int index);
     void StopAll();
 
     std::vector<Node> nodes_;
-    std::vector<TaskLoad::Entry> variables_;
     std::optional<TaskStatus> lastStatus_;
     uint32_t tick_ = 0;
     bool set_ = false;

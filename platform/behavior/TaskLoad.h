@@ -52,15 +52,12 @@ public:
         return slot;
     }
 
-    // The variables made, for the tree to keep.
+private:
     struct Entry {
         std::string name;
         std::type_index type;
         std::shared_ptr<void> slot;
     };
-    std::vector<Entry> TakeSlots() { return std::move(slots_); }
-
-private:
     engine::GameObject& self_;
     const engine::Json* declared_;
     std::vector<Entry> slots_;

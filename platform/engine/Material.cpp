@@ -73,6 +73,19 @@ MaterialPtr Material::FromJson(const Json& node, std::string_view name) {
     return made;
 }
 
+namespace {
+
+// Sets a property, making its key only the first time (a frame that rewrites a property
+// allocates nothing).
+template <class Map, class Value>
+void SetProperty(Map& map, std::string_view property, Value&& value) {
+    auto it = map.find(property);
+    if (it != map.end()) it->second = std::forward<Value>(value);
+    else map.emplace(std::string(property), std::forward<Value>(value));
+}
+
+}  // namespace
+
 bool Material::RebindShader() {
     if (shader.empty()) return false;
     ++shaderBinds_;
@@ -84,17 +97,19 @@ bool Material::HasProperty(std::string_view property) const {
            textures.contains(property);
 }
 float Material::GetFloat(std::string_view property) const { return Get(floats, property); }
-void Material::SetFloat(std::string_view property, float value) { floats[std::string(property)] = value; }
+void Material::SetFloat(std::string_view property, float value) { SetProperty(floats, property, value); }
 Color Material::GetColor(std::string_view property) const {
     auto it = colors.find(property);
     return it == colors.end() ? Color::black() : it->second;
 }
-void Material::SetColor(std::string_view property, Color value) { colors[std::string(property)] = value; }
+void Material::SetColor(std::string_view property, Color value) { SetProperty(colors, property, value); }
 Vector4 Material::GetVector(std::string_view property) const { return Get(vectors, property); }
-void Material::SetVector(std::string_view property, Vector4 value) { vectors[std::string(property)] = value; }
+void Material::SetVector(std::string_view property, Vector4 value) { SetProperty(vectors, property, value); }
 std::string Material::GetTexture(std::string_view property) const { return Get(textures, property); }
 void Material::SetTexture(std::string_view property, std::string_view texture) {
-    textures[std::string(property)] = std::string(texture);
+    auto it = textures.find(property);
+    if (it != textures.end()) it->second.assign(texture);
+    else textures.emplace(std::string(property), std::string(texture));
 }
 
 void JsonCodec<MaterialPtr>::Read(const Json& j, MaterialPtr& v, LoadContext& ctx) {

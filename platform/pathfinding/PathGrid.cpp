@@ -194,15 +194,19 @@ int PathGrid::NearestNode(const Vector3& world, int component) const {
     // on equal distance the lower node number.
     int best = -1;
     float bestDistance = 0;
-    for (int node = 0; node < static_cast<int>(walkable_.size()); ++node) {
-        const int c = component_[static_cast<size_t>(node)];
-        if (c < 0 || (component >= 0 && c != component)) continue;
-        const Vector3 p = NodePosition(node);
-        const float dx = p.x - world.x, dz = p.z - world.z;
-        const float d = dx * dx + dz * dz;
-        if (best < 0 || d < bestDistance) {
-            best = node;
-            bestDistance = d;
+    const Vector3 first = NodePosition(0);
+    for (int z = 0; z < builtDepth_; ++z) {
+        const float dz = first.z + static_cast<float>(z) * builtNodeSize_ - world.z;
+        for (int x = 0; x < builtWidth_; ++x) {
+            const int node = z * builtWidth_ + x;
+            const int c = component_[static_cast<size_t>(node)];
+            if (c < 0 || (component >= 0 && c != component)) continue;
+            const float dx = first.x + static_cast<float>(x) * builtNodeSize_ - world.x;
+            const float d = dx * dx + dz * dz;
+            if (best < 0 || d < bestDistance) {
+                best = node;
+                bestDistance = d;
+            }
         }
     }
     return best;

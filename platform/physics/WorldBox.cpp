@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/widgets/BoxCollider.h"
-#include "platform/widgets/Widget.h"
 
 namespace physics {
 
@@ -30,20 +28,10 @@ WorldBox WorldBox::Of(Vector3 center, Vector3 halfExtents, engine::Quaternion or
 }
 
 std::optional<WorldBox> WorldBox::Of(const widgets::BoxCollider& collider) {
-    Vector3 localCenter = collider.center;
-    Vector3 localHalf = collider.size * 0.5f;
-    if (!(collider.size.x > 0 && collider.size.y > 0)) {
-        // A widget-sized collider is its widget's rectangle, flat in the object's plane.
-        const widgets::Widget* widget = collider.GetComponent<widgets::Widget>();
-        if (!widget) return std::nullopt;
-        const auto corners = widget->localCorners();
-        localCenter = (corners[0] + corners[2]) * 0.5f;
-        localCenter.z = 0;
-        localHalf = {(corners[2].x - corners[0].x) * 0.5f, (corners[2].y - corners[0].y) * 0.5f, 0};
-    }
+    const std::optional<widgets::BoxCollider::LocalBox> local = collider.localBox();
+    if (!local) return std::nullopt;
     const engine::Transform& t = collider.transform();
-    const Vector3 scale = t.lossyScale();
-    WorldBox box = Of(t.TransformPoint(localCenter), Vector3::Scale(localHalf, scale), t.rotation());
+    WorldBox box = Of(t.TransformPoint(local->center), Vector3::Scale(local->half, t.lossyScale()), t.rotation());
     if (!Finite(box.center) || !Finite(box.half)) return std::nullopt;
     return box;
 }

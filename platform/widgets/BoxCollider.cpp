@@ -7,13 +7,19 @@
 
 namespace widgets {
 
-bool BoxCollider::ContainsLocal(const engine::Vector3& local) const {
+std::optional<BoxCollider::LocalBox> BoxCollider::localBox() const {
     if (size.x > 0 && size.y > 0)
-        return std::fabs(local.x - center.x) <= size.x * 0.5f && std::fabs(local.y - center.y) <= size.y * 0.5f;
+        return LocalBox{center, {size.x * 0.5f, size.y * 0.5f, std::fabs(size.z) * 0.5f}};
     const Widget* widget = GetComponent<Widget>();
-    if (!widget) return false;
+    if (!widget) return std::nullopt;
     const auto c = widget->localCorners();
-    return local.x >= c[0].x && local.x <= c[2].x && local.y >= c[0].y && local.y <= c[2].y;
+    return LocalBox{{(c[0].x + c[2].x) * 0.5f, (c[0].y + c[2].y) * 0.5f, 0},
+                    {(c[2].x - c[0].x) * 0.5f, (c[2].y - c[0].y) * 0.5f, 0}};
+}
+
+bool BoxCollider::ContainsLocal(const engine::Vector3& local) const {
+    const std::optional<LocalBox> box = localBox();
+    return box && std::fabs(local.x - box->center.x) <= box->half.x && std::fabs(local.y - box->center.y) <= box->half.y;
 }
 
 }  // namespace widgets

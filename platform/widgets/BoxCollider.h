@@ -1,12 +1,14 @@
 #pragma once
+#include <optional>
+
 #include "platform/engine/Collider.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/MathCodecs.h"
 
 namespace widgets {
 
-// A touch area: a box in its object's space. A box of zero width or height takes the
-// rectangle of the widget on the same object instead (a widget-sized collider).
+// A touch area and a world box: a box in its object's space. A box of zero width or height
+// takes the rectangle of the widget on the same object instead (a widget-sized collider).
 class BoxCollider : public engine::Collider {
 public:
     engine::Vector3 center{0, 0, 0};
@@ -15,6 +17,14 @@ public:
     static constexpr auto Fields() {
         return engine::FieldList(engine::F("center", &BoxCollider::center), engine::F("size", &BoxCollider::size));
     }
+
+    // The box in the object's own space: its centre and half size. A widget-sized collider
+    // is its widget's rectangle, flat at z = 0; nothing without a widget.
+    struct LocalBox {
+        engine::Vector3 center;
+        engine::Vector3 half;
+    };
+    std::optional<LocalBox> localBox() const;
 
     // Whether a point of the object's own space lies in the area (z is not tested).
     bool ContainsLocal(const engine::Vector3& local) const;

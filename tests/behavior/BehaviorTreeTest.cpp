@@ -71,6 +71,14 @@ struct FlagIs : behavior::ConditionalTask {
     }
 };
 
+// Destroys the tree's object at once.
+struct DestroySelf : behavior::ActionTask {
+    TaskStatus OnStep() override {
+        engine::DestroyImmediate(&gameObject());
+        return TaskStatus::Success;
+    }
+};
+
 struct BehaviorTreeTest : ::testing::Test {
     engine::World world;
     TempFolder data;
@@ -82,6 +90,7 @@ struct BehaviorTreeTest : ::testing::Test {
         behavior::TaskRegistry::Register<Gate>("Gate");
         behavior::TaskRegistry::Register<SetFlag>("SetFlag");
         behavior::TaskRegistry::Register<FlagIs>("FlagIs");
+        behavior::TaskRegistry::Register<DestroySelf>("DestroySelf");
         engine::Resources::Reset({data.path()});
         Calls().clear();
         Answers().clear();
@@ -191,6 +200,8 @@ TEST_F(BehaviorTreeTest, TasksShareTheTreesVariablesAndNameObjectsBelowIt) {
 
 TEST_F(BehaviorTreeTest, ABadTreeIsAnErrorNamingItAndTheObjectStands) {
     const Json probe = Node("Probe", {{"label", "A"}});
+    Json deep = probe;
+    for (int i = 0; i < 70; ++i) deep = Composite("Sequence", Json::array({deep}));
     struct Case {
         const char* name;
         std::string text;  // "" writes no file
@@ -199,6 +210,7 @@ TEST_F(BehaviorTreeTest, ABadTreeIsAnErrorNamingItAndTheObjectStands) {
     const Case cases[] = {
         {"Missing", "", "\"Behavior/Missing\" not found"},
         {"NotJson", "{root", "Behavior/NotJson: not valid JSON"},
+        {"NotJson", "{root", "behaviour tree \"Behavior/NotJson\" not read"},
         {"NoRoot", R"({"tree": {}})", "Behavior/NoRoot: a behaviour tree needs a \"root\" node"},
         {"UnknownTask", Json{{"root", Composite("Sequence", Json::array({probe, Node("aNoSuchTask")}))}}.dump(),
          "Behavior/UnknownTask: unknown task \"aNoSuchTask\""},
@@ -215,6 +227,7 @@ TEST_F(BehaviorTreeTest, ABadTreeIsAnErrorNamingItAndTheObjectStands) {
          "Behavior/TwoTypes: expected a text"},
         {"BadPath", Json{{"root", Node("FlagIs", {{"target", "Nowhere"}})}}.dump(),
          "Behavior/BadPath: no scene object \"Nowhere\" below Cat"},
+        {"Deep", Json{{"root", deep}}.dump(), "Behavior/Deep: nodes nested deeper than 64 levels"},
     };
     MakeCat();
     for (const Case& c : cases) {
@@ -232,4 +245,14 @@ TEST_F(BehaviorTreeTest, ABadTreeIsAnErrorNamingItAndTheObjectStands) {
     engine::LogCapture log;
     EXPECT_TRUE(tree->SetExternalBehavior("Behavior/Typo"));
     EXPECT_TRUE(log.Contains(engine::Log::Level::Warning, "task \"Probe\" has no variable \"lable\""));
+}
+
+TEST_F(BehaviorTreeTest, ATaskThatDestroysItsObjectEndsTheEvaluation) {
+    WriteTree("Leaving", {{"root", Composite("Sequence", Json::array({Node("Probe", {{"label", "A"}}), Node("DestroySelf"),
+                                                                      Node("Probe", {{"label", "B"}})}))}});
+    MakeCat({{"externalBehavior", "Behavior/Leaving"}});
+    Answers() = {{"A", TaskStatus::Success}, {"B", TaskStatus::Success}};
+    EXPECT_EQ(Frame(), (Calls_{"A.Begin", "A.Step"}));
+    EXPECT_EQ(engine::GameObject::Find("Cat"), nullptr);
+    EXPECT_EQ(Frame(), Calls_{});
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,19 @@ TEST_F(Flights, AGoneEffectAndAZeroLengthFlightDropWithoutACallback) {
     EXPECT_TRUE(fx->FXInfos().empty());
     world->RunFrames(30);
     EXPECT_TRUE(arrivals.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Flights, AFlightOfNoFiniteLengthArrivesAtOnce) {
+    engine::GameObject* coin = Coin("coin");
+    engine::Ref<engine::GameObject> kept = coin;
+    fx->AddFX(coin, {std::numeric_limits<float>::infinity(), 0, 0}, {0, 1, 0}, Record("coin"));
+    EXPECT_EQ(arrivals, std::vector<std::string>{"coin"});
+    EXPECT_FALSE(kept);
+    EXPECT_TRUE(fx->FXInfos().empty());
 }
 
 }  // namespace

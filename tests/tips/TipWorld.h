@@ -9,7 +9,7 @@
 #include "simulation/MainScreen.h"
 #include "simulation/TipGo.h"
 #include "simulation/TutorialScreens.h"
-#include "tests/stage/StageWorld.h"
+#include "tests/stage/ActorWorld.h"
 
 namespace tips_test {
 
@@ -41,7 +41,7 @@ struct FakeTutorialPopup : TutorialPopupScreen {
 };
 
 // Records the balance each coin-counter refresh shows.
-struct CoinScreens : stage_test::RecordingScreens {
+struct CoinScreens : stage_test::BubbleScreens {
     FakeMain main;
     FakeTutorialPopup popup;
     bool hasMain = true, hasPopup = true;
@@ -54,13 +54,16 @@ struct CoinScreens : stage_test::RecordingScreens {
     TutorialPopupScreen* TutorialPopup() override { return hasPopup ? &popup : nullptr; }
 };
 
-// Stage 1001 loaded, past the tutorial, with the coin screens, the flights and both cameras.
-class TipWorld : public stage_test::StageWorld {
+// Stage 1001 with its first dish open, past the tutorial, with the coin screens, the flights
+// and both cameras.
+class TipWorld : public stage_test::ActorWorld {
 protected:
     void SetUp() override {
-        StageWorld::SetUp();
+        ActorWorld::SetUp();
         auto installed = std::make_unique<CoinScreens>();
         coins = installed.get();
+        screens = coins;
+        bubbles = &coins->panel;
         StageScreens::Install(std::move(installed));
         engine::GameObject* coin = engine::GameObject::Create("FX_Coin");
         coin->AddComponent<engine::ParticleSystem>();
@@ -70,17 +73,18 @@ protected:
         engine::GameObject* mainCamera = engine::GameObject::Create("MainCamera");
         mainCamera->SetTag("MainCamera");
         mainCamera->AddComponent<widgets::Camera>();
+        mainCamera->transform().SetPosition({0, 8, -14});
+        mainCamera->transform().SetLocalEulerAngles({30, 0, 0});
         uiCamera = engine::GameObject::Create("UICamera")->AddComponent<widgets::Camera>();
         uiCamera->orthographic = true;
         UIUtility::interfaceCamera = [this] { return uiCamera.get(); };
-        TutorialManager::Instance().SetTutorialStep(35);
-        ASSERT_TRUE(Load(1001));
+        ASSERT_TRUE(LoadRestaurant());
     }
     void TearDown() override {
         UIUtility::interfaceCamera = nullptr;
-        StageWorld::TearDown();
+        ActorWorld::TearDown();
     }
-    ActBehaviorManager& Actors() { return *stage->ActBehaviorManager(); }
+    ActBehaviorManager& Actors() { return Manager(); }
 
     CoinScreens* coins = nullptr;
     FXMoveManager* flights = nullptr;

@@ -4,6 +4,7 @@
 #include "core/CoreTypes.h"
 #include "online/OnlineTypes.h"
 #include "platform/audio/AudioTypes.h"
+#include "platform/behavior/BehaviorTypes.h"
 #include "platform/engine/EngineTypes.h"
 #include "platform/pathfinding/PathfindingTypes.h"
 #include "platform/widgets/WidgetTypes.h"
@@ -14,6 +15,7 @@ void RegisterTestTypes() {
     engine::RegisterAudioTypes();
     widgets::RegisterWidgetTypes();
     pathfinding::RegisterPathfindingTypes();
+    behavior::RegisterBehaviorTypes();
     RegisterCoreTypes();
     RegisterContentTypes();
     RegisterOnlineTypes();

@@ -1,0 +1,125 @@
+// The restaurant's actors at work: one world frame of a busy stage (and of a crowded one), and
+// a simulated hour of the first stage with its staff and customers, saves included.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <new>
+#include <unistd.h>
+#include <string>
+
+#include "app/AllTypes.h"
+#include "core/singletons/CSingleton.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/World.h"
+#include "refdata/CReferenceManager.h"
+#include "simulation/ActBehaviorManager.h"
+#include "simulation/GameConfigManager.h"
+#include "simulation/Stage.h"
+#include "simulation/TutorialManager.h"
+
+// Every allocation of the program is counted, so a frame can show that it allocates nothing
+// (a cat asking again for the face it wears requests no texture).
+namespace {
+std::atomic<long long> g_allocations{0};
+[[gnu::noinline]] void* Allocate(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void Release(void* p) noexcept { std::free(p); }
+}  // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void operator delete(void* p) noexcept { Release(p); }
+void operator delete[](void* p) noexcept { Release(p); }
+void operator delete(void* p, std::size_t) noexcept { Release(p); }
+void operator delete[](void* p, std::size_t) noexcept { Release(p); }
+
+const bool kTypesRegistered [[maybe_unused]] = (RegisterAllTypes(), true);
+
+namespace {
+
+// A world whose fresh data folder holds the given stage save, with the stage loaded.
+struct Restaurant {
+    std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("whisk-actors-bench-" + std::to_string(::getpid()));
+    std::optional<engine::World> world;
+    Stage* stage = nullptr;
+
+    Restaurant(int stageID, const std::string& save) {
+        engine::Log::SetSink([](engine::Log::Level, std::string_view) {});
+        std::filesystem::remove_all(data);
+        std::filesystem::create_directories(data / "SaveData");
+        std::ofstream(data / "SaveData" / (std::to_string(stageID) + "_StageSaveData.json")) << save;
+        engine::WorldOptions options;
+        options.services.dataFolder = data;
+        world.emplace(options);
+        auto archive = engine::Resources::LoadBytes("Data/table");
+        YARQ::Engine::Utility::CSingleton<YARQ::ReferenceTable::CReferenceManager>::Instance().Load(*archive);
+        TutorialManager::Instance().Reset();
+        TutorialManager::Instance().SetTutorialStep(35);
+        engine::GameObject::Create("GameConfigManager")->AddComponent<GameConfigManager>();
+        stage = engine::GameObject::Create("Stage")->AddComponent<Stage>();
+        bool loaded = false;
+        stage->LoadStage(stageID, [&](bool) { loaded = true; });
+        world->RunUntil([&] { return loaded; }, 60);
+    }
+    ~Restaurant() {
+        world.reset();
+        engine::Log::SetSink({});
+        std::filesystem::remove_all(data);
+    }
+    ActBehaviorManager& Manager() { return *stage->ActBehaviorManager(); }
+};
+
+// Two dishes cooking, four hired staff beside the master; customers only as the benchmark adds
+// them.
+const char* kBusySave =
+    R"({"_groupLevels": {"6": 5, "7": 5}, "_buildingStates": {"30102": 2, "30103": 2, "30112": 2},)"
+    R"( "_serverCounts": {"Chef": 2, "Waiter": 2}, "_activeServerCounts": {"Chef": 2, "Waiter": 2},)"
+    R"( "_startCustomerCount": 0, "_customerSpawnInterval": 100000})";
+
+void RestaurantFrame(benchmark::State& state) {
+    const int customers = static_cast<int>(state.range(0));
+    Restaurant run(1003, kBusySave);
+    ActBehaviorManager& manager = run.Manager();
+    for (int i = 0; i < customers; ++i) manager.AddActor(CatType::Customer);
+    run.world->RunFrames(60);
+    const size_t present = manager.customeres.size();
+    const long long before = g_allocations.load();
+    long long frames = 0;
+    for (auto _ : state) {
+        run.world->Step();
+        ++frames;
+    }
+    state.counters["allocs/frame"] = frames ? static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames) : 0.0;
+    state.counters["staff"] = static_cast<double>(manager.serveres.size());
+    state.counters["customers"] = static_cast<double>(present);
+}
+// Measured over the first 10 s after the customers came in, while most of them still queue.
+BENCHMARK(RestaurantFrame)->Arg(20)->Arg(275)->Iterations(600)->Unit(benchmark::kMicrosecond);
+
+void RestaurantHour(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        Restaurant run(1001, R"({"_groupLevels": {"1": 5, "2": 5}, "_buildingStates": {"10102": 2, "10202": 2},)"
+                             R"( "_serverCounts": {"Chef": 2, "Waiter": 1}, "_activeServerCounts": {"Chef": 2, "Waiter": 1}})");
+        const int served = ActBehaviorManager::servedCustomers;
+        state.ResumeTiming();
+        run.world->RunFrames(216000);
+        state.PauseTiming();
+        state.counters["staff"] = static_cast<double>(run.Manager().serveres.size());
+        state.counters["served"] = ActBehaviorManager::servedCustomers - served;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(RestaurantHour)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
