@@ -306,3 +306,33 @@ TEST_F(Actors, BrokenSavedStaffAndLooksAreReadSafely) {
 
 }  // namespace
 }  // namespace stage_test
+
+namespace stage_test {
+namespace {
+
+TEST_F(Actors, AWalkArrivesOnceAndAWalkSetOnArrivalIsWalkedInTurn) {
+    ASSERT_TRUE(LoadRestaurant());
+    Manager().Playing = false;
+    ActServer* master = Master();
+    const engine::Vector3 start = master->transform().position();
+    const engine::Vector3 first = start + engine::Vector3{1, 0, 0}, second = start + engine::Vector3{1, 0, 1};
+    int firstArrivals = 0, secondArrivals = 0;
+    master->Move(first);
+    master->aiPath->onArrive = [&] {
+        ++firstArrivals;
+        master->aiPath->SetDestination(second);
+        master->aiPath->onArrive = [&] { ++secondArrivals; };
+    };
+    for (int i = 0; i < 600; ++i) world->Step();
+    EXPECT_EQ(firstArrivals, 1);
+    EXPECT_EQ(secondArrivals, 1);
+    EXPECT_LT(engine::Vector3::Distance(master->transform().position(), second), 0.06f);
+    // The actor's own arrival marks the move ended once the cat stands there.
+    master->Move(start);
+    EXPECT_FALSE(master->IsMoveEnd());
+    world->RunUntil([&] { return master->IsMoveEnd(); }, 600);
+    EXPECT_TRUE(master->IsMoveEnd());
+}
+
+}  // namespace
+}  // namespace stage_test
