@@ -33,6 +33,15 @@ bool Matches(const engine::GameObject& go, const std::vector<std::string>& names
     return true;
 }
 
+// A touch at a target's point lands on it when the hit test answers the target itself or the
+// control it is a part of (a look inside a button: "BtnLevelUp/Enable" only while it shows).
+bool TouchLandsOn(const engine::GameObject* hit, const engine::GameObject& target) {
+    if (!hit) return false;
+    for (const engine::Transform* t = &target.transform(); t; t = t->parent())
+        if (&t->gameObject() == hit) return true;
+    return false;
+}
+
 }  // namespace
 
 std::string Script::Problem() const {
@@ -106,7 +115,7 @@ std::optional<engine::Vector2> ScriptedPlayer::ReachableWidget(Target& target) {
         if (!go || !go->activeInHierarchy()) continue;
         if (const widgets::Button* button = go->GetComponent<widgets::Button>(); button && !button->isEnabled) continue;
         std::optional<engine::Vector2> point = widgets::UICamera::ScreenPointOf(*go);
-        if (point && widgets::UICamera::Raycast(*point) == go) return point;
+        if (point && TouchLandsOn(widgets::UICamera::Raycast(*point), *go)) return point;
     }
     return std::nullopt;
 }

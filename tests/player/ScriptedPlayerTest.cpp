@@ -222,13 +222,20 @@ TEST_F(ScriptedPlayer, TheSpotlightWindowIsTappedFirstWhileTouchesPassThere) {
     EXPECT_TRUE(log.Contains(engine::Log::Level::Info, "scripted player: taps spotlight Window"));
 }
 
-TEST_F(ScriptedPlayer, ADisabledButtonIsNotTapped) {
+TEST_F(ScriptedPlayer, ADisabledButtonOrOneWithoutItsEnabledLookIsNotTapped) {
     widgets::Button* a = engine::GameObject::Find("A")->AddComponent<widgets::Button>();
     a->isEnabled = false;
-    auto p = Play(R"({"taps": ["A", "Ok"]})");
+    engine::GameObject* ok = engine::GameObject::Find("Ok");
+    engine::GameObject* look = engine::GameObject::Create("Enable", &ok->transform());
+    look->AddComponent<widgets::Widget>()->SetDimensions(20, 20);
+    look->SetActive(false);
+    auto p = Play(R"({"taps": ["A", "Ok/Enable", "Right/B"]})");
     ASSERT_TRUE(p);
     Run(*p, 3);
-    EXPECT_EQ(Clicks(), std::vector<std::string>{"Ok"});
+    EXPECT_EQ(Clicks(), std::vector<std::string>{"B"});
+    look->SetActive(true);
+    Run(*p, 12);
+    EXPECT_EQ(Clicks(), (std::vector<std::string>{"B", "Ok"})) << "a look inside a button taps the button";
 }
 
 TEST_F(ScriptedPlayer, AStandingWorldTapWaitsForAClearViewAndRestsAfterEachTap) {
