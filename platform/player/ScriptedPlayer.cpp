@@ -49,6 +49,7 @@ std::string Script::Problem() const {
         if (tap.empty()) return "a standing tap names no object";
     for (const std::string& blocker : blockers)
         if (blocker.empty()) return "a blocker names no object";
+    if (!(spotlightRest >= 0 && spotlightRest <= 86400)) return "\"spotlightRest\" must be 0 to 86400 seconds";
     for (const WorldTap& w : worldTaps) {
         if (w.world.empty()) return "a world tap names no object";
         if (!(w.rest >= 0 && w.rest <= 86400)) return "world tap " + w.world + ": \"rest\" must be 0 to 86400 seconds";
@@ -102,7 +103,8 @@ void ScriptedPlayer::Resolve(Target& target) {
     const uint64_t version = engine::World::hierarchyVersion();
     if (target.resolvedAt == version) return;
     target.matches.clear();
-    engine::World::current().ForEachObject(false, [&](engine::GameObject& go) {
+    // Inactive objects too: activating one does not change the hierarchy, so it must be known.
+    engine::World::current().ForEachObject(true, [&](engine::GameObject& go) {
         if (Matches(go, target.names)) target.matches.emplace_back(&go);
     });
     target.resolvedAt = version;
@@ -212,6 +214,7 @@ void ScriptedPlayer::TryStep() {
 void ScriptedPlayer::AfterFrame() {
     for (int& rest : worldRest_)
         if (rest > 0) --rest;
+    if (spotlightRest_ > 0) --spotlightRest_;
     if (holdFrames_ > 0) {
         if (--holdFrames_ == 0) {
             engine::Input::InjectTouchEnded(Finger);
@@ -223,8 +226,9 @@ void ScriptedPlayer::AfterFrame() {
         --wait_;
         return;
     }
-    if (std::optional<engine::Vector2> window = SpotlightPoint()) {
+    if (std::optional<engine::Vector2> window = spotlightRest_ > 0 ? std::nullopt : SpotlightPoint()) {
         Tap(*window, "spotlight " + spotlight_->text);
+        spotlightRest_ = Frames(script_.spotlightRest);
         return;
     }
     if (!TryStandingTaps() && !TryWorldTaps()) TryStep();

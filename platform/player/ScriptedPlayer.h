@@ -40,17 +40,21 @@ struct WorldTap {
 };
 
 // A script. Tried in this order after each frame: the centre of the `spotlight` window while it
-// is shown and a touch there passes (no `blockers` object is hit there); the standing widget
-// `taps`; the standing `worldTaps`; then the ordered `steps`, each done once.
+// is shown and a touch there passes (no `blockers` object is hit there), resting
+// `spotlightRest` seconds after each tap; the standing widget `taps`; the standing `worldTaps`;
+// then the ordered `steps`, each done once.
 struct Script {
     std::string spotlight;
+    double spotlightRest = 0;
     std::vector<std::string> blockers;
     std::vector<std::string> taps;
     std::vector<WorldTap> worldTaps;
     std::vector<ScriptStep> steps;
 
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("spotlight", &Script::spotlight), engine::F("blockers", &Script::blockers),
+        return engine::FieldList(engine::F("spotlight", &Script::spotlight),
+                                 engine::F("spotlightRest", &Script::spotlightRest),
+                                 engine::F("blockers", &Script::blockers),
                                  engine::F("taps", &Script::taps), engine::F("worldTaps", &Script::worldTaps),
                                  engine::F("steps", &Script::steps));
     }
@@ -113,6 +117,7 @@ private:
     std::vector<Target> taps_;
     std::vector<Target> worldTaps_;
     std::vector<int> worldRest_;  // frames left before each world tap is tried again
+    int spotlightRest_ = 0;
     std::vector<Target> stepTargets_;  // per step
     size_t step_ = 0;
     int timesDone_ = 0;     // of the current step
