@@ -4,6 +4,7 @@
 // under 20 %.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -58,7 +59,30 @@ void Frames(benchmark::State& state, bool looking) {
 void BM_MainFrame(benchmark::State& state) { Frames(state, false); }
 void BM_MainFrameWithThePlayerLooking(benchmark::State& state) { Frames(state, true); }
 
+// The same frames, timing the world's step and the player's look apart: the player's share of
+// the frame, whatever its taps make the game do.
+void BM_ThePlayersShareOfAFrame(benchmark::State& state) {
+    Game game(60);
+    if (!game.player) state.SkipWithError("no first-time player script");
+    using Clock = std::chrono::steady_clock;
+    Clock::duration frame{}, look{};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        game.world->Step();
+        const auto stepped = Clock::now();
+        game.player->AfterFrame();
+        look += Clock::now() - stepped;
+        frame += stepped - start;
+    }
+    const double frameNs = std::chrono::duration<double, std::nano>(frame).count() / state.iterations();
+    const double lookNs = std::chrono::duration<double, std::nano>(look).count() / state.iterations();
+    state.counters["frame_ns"] = frameNs;
+    state.counters["player_ns"] = lookNs;
+    state.counters["player_pct"] = 100 * lookNs / frameNs;
+}
+
 }  // namespace
 
 BENCHMARK(BM_MainFrame)->Iterations(20000);
 BENCHMARK(BM_MainFrameWithThePlayerLooking)->Iterations(20000);
+BENCHMARK(BM_ThePlayersShareOfAFrame)->Iterations(20000);

@@ -1,6 +1,7 @@
 #include "platform/player/ScriptedPlayer.h"
 
 #include <cmath>
+#include <functional>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
@@ -96,22 +97,30 @@ ScriptedPlayer::Target ScriptedPlayer::MakeTarget(const std::string& text) {
     for (size_t slash; (slash = text.find('/', start)) != std::string::npos; start = slash + 1)
         target.names.push_back(text.substr(start, slash - start));
     target.names.push_back(text.substr(start));
+    target.nameHash = std::hash<std::string>{}(target.names.back());
     return target;
 }
 
-void ScriptedPlayer::Resolve(Target& target) {
+void ScriptedPlayer::ResolveTargets() {
     const uint64_t version = engine::World::hierarchyVersion();
-    if (target.resolvedAt == version) return;
-    target.matches.clear();
-    // Inactive objects too: activating one does not change the hierarchy, so it must be known.
+    if (resolvedAt_ == version || (resolvedAt_ && framesSinceResolve_ < FramesBetweenLookUps)) return;
+    std::vector<Target*> all;
+    if (spotlight_) all.push_back(&*spotlight_);
+    for (std::vector<Target>* list : {&blockers_, &taps_, &worldTaps_, &stepTargets_})
+        for (Target& t : *list) all.push_back(&t);
+    for (Target* t : all) t->matches.clear();
+    // One walk for every name. Inactive objects too: activating one does not change the
+    // hierarchy, so it must be known before it shows.
     engine::World::current().ForEachObject(true, [&](engine::GameObject& go) {
-        if (Matches(go, target.names)) target.matches.emplace_back(&go);
+        const size_t hash = std::hash<std::string>{}(go.name());
+        for (Target* t : all)
+            if (t->nameHash == hash && Matches(go, t->names)) t->matches.emplace_back(&go);
     });
-    target.resolvedAt = version;
+    resolvedAt_ = version;
+    framesSinceResolve_ = 0;
 }
 
 std::optional<engine::Vector2> ScriptedPlayer::ReachableWidget(Target& target) {
-    Resolve(target);
     for (const engine::Ref<engine::GameObject>& match : target.matches) {
         engine::GameObject* go = match.get();
         if (!go || !go->activeInHierarchy()) continue;
@@ -124,15 +133,13 @@ std::optional<engine::Vector2> ScriptedPlayer::ReachableWidget(Target& target) {
 
 std::optional<engine::Vector2> ScriptedPlayer::SpotlightPoint() {
     if (!spotlight_) return std::nullopt;
-    Resolve(*spotlight_);
     for (const engine::Ref<engine::GameObject>& match : spotlight_->matches) {
         engine::GameObject* window = match.get();
         if (!window || !window->activeInHierarchy()) continue;
         std::optional<engine::Vector2> point = widgets::UICamera::ScreenPointOf(*window);
         if (!point) continue;
         const engine::GameObject* hit = widgets::UICamera::Raycast(*point);
-        for (Target& blocker : blockers_) {
-            Resolve(blocker);
+        for (const Target& blocker : blockers_) {
             for (const engine::Ref<engine::GameObject>& b : blocker.matches)
                 if (hit && b.get() == hit) return std::nullopt;
         }
@@ -144,7 +151,6 @@ std::optional<engine::Vector2> ScriptedPlayer::SpotlightPoint() {
 std::optional<engine::Vector2> ScriptedPlayer::WorldPoint(Target& target) {
     widgets::Camera* camera = widgets::Camera::main();
     if (!camera) return std::nullopt;
-    Resolve(target);
     for (const engine::Ref<engine::GameObject>& match : target.matches) {
         engine::GameObject* go = match.get();
         if (!go || !go->activeInHierarchy()) continue;
@@ -215,6 +221,7 @@ void ScriptedPlayer::AfterFrame() {
     for (int& rest : worldRest_)
         if (rest > 0) --rest;
     if (spotlightRest_ > 0) --spotlightRest_;
+    ++framesSinceResolve_;
     if (holdFrames_ > 0) {
         if (--holdFrames_ == 0) {
             engine::Input::InjectTouchEnded(Finger);
@@ -226,6 +233,7 @@ void ScriptedPlayer::AfterFrame() {
         --wait_;
         return;
     }
+    ResolveTargets();
     if (std::optional<engine::Vector2> window = spotlightRest_ > 0 ? std::nullopt : SpotlightPoint()) {
         Tap(*window, "spotlight " + spotlight_->text);
         spotlightRest_ = Frames(script_.spotlightRest);
