@@ -104,7 +104,7 @@ void RestaurantFrame(benchmark::State& state) {
     state.counters["customers"] = static_cast<double>(present);
 }
 // Measured over the first 10 s after the customers came in, while most of them still queue.
-BENCHMARK(RestaurantFrame)->Arg(20)->Arg(275)->Iterations(600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RestaurantFrame)->Arg(0)->Arg(20)->Arg(275)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 void RestaurantHour(benchmark::State& state) {
     for (auto _ : state) {

@@ -176,14 +176,17 @@ bool ActBehaviorManager::RemoveList(ListType type, engine::GameObject* object) {
     return true;
 }
 
-bool ActBehaviorManager::IsListEmpty(ListType type) const {
-    const ObjectList* list = GetListByType(type);
-    return !list || list->empty();
+bool ActBehaviorManager::IsListEmpty(ListType type) const { return FirstAlive(type) == nullptr; }
+
+engine::GameObject* ActBehaviorManager::FirstAlive(ListType type) const {
+    if (const ObjectList* list = GetListByType(type))
+        for (const engine::Ref<engine::GameObject>& entry : *list)
+            if (entry) return entry.get();
+    return nullptr;
 }
 
 bool ActBehaviorManager::IsFirstObject(ListType type, const Actor* obj) const {
-    const ObjectList* list = GetListByType(type);
-    return engine::IsAlive(obj) && list && !list->empty() && list->front().get() == &obj->gameObject();
+    return engine::IsAlive(obj) && FirstAlive(type) == &obj->gameObject();
 }
 
 Actor* ActBehaviorManager::GetNearServer(const Actor* customer, int can_cook_menuId, ListType type) const {

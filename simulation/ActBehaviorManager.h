@@ -94,11 +94,13 @@ public:
     bool RemoveList(ListType type, engine::GameObject* object);
     bool IsListEmpty(ListType type) const;
     bool IsFirstObject(ListType type, const Actor* obj) const;
+    // The head of the list: its first entry whose object still exists (a gone one never blocks
+    // the queue).
+    engine::GameObject* FirstAlive(ListType type) const;
     template <class T>
     T* GetFirstObject(ListType type) const {
-        const ObjectList* list = GetListByType(type);
-        if (!list || list->empty() || !list->front()) return nullptr;
-        return list->front()->GetComponent<T>();
+        engine::GameObject* head = FirstAlive(type);
+        return head ? head->GetComponent<T>() : nullptr;
     }
     ObjectList* GetListByType(ListType type);
     const ObjectList* GetListByType(ListType type) const;

@@ -42,6 +42,13 @@ void GameObject::SetActive(bool active) {
     World::current().RefreshActive(*this);
 }
 
+void GameObject::LinkParent(GameObject* parent) {
+    if (parent_) std::erase(parent_->transform_->children_, transform_);
+    parent_ = parent;
+    transform_->parent_ = parent ? parent->transform_ : nullptr;
+    if (parent) parent->transform_->children_.push_back(transform_);
+}
+
 Component* GameObject::Attach(std::unique_ptr<Component> component, uint8_t hooks, int updateOrder) {
     Component* c = component.get();
     ObjectSlots::Register(*c);
@@ -71,24 +78,30 @@ bool GameObject::SendMessage(std::string_view method) { return SendMessage(Metho
 
 bool GameObject::SendMessage(uint32_t methodId) {
     if (methodId == 0) return false;
-    // The receivers are fixed before the first call (a call may add or destroy components);
-    // a few fit on the stack, so a message costs no allocation.
+    // The receivers, with their operation, are fixed before the first call (a call may add or
+    // destroy components); a few fit on the stack, so a message costs no allocation.
+    struct Receiver {
+        Ref<Component> component;
+        const MethodInfo* method;
+    };
     constexpr size_t kInline = 16;
-    Ref<Component> inlineTargets[kInline];
-    std::vector<Ref<Component>> moreTargets;
+    Receiver inlineReceivers[kInline];
+    std::vector<Receiver> moreReceivers;
     const size_t count = components_.size();
-    if (count > kInline) moreTargets.resize(count);
-    Ref<Component>* targets = count > kInline ? moreTargets.data() : inlineTargets;
-    for (size_t i = 0; i < count; ++i) targets[i] = components_[i].get();
-    bool any = false;
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = targets[i].get();
-        if (!c) continue;
+    if (count > kInline) moreReceivers.resize(count);
+    Receiver* receivers = count > kInline ? moreReceivers.data() : inlineReceivers;
+    size_t found = 0;
+    for (const auto& c : components_) {
+        if (c->destroyed()) continue;
         const TypeInfo* type = c->typeInfo();
-        const MethodInfo* m = type ? type->FindMethod(methodId) : nullptr;
-        if (!m) continue;
+        if (const MethodInfo* m = type ? type->FindMethod(methodId) : nullptr) receivers[found++] = {c.get(), m};
+    }
+    bool any = false;
+    for (size_t i = 0; i < found; ++i) {
+        Component* c = receivers[i].component.get();
+        if (!c) continue;
         any = true;
-        m->call(*c);
+        receivers[i].method->call(*c);
     }
     return any;
 }

@@ -122,6 +122,9 @@ private:
         return dynamic_cast<T*>(&c);
     }
     Component* Attach(std::unique_ptr<Component> component, uint8_t hooks, int updateOrder);
+    // The one place the parent link changes: the transforms keep their parent's and their
+    // children's transforms at hand for the walks along the hierarchy.
+    void LinkParent(GameObject* parent);
 
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<GameObject>> children_;

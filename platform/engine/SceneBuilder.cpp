@@ -157,7 +157,7 @@ std::unique_ptr<GameObject> SceneBuilder::Build(const Json& node, LoadContext& c
         for (const Json& childNode : *it) {
             std::unique_ptr<GameObject> child = Build(childNode, ctx);
             if (!child) continue;
-            child->parent_ = go.get();
+            child->LinkParent(go.get());
             go->children_.push_back(std::move(child));
         }
     }

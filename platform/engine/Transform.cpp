@@ -15,11 +15,6 @@ Vector3 Div(const Vector3& a, const Vector3& b) {
 }
 }  // namespace
 
-Transform* Transform::parent() const {
-    GameObject* p = gameObject().parent();
-    return p ? &p->transform() : nullptr;
-}
-
 Transform* Transform::root() const {
     const Transform* t = this;
     while (Transform* p = t->parent()) t = p;
@@ -76,36 +71,49 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 }
 
 void Transform::MarkWorldDirty() {
-    if (worldDirty_) return;
-    worldDirty_ = true;
-    for (const auto& child : gameObject().children_) {
-        Transform& t = *child->transform_;
-        if (!t.worldDirty_) t.MarkWorldDirty();
-    }
+    if (orientationDirty_) return;
+    orientationDirty_ = positionDirty_ = true;
+    for (Transform* child : children_)
+        if (!child->orientationDirty_) child->MarkWorldDirty();
+}
+
+void Transform::MarkPositionDirty() {
+    if (positionDirty_) return;
+    positionDirty_ = true;
+    for (Transform* child : children_)
+        if (!child->positionDirty_) child->MarkPositionDirty();
 }
 
 void Transform::Recompute() const {
     // The same operations, in the same order, as composing the parents on every call did;
-    // turning by the identity (exact, but for the sign of a zero) is skipped.
+    // turning by the identity (exact, but for the sign of a zero) is skipped, and so are the
+    // rotation and scale where only positions changed (they would come out the same).
     auto fromParent = [](const Transform& t) {
-        if (const GameObject* parentObject = t.gameObject().parent_) {
-            const WorldValues& up = parentObject->transform_->world_;
+        if (const Transform* parent = t.parent_) {
+            const WorldValues& up = parent->world_;
             // The parent's TransformPoint of the local position.
             const Vector3 scaled = Mul(up.lossyScale, t.localPosition_);
             const Vector3 turned = up.unrotated ? scaled : up.rotation * scaled;
             t.world_.position = {up.position.x + turned.x, up.position.y + turned.y, up.position.z + turned.z};
-            t.world_.rotation = up.unrotated ? t.localRotation_ : up.rotation * t.localRotation_;
-            t.world_.lossyScale = Mul(up.lossyScale, t.localScale_);
+            if (t.orientationDirty_) {
+                t.world_.rotation = up.unrotated ? t.localRotation_ : up.rotation * t.localRotation_;
+                t.world_.lossyScale = Mul(up.lossyScale, t.localScale_);
+            }
         } else {
             t.world_.position = t.localPosition_;
-            t.world_.rotation = t.localRotation_;
-            t.world_.lossyScale = t.localScale_;
+            if (t.orientationDirty_) {
+                t.world_.rotation = t.localRotation_;
+                t.world_.lossyScale = t.localScale_;
+            }
         }
-        // r == (0, 0, 0, 1) compared as floats (either sign of zero), on the bits.
-        const Quaternion& r = t.world_.rotation;
-        const uint32_t xyz = std::bit_cast<uint32_t>(r.x) | std::bit_cast<uint32_t>(r.y) | std::bit_cast<uint32_t>(r.z);
-        t.world_.unrotated = (xyz & 0x7fffffffu) == 0 && std::bit_cast<uint32_t>(r.w) == 0x3f800000u;
-        t.worldDirty_ = false;
+        if (t.orientationDirty_) {
+            // r == (0, 0, 0, 1) compared as floats (either sign of zero), on the bits.
+            const Quaternion& r = t.world_.rotation;
+            const uint32_t xyz =
+                std::bit_cast<uint32_t>(r.x) | std::bit_cast<uint32_t>(r.y) | std::bit_cast<uint32_t>(r.z);
+            t.world_.unrotated = (xyz & 0x7fffffffu) == 0 && std::bit_cast<uint32_t>(r.w) == 0x3f800000u;
+        }
+        t.positionDirty_ = t.orientationDirty_ = false;
     };
     // This transform and its out-of-date ancestors, brought up to date from the top down.
     constexpr int kChain = 32;
@@ -113,13 +121,13 @@ void Transform::Recompute() const {
     int length = 0;
     for (const Transform* t = this;;) {
         chain[length++] = t;
-        const GameObject* parentObject = t->gameObject().parent_;
-        if (!parentObject || !parentObject->transform_->worldDirty_) break;
+        const Transform* parent = t->parent_;
+        if (!parent || !parent->positionDirty_) break;
         if (length == kChain) {  // a deeper chain: the part above is brought up to date first
-            parentObject->transform_->Recompute();
+            parent->Recompute();
             break;
         }
-        t = parentObject->transform_;
+        t = parent;
     }
     while (length > 0) fromParent(*chain[--length]);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Quaternion.h"
@@ -11,7 +12,7 @@ namespace engine {
 // walk and change the hierarchy. Every scene object has exactly one, made with it.
 class Transform final : public Component {
 public:
-    Transform* parent() const;
+    Transform* parent() const { return parent_; }
     // Moves this object under `parent` (nullptr: a root of its scene). With
     // worldPositionStays the world position, rotation and scale are kept.
     void SetParent(Transform* parent, bool worldPositionStays = true);
@@ -30,7 +31,7 @@ public:
     const Vector3& localPosition() const { return localPosition_; }
     void SetLocalPosition(const Vector3& p) {
         localPosition_ = p;
-        MarkWorldDirty();
+        MarkPositionDirty();
     }
     const Quaternion& localRotation() const { return localRotation_; }
     void SetLocalRotation(const Quaternion& q) {
@@ -64,6 +65,9 @@ public:
     void MarkWorldDirty();
 
 private:
+    friend class GameObject;
+    // The same for the world positions alone: a moved transform turns and scales nothing.
+    void MarkPositionDirty();
     struct WorldValues {
         Vector3 position{0, 0, 0};
         Quaternion rotation = Quaternion::identity();
@@ -71,16 +75,25 @@ private:
         bool unrotated = true;  // rotation is exactly the identity: points need no turning
     };
     const WorldValues& Cached() const {
-        if (worldDirty_) Recompute();
+        if (positionDirty_) Recompute();
         return world_;
     }
     void Recompute() const;
 
+    // Out of date: the world position (positionDirty_), and the world rotation and scale with
+    // it (orientationDirty_, which implies positionDirty_). A transform whose flag is set has
+    // that flag set on every descendant too. Next to the component's own fields, so that the
+    // walks along the hierarchy mostly read a single cache line of each transform.
+    mutable bool positionDirty_ = true;
+    mutable bool orientationDirty_ = true;
+    // The parent object's transform and the child objects' transforms (in no particular
+    // order), kept by GameObject::LinkParent.
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_ = Quaternion::identity();
     Vector3 localScale_{1, 1, 1};
     mutable WorldValues world_;
-    mutable bool worldDirty_ = true;
 };
 
 }  // namespace engine

@@ -400,7 +400,7 @@ std::unique_ptr<GameObject> World::Detach(GameObject& go) {
                 list->erase(it);
                 break;
             }
-    go.parent_ = nullptr;
+    go.LinkParent(nullptr);
     return owned;
 }
 
@@ -424,7 +424,7 @@ void World::Reparent(GameObject& go, GameObject* parent) {
     if (!owned) return;
     SetSceneRecursive(go, scene, [](GameObject& o, Scene* s) { o.scene_ = s; });
     if (parent) {
-        go.parent_ = parent;
+        go.LinkParent(parent);
         parent->children_.push_back(std::move(owned));
     } else {
         scene->roots_.push_back(std::move(owned));
@@ -474,7 +474,7 @@ GameObject* World::Instantiate(const Json& tree, std::string_view source, Transf
     if (parent) {
         Scene* scene = parent->gameObject().scene_;
         SetSceneRecursive(*raw, scene, [](GameObject& o, Scene* s) { o.scene_ = s; });
-        raw->parent_ = &parent->gameObject();
+        raw->LinkParent(&parent->gameObject());
         parent->gameObject().children_.push_back(std::move(root));
         raw->transform().MarkWorldDirty();
         NoteHierarchyChanged();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "EngineTestSupport.h"
 #include "platform/engine/LogCapture.h"
 #include "platform/engine/SceneManager.h"
@@ -125,6 +127,17 @@ TEST(Finding, FirstOfTypeSkipsInactiveUnlessAskedAndMatchesSubclasses) {
     EXPECT_EQ(engine::FindObjectOfType<Holder>(), special);
     EXPECT_EQ(engine::FindObjectsOfType<Holder>(true).size(), 2u);
     EXPECT_EQ(GameObject::Find("hidden"), nullptr);
+}
+
+// A name names one type: a second type under a taken name, or one type under a second name,
+// is refused, never silently put in place of the first.
+TEST(Loader, ATypeNameIsNeverTakenTwice) {
+    struct Impostor : engine::Behaviour {};
+    EXPECT_THROW((engine::TypeRegistry::Register<Impostor, engine::Behaviour>("Holder")), std::logic_error);
+    EXPECT_THROW((engine::TypeRegistry::Register<Holder, engine::Behaviour>("Keeper")), std::logic_error);
+    const engine::TypeInfo& again = engine::TypeRegistry::Register<Holder, engine::Behaviour>("Holder");
+    EXPECT_EQ(&again, engine::TypeRegistry::Find("Holder")) << "registering a type again under its name is a no-op";
+    EXPECT_EQ(engine::TypeRegistry::Find("Keeper"), nullptr);
 }
 
 TEST(Loader, UnknownTypesAndFieldsAreReportedNotFatal) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "EngineTestSupport.h"
 #include "platform/engine/Animation.h"
 #include "platform/engine/ComponentIndex.h"
+#include "platform/engine/Json.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "platform/widgets/Camera.h"
@@ -43,6 +46,63 @@ TEST(PerformanceModel, WorldPositionsFollowEveryChangeAboveThem) {
     leaf->transform().SetParent(&root->transform(), false);  // keeps its local values: (-2, 2) x2, turned
     EXPECT_NEAR(leaf->transform().position().x, 10.0f - 4.0f, 1e-4f);
     EXPECT_NEAR(leaf->transform().position().y, -4.0f, 1e-4f);
+}
+
+// A move marks only positions out of date: a turn or scale made after it, before any read,
+// still reaches every descendant, and a move after a read leaves the rotation as it was.
+TEST(PerformanceModel, ATurnAfterAMoveReachesEveryDescendant) {
+    engine::World world(TestWorldOptions());
+    GameObject* root = GameObject::Create("root");
+    GameObject* mid = GameObject::Create("mid", &root->transform());
+    GameObject* leaf = GameObject::Create("leaf", &mid->transform());
+    leaf->transform().SetLocalPosition({1, 0, 0});
+    EXPECT_EQ(leaf->transform().position(), Vector3(1, 0, 0));
+    root->transform().SetLocalPosition({0, 5, 0});
+    root->transform().SetLocalEulerAngles({0, 0, 90});
+    root->transform().SetLocalScale({2, 2, 2});
+    EXPECT_NEAR(leaf->transform().position().x, 0.0f, 1e-5f);
+    EXPECT_NEAR(leaf->transform().position().y, 7.0f, 1e-5f);
+    EXPECT_EQ(leaf->transform().lossyScale(), Vector3(2, 2, 2));
+    const engine::Quaternion turned = leaf->transform().rotation();
+    mid->transform().SetLocalPosition({0, 1, 0});
+    EXPECT_EQ(leaf->transform().rotation(), turned);
+    EXPECT_NEAR(leaf->transform().position().x, -2.0f, 1e-5f);
+    EXPECT_NEAR(leaf->transform().position().y, 7.0f, 1e-5f);
+}
+
+// However a child joined its parent (made under it, moved under it, built from a template, a
+// copy of an object), its world position follows the parent's moves; a destroyed child is
+// no longer reached by them.
+TEST(PerformanceModel, EveryWayOfJoiningAParentFollowsItsMoves) {
+    engine::World world(TestWorldOptions());
+    GameObject* parent = GameObject::Create("parent");
+    const engine::Json tree = engine::Json::parse(
+        R"({"name": "Built", "transform": {"position": [0, 1, 0]},
+            "children": [{"name": "Inner", "transform": {"position": [0, 1, 0]}}]})");
+    GameObject* made = GameObject::Create("made", &parent->transform());
+    GameObject* moved = GameObject::Create("moved");
+    moved->transform().SetParent(&parent->transform(), false);
+    GameObject* built = world.Instantiate(tree, "test tree", &parent->transform());
+    ASSERT_NE(built, nullptr);
+    GameObject* copied = engine::Instantiate(built, &parent->transform());
+    ASSERT_NE(copied, nullptr);
+    const std::vector<engine::Transform*> children = {&made->transform(), &moved->transform(), &built->transform(),
+                                                      built->transform().Find("Inner"),
+                                                      copied->transform().Find("Inner")};
+    for (float x : {3.0f, -4.0f}) {
+        for (engine::Transform* t : children) (void)t->position();  // cached
+        parent->transform().SetLocalPosition({x, 0, 0});
+        for (engine::Transform* t : children) {
+            ASSERT_NE(t, nullptr);
+            EXPECT_EQ(t->position().x, x) << t->name();
+        }
+    }
+    engine::DestroyImmediate(made);
+    world.Step();  // frees it
+    parent->transform().SetLocalPosition({1, 0, 0});
+    parent->transform().SetLocalEulerAngles({0, 0, 90});
+    EXPECT_EQ(parent->transform().childCount(), 3);
+    EXPECT_NEAR(built->transform().position().x, 0.0f, 1e-5f);
 }
 
 TEST(PerformanceModel, MainCameraIsTheFirstEnabledTaggedOne) {

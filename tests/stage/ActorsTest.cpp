@@ -210,12 +210,16 @@ TEST_F(Actors, ABoxOpensOnceEvenOnTwoTapsInAFrame) {
     ActServer* boxed = Manager().serveres.back()->GetComponent<ActServer>();
     ASSERT_EQ(boxed->state, State::InBox);
     EXPECT_EQ(bubbles->boxesShown, 1);
+    TutorialManager::Instance().SetTutorialStep(15);
     boxed->TryIdle();
     boxed->TryIdle();
     EXPECT_EQ(Save().GetActiveServerCount(CatType::Chef), 1);
+    world->Step();
+    EXPECT_EQ(boxed->state, State::InBox) << "the box animation plays first";
     world->RunUntil([&] { return boxed->state == State::Idle; }, 120);
     EXPECT_EQ(boxed->state, State::Idle);
     EXPECT_GE(bubbles->boxesHidden, 1);
+    EXPECT_EQ(TutorialManager::Instance().GetTutorialStep(), 16) << "the tapped box moves the tutorial on";
 }
 
 TEST_F(Actors, ALeavingCustomerFreesItsMarkerAndEveryQueueAndItsBubble) {
@@ -232,6 +236,15 @@ TEST_F(Actors, ALeavingCustomerFreesItsMarkerAndEveryQueueAndItsBubble) {
     EXPECT_TRUE(manager.enterCustomer.empty() && manager.waitOrderCustomer.empty() && manager.waitCookCustomer.empty());
     EXPECT_TRUE(manager.customeres.empty());
     EXPECT_EQ(bubbles->shown[name], "hidden") << "the overlay drops the bubble of a gone cat";
+
+    // A queue whose head went without leaving it is led by the next one.
+    ActCustomer* first = AddCustomer();
+    ActCustomer* second = AddCustomer();
+    first->AddList(ListType::eEnter);
+    second->AddList(ListType::eEnter);
+    engine::DestroyImmediate(&first->gameObject());
+    EXPECT_TRUE(second->IsFirstObject(ListType::eEnter));
+    EXPECT_EQ(manager.GetFirstObject<ActCustomer>(ListType::eEnter), second);
 
     // Reset destroys every listed actor, also those listed twice.
     ActCustomer* again = AddCustomer();
@@ -332,6 +345,43 @@ TEST_F(Actors, AWalkArrivesOnceAndAWalkSetOnArrivalIsWalkedInTurn) {
     EXPECT_FALSE(master->IsMoveEnd());
     world->RunUntil([&] { return master->IsMoveEnd(); }, 600);
     EXPECT_TRUE(master->IsMoveEnd());
+}
+
+}  // namespace
+}  // namespace stage_test
+
+namespace stage_test {
+namespace {
+
+TEST_F(Actors, IdleChecksSkipWhatTheCatMayNotDo) {
+    using Sub = ActServer::IdleSub;
+    struct Case {
+        const char* who;
+        bool withChef;
+        bool chefSteps;
+        Sub from;
+        bool sleptBefore;
+        Sub to;
+    } cases[] = {
+        {"a chef that may not serve skips the order check", true, true, Sub::CheckWaitOrder, false, Sub::CheckWaitingCookPlace},
+        {"a lone master never walks to a sleep spot", false, false, Sub::IdleCanSleep, false, Sub::CheckWaitCook},
+        {"a cat that slept this spell does not again", true, false, Sub::IdleCanSleep, true, Sub::CheckWaitCook},
+        {"with company the master walks to a sleep spot", true, false, Sub::IdleCanSleep, false, Sub::IdleGoToSleep},
+    };
+    for (const Case& c : cases) {
+        if (c.withChef) {
+            LoadWithChef();
+        } else {
+            ASSERT_TRUE(LoadRestaurant());
+            Manager().Playing = false;
+        }
+        ActServer* cat = c.chefSteps ? chef : Master();
+        cat->SetState(State::Idle);
+        cat->SetSubObject(static_cast<int>(c.from), "from");
+        cat->isSleepPos = c.sleptBefore;
+        EXPECT_FALSE(cat->ActionIdle()) << c.who;
+        EXPECT_EQ(cat->SubObject(), static_cast<int>(c.to)) << c.who;
+    }
 }
 
 }  // namespace
