@@ -201,7 +201,8 @@ void ScriptedPlayer::TryStep() {
     }
     Target& target = stepTargets_[step_];
     std::optional<engine::Vector2> point = step.world.empty() ? ReachableWidget(target) : WorldPoint(target);
-    if (!point) return;
+    // A world object under a widget (a loading screen, a popup) is not reachable.
+    if (!point || (!step.world.empty() && widgets::UICamera::Raycast(*point))) return;
     if (!step.hold.empty()) {
         engine::Log::Info("scripted player: holds " + target.text);
         engine::Input::InjectTouchBegan(Finger, *point);

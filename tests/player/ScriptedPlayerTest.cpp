@@ -15,6 +15,7 @@
 #include "platform/player/ScriptedPlayer.h"
 #include "platform/widgets/BoxCollider.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/Camera.h"
 #include "platform/widgets/TouchReceiver.h"
 #include "platform/widgets/Widget.h"
 #include "support/TempFolder.h"
@@ -187,16 +188,22 @@ TEST_F(ScriptedPlayer, AHoldKeepsTheFingerDownForItsSeconds) {
     EXPECT_TRUE(log.Contains(engine::Log::Level::Info, "scripted player: holds A"));
 }
 
-TEST_F(ScriptedPlayer, AWorldTapTouchesTheObjectsScreenPointWhenInView) {
+TEST_F(ScriptedPlayer, AWorldTapTouchesTheObjectsScreenPointWhenInViewAndUncovered) {
     auto p = Play(R"({"steps": [{"world": "Behind"}, {"world": "Crate"}]})");
     ASSERT_TRUE(p);
     Run(*p, 3);
     EXPECT_FALSE(TouchWatcher::firstTouch) << "an object behind the camera is not in view";
     auto q = Play(R"({"steps": [{"world": "Crate"}]})");
     Run(*q, 3);
+    EXPECT_FALSE(TouchWatcher::firstTouch) << "the button Left lies over the crate";
+    engine::GameObject::Find("Left")->SetActive(false);
+    Run(*q, 3);
     ASSERT_TRUE(TouchWatcher::firstTouch);
-    EXPECT_NEAR(TouchWatcher::firstTouch->x, 640, 0.5);
-    EXPECT_NEAR(TouchWatcher::firstTouch->y, 360, 0.5);
+    const engine::Vector3 expected =
+        widgets::Camera::main()->WorldToScreenPoint(engine::GameObject::Find("Crate")->transform().position());
+    EXPECT_NEAR(TouchWatcher::firstTouch->x, expected.x, 0.5);
+    EXPECT_NEAR(TouchWatcher::firstTouch->y, expected.y, 0.5);
+    EXPECT_NEAR(expected.x, 640, 0.5);
     EXPECT_TRUE(log.Contains(engine::Log::Level::Info, "scripted player: taps world Crate"));
 }
 

@@ -50,8 +50,10 @@ TEST_F(Buttons, AMilestoneIsReportedOnlyWhenHigherThanTheLastAndOnlyInTheFirstRo
 // Calls of a held button, in seconds from the first.
 class AutoPress : public ScreensWorld {
 protected:
+    // The step is set once the finger is down, so that the tutorial's highlight does not take
+    // the touch; the button reads it after its first wait.
     std::vector<double> Hold(int step, double seconds) {
-        SetStep(step);
+        SetStep(35);
         engine::GameObject* camera = engine::GameObject::Find("Camera");
         auto* object = engine::GameObject::Create("Held", &camera->transform());
         auto* area = object->AddComponent<widgets::Widget>();
@@ -65,7 +67,9 @@ protected:
         };
         Frames(2);
         engine::Input::InjectTouchBegan(0, *widgets::UICamera::ScreenPointOf(*object));
-        Frames(static_cast<int>(seconds * 60));
+        Frames(1);
+        SetStep(step);
+        Frames(static_cast<int>(seconds * 60) - 1);
         engine::Input::InjectTouchEnded(0);
         Frames(2);
         const double start = calls.empty() ? 0 : calls.front();
@@ -81,9 +85,10 @@ TEST_F(AutoPress, HeldItCallsAtOnceThenAfterShorterWaitsThenEveryTwentiethOfASec
     for (size_t i = 0; i < std::size(expected); ++i) EXPECT_NEAR(calls[i], expected[i], 1.01 / 60) << i;
 }
 
-TEST_F(AutoPress, AtTheUpgradeStepsOfTheTutorialOnlyTheFirstCallIsMade) {
-    for (const int step : {12, 18}) EXPECT_EQ(Hold(step, 1.0).size(), 1u) << step;
-}
+// One world per step: the tutorial's highlight at the first step would take the second hold.
+TEST_F(AutoPress, AtTheFirstUpgradeStepOfTheTutorialOnlyTheFirstCallIsMade) { EXPECT_EQ(Hold(12, 1.0).size(), 1u); }
+
+TEST_F(AutoPress, AtTheSecondUpgradeStepOfTheTutorialOnlyTheFirstCallIsMade) { EXPECT_EQ(Hold(18, 1.0).size(), 1u); }
 
 }  // namespace
 }  // namespace screens_test

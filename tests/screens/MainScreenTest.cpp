@@ -160,12 +160,18 @@ TEST_F(MainScreen, OfflineEarningsAreOfferedAfterFiveMinutesAwayWithAnEarningDis
     EXPECT_FALSE(PanelMain::ShouldOfferOfflineEarnings()) << "an unreadable time counts no minutes away";
     engine::PlayerPrefs::DeleteKey(PanelMain::LastPlayTimeKey);
     EXPECT_FALSE(PanelMain::ShouldOfferOfflineEarnings());
+}
 
+TEST_F(MainScreen, TheScreenAsksForTheOfflinePopupWhenItIsMade) {
+    data.Write("SaveData/1001_StageSaveData.json", R"({"_buildingStates": {"10102": 2}})");
     int opened = 0;
     PanelMain::hooks.openOfflineEarnings = [&] { ++opened; };
-    StoredTime::Store(PanelMain::LastPlayTimeKey, ago(600));
+    StoredTime::Store(PanelMain::LastPlayTimeKey, engine::Clock::UtcNow().Add(engine::TimeSpan::FromMinutes(-10)));
+    ASSERT_TRUE(Load(1001));
+    SetStep(35);
     ASSERT_NE(ShowMain(), nullptr);
-    EXPECT_EQ(opened, 1) << "the screen asks for the popup when it is made";
+    Frames(2);
+    EXPECT_EQ(opened, 1);
 }
 
 TEST_F(MainScreen, NoDishEarningMeansNoOfflineEarnings) {

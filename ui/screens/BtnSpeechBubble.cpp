@@ -9,7 +9,9 @@
 #include "simulation/ActCustomer.h"
 #include "simulation/OrderRecipt.h"
 #include "simulation/Stage.h"
+#include "simulation/StageScreens.h"
 #include "simulation/TipGo.h"
+#include "simulation/TutorialScreens.h"
 #include "simulation/TutorialManager.h"
 #include "ui/framework/PrefabManager.h"
 
@@ -19,6 +21,12 @@ namespace {
 float EatingSeconds() {
     const auto& references = YARQ::Engine::Utility::CSingleton<YARQ::ReferenceTable::CReferenceManager>::Instance();
     return static_cast<float>(references.FindRefCommonConfig("CustomerEatingTimeSec", 0)) / 10000.0f;
+}
+
+// The tutorial's highlight screen is up.
+bool SpotlightShown() {
+    TutorialSpotlight* spotlight = StageScreens::Current().Spotlight();
+    return spotlight && spotlight->Object().activeSelf();
 }
 
 void SetLocalY(engine::GameObject* go, float y) {
@@ -152,7 +160,9 @@ void BtnSpeechBubble::UpdateEatTimer(float time, float waitingTime) {
     const float eating = EatingSeconds();
     // (0.2 / E) + 0.6: the last part of the eating, when the tutorial asks for the tap.
     if (eating > 0 && time <= 0.2f / eating + 0.6f &&
-        tutorial.GetTutorialStep() == static_cast<int>(TutorialManager::eTutorialStep::eClickToEat)) {
+        tutorial.GetTutorialStep() == static_cast<int>(TutorialManager::eTutorialStep::eClickToEat) &&
+        !SpotlightShown()) {
+        tutorial.CloseNonTutorialUI();
         tutorial.TutoscreenUpdate(goTutorialPos.get(), true, false, 0.1f);
     }
     ShowGroups(true, false, false);

@@ -14,7 +14,10 @@
 #include "platform/widgets/Label.h"
 #include "refdata/CReferenceManager.h"
 #include "refdata/DataManager.h"
+#include "simulation/CameraManager.h"
 #include "simulation/Stage.h"
+#include "simulation/StageScreens.h"
+#include "simulation/TutorialScreens.h"
 #include "simulation/StageUpgradeGroupInfo.h"
 #include "simulation/StageUpgradeManager.h"
 #include "simulation/TutorialManager.h"
@@ -96,6 +99,8 @@ void PanelMain::OnClickCollection() {
     const int step = TutorialStep();
     if (step == static_cast<int>(Step::eShowCollection)) {
         if (tutorial) return;
+        if (TutorialSpotlight* spotlight = StageScreens::Current().Spotlight(); spotlight && !spotlight->Object().activeSelf())
+            spotlight->Object().SetActive(true);
         TutorialManager::Instance().SetTutorialStep(Step::eOpenCollection, 0);
         tutorial = true;
         Call(hooks.openCollection);
@@ -200,8 +205,10 @@ void PanelMain::TutorialRefresh() {
         tutorialManager.TutoscreenUpdate(goTutoUpgrade.get(), true, true, 0.1f);
     else if (s == static_cast<int>(Step::eShowAdBoost))
         tutorialManager.TutoscreenUpdate(goTutoBoost.get(), true, true, 0.1f);
-    else if (s == static_cast<int>(Step::eShowCollection))
+    else if (s == static_cast<int>(Step::eShowCollection)) {
+        tutorialManager.CloseNonTutorialUI();
         tutorialManager.TutoscreenUpdate(goTutoCollection.get(), true, true, 0.1f);
+    }
     UpdateStageComplete();
 }
 
@@ -274,7 +281,16 @@ void PanelMain::PlayCashHitFX() { PlayHitFX(gemHitFX, _labelCash.get()); }
 
 // --- frame ------------------------------------------------------------------------------------
 
-bool PanelMain::IsCheckQuickUpgradeRay() const { return false; }
+bool PanelMain::IsCheckQuickUpgradeRay() const {
+    const CameraManager* camera = CameraManager::Instance();
+    if (!camera) return false;
+    for (const engine::Ref<engine::GameObject>& ray : rays) {
+        if (!ray) continue;
+        const engine::Vector3 p = ray->transform().position();
+        if (camera->RayUI({p.x, p.y}, ProbeTarget)) return true;
+    }
+    return false;
+}
 
 void PanelMain::StoreLastPlayTime() { StoredTime::Store(LastPlayTimeKey, engine::Clock::UtcNow()); }
 

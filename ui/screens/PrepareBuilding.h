@@ -9,6 +9,7 @@ class PrepareBuilding : public WorldUI {
 public:
     static constexpr auto Fields() { return WorldUI::Fields(); }
 
+    using WorldUI::Init;
     void Init(Building& building);
     void SetPosition() override;
     Building* MarkedBuilding() const { return _building.get(); }

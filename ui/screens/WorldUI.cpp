@@ -3,13 +3,20 @@
 #include "platform/engine/Screen.h"
 #include "platform/widgets/Camera.h"
 #include "platform/widgets/UICamera.h"
+#include "simulation/CameraManager.h"
 #include "ui/framework/PrefabManager.h"
 
-widgets::Camera* WorldUI::WorldCamera() { return widgets::Camera::main(); }
+widgets::Camera* WorldUI::WorldCamera() {
+    if (const CameraManager* cameras = CameraManager::Instance())
+        if (widgets::Camera* world = cameras->MainCamera()) return world;
+    return widgets::Camera::main();
+}
 
 widgets::Camera* WorldUI::InterfaceCamera() {
     if (widgets::UICamera* current = widgets::UICamera::current())
         if (widgets::Camera* camera = current->camera()) return camera;
+    if (const CameraManager* cameras = CameraManager::Instance())
+        if (widgets::Camera* ui = cameras->UICamera()) return ui;
     if (PrefabManager* prefabs = PrefabManager::Instance_noneCreate()) return prefabs->UI2DCamera.get();
     return nullptr;
 }
