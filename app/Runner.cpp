@@ -2,6 +2,7 @@
 
 #include "GameServerProbe.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -13,11 +14,14 @@
 
 #include "core/helpers/CommonDefine.h"
 #include "core/helpers/CommonDefine.h"
+#include "platform/android/LocalNotifications.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Clock.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 #include "platform/player/ScriptedPlayer.h"
+#include "platform/sdk/AdSdk.h"
 #include "platform/web/HttpClient.h"
 
 namespace {
@@ -33,12 +37,27 @@ void InstallTimelineSink() {
     });
 }
 
+// The player leaves the game for `seconds`: the game pauses, the clock moves on without frames
+// (in real time, the run waits), the notifications due meanwhile show, and the game resumes.
+void GoToBackground(engine::World& world, double seconds, bool realtime) {
+    engine::Log::Info("background: for " + std::to_string(static_cast<long long>(seconds)) + " s");
+    world.NotifyPause(true);
+    if (realtime)
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    else
+        engine::Clock::Skip(engine::TimeSpan::FromSeconds(seconds));
+    android::LocalNotifications::ShowDue();
+    engine::Log::Info("background: back");
+    world.NotifyPause(false);
+}
+
 }  // namespace
 
 int Runner::Run(const SignalWatcher& signals) {
     try {
         CommonDefine::resource_url = options_.resourceServer;
         web::HttpClient::SetExtraCaFile(options_.caFile);
+        sdk::AdSdk::SetOutcomes(options_.adOutcomes);
         if (!options_.gameServer.empty()) GameServerProbe::Install(options_.gameServer);
         engine::WorldOptions worldOptions;
         worldOptions.services.dataFolder = options_.dataDir;
@@ -64,7 +83,15 @@ int Runner::Run(const SignalWatcher& signals) {
         const auto frameStep = std::chrono::duration<double>(worldOptions.frameStep);
         const long long frames = static_cast<long long>(options_.seconds / worldOptions.frameStep + 0.5);
         auto deadline = std::chrono::steady_clock::now();
+        std::vector<RunnerOptions::Background> backgrounds = options_.backgrounds;
+        std::stable_sort(backgrounds.begin(), backgrounds.end(),
+                         [](const auto& a, const auto& b) { return a.at < b.at; });
+        size_t nextBackground = 0;
         for (long long i = 0; i < frames && !engine::Application::quitRequested() && !signals.received(); ++i) {
+            while (nextBackground < backgrounds.size() && i * static_cast<double>(worldOptions.frameStep) >= backgrounds[nextBackground].at) {
+                GoToBackground(world, backgrounds[nextBackground++].seconds, options_.realtime);
+                deadline = std::chrono::steady_clock::now();
+            }
             // Fast-forwarding, outside answers (HTTP) come before the next frame, so a run's game
             // timeline does not depend on how fast the network answers.
             if (!options_.realtime) {

@@ -1,5 +1,6 @@
 #include "RunnerOptions.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -33,6 +34,12 @@ const char* kUsage =
     "  --script NAME   the scripted player plays Autoplay/NAME (default FirstTimePlayer; implies --autoplay)\n"
     "  --away SECONDS  move the data folder's clock on by that many seconds before the first\n"
     "                  frame (time spent away from the game)\n"
+    "  --background AT:SECONDS\n"
+    "                  at game time AT go to the background for SECONDS (paused, the clock moves on, no\n"
+    "                  frames), then come back; may be given more than once\n"
+    "  --ads LIST      what the advertisement SDK's shows do, in turn, from a comma-separated list of\n"
+    "                  rewarded, closed, failed:CODE, none (nothing ready), silent (no answer)\n"
+    "                  (default rewarded)\n"
     "  -h, --help      this text\n"
     "  --version       the version\n";
 
@@ -79,6 +86,28 @@ std::string RunnerOptions::DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/whisk";
     if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/whisk";
     return ".whisk-data";
+}
+
+std::optional<std::vector<sdk::AdSdk::Answer>> RunnerOptions::ParseAdOutcomes(const std::string& list) {
+    using sdk::AdSdk;
+    std::vector<AdSdk::Answer> outcomes;
+    for (size_t start = 0; start <= list.size();) {
+        const size_t comma = std::min(list.find(',', start), list.size());
+        const std::string_view item = std::string_view(list).substr(start, comma - start);
+        constexpr std::string_view failed = "failed:";
+        AdSdk::Answer answer;
+        if (item == "rewarded") answer.outcome = AdSdk::Outcome::Rewarded;
+        else if (item == "closed") answer.outcome = AdSdk::Outcome::Closed;
+        else if (item == "none") answer.outcome = AdSdk::Outcome::None;
+        else if (item == "silent") answer.outcome = AdSdk::Outcome::Silent;
+        else if (item.substr(0, failed.size()) == failed && IntegerText::TryRead(item.substr(failed.size()), answer.code))
+            answer.outcome = AdSdk::Outcome::Failed;
+        else
+            return std::nullopt;
+        outcomes.push_back(answer);
+        start = comma + 1;
+    }
+    return outcomes;
 }
 
 std::optional<RunnerOptions> RunnerOptions::Parse(const std::vector<std::string>& args, int& exitCode) {
@@ -137,6 +166,21 @@ std::optional<RunnerOptions> RunnerOptions::Parse(const std::vector<std::string>
             const std::string* v = value();
             if (!v || v->empty()) return fail("--game-server needs an address");
             options.gameServer = *v;
+        } else if (arg == "--background") {
+            const std::string* v = value();
+            const size_t colon = v ? v->find(':') : std::string::npos;
+            RunnerOptions::Background background;
+            if (colon == std::string::npos || !ParseNumber(v->substr(0, colon), background.at) ||
+                !ParseNumber(v->substr(colon + 1), background.seconds) || !(background.at >= 0) ||
+                !(background.seconds > 0) || background.at > RunnerOptions::MaxSeconds ||
+                background.seconds > RunnerOptions::MaxSeconds)
+                return fail("--background needs AT:SECONDS, a game time of 0 or more and a length of more than 0 seconds");
+            options.backgrounds.push_back(background);
+        } else if (arg == "--ads") {
+            const std::string* v = value();
+            const auto outcomes = ParseAdOutcomes(v ? *v : std::string());
+            if (!outcomes) return fail("--ads needs a comma-separated list of rewarded, closed, failed:CODE, none, silent");
+            options.adOutcomes = *outcomes;
         } else if (arg == "--autoplay") {
             options.autoplay = true;
         } else if (arg == "--no-autoplay") {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdk/AdSdk.h"
+
 // The command line of the game runner.
 struct RunnerOptions {
     // The longest run asked for: about 31 years of game time.
@@ -21,6 +23,15 @@ struct RunnerOptions {
     bool autoplay = true;        // the scripted player answers what a player must answer
     std::string script = "FirstTimePlayer";  // what it plays: the resource Autoplay/<script>
     double awaySeconds = 0;      // the data folder's clock moves on by this before the first frame
+    // Times the game goes to the background (--background AT:SECONDS): at game time `at` it
+    // pauses for `seconds` while the clock moves on, without frames.
+    struct Background {
+        double at = 0;
+        double seconds = 0;
+    };
+    std::vector<Background> backgrounds;
+    // What the advertisement SDK's shows do, in turn (--ads).
+    std::vector<sdk::AdSdk::Answer> adOutcomes{sdk::AdSdk::Answer{}};
 
     // The seed of the random generator: the 64-bit seed folded to 32 bits.
     int32_t RandomSeed() const { return static_cast<int32_t>(static_cast<uint32_t>(seed ^ (seed >> 32))); }
@@ -28,4 +39,7 @@ struct RunnerOptions {
     // The options, or nullopt after printing help, the version or an error (see exitCode).
     static std::optional<RunnerOptions> Parse(const std::vector<std::string>& args, int& exitCode);
     static std::string DefaultDataDir();
+    // "rewarded", "closed", "failed:CODE", "none", "silent", separated by commas; nullopt for an
+    // empty list or an unknown outcome.
+    static std::optional<std::vector<sdk::AdSdk::Answer>> ParseAdOutcomes(const std::string& list);
 };

@@ -1,27 +1,32 @@
 #include "simulation/SimulationTypes.h"
 
+#include "online/services/PushManager.h"
+#include "platform/behavior/TaskRegistration.h"
+#include "platform/engine/TypeRegistration.h"
 #include "simulation/ActCustomer.h"
 #include "simulation/ActServer.h"
+#include "simulation/ActorStateTask.h"
 #include "simulation/Building.h"
-#include "simulation/CatAIPath.h"
-#include "simulation/FoodGo.h"
-#include "simulation/PerfectFood.h"
-#include "simulation/SpeechBubble.h"
 #include "simulation/BuildingCookingTable.h"
 #include "simulation/BuildingMenu.h"
 #include "simulation/BuildingOrderChair.h"
 #include "simulation/BuildingOrderTable.h"
 #include "simulation/BuildingRestPlace.h"
 #include "simulation/CameraManager.h"
+#include "simulation/CatAIPath.h"
 #include "simulation/FXMoveManager.h"
+#include "simulation/FoodGo.h"
 #include "simulation/GameConfigManager.h"
 #include "simulation/MenuIcon.h"
+#include "simulation/PerfectFood.h"
 #include "simulation/PromotionManager.h"
 #include "simulation/ScreenRotationManager.h"
+#include "simulation/SpeechBubble.h"
 #include "simulation/Stage.h"
 #include "simulation/StageBackground.h"
 #include "simulation/StageSaveFlusher.h"
 #include "simulation/TipGo.h"
+#include "simulation/TutorialManager.h"
 #include "simulation/WayPoint.h"
 #include "simulation/WayPointCooking.h"
 #include "simulation/WayPointCookingChefSpawn.h"
@@ -41,9 +46,6 @@
 #include "simulation/WayPointRestPlace.h"
 #include "simulation/WayPointServing.h"
 #include "simulation/WayPointTip.h"
-#include "platform/behavior/TaskRegistration.h"
-#include "platform/engine/TypeRegistration.h"
-#include "simulation/ActorStateTask.h"
 #include "simulation/aActionNone.h"
 #include "simulation/aCheckState.h"
 #include "simulation/eAIPlaying.h"
@@ -62,6 +64,12 @@ void RegisterSimulationTypes() {
     engine::TypeRegistry::Register<Actor, engine::Behaviour>("Actor");
     engine::TypeRegistry::Register<ActCustomer, Actor>("ActCustomer");
     engine::TypeRegistry::Register<ActServer, Actor>("ActServer");
+    // The notifications read the tutorial through the services' hook.
+    PushManager::InstallGameFacts({[] {
+                                       return TutorialManager::Instance().IsTutorialStep(
+                                           TutorialManager::eTutorialStep::eChapter2Complete);
+                                   },
+                                   nullptr});
     engine::TypeRegistry::Register<Building, engine::Behaviour>("Building");
     engine::TypeRegistry::Register<CatAIPath, pathfinding::AIPath>("CatAIPath");
     engine::TypeRegistry::Register<FoodGo, engine::Behaviour>("FoodGo");

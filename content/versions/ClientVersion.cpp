@@ -64,3 +64,10 @@ const std::string& ClientVersion::BuildVersionDetailString() {
     if (m_BuildVersionDetailString.empty()) m_BuildVersionDetailString = GetServerVersion(CurrServer);
     return m_BuildVersionDetailString;
 }
+
+std::string ClientVersion::GetClinetVersion() {
+    std::string text = BuildVersionDetailString() + "." + std::to_string(CurrRefVersion) + "." +
+                       std::to_string(CurrABVersion) + "." + std::to_string(CurrLocalizationVersion);
+    if (CurrServer == EServerGroupType::Review || CurrServer == EServerGroupType::Release) return text;
+    return std::string(YARQ::WebEngine::NetworkCommon::ToString(CurrServer)) + "." + text;
+}

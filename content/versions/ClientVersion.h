@@ -37,6 +37,9 @@ public:
     static std::string GetServerVersion(EServerGroupType type);
     // The build version text of this run: computed once, for the group current at the first read.
     static const std::string& BuildVersionDetailString();
+    // The client version of the analytics login record: the build version and the archive,
+    // asset-list and localisation versions, behind the group's name outside Review and Release.
+    static std::string GetClinetVersion();
 
 private:
     static inline std::string m_BuildVersionDetailString;

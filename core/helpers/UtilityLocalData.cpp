@@ -12,6 +12,7 @@ using engine::DateTime;
 
 bool Utility::DeleteAll() {
     engine::PlayerPrefs::DeleteAll();
+    engine::PlayerPrefs::Save();
     bool ok = true;
     std::error_code ec;
     const std::string versionFolder = Application::temporaryCachePath();
@@ -22,13 +23,15 @@ bool Utility::DeleteAll() {
             ok = false;
         }
     }
-    return DeleteSaveData() && ok;
+    ok = DeleteSaveData() && ok;
+    engine::Application::SealLocalData();
+    return ok;
 }
 
 bool Utility::DeleteSaveData() {
     const std::string root = Application::persistentDataPath();
     bool ok = true;
-    for (const std::string& path : {root + "/SaveData", root + "/log.txt"}) {
+    for (const std::string& path : {root + "/SaveData", root + "/log.txt", root + "/log.pending"}) {
         std::error_code ec;
         std::filesystem::remove_all(path, ec);
         if (ec) {

@@ -1,6 +1,7 @@
 #include "online/gameclient/CBuildVersion.h"
 
 #include <cstdio>
+#include <stdexcept>
 #include <vector>
 
 #include "core/numbers/IntegerText.h"
@@ -40,7 +41,27 @@ std::optional<CBuildVersion> CBuildVersion::FromString(std::string_view text) {
     return v;
 }
 
+std::optional<CBuildVersion> CBuildVersion::Convert(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    auto version = FromString(text);
+    if (!version) throw std::invalid_argument("Invalid BuildVersion : " + std::string(text));
+    return version;
+}
+
 CBuildVersion CBuildVersion::MinValue() { return *FromString("1.01.01.000001"); }
+CBuildVersion CBuildVersion::MaxValue() { return *FromString("99.99.99.999999"); }
+CBuildVersion CBuildVersion::LQABuildVersion() { return *FromString("0.0.0.0"); }
+
+int32_t CBuildVersion::ToInt32() const {
+    return static_cast<int32_t>((static_cast<uint32_t>(PreVersion) << 24) | (static_cast<uint32_t>(MajorVersion) << 16)) +
+           MinorVersion;
+}
+
+int64_t CBuildVersion::ToInt64() const {
+    return static_cast<int64_t>((static_cast<uint64_t>(PreVersion) << 56) + (static_cast<uint64_t>(MajorVersion) << 48) +
+                                (static_cast<uint64_t>(static_cast<int64_t>(MinorVersion)) << 32) +
+                                static_cast<uint64_t>(static_cast<int64_t>(BuildNum)));
+}
 
 std::string CBuildVersion::ToString() const {
     char text[32];

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "online/gameclient/CAOS.h"
+#include "online/gameclient/CIOS.h"
 #include "online/gameclient/WireTextReader.h"
 #include "platform/engine/JsonCodec.h"
 #include "platform/engine/JsonParser.h"
@@ -51,14 +52,24 @@ bool CWebClientManager::Initialize(const std::string& resourceServerURL, EStoreT
         return false;
     }
     m_ResourceServerURL = resourceServerURL;
-    const std::string text = buildVersion.empty() ? Version::CAOS::Version : buildVersion;
+    std::string text = buildVersion;
+    if (text.empty()) {
+        if (storeType == EStoreType::IOS) {
+            text = Version::CIOS::Version;
+        } else if (storeType == EStoreType::AOS) {
+            text = Version::CAOS::Version;
+        } else {
+            ReportError("Invalid StoreType - " + StoreTypeName(storeType));
+            return false;
+        }
+    }
     m_storeType = storeType;
-    auto version = CBuildVersion::FromString(text);
-    if (!version) {
-        ReportError("Invalid BuildVersion : " + text);
+    try {
+        if (auto version = CBuildVersion::Convert(text)) m_buildVersion = *version;
+    } catch (const std::invalid_argument& e) {
+        ReportError(e.what());
         return false;
     }
-    m_buildVersion = *version;
     return true;
 }
 

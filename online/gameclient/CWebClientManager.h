@@ -130,7 +130,7 @@ private:
     void Answer(const CResultResourceServer& result);
 
     std::string m_ResourceServerURL;
-    EStoreType m_storeType = EStoreType::AOS;
+    EStoreType m_storeType = EStoreType::None;
     CBuildVersion m_buildVersion = CBuildVersion::MinValue();
     int32_t m_requestTimeOut = 15000;
 

@@ -4,7 +4,9 @@
 
 #include "core/singletons/CSingleton.h"
 #include "core/formatting/CultureInfo.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "refdata/DataManager.h"
 #include "refdata/CReferenceManager.h"
 
 namespace {
@@ -15,6 +17,13 @@ void WriteFlag(const char* key, bool value) { engine::PlayerPrefs::SetInt(key, v
 std::string Lower(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
+}
+
+// The common-configuration text of key, or "" when the row is missing.
+std::string ConfigText(const std::string& key) {
+    using YARQ::ReferenceTable::CReferenceManager;
+    const auto* row = YARQ::Engine::Utility::CSingleton<CReferenceManager>::Instance().FindRefCommonConfig(key);
+    return row ? row->Value() : std::string();
 }
 
 }  // namespace
@@ -49,5 +58,42 @@ bool GDPRManager::IsGDPRCountry() const {
         if (Lower(codes.substr(start, comma == std::string::npos ? comma : comma - start)) == country) return true;
         if (comma == std::string::npos) return false;
         start = comma + 1;
+    }
+}
+
+bool GDPRManager::IsKorea() const { return Lower(GetCountryCode()) == "kr"; }
+
+std::string GDPRManager::GetPPHtml() const { return ConfigText(IsKorea() ? "PrivacyPolicyURL_KR" : "PrivacyPolicyURL_EN"); }
+std::string GDPRManager::GetTOSHtml() const {
+    return ConfigText(IsKorea() ? "TermsofServiceURL_KR" : "TermsofServiceURL_EN");
+}
+std::string GDPRManager::GetPNHtml() const { return ConfigText("PrivacyNoticeURL"); }
+
+std::optional<std::string> GDPRManager::GetTargetADHtml() const {
+    std::string url;
+    if (!Singleton<DataManager>::Instance().GetCommonConfig<std::string>(
+            IsKorea() ? "TargetAdsAgreeReceiveURL_KR" : "TargetAdsAgreeReceiveURL_EN", url))
+        return std::nullopt;
+    return url;
+}
+
+std::string GDPRManager::GetLanguageCode() const {
+    using engine::SystemLanguage;
+    switch (engine::Application::systemLanguage()) {
+        case SystemLanguage::Arabic: return "AR";
+        case SystemLanguage::French: return "FR";
+        case SystemLanguage::German: return "DE";
+        case SystemLanguage::Indonesian: return "ID";
+        case SystemLanguage::Italian: return "IT";
+        case SystemLanguage::Japanese: return "JA";
+        case SystemLanguage::Korean: return "KR";
+        case SystemLanguage::Portuguese: return "PT-PT";
+        case SystemLanguage::Russian: return "RU";
+        case SystemLanguage::Spanish: return "ES-ES";
+        case SystemLanguage::Thai: return "TH";
+        case SystemLanguage::Turkish: return "TR";
+        case SystemLanguage::ChineseSimplified: return "ZH-CN";
+        case SystemLanguage::ChineseTraditional: return "ZH-TW";
+        default: return "EN";
     }
 }

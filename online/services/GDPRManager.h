@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "core/singletons/MonoSingleton.h"
@@ -24,4 +25,17 @@ public:
     std::string GetCountryCode() const;
     // Whether the country code is in the common-configuration list "GDPRCountryCodes".
     bool IsGDPRCountry() const;
+
+    // The legal pages for the country: Korea's or the others' ("" when the row is missing).
+    std::string GetPPHtml() const;
+    std::string GetTOSHtml() const;
+    std::string GetPNHtml() const;
+    // The targeted-advertising page; nullopt when the row is missing.
+    std::optional<std::string> GetTargetADHtml() const;
+    // The code of the device's system language for the pages ("EN" for the unlisted ones).
+    std::string GetLanguageCode() const;
+    void Clear() {}
+
+private:
+    bool IsKorea() const;
 };

@@ -7,6 +7,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "online/webengine/Base64.h"
 #include "online/webengine/CExtensionMethod.h"
 
 #ifndef WHISK_PROTOCOL_TEXT_KEY
@@ -64,24 +65,6 @@ std::vector<uint8_t> TextKey() {
     return key;
 }
 
-std::string Base64Encode(std::span<const uint8_t> bytes) {
-    std::string out(4 * ((bytes.size() + 2) / 3), '\0');
-    const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), bytes.data(), static_cast<int>(bytes.size()));
-    out.resize(static_cast<size_t>(n));
-    return out;
-}
-
-std::vector<uint8_t> Base64Decode(const std::string& text) {
-    if (text.size() % 4 != 0) throw std::invalid_argument("The input is not a valid Base-64 string.");
-    std::vector<uint8_t> out(text.size() / 4 * 3);
-    const int n = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
-    if (n < 0) throw std::invalid_argument("The input is not a valid Base-64 string.");
-    size_t padding = 0;
-    for (size_t i = text.size(); i > 0 && text[i - 1] == '=' && padding < 2; --i) ++padding;
-    out.resize(static_cast<size_t>(n) - padding);
-    return out;
-}
-
 }  // namespace
 
 std::vector<uint8_t> CEncryptor::Encrypt(std::span<const uint8_t> sharedKey, std::span<const uint8_t> data) {
@@ -100,14 +83,14 @@ std::vector<uint8_t> CEncryptor::Decrypt(std::span<const uint8_t> sharedKey, std
 std::string CEncryptor::Encrypt(const std::string& dataString) {
     if (dataString.empty()) return dataString;
     const auto cipher = Encrypt(TextKey(), std::span(reinterpret_cast<const uint8_t*>(dataString.data()), dataString.size()));
-    return Base64Encode(cipher);
+    return Base64::Encode(cipher);
 }
 
 std::string CEncryptor::Decrypt(const std::string& encrytString) {
     if (encrytString.empty()) return encrytString;
     std::string text = encrytString;
     std::replace(text.begin(), text.end(), ' ', '+');
-    const auto plain = Decrypt(TextKey(), Base64Decode(text));
+    const auto plain = Decrypt(TextKey(), Base64::Decode(text));
     return std::string(plain.begin(), plain.end());
 }
 

@@ -78,7 +78,7 @@ private:
         } else if constexpr (requires { value.has_value(); }) {
             if (value) Write(out, *value);
             else out += "null";
-        } else if constexpr (requires { value.begin()->second; }) {
+        } else if constexpr (requires { typename T::mapped_type; }) {
             out += '{';
             bool first = true;
             for (const auto& [key, item] : value) {
@@ -163,7 +163,7 @@ private:
         } else if constexpr (requires { value.has_value(); }) {
             if (j.is_null()) value.reset();
             else Read(j, value.emplace());
-        } else if constexpr (requires { value.begin()->second; }) {
+        } else if constexpr (requires { typename T::mapped_type; }) {
             if (!j.is_object()) throw std::invalid_argument("a dictionary needs an object");
             value.clear();
             for (auto it = j.begin(); it != j.end(); ++it) {

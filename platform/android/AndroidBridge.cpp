@@ -9,6 +9,7 @@ namespace {
 
 std::vector<AndroidRequest> s_requests;
 std::vector<std::string> s_failures;
+std::map<std::string, bool, std::less<>> s_installedApps;
 int s_nextId = 1;
 
 // Static text fields the game reads, with their values on a device.
@@ -39,7 +40,13 @@ void AndroidBridge::Reset() {
     std::lock_guard lock(mutex_);
     s_requests.clear();
     s_failures.clear();
+    s_installedApps.clear();
     s_nextId = 1;
+}
+
+void AndroidBridge::SetAppInstalled(std::string package, bool installed) {
+    std::lock_guard lock(mutex_);
+    s_installedApps[std::move(package)] = installed;
 }
 
 void AndroidBridge::FailNext(std::string method) {
@@ -79,8 +86,18 @@ JavaValue AndroidBridge::Answer(const AndroidRequest& request) {
             if (request.target == "android.content.Intent" && request.method == "createChooser")
                 return MakeRef("android.content.Intent");
             if (request.target == "android.net.Uri" && request.method == "parse") return MakeRef("android.net.Uri");
+            if (request.target == "com.yarqgames.plugins.Utility" && request.method == "IsAppInstalled" &&
+                request.args.size() == 2) {
+                const auto* package = std::get_if<std::string>(&request.args[1]);
+                const auto it = package ? s_installedApps.find(*package) : s_installedApps.end();
+                return it != s_installedApps.end() && it->second;
+            }
             return std::monostate{};
         case Kind::Call:
+            if (request.method == "getSystemService" && request.args.size() == 1) {
+                const auto* service = std::get_if<std::string>(&request.args[0]);
+                if (service && *service == "vibrator") return MakeRef("android.os.Vibrator");
+            }
             return std::monostate{};
     }
     return std::monostate{};

@@ -27,6 +27,8 @@ public:
     static void Reset();
     // Makes the next request naming `method` throw AndroidJavaException (after it is recorded).
     static void FailNext(std::string method);
+    // What the maker's plugin answers to "IsAppInstalled" for a package (false unless set).
+    static void SetAppInstalled(std::string package, bool installed);
 
     // Used by AndroidJavaObject and AndroidJavaClass.
     static JavaObjectRef NewObject(std::string className, std::vector<JavaValue> args);

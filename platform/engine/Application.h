@@ -10,6 +10,9 @@ namespace engine {
 
 enum class RuntimePlatform { LinuxPlayer, Android, IPhonePlayer };
 
+// The network the device reports: none, mobile carrier data, or a local area network.
+enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+
 // The running application: its folders, device facts and run state.
 //
 // Folders: the persistent data folder (saves, preferences, caches) comes from the options;
@@ -46,10 +49,21 @@ public:
     static std::string version();
     static RuntimePlatform platform();
     static bool isPlaying();
+    // A local area network unless set otherwise (Reset puts it back).
+    static NetworkReachability internetReachability();
+    static void SetInternetReachability(NetworkReachability reachability);
 
     // Asks the runner to stop after the current frame.
     static void Quit();
     static bool quitRequested();
+
+    // After the player deleted the local data, nothing of this run writes under the persistent
+    // data folder again: AtomicFile refuses, the preferences and saves skip their writes. Reset
+    // (the next run) opens it again.
+    static void SealLocalData();
+    static bool isLocalDataSealed();
+    // The path lies inside the persistent data folder.
+    static bool IsLocalDataPath(const std::filesystem::path& path);
 
     static bool isFocused();
     // Set by the World when it dispatches focus changes to components.

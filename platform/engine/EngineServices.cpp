@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/engine/Input.h"
+#include "platform/engine/LocationService.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -12,6 +13,7 @@
 #include "platform/engine/RenderSettings.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/SystemInfo.h"
 #include "platform/engine/Time.h"
 
 namespace engine {
@@ -54,9 +56,11 @@ void EngineServices::Start(const ServicesOptions& options) {
     PlayerPrefs::Reset(dataFolder);
     Screen::Reset(options.screenWidth, options.screenHeight);
     Input::Reset();
+    LocationService::Reset();
     MainThreadQueue::Reset();
     Resources::Reset({options.builtInDataFolder, options.generatedDataFolder});
     RenderSettings::Reset();
+    SystemInfo::Reset();
 }
 
 void EngineServices::BeginFrame(float step) {

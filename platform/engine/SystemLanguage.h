@@ -50,4 +50,8 @@ enum class SystemLanguage {
     Unknown = 42,
 };
 
+// The language's name as the platform writes it ("English", "Korean", "ChineseSimplified");
+// "Unknown" for a value outside the list.
+const char* SystemLanguageName(SystemLanguage language);
+
 }  // namespace engine

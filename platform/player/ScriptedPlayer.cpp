@@ -58,8 +58,9 @@ std::string Script::Problem() const {
     for (size_t i = 0; i < steps.size(); ++i) {
         const ScriptStep& s = steps[i];
         const std::string where = "step " + std::to_string(i + 1) + ": ";
-        const int kinds = !s.tap.empty() + !s.world.empty() + !s.hold.empty();
-        if (kinds != 1) return where + "needs exactly one of \"tap\", \"world\" and \"hold\"";
+        const int kinds = !s.tap.empty() + !s.world.empty() + !s.hold.empty() + !s.key.empty();
+        if (kinds != 1) return where + "needs exactly one of \"tap\", \"world\", \"hold\" and \"key\"";
+        if (!s.key.empty() && !ScriptedPlayer::KeyOf(s.key)) return where + "\"key\" is \"Return\" or \"Escape\"";
         if (!s.hold.empty() && !(s.seconds > 0 && s.seconds <= 3600)) return where + "a hold needs 0 < \"seconds\" <= 3600";
         if (s.hold.empty() && s.seconds != 0) return where + "\"seconds\" belongs to a hold";
         if (s.times < 1) return where + "\"times\" must be 1 or more";
@@ -88,6 +89,12 @@ ScriptedPlayer::ScriptedPlayer(Script script) : script_(std::move(script)) {
     for (const WorldTap& w : script_.worldTaps) worldTaps_.push_back(MakeTarget(w.world));
     worldRest_.assign(worldTaps_.size(), 0);
     for (const ScriptStep& s : script_.steps) stepTargets_.push_back(MakeTarget(s.tap + s.world + s.hold));
+}
+
+std::optional<engine::KeyCode> ScriptedPlayer::KeyOf(std::string_view name) {
+    if (name == "Return") return engine::KeyCode::Return;
+    if (name == "Escape") return engine::KeyCode::Escape;
+    return std::nullopt;
 }
 
 ScriptedPlayer::Target ScriptedPlayer::MakeTarget(const std::string& text) {
@@ -199,6 +206,13 @@ void ScriptedPlayer::TryStep() {
         --stepWait_;
         return;
     }
+    if (!step.key.empty()) {
+        engine::Log::Info("scripted player: presses " + step.key);
+        engine::Input::InjectKeyPress(*KeyOf(step.key));
+        wait_ = FramesBetweenTaps;
+        FinishStepTime(step);
+        return;
+    }
     Target& target = stepTargets_[step_];
     std::optional<engine::Vector2> point = step.world.empty() ? ReachableWidget(target) : WorldPoint(target);
     // A world object under a widget (a loading screen, a popup) is not reachable.
@@ -211,6 +225,10 @@ void ScriptedPlayer::TryStep() {
     } else {
         Tap(*point, (step.world.empty() ? "" : "world ") + target.text);
     }
+    FinishStepTime(step);
+}
+
+void ScriptedPlayer::FinishStepTime(const ScriptStep& step) {
     stepWait_ = -1;
     if (++timesDone_ >= step.times) {
         timesDone_ = 0;

@@ -7,23 +7,27 @@
 
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/KeyCode.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Vector2.h"
 
 namespace player {
 
-// One ordered step of a script: exactly one of `tap`, `world` and `hold` names its target.
+// One ordered step of a script: exactly one of `tap`, `world`, `hold` and `key` says what it
+// does.
 struct ScriptStep {
     std::string tap;    // a widget: a name, or a path "A/B/Name" ending in its parents' names
     std::string world;  // a world object, tapped at its screen point through the main camera
     std::string hold;   // a widget pressed for `seconds`, then released
+    std::string key;    // a key pressed and released: "Return" or "Escape" (the back key)
     double seconds = 0;
     int times = 1;      // the step is done this many times
     double wait = 0;    // seconds of frames to let pass before each time
 
     static constexpr auto Fields() {
         return engine::FieldList(engine::F("tap", &ScriptStep::tap), engine::F("world", &ScriptStep::world),
-                                 engine::F("hold", &ScriptStep::hold), engine::F("seconds", &ScriptStep::seconds),
+                                 engine::F("hold", &ScriptStep::hold), engine::F("key", &ScriptStep::key),
+                                 engine::F("seconds", &ScriptStep::seconds),
                                  engine::F("times", &ScriptStep::times), engine::F("wait", &ScriptStep::wait));
     }
 };
@@ -86,6 +90,8 @@ public:
     static std::optional<ScriptedPlayer> FromResource(std::string_view path, std::string* error = nullptr);
 
     void AfterFrame();
+    // The key a step's "key" names; nothing for a name that is not one.
+    static std::optional<engine::KeyCode> KeyOf(std::string_view name);
 
     const Script& script() const { return script_; }
     int tapCount() const { return tapCount_; }
@@ -114,6 +120,8 @@ private:
     bool TryWorldTaps();
     void Tap(engine::Vector2 point, const std::string& what);
     void TryStep();
+    // One time of the current step is done; the step is done after its last time.
+    void FinishStepTime(const ScriptStep& step);
 
     Script script_;
     std::optional<Target> spotlight_;

@@ -212,6 +212,7 @@ HttpResponse PerformTransfer(const HttpRequest& request, std::atomic<float>& pro
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &target);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(curl, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
     if (!extraCa.empty()) {
         curl_easy_setopt(curl, CURLOPT_SSL_CTX_FUNCTION, AddExtraCa);
         curl_easy_setopt(curl, CURLOPT_SSL_CTX_DATA, &extraCa);

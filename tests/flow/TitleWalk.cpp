@@ -16,7 +16,7 @@
 #include "platform/web/HttpClient.h"
 #include "refdata/CReferenceManager.h"
 #include "refdata/DataManager.h"
-#include "tools/tablepacker/TablePacker.h"
+#include "support/TableArchive.h"
 #include "platform/engine/DataFolders.h"
 
 void TitleWalk::SetUp() {
@@ -82,18 +82,5 @@ const std::vector<std::string>& TitleWalk::FullWalk() {
 }
 
 std::string TitleWalk::PackTables(const std::vector<std::pair<std::string, std::string>>& changes) {
-    TempFolder folder;
-    for (const auto& entry : std::filesystem::directory_iterator(engine::DataFolders::BuiltIn() / "tables"))
-        std::filesystem::copy_file(entry.path(), folder.path() / entry.path().filename());
-    for (const auto& [name, content] : changes) {
-        if (content.empty())
-            std::filesystem::remove(folder.path() / name);
-        else
-            folder.Write(name, content);
-    }
-    const std::filesystem::path archive = folder.path() / "out" / "archive.refs";
-    std::filesystem::create_directories(archive.parent_path());
-    auto errors = tablepacker::PackTables(folder.path(), {archive});
-    EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front().ToString());
-    return folder.Read("out/archive.refs");
+    return PackTableArchive(changes);
 }

@@ -207,3 +207,28 @@ TEST(CWebClientManager, EveryFailedCheckLogsItsCause) {
         EXPECT_TRUE(log.Contains(engine::Log::Level::Warning, c.cause)) << c.url;
     }
 }
+
+TEST(CWebClientManager, AnEmptyBuildTextTakesTheStoresBuildAndNeedsAStore) {
+    CWebClientManager& client = CWebClientManager::Instance();
+    std::vector<std::string> errors;
+    client.ExceptionHandler = [&](const std::exception& e) { errors.push_back(e.what()); };
+    EXPECT_TRUE(client.Initialize("http://127.0.0.1:1/CheckClient", EStoreType::IOS, ""));
+    EXPECT_EQ(client.BuildVersion().ToDetailString(), "1.01.01.000030");
+    EXPECT_FALSE(client.Initialize("http://127.0.0.1:1/CheckClient", EStoreType::None, ""));
+    EXPECT_EQ(errors, std::vector<std::string>{"Invalid StoreType - None"});
+    EXPECT_FALSE(client.Initialize("http://127.0.0.1:1/CheckClient", EStoreType::AOS, "1.2"));
+    EXPECT_EQ(errors.back(), "Invalid BuildVersion : 1.2");
+    client.ExceptionHandler = nullptr;
+}
+
+TEST(CBuildVersion, NamedVersionsNumbersAndTextConversion) {
+    using YARQ::WebEngine::NetworkCommon::CBuildVersion;
+    EXPECT_EQ(CBuildVersion::MaxValue().ToDetailString(), "99.99.99.999999");
+    EXPECT_EQ(CBuildVersion::LQABuildVersion().ToDetailString(), "0.00.00.000000");
+    const CBuildVersion v = *CBuildVersion::FromString("1.01.01.000004");
+    EXPECT_EQ(v.ToInt32(), (1 << 24) | (1 << 16) | 1);
+    EXPECT_EQ(v.ToInt64(), (int64_t{1} << 56) + (int64_t{1} << 48) + (int64_t{1} << 32) + 4);
+    EXPECT_EQ(CBuildVersion::FromString("2.3.4")->ToDetailString(), "2.03.04.000001");
+    EXPECT_EQ(CBuildVersion::Convert(""), std::nullopt);
+    EXPECT_THROW(CBuildVersion::Convert("1.2"), std::invalid_argument);
+}

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <thread>
 
+#include "support/ClosedPort.h"
 #include "support/LoopbackServer.h"
 #include "support/TempFolder.h"
 
@@ -50,19 +51,6 @@ HttpRequest Get(const std::string& url, size_t maxBytes = 16u << 20, int timeout
     request.maxResponseBytes = maxBytes;
     request.timeoutMs = timeoutMs;
     return request;
-}
-
-// The address of a loopback port that was free a moment ago and on which nobody listens.
-std::string ClosedPortUrl() {
-    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    ::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(socket);  // bound, never listening: a connection is refused
-    return "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
 }
 
 }  // namespace

@@ -4,11 +4,15 @@
 #include "core/formatting/CultureInfo.h"
 #include "core/helpers/TimeHelper.h"
 #include "online/services/AccountManager.h"
+#include "online/services/AppUtility.h"
+#include "online/services/VibrationManager.h"
+#include "platform/android/AndroidBridge.h"
 #include "online/services/AdJustManager.h"
 #include "online/services/AdsManager.h"
 #include "online/services/FacebookManager.h"
 #include "online/services/GDPRManager.h"
 #include "online/userlog/QZRNetworkManager.h"
+#include "platform/engine/LogCapture.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
@@ -73,13 +77,16 @@ TEST(GDPRManager, CountryListComparesWholeEntriesIgnoringCase) {
 TEST(AdsManager, StartsTheSdkOnceWithTheConsentAnswers) {
     engine::World world;
     sdk::AdSdk::Reset();
+    AdsManager::ForgetSdkStart();
     CultureInfo::SetCurrent("de-DE");
     SetCommonConfig({{"GDPRCountryCodes", "DE"}});
     AdsManager& ads = AdsManager::Instance();
     ads.IsTargetADAgree(true);  // before the start: the agreement starts the SDK
     EXPECT_TRUE(sdk::AdSdk::isInitialized());
     EXPECT_TRUE(sdk::AdSdk::consent());
-    EXPECT_EQ(sdk::AdSdk::segmentAge(), 15);
+    EXPECT_EQ(sdk::AdSdk::segmentAge(), 17) << "16 or older";
+    EXPECT_TRUE(sdk::AdSdk::integrationValidated());
+    EXPECT_TRUE(sdk::AdSdk::networkTracking());
     ads.Init();
     EXPECT_EQ(sdk::AdSdk::initCount(), 1);
     CultureInfo::SetCurrent("en-US");
@@ -91,7 +98,7 @@ TEST(AdJustManager, ReportsTheTutorialCompletionOncePerInstall) {
     AdJustManager& adjust = AdJustManager::Instance();
     adjust.TutorialComplete();
     adjust.TutorialComplete();
-    EXPECT_EQ(sdk::AttributionSdk::trackedEvents(), std::vector<std::string>{AdJustManager::Tutorial_Completed});
+    EXPECT_EQ(sdk::AttributionSdk::trackedEvents(), std::vector<std::string>{AdJustManager::BuiltTokens().Tutorial_Completed});
     EXPECT_EQ(engine::PlayerPrefs::GetInt("TutorialComplete", -1), 0);
 }
 
@@ -133,4 +140,65 @@ TEST(AccountManager, GemsAndCollectionLevelsLiveInTheAccountSave) {
     EXPECT_EQ(account.Cash(), 25);
     EXPECT_EQ(account.GetCollection(4), 2);
     EXPECT_EQ(account.GetCollection(9), 0);
+}
+
+TEST(AdJustManager, ReportsALoginOnlyWhenThePlayerIdChanged) {
+    engine::World world;
+    engine::LogCapture log;
+    sdk::AttributionSdk::Reset();
+    AdJustManager& adjust = AdJustManager::Instance();
+    AccountManager& account = AccountManager::Instance();
+    const std::string login = AdJustManager::BuiltTokens().Login;
+    adjust.Login();
+    EXPECT_TRUE(sdk::AttributionSdk::trackedEvents().empty()) << "ID 0 at the first start";
+    account.PID(42);
+    adjust.Login();
+    adjust.Login();
+    EXPECT_EQ(sdk::AttributionSdk::trackedEvents(), std::vector<std::string>{login});
+    sdk::AttributionSdk::SetEnabled(false);
+    account.PID(43);
+    adjust.Login();  // remembered, not reported
+    sdk::AttributionSdk::SetEnabled(true);
+    adjust.Login();
+    EXPECT_EQ(sdk::AttributionSdk::trackedEvents().size(), 1u);
+
+    adjust.FirstLogin(43);
+    ASSERT_EQ(sdk::AttributionSdk::events().size(), 2u);
+    EXPECT_EQ(sdk::AttributionSdk::events()[1].callbackParameters,
+              (std::vector<std::pair<std::string, std::string>>{{"user_id", "43"}}));
+    const auto& config = sdk::AttributionSdk::config();
+    EXPECT_EQ(config.appToken, AdJustManager::BuiltTokens().AppToken);
+    EXPECT_EQ(config.secret.info[3], 404);
+    for (const auto& entry : log.entries()) EXPECT_EQ(entry.text.find("404"), std::string::npos) << entry.text;
+}
+
+TEST(VibrationManager, OnlyASwitchedOnManagerReachesTheDevice) {
+    engine::World world;
+    android::AndroidBridge::Reset();
+    engine::PlayerPrefs::SetInt("PlayerPrefs_Vibration_OnOff", 0);
+    VibrationManager& vibration = VibrationManager::Instance();
+    EXPECT_FALSE(vibration.IsOn());
+    const size_t made = android::AndroidBridge::Requests().size();
+    vibration.PlayVibrateHeavy();
+    vibration.Revibrate(10);
+    EXPECT_EQ(android::AndroidBridge::Requests().size(), made) << "switched off: no call reaches the device";
+    vibration.IsOn(true);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("PlayerPrefs_Vibration_OnOff"), 1);
+    vibration.PlayVibrateLight();
+    vibration.Revibrate(50);
+    std::vector<std::string> calls;
+    for (const auto& request : android::AndroidBridge::Requests()) calls.push_back(request.ToString());
+    ASSERT_GE(calls.size(), 3u);
+    EXPECT_NE(calls[calls.size() - 3].find("vibrate(300)"), std::string::npos) << calls[calls.size() - 3];
+    EXPECT_NE(calls[calls.size() - 2].find("cancel()"), std::string::npos) << calls[calls.size() - 2];
+    EXPECT_NE(calls.back().find("vibrate(50)"), std::string::npos) << calls.back();
+}
+
+TEST(AppUtility, AsksThePluginWhetherAnAppIsInstalled) {
+    android::AndroidBridge::Reset();
+    android::AndroidBridge::SetAppInstalled("com.example.cats", true);
+    EXPECT_TRUE(AppUtility::IsAppInstalled("com.example.cats"));
+    EXPECT_FALSE(AppUtility::IsAppInstalled("com.example.dogs"));
+    android::AndroidBridge::FailNext("IsAppInstalled");
+    EXPECT_FALSE(AppUtility::IsAppInstalled("com.example.cats"));
 }

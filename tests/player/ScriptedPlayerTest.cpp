@@ -113,6 +113,8 @@ TEST_F(ScriptedPlayer, AMissingOrMalformedScriptIsRefusedWithItsProblem) {
         {R"({"steps": [{"tap": "A", "world": "Crate"}]})", "step 1: needs exactly one"},
         {R"({"steps": [{"tap": "A"}, {}]})", "step 2: needs exactly one"},
         {R"({"steps": [{"hold": "A"}]})", "a hold needs"},
+        {R"({"steps": [{"key": "Space"}]})", "\"key\" is \"Return\" or \"Escape\""},
+        {R"({"steps": [{"key": "Return", "tap": "A"}]})", "step 1: needs exactly one"},
         {R"({"steps": [{"tap": "A", "seconds": 2}]})", "belongs to a hold"},
         {R"({"steps": [{"tap": "A", "times": 0}]})", "\"times\" must be"},
         {R"({"steps": [{"tap": "A", "wait": -1}]})", "\"wait\" must be"},
@@ -153,6 +155,23 @@ TEST_F(ScriptedPlayer, StepsGoInOrderOnceEachAndStandingTapsAreAnsweredWhenReach
     EXPECT_EQ(p->tapCount(), 5) << "and again whenever it is reachable";
     EXPECT_TRUE(log.Contains(engine::Log::Level::Info, "scripted player: taps Right/B"));
     EXPECT_TRUE(log.Contains(engine::Log::Level::Info, "scripted player: taps A"));
+}
+
+TEST_F(ScriptedPlayer, AKeyStepPressesTheKeyInItsTurn) {
+    auto p = Play(R"({"steps": [{"tap": "A"}, {"key": "Escape"}, {"key": "Return", "times": 2}, {"tap": "Ok"}]})");
+    ASSERT_TRUE(p);
+    int escapes = 0, returns = 0;
+    for (int i = 0; i < 80; ++i) {
+        world->Step();
+        escapes += engine::Input::GetKeyDown(engine::KeyCode::Escape);
+        returns += engine::Input::GetKeyDown(engine::KeyCode::Return);
+        p->AfterFrame();
+    }
+    EXPECT_EQ(escapes, 1);
+    EXPECT_EQ(returns, 2);
+    EXPECT_EQ(Clicks(), (std::vector<std::string>{"A", "Ok"}));
+    EXPECT_EQ(p->stepsDone(), 4u);
+    EXPECT_TRUE(log.Contains(engine::Log::Level::Info, "scripted player: presses Escape"));
 }
 
 TEST_F(ScriptedPlayer, AStepWaitsForItsTargetAndForItsWait) {

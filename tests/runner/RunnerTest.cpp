@@ -26,6 +26,8 @@ TEST(Runner, RefusesBadOptionsWithAClearMessage) {
         {"--scene", "../scenes/Main"}, {"--scene", "/etc/passwd"}, {"--scene", "a/b"},
         {"--resource-server", "file:///etc/passwd"}, {"--resource-server", "ftp://host/x"},
         {"--resource-server", "host:80/CheckClient"}, {"--ca-file", "/no/such/file.pem"},
+        {"--background", "10"}, {"--background", "10:0"}, {"--background", "x:5"}, {"--background", "-1:5"},
+        {"--ads", "rewarded,maybe"}, {"--ads", ""}, {"--ads", "failed:"}, {"--ads", "rewarded,"},
         {"--script", "../Autoplay/FirstTimePlayer"}, {"--script"}, {"--bogus"}};
     for (const auto& args : bad) {
         std::vector<std::string> withFolder = args;
@@ -43,7 +45,7 @@ TEST(Runner, HelpListsEveryOptionAndAnyWholeSeedRuns) {
         RunnerProcess run({help}, folder.path());
         EXPECT_EQ(run.ExitCode(), 0);
         for (const char* option : {"--seconds", "--realtime", "--data-dir", "--seed", "--scene", "--resource-server",
-                                   "--ca-file", "--autoplay", "--no-autoplay", "--script", "--version"})
+                                   "--ca-file", "--autoplay", "--no-autoplay", "--script", "--version", "--ads", "--background"})
             EXPECT_NE(run.Output().find(option), std::string::npos) << option;
     }
     for (const char* seed : {"18446744073709551615", "-9223372036854775808", "0"}) {
@@ -51,6 +53,10 @@ TEST(Runner, HelpListsEveryOptionAndAnyWholeSeedRuns) {
         RunnerProcess run({"--seconds", "0.5", "--seed", seed, "--data-dir", data.string()}, folder.path());
         EXPECT_EQ(run.ExitCode(), 0) << seed << ": " << run.Errors();
     }
+    RunnerProcess ads({"--seconds", "0.5", "--ads", "none,failed:509,silent,closed,rewarded", "--data-dir",
+                       (folder.path() / "ads").string()},
+                      folder.path());
+    EXPECT_EQ(ads.ExitCode(), 0) << ads.Errors();
 }
 
 TEST(Runner, RefusesADataFolderItCannotWrite) {

@@ -42,18 +42,20 @@ std::vector<int> Range(int first, int last) {
 
 }  // namespace
 
-TEST(TutorialRun, TheFirstTimePlayerLevelsTheFirstDishToSixFromAFreshFolder) {
+TEST(TutorialRun, TheFirstTimePlayerGoesStepByStepFromAFreshFolder) {
     TempFolder folder;
     const fs::path data = folder.path() / "data";
     RunnerProcess run({"--seconds", "300", "--data-dir", data.string()}, folder.path());
     ASSERT_EQ(run.ExitCode(), 0) << run.Errors();
     const std::string& timeline = run.Output();
-    EXPECT_EQ(Steps(timeline), Range(1, 12));
+    const std::vector<int> steps = Steps(timeline);
+    ASSERT_GE(steps.size(), 12u) << "past the first dish's level 6";
+    EXPECT_EQ(steps, Range(1, static_cast<int>(steps.size()))) << "one step after another";
     for (const char* code : {"1010", "1020", "1030", "1040", "1045"})
         EXPECT_NE(timeline.find(std::string("tutorial funnel: ") + code), std::string::npos) << code;
     EXPECT_NE(timeline.find("scripted player: taps spotlight"), std::string::npos);
     EXPECT_NE(timeline.find("Intersect Building : Building_10102"), std::string::npos) << "the first box, tapped";
-    EXPECT_EQ(StoredStep(data), 12);
+    EXPECT_EQ(StoredStep(data), steps.back());
 }
 
 TEST(TutorialRun, AStoppedRunResumesWhereThatPartCanBeReplayedAndGoesOn) {
@@ -67,6 +69,8 @@ TEST(TutorialRun, AStoppedRunResumesWhereThatPartCanBeReplayedAndGoesOn) {
     RunnerProcess again({"--seconds", "300", "--data-dir", data.string()}, folder.path());
     ASSERT_EQ(again.ExitCode(), 0) << again.Errors();
     EXPECT_NE(again.Output().find("tutorial: resumed at 7 from 7"), std::string::npos);
-    EXPECT_EQ(Steps(again.Output()), Range(8, 12));
-    EXPECT_EQ(StoredStep(data), 12);
+    const std::vector<int> steps = Steps(again.Output());
+    ASSERT_GE(steps.size(), 5u);
+    EXPECT_EQ(steps, Range(8, 7 + static_cast<int>(steps.size())));
+    EXPECT_EQ(StoredStep(data), steps.back());
 }

@@ -2,3 +2,5 @@
 include("${CMAKE_CURRENT_SOURCE_DIR}/support/LoopbackServer.cmake")
 target_link_libraries(test_runner PRIVATE PkgConfig::HTTPLIB)
 add_dependencies(test_runner whisk)
+# The analytics runs pack their own table archives.
+target_link_libraries(test_runner PRIVATE PkgConfig::LIBZIP whisk_tablepacker)

@@ -11,6 +11,7 @@
 #include "platform/widgets/Widget.h"
 #include "tests/screens/ScreensWorld.h"
 #include "ui/screens/AutoPressButton.h"
+#include "ui/screens/BtnAdReward.h"
 #include "ui/screens/BtnStageComplete.h"
 
 namespace screens_test {
@@ -89,6 +90,64 @@ TEST_F(AutoPress, HeldItCallsAtOnceThenAfterShorterWaitsThenEveryTwentiethOfASec
 TEST_F(AutoPress, AtTheFirstUpgradeStepOfTheTutorialOnlyTheFirstCallIsMade) { EXPECT_EQ(Hold(12, 1.0).size(), 1u); }
 
 TEST_F(AutoPress, AtTheSecondUpgradeStepOfTheTutorialOnlyTheFirstCallIsMade) { EXPECT_EQ(Hold(18, 1.0).size(), 1u); }
+
+}  // namespace
+}  // namespace screens_test
+
+namespace screens_test {
+namespace {
+
+// The instant reward button over a stage whose first dish earns.
+class InstantReward : public ScreensWorld {
+protected:
+    void SetUp() override {
+        ScreensWorld::SetUp();
+        data.Write("SaveData/1001_StageSaveData.json", R"({"_buildingStates": {"10102": 2}})");
+        ASSERT_TRUE(Load(1001));
+        reward = engine::GameObject::Create("Reward")->AddComponent<BtnAdReward>();
+        reward->InstantRewardIntervalTimeSec = 2;
+        reward->InstantRewardOpenTimeSec = 1;
+        reward->InstantRewardGemAmount = 5;
+        reward->InstantRewardCoinMultiple = 10;
+        reward->ExpectedRevenueMultiple = 0.3f;
+    }
+    float X() const { return reward->transform().localPosition().x; }
+    BtnAdReward* reward = nullptr;
+};
+
+TEST_F(InstantReward, TheOfferIsGemsByChanceElseMinutesOfIncome) {
+    for (const float ratio : {1000000.0f, 0.0f}) {
+        reward->InstantRewardGemRatio = ratio;
+        reward->ShowBtnAdReward(true);
+        EXPECT_TRUE(reward->isShow);
+        EXPECT_EQ(reward->type, ratio > 0 ? BtnAdReward::RewardType::eCash : BtnAdReward::RewardType::eCoin);
+        // 200 coins a minute (price 10 every 3 s): ten minutes times 0.3.
+        EXPECT_EQ(reward->value, ratio > 0 ? BigDecimal(5) : BigDecimal(600)) << ratio;
+    }
+}
+
+TEST_F(InstantReward, TheIntervalRestartsOnceWhenTheButtonHasSlidOut) {
+    reward->ShowBtnAdReward(true);
+    Frames(5);
+    EXPECT_FLOAT_EQ(X(), BtnAdReward::ShownX);
+    Frames(60);
+    EXPECT_FALSE(reward->isShow) << "its open time ran out";
+    Frames(10);
+    EXPECT_FLOAT_EQ(X(), BtnAdReward::HiddenX);
+    const float interval = reward->RewardIntervalTime;
+    EXPECT_GT(interval, 1.5f);
+    Frames(30);
+    EXPECT_LT(reward->RewardIntervalTime, interval - 0.4f) << "at rest the interval runs down, not restarted every frame";
+    Frames(90);
+    EXPECT_TRUE(reward->isShow) << "and the button comes back";
+}
+
+TEST_F(InstantReward, NothingIsOfferedWhileNoDishEarns) {
+    ASSERT_TRUE(Load(1002));
+    reward->ShowBtnAdReward(true);
+    EXPECT_FALSE(reward->isShow);
+    EXPECT_FLOAT_EQ(reward->RewardIntervalTime, 2) << "the interval simply restarts";
+}
 
 }  // namespace
 }  // namespace screens_test

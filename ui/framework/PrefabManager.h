@@ -51,7 +51,7 @@ public:
         return made;
     }
 
-    // The panel of that name when it has been made and lives, else nothing; never makes one.
+    // The panel already made under that name (the class name when empty); nothing is made.
     template <class T>
     T* Find(std::string_view name = {}) const {
         const std::string key = name.empty() ? engine::ShortTypeName<T>() : std::string(name);

@@ -1,0 +1,38 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "online/gameclient/EServerGroupType.h"
+#include "platform/engine/Fields.h"
+
+namespace YARQ::WebEngine::NetworkCommon {
+
+// The server-connection refresh information of a server group: the user count threshold and
+// the game servers with their build and user counts. The game neither sends nor reads it.
+struct CServerConnectRefreshInfo {
+    struct CConnectInfo {
+        std::string ServerIP;
+        int32_t ServerPort = 0;
+        std::string BuildVersion;
+        int32_t UserCnt = 0;
+        static constexpr auto Fields() {
+            return engine::FieldList(engine::F("ServerIP", &CConnectInfo::ServerIP),
+                                     engine::F("ServerPort", &CConnectInfo::ServerPort),
+                                     engine::F("BuildVersion", &CConnectInfo::BuildVersion),
+                                     engine::F("UserCnt", &CConnectInfo::UserCnt));
+        }
+    };
+
+    EServerGroupType ServerGroupType = EServerGroupType::None;
+    int32_t ThreshouldUserCnt = 0;
+    std::vector<CConnectInfo> ConnectInfos;
+    static constexpr auto Fields() {
+        using T = CServerConnectRefreshInfo;
+        return engine::FieldList(engine::F("ServerGroupType", &T::ServerGroupType),
+                                 engine::F("ThreshouldUserCnt", &T::ThreshouldUserCnt),
+                                 engine::F("ConnectInfos", &T::ConnectInfos));
+    }
+};
+
+}  // namespace YARQ::WebEngine::NetworkCommon

@@ -1,0 +1,5 @@
+#include "support/TestMain.h"
+
+#include "support/LayerTypes.h"
+
+void RegisterTestTypes() { RegisterOnlineLayerTypes(); }
