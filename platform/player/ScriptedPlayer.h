@@ -44,17 +44,21 @@ struct WorldTap {
 };
 
 // A script. Tried in this order after each frame: the centre of the `spotlight` window while it
-// is shown and a touch there passes (no `blockers` object is hit there); the standing widget
-// `taps`; the standing `worldTaps`; then the ordered `steps`, each done once.
+// is shown and a touch there passes (no `blockers` object is hit there), resting
+// `spotlightRest` seconds after each tap; the standing widget `taps`; the standing `worldTaps`;
+// then the ordered `steps`, each done once.
 struct Script {
     std::string spotlight;
+    double spotlightRest = 0;
     std::vector<std::string> blockers;
     std::vector<std::string> taps;
     std::vector<WorldTap> worldTaps;
     std::vector<ScriptStep> steps;
 
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("spotlight", &Script::spotlight), engine::F("blockers", &Script::blockers),
+        return engine::FieldList(engine::F("spotlight", &Script::spotlight),
+                                 engine::F("spotlightRest", &Script::spotlightRest),
+                                 engine::F("blockers", &Script::blockers),
                                  engine::F("taps", &Script::taps), engine::F("worldTaps", &Script::worldTaps),
                                  engine::F("steps", &Script::steps));
     }
@@ -74,6 +78,9 @@ public:
     // Frames to wait after a tap or a release (two of them carry a tap), so that the screen
     // can react.
     static constexpr int FramesBetweenTaps = 10;
+    // After the world's hierarchy changed, the names are looked up again at most this often
+    // (frames): a new object is seen within a quarter second.
+    static constexpr int FramesBetweenLookUps = 15;
     static constexpr const char* ScriptFolder = "Autoplay/";
     static constexpr const char* DefaultScript = "FirstTimePlayer";
 
@@ -96,11 +103,12 @@ private:
     struct Target {
         std::string text;                // as written in the script
         std::vector<std::string> names;  // the path's names, the object's own last
+        size_t nameHash = 0;             // of the object's own name
         std::vector<engine::Ref<engine::GameObject>> matches;
-        std::optional<uint64_t> resolvedAt;  // hierarchy version of matches
     };
     static Target MakeTarget(const std::string& text);
-    static void Resolve(Target& target);
+    // Finds every target's objects in one walk of the world, when the hierarchy has changed.
+    void ResolveTargets();
     // The screen point at which the UI camera's hit test answers one of the target's objects
     // (an enabled button, when it is one).
     static std::optional<engine::Vector2> ReachableWidget(Target& target);
@@ -121,6 +129,9 @@ private:
     std::vector<Target> taps_;
     std::vector<Target> worldTaps_;
     std::vector<int> worldRest_;  // frames left before each world tap is tried again
+    int spotlightRest_ = 0;
+    std::optional<uint64_t> resolvedAt_;  // hierarchy version of the targets' matches
+    int framesSinceResolve_ = 0;
     std::vector<Target> stepTargets_;  // per step
     size_t step_ = 0;
     int timesDone_ = 0;     // of the current step

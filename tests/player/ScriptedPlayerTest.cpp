@@ -121,6 +121,7 @@ TEST_F(ScriptedPlayer, AMissingOrMalformedScriptIsRefusedWithItsProblem) {
         {R"({"worldTaps": [{"world": "Crate", "rest": -1}]})", "\"rest\" must be"},
         {R"({"worldTaps": [{"rest": 1}]})", "a world tap names no object"},
         {R"({"blockers": [""]})", "a blocker names no object"},
+        {R"({"spotlight": "Window", "spotlightRest": -2})", "\"spotlightRest\" must be"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json ? c.json : "(none)");
@@ -233,7 +234,7 @@ TEST_F(ScriptedPlayer, TheSpotlightWindowIsTappedFirstWhileTouchesPassThere) {
     engine::GameObject* blocker = engine::GameObject::Create("Blocker", &camera->transform());
     blocker->AddComponent<widgets::Widget>()->SetDimensions(2000, 2000);
     blocker->AddComponent<widgets::BoxCollider>();
-    auto p = Play(R"({"spotlight": "Window", "blockers": ["Blocker"], "taps": ["Ok"]})");
+    auto p = Play(R"({"spotlight": "Window", "spotlightRest": 1, "blockers": ["Blocker"], "taps": ["Ok"]})");
     ASSERT_TRUE(p);
     Run(*p, 3);
     EXPECT_FALSE(TouchWatcher::firstTouch) << "the blocker takes every touch: nothing to tap";
@@ -242,19 +243,28 @@ TEST_F(ScriptedPlayer, TheSpotlightWindowIsTappedFirstWhileTouchesPassThere) {
     ASSERT_TRUE(TouchWatcher::firstTouch);
     EXPECT_NEAR(TouchWatcher::firstTouch->x, 940, 0.5) << "the window's centre, before the standing tap";
     EXPECT_TRUE(Clicks().empty());
+    Run(*p, 12);
+    EXPECT_EQ(Clicks(), std::vector<std::string>{"Ok"}) << "while the spotlight rests, the rest is tried";
     window->SetActive(false);
-    Run(*p, 15);
-    EXPECT_EQ(Clicks(), std::vector<std::string>{"Ok"});
+    Run(*p, 60);
+    EXPECT_EQ(p->tapCount(), 1 + static_cast<int>(Clicks().size()));
     EXPECT_TRUE(log.Contains(engine::Log::Level::Info, "scripted player: taps spotlight Window"));
 }
 
-TEST_F(ScriptedPlayer, ADisabledButtonIsNotTapped) {
+TEST_F(ScriptedPlayer, ADisabledButtonOrOneWithoutItsEnabledLookIsNotTapped) {
     widgets::Button* a = engine::GameObject::Find("A")->AddComponent<widgets::Button>();
     a->isEnabled = false;
-    auto p = Play(R"({"taps": ["A", "Ok"]})");
+    engine::GameObject* ok = engine::GameObject::Find("Ok");
+    engine::GameObject* look = engine::GameObject::Create("Enable", &ok->transform());
+    look->AddComponent<widgets::Widget>()->SetDimensions(20, 20);
+    look->SetActive(false);
+    auto p = Play(R"({"taps": ["A", "Ok/Enable", "Right/B"]})");
     ASSERT_TRUE(p);
-    Run(*p, 3);
-    EXPECT_EQ(Clicks(), std::vector<std::string>{"Ok"});
+    Run(*p, 3);  // the names are looked up while the look is hidden
+    EXPECT_EQ(Clicks(), std::vector<std::string>{"B"});
+    look->SetActive(true);
+    Run(*p, 12);
+    EXPECT_EQ(Clicks(), (std::vector<std::string>{"B", "Ok"})) << "a look inside a button taps the button";
 }
 
 TEST_F(ScriptedPlayer, AStandingWorldTapWaitsForAClearViewAndRestsAfterEachTap) {

@@ -38,7 +38,8 @@ TEST(PopupScripts, AReturningPlayerClaimsTheOfflineEarningsDoubledOrPlainWhenThe
                           Case{{"--ads", "failed:509"}, "coins 5.5a", "panel in: PanelPopupADFail"}}) {
         TempFolder folder;
         const fs::path data = Player(folder, "data", kEarning);
-        RunnerProcess first({"--seconds", "20", "--data-dir", data.string()}, folder.path());
+        // Only the consent screens: the first-time player would spend the coins counted below.
+        RunnerProcess first({"--seconds", "20", "--script", "ConsentOnly", "--data-dir", data.string()}, folder.path());
         ASSERT_EQ(first.ExitCode(), 0) << first.Errors();
         EXPECT_EQ(first.Output().find("panel in: PanelPopupOfflineReward"), std::string::npos) << "no absence yet";
         std::vector<std::string> args{"--seconds", "20", "--away", "5400", "--script", "ReturningPlayer", "--data-dir",

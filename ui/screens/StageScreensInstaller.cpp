@@ -18,8 +18,9 @@
 namespace {
 
 // The screens the simulation reaches, each made on first demand: the main screen, the building
-// panel, the speech-bubble overlay with the box markers, the tutorial's overlays, the coin
-// displays refreshed after a coin change, and the popups the simulation refreshes.
+// panel, the speech-bubble overlay with the box markers, the tutorial's overlays, the loading
+// panel and the touch blocker, the coin displays refreshed after a coin change, and the popups
+// the simulation refreshes.
 class ScreensOfTheStage : public StageScreens {
 public:
     MainScreen* Main() override { return PrefabManager::Instance().Get<PanelMain>(); }
@@ -38,6 +39,9 @@ public:
     }
     void RefreshBuildingPanel() override {
         if (PanelBuilding* building = PrefabManager::Instance().Get<PanelBuilding>()) building->Refresh();
+    }
+    void RefreshMainTutorial() override {
+        if (PanelMain* main = PrefabManager::Instance().Find<PanelMain>()) main->TutorialRefresh();
     }
     void RefreshRestaurantUpgradeWhenOpen() override {
         PanelPopupRestaurantUpgrade* upgrades = PrefabManager::Instance().Find<PanelPopupRestaurantUpgrade>();
