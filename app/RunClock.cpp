@@ -30,6 +30,6 @@ engine::DateTime RunClock::StartFor(const std::filesystem::path& dataDir, double
 
 void RunClock::Store(const std::filesystem::path& dataDir, engine::DateTime now) {
     std::string error;
-    if (!engine::AtomicFile::Write(dataDir / FileName, engine::DateTime::SpecifyKind(now, engine::DateTimeKind::Utc).ToRoundTripString(), error))
+    if (!engine::AtomicFile::WriteDeviceFile(dataDir / FileName, engine::DateTime::SpecifyKind(now, engine::DateTimeKind::Utc).ToRoundTripString(), error))
         engine::Log::Error("the clock file could not be written: " + error);
 }

@@ -2,16 +2,14 @@
 // a simulated hour of the first stage with its staff and customers, saves included.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <new>
 #include <unistd.h>
 #include <string>
 
 #include "app/AllTypes.h"
+#include "bench/AllocationCounter.h"
 #include "core/singletons/CSingleton.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -22,25 +20,6 @@
 #include "simulation/GameConfigManager.h"
 #include "simulation/Stage.h"
 #include "simulation/TutorialManager.h"
-
-// Every allocation of the program is counted, so a frame can show that it allocates nothing
-// (a cat asking again for the face it wears requests no texture).
-namespace {
-std::atomic<long long> g_allocations{0};
-[[gnu::noinline]] void* Allocate(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void Release(void* p) noexcept { std::free(p); }
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void operator delete(void* p) noexcept { Release(p); }
-void operator delete[](void* p) noexcept { Release(p); }
-void operator delete(void* p, std::size_t) noexcept { Release(p); }
-void operator delete[](void* p, std::size_t) noexcept { Release(p); }
 
 const bool kTypesRegistered [[maybe_unused]] = (RegisterAllTypes(), true);
 
@@ -86,6 +65,8 @@ const char* kBusySave =
     R"( "_serverCounts": {"Chef": 2, "Waiter": 2}, "_activeServerCounts": {"Chef": 2, "Waiter": 2},)"
     R"( "_startCustomerCount": 0, "_customerSpawnInterval": 100000})";
 
+// One frame of the busy stage; "allocs/frame" shows that it allocates nothing (a cat asking again
+// for the face it wears requests no texture).
 void RestaurantFrame(benchmark::State& state) {
     const int customers = static_cast<int>(state.range(0));
     Restaurant run(1003, kBusySave);
@@ -93,13 +74,13 @@ void RestaurantFrame(benchmark::State& state) {
     for (int i = 0; i < customers; ++i) manager.AddActor(CatType::Customer);
     run.world->RunFrames(60);
     const size_t present = manager.customeres.size();
-    const long long before = g_allocations.load();
+    const long long before = bench::AllocationCount();
     long long frames = 0;
     for (auto _ : state) {
         run.world->Step();
         ++frames;
     }
-    state.counters["allocs/frame"] = frames ? static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames) : 0.0;
+    state.counters["allocs/frame"] = frames ? static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames) : 0.0;
     state.counters["staff"] = static_cast<double>(manager.serveres.size());
     state.counters["customers"] = static_cast<double>(present);
 }

@@ -1,11 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <new>
 
+#include "bench/AllocationCounter.h"
 #include "platform/behavior/BehaviorTree.h"
 #include "platform/behavior/BehaviorTypes.h"
 #include "platform/behavior/TaskRegistration.h"
@@ -14,25 +12,6 @@
 #include "platform/engine/Json.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
-
-// Every allocation of the program is counted, so the benchmark can show that stepping a tree
-// allocates nothing.
-namespace {
-std::atomic<long long> g_allocations{0};
-[[gnu::noinline]] void* Allocate(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void Release(void* p) noexcept { std::free(p); }
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void operator delete(void* p) noexcept { Release(p); }
-void operator delete[](void* p) noexcept { Release(p); }
-void operator delete(void* p, std::size_t) noexcept { Release(p); }
-void operator delete[](void* p, std::size_t) noexcept { Release(p); }
 
 namespace {
 
@@ -83,10 +62,10 @@ void StaffTreeTick(benchmark::State& state) {
     auto* bt = cat->AddComponent<behavior::BehaviorTree>();
     if (!bt->SetExternalBehavior("Behavior/Staff")) state.SkipWithError("tree not built");
     g_state = static_cast<int>(state.range(0));
-    const long long before = g_allocations.load();
+    const long long before = bench::AllocationCount();
     for (auto _ : state) benchmark::DoNotOptimize(bt->Tick());
     state.counters["allocs/tick"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
     std::filesystem::remove_all(root);
 }
 BENCHMARK(StaffTreeTick)->Arg(2)->Arg(7);

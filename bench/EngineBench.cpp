@@ -1,11 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
-#include <new>
 
+#include "bench/AllocationCounter.h"
 #include "platform/engine/Animation.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Json.h"
@@ -16,25 +14,6 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 #include "platform/widgets/Camera.h"
-
-// Every allocation of the program is counted, so a benchmark can show that a frame in steady
-// state allocates nothing.
-namespace {
-std::atomic<long long> g_allocations{0};
-// Out of line, so the compiler sees the pairs new/delete, never malloc/free, at a call site.
-[[gnu::noinline]] void* Allocate(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void Release(void* p) noexcept { std::free(p); }
-}  // namespace
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void operator delete(void* p) noexcept { Release(p); }
-void operator delete[](void* p) noexcept { Release(p); }
-void operator delete(void* p, std::size_t) noexcept { Release(p); }
-void operator delete[](void* p, std::size_t) noexcept { Release(p); }
 
 namespace {
 
@@ -145,14 +124,14 @@ void CatStageFrame(benchmark::State& state) {
     engine::World world;
     BuildCats();
     world.RunFrames(120);  // warm-up: starts, list merges, clip states
-    const long long before = g_allocations.load();
+    const long long before = bench::AllocationCount();
     long long frames = 0;
     for (auto _ : state) {
         world.Step();
         ++frames;
     }
     state.counters["allocs/frame"] =
-        frames ? static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames) : 0.0;
+        frames ? static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames) : 0.0;
     state.SetLabel(std::to_string(kCats) + " cats of three objects");
 }
 BENCHMARK(CatStageFrame)->Unit(benchmark::kMicrosecond);
@@ -162,9 +141,9 @@ void CatStageGameHour(benchmark::State& state) {
     engine::World world;
     BuildCats();
     world.RunFrames(120);
-    const long long before = g_allocations.load();
+    const long long before = bench::AllocationCount();
     for (auto _ : state) world.RunFrames(216000);
-    state.counters["allocations"] = static_cast<double>(g_allocations.load() - before);
+    state.counters["allocations"] = static_cast<double>(bench::AllocationCount() - before);
 }
 BENCHMARK(CatStageGameHour)->Unit(benchmark::kSecond)->Iterations(1);
 

@@ -1,10 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "bench/AllocationCounter.h"
 #include "platform/engine/EngineTypes.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Json.h"
@@ -13,24 +11,8 @@
 #include "platform/pathfinding/PathfindingTypes.h"
 #include "platform/widgets/WidgetTypes.h"
 
-// Every allocation of the program is counted, so the benchmark can show that a search
-// allocates nothing.
-namespace {
-std::atomic<long long> g_allocations{0};
-[[gnu::noinline]] void* Allocate(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void Release(void* p) noexcept { std::free(p); }
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void operator delete(void* p) noexcept { Release(p); }
-void operator delete[](void* p) noexcept { Release(p); }
-void operator delete(void* p, std::size_t) noexcept { Release(p); }
-void operator delete[](void* p, std::size_t) noexcept { Release(p); }
+const bool kTypesRegistered [[maybe_unused]] =
+    (engine::RegisterEngineTypes(), widgets::RegisterWidgetTypes(), pathfinding::RegisterPathfindingTypes(), true);
 
 namespace {
 
@@ -54,39 +36,42 @@ Json Layout() {
     return Json{{"objects", objects}};
 }
 
+// The layout loaded into a world of its own, with its grid not yet scanned.
+struct Floor {
+    engine::World world;
+    pathfinding::PathGrid* grid = nullptr;
+
+    Floor() {
+        world.LoadSceneFromJson("layout", Layout(), engine::LoadSceneMode::Single);
+        grid = engine::GameObject::Find("Grid")->GetComponent<pathfinding::PathGrid>();
+    }
+};
+
 // From the entrance at the front left, across the tables, to a seat behind the counter's end
 // (range 0), or to a point inside the counter (range 1: the nearest reachable node instead).
 void PathSearch(benchmark::State& state) {
-    engine::RegisterEngineTypes();
-    widgets::RegisterWidgetTypes();
-    pathfinding::RegisterPathfindingTypes();
-    engine::World world;
-    world.LoadSceneFromJson("layout", Layout(), engine::LoadSceneMode::Single);
-    pathfinding::PathGrid& grid = *engine::GameObject::Find("Grid")->GetComponent<pathfinding::PathGrid>();
+    Floor floor;
+    pathfinding::PathGrid& grid = *floor.grid;
     grid.Scan();
     const Vector3 from{-9, 0, -9};
     const Vector3 to = state.range(0) == 0 ? Vector3{8.5f, 0, 7} : Vector3{2, 0, 6};
     std::vector<Vector3> path;
     path.reserve(static_cast<size_t>(grid.nodeCount()));
     grid.FindPath(from, to, path);
-    const long long before = g_allocations.load();
+    const long long before = bench::AllocationCount();
     for (auto _ : state) {
         grid.FindPath(from, to, path);
         benchmark::DoNotOptimize(path.data());
     }
     state.counters["allocs/search"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
     state.counters["corners"] = static_cast<double>(path.size());
 }
 BENCHMARK(PathSearch)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void GridScan(benchmark::State& state) {
-    engine::RegisterEngineTypes();
-    widgets::RegisterWidgetTypes();
-    pathfinding::RegisterPathfindingTypes();
-    engine::World world;
-    world.LoadSceneFromJson("layout", Layout(), engine::LoadSceneMode::Single);
-    pathfinding::PathGrid& grid = *engine::GameObject::Find("Grid")->GetComponent<pathfinding::PathGrid>();
+    Floor floor;
+    pathfinding::PathGrid& grid = *floor.grid;
     for (auto _ : state) grid.Scan();
 }
 BENCHMARK(GridScan)->Unit(benchmark::kMicrosecond);

@@ -1,9 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "bench/AllocationCounter.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Json.h"
 #include "platform/engine/World.h"
@@ -12,21 +9,6 @@
 #include "platform/widgets/WidgetTypes.h"
 #include "ui/UiTypes.h"
 #include "ui/widgets/CustomUIWrapContent.h"
-
-// Every allocation of the program is counted, so a frame can be checked to allocate nothing.
-// The replaced operators pair malloc with free; GCC cannot see that through inlining.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-namespace {
-std::atomic<long long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 // The list scene names engine, toolkit and game widget types.
 const bool kTypesRegistered [[maybe_unused]] = (engine::RegisterEngineTypes(), widgets::RegisterWidgetTypes(), RegisterUiTypes(), true);
@@ -79,9 +61,9 @@ void ScrollRecyclingList(benchmark::State& state) {
         view->MoveRelative({0, 37.0f * direction, 0});
     };
     for (int i = 0; i < 100; ++i) frame();  // warm-up
-    const long long before = g_allocations.load();
+    const long long before = bench::AllocationCount();
     for (auto _ : state) frame();
-    const long long allocations = g_allocations.load() - before;
+    const long long allocations = bench::AllocationCount() - before;
     state.counters["allocations_per_frame"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
     state.counters["last_index"] = std::stoi(wrap->children().front()->gameObject().name());

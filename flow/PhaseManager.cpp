@@ -10,6 +10,7 @@
 #include "platform/engine/ShaderVariantCollection.h"
 #include "ui/framework/UIPopupPanelManager.h"
 #include "ui/screens/PanelLoading.h"
+#include "ui/screens/StagePhases.h"
 
 void PhaseManager::OnAwake() {
     if (auto shaders = engine::ShaderVariantCollection::Load("shaders")) shaders->WarmUp();
@@ -18,6 +19,12 @@ void PhaseManager::OnAwake() {
     PanelLoading::isVersionShown = [] {
         const PhaseManager* phases = Instance_noneCreate();
         return phases && phases->LastPhase() == Phase::Title;
+    };
+    StagePhases::changeStage = [] {
+        if (PhaseManager* phases = Instance_noneCreate()) phases->ChangePhase(Phase::ChangeStage, true, true, true, true, 0);
+    };
+    StagePhases::ready = [] {
+        if (PhaseManager* phases = Instance_noneCreate()) phases->ChangePhase(Phase::Ready, true, true, true, true, 0);
     };
     InitPhase();
     StartGame();

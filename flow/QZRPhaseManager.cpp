@@ -6,6 +6,8 @@
 #include "flow/PhaseTitle.h"
 #include "platform/engine/World.h"
 #include "simulation/Stage.h"
+#include "ui/screens/AdsScreensInstaller.h"
+#include "ui/screens/MainScreenHooks.h"
 #include "ui/screens/StageScreensInstaller.h"
 
 void QZRPhaseManager::InitPhase() {
@@ -17,6 +19,8 @@ void QZRPhaseManager::InitPhase() {
 
 void QZRPhaseManager::StartGame() {
     InstallStageScreens();
+    InstallAdsScreens();
+    InstallMainScreenHooks();
     Stage::isMainPhase = [] {
         PhaseManager* manager = PhaseManager::Instance_noneCreate();
         return manager && manager->CheckPhase(Phase::Main);

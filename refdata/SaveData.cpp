@@ -36,6 +36,7 @@ fs::path SaveData::SaveFolder() { return fs::path(engine::Application::persisten
 fs::path SaveData::FilePath() const { return SaveFolder() / (_name + ".json"); }
 
 void SaveData::Save() {
+    if (engine::Application::isLocalDataSealed()) return;
     std::error_code ec;
     fs::create_directories(SaveFolder(), ec);
     std::string error;

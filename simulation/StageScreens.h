@@ -40,6 +40,8 @@ public:
     // The full-screen touch blocker: on (0: until closed) and off.
     virtual void OpenTouchDefence(float /*autoCloseSeconds*/) {}
     virtual void CloseTouchDefence() {}
+    // The main screen's tutorial display, when the screen has been made (it is not made for it).
+    virtual void RefreshMainTutorial() {}
     // Closes at once the collection, restaurant-upgrade and stage-completed popups.
     virtual void CloseNonTutorialPopups() {}
 

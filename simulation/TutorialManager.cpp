@@ -8,7 +8,6 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Time.h"
 #include "simulation/BuildingScreen.h"
-#include "simulation/MainScreen.h"
 #include "simulation/Stage.h"
 #include "simulation/StageScreens.h"
 #include "simulation/TutorialScreens.h"
@@ -203,6 +202,8 @@ void TutorialManager::TutoscreenUpdate(engine::GameObject* go, bool is_2d, bool 
         return;
     }
     TutorialSpotlight* spotlight = Screens().Spotlight();
+    // Aimed there already: no opening would release a blocker put up now.
+    if (!delay && spotlight && go && spotlight->IsShown() && screenTarget.get() == go) return;
     // Hidden first: a screen closed while it opens releases the blocker it holds.
     if (delay && spotlight && spotlight->IsShown()) spotlight->CloseNow();
     // Without the screen nothing would ever release the blocker.
@@ -275,9 +276,7 @@ void TutorialManager::CloseTutorialUI() {
     if (TutorialPopupScreen* popup = Screens().TutorialPopup()) popup->CloseNow();
 }
 
-void TutorialManager::Refresh() {
-    if (MainScreen* main = Screens().Main()) main->TutorialRefresh();
-}
+void TutorialManager::Refresh() { Screens().RefreshMainTutorial(); }
 
 void TutorialManager::TutorialSkip() {
     SetTutorialStep(kLastStep);

@@ -14,17 +14,33 @@
 #include "ui/screens/CookingUpgrade.h"
 #include "ui/screens/PanelBuilding.h"
 #include "ui/screens/PanelCampfire.h"
+#include "ui/screens/PanelClearEffect.h"
+#include "ui/screens/PanelMapInfo.h"
+#include "ui/screens/PanelPopupADFail.h"
+#include "ui/screens/PanelPopupAdNoti.h"
+#include "ui/screens/PanelPopupCollection.h"
+#include "ui/screens/PanelPopupMovShopBuy.h"
+#include "ui/screens/PanelPopupOfflineReward.h"
+#include "ui/screens/PanelPopupReward.h"
+#include "ui/screens/PanelPopupRestaurantUpgrade.h"
+#include "ui/screens/PanelPopupSetting2.h"
+#include "ui/screens/PanelPopupStageCompleted.h"
+#include "ui/screens/PanelPopupWithdraw.h"
+#include "ui/screens/PanelPopupWithdrawConfirm.h"
+#include "ui/screens/RestaurantUpgradeItem.h"
+#include "ui/screens/RewardItem.h"
+#include "ui/screens/SlotCollection.h"
 #include "ui/screens/PanelLoading.h"
 #include "ui/screens/PanelMain.h"
 #include "ui/screens/PanelPopupAgeConfirmation.h"
 #include "ui/screens/PanelPopupNewCampInvitation.h"
 #include "ui/screens/PanelPopupSpeechBubble.h"
 #include "ui/screens/PanelPopupTerms.h"
+#include "ui/screens/PanelPopupTutoScreen.h"
+#include "ui/screens/PanelPopupTutorial.h"
 #include "ui/screens/BtnSpeechBubble.h"
 #include "ui/screens/QuickRestaurantUpgrade.h"
 #include "ui/screens/WorldUI.h"
-#include "ui/screens/PanelPopupTutoScreen.h"
-#include "ui/screens/PanelPopupTutorial.h"
 #include "ui/widgets/ButtonParticle.h"
 #include "ui/widgets/CustomDragScrollView.h"
 #include "ui/widgets/CustomDragScrollViewBoth.h"
@@ -93,6 +109,22 @@ void RegisterUiTypes() {
     engine::TypeRegistry::Register<BtnAdReward, engine::Behaviour>("BtnAdReward");
     engine::TypeRegistry::Register<BtnStageComplete, engine::Behaviour>("BtnStageComplete");
     RegisterPanel<PanelPopupNewCampInvitation, UIPopupPanel>("PanelPopupNewCampInvitation");
+    RegisterPanel<PanelClearEffect, UIPopupPanel>("PanelClearEffect");
+    RegisterPanel<PanelMapInfo, UIPopupPanel>("PanelMapInfo");
+    RegisterPanel<PanelPopupADFail, UIPopupPanel>("PanelPopupADFail");
+    RegisterPanel<PanelPopupAdNoti, UIPopupPanel>("PanelPopupAdNoti");
+    RegisterPanel<PanelPopupCollection, UIPopupPanel>("PanelPopupCollection");
+    RegisterPanel<PanelPopupMovShopBuy, UIPopupPanel>("PanelPopupMovShopBuy");
+    RegisterPanel<PanelPopupOfflineReward, UIPopupPanel>("PanelPopupOfflineReward");
+    RegisterPanel<PanelPopupReward, UIPopupPanel>("PanelPopupReward");
+    RegisterPanel<PanelPopupRestaurantUpgrade, UIPopupPanel>("PanelPopupRestaurantUpgrade");
+    RegisterPanel<PanelPopupSetting2, UIPopupPanel>("PanelPopupSetting2");
+    RegisterPanel<PanelPopupStageCompleted, UIPopupPanel>("PanelPopupStageCompleted");
+    RegisterPanel<PanelPopupWithdraw, UIPopupPanel>("PanelPopupWithdraw");
+    RegisterPanel<PanelPopupWithdrawConfirm, UIPopupPanel>("PanelPopupWithdrawConfirm");
+    engine::TypeRegistry::Register<RestaurantUpgradeItem, engine::Behaviour>("RestaurantUpgradeItem");
+    engine::TypeRegistry::Register<RewardItem, engine::Behaviour>("RewardItem");
+    engine::TypeRegistry::Register<SlotCollection, engine::Behaviour>("SlotCollection");
     RegisterPanel<PanelPopupTutoScreen, UIPopupPanel>("PanelPopupTutoScreen");
     RegisterPanel<PanelPopupTutorial, UIPopupPanel>("PanelPopupTutorial");
     engine::TypeRegistry::Register<ButtonParticle, engine::Behaviour>("ButtonParticle");

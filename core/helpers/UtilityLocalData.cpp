@@ -12,6 +12,7 @@ using engine::DateTime;
 
 bool Utility::DeleteAll() {
     engine::PlayerPrefs::DeleteAll();
+    engine::PlayerPrefs::Save();
     bool ok = true;
     std::error_code ec;
     const std::string versionFolder = Application::temporaryCachePath();
@@ -22,7 +23,9 @@ bool Utility::DeleteAll() {
             ok = false;
         }
     }
-    return DeleteSaveData() && ok;
+    ok = DeleteSaveData() && ok;
+    engine::Application::SealLocalData();
+    return ok;
 }
 
 bool Utility::DeleteSaveData() {

@@ -189,6 +189,11 @@ AudioSource* AudioManager::PlaySound(CommonDefine::SoundTypes type, bool isLoop,
     return clip ? PlayAudioClip(*clip, isLoop, AudioType::Effect, volume, 1.0f) : nullptr;
 }
 
+AudioSource* AudioManager::PlaySound(CommonDefine::SoundTypes type, bool isLoop, AudioType eAudioType) {
+    const AudioClipPtr* clip = GameClip(type);
+    return clip ? PlayAudioClip(*clip, isLoop, eAudioType, 1.0f) : nullptr;
+}
+
 AudioSource* AudioManager::PlayChangeStageSound(CommonDefine::SoundTypes type, bool isLoop, float volume) {
     const AudioClipPtr* clip = GameClip(type);
     if (!clip) {

@@ -86,6 +86,8 @@ public:
     AudioSource* PlayWeatherClip(const AudioClipPtr& clip, bool isLoop, float volume);
     // A game clip on the effect channel; nothing for an index outside the clip list.
     AudioSource* PlaySound(CommonDefine::SoundTypes type, bool isLoop, float volume);
+    // A game clip on another channel at volume 1; nothing for an index outside the clip list.
+    AudioSource* PlaySound(CommonDefine::SoundTypes type, bool isLoop, AudioType eAudioType);
     // A game clip on the stage-change channel; an index outside the list is logged and ignored.
     AudioSource* PlayChangeStageSound(CommonDefine::SoundTypes type, bool isLoop, float volume);
     AudioSource* PlaySound(CommonDefine::UISoundType type, bool isLoop);

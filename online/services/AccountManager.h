@@ -35,6 +35,7 @@ public:
     int GamePlayCount() const;
     void GamePlayCount(int count);
 
+
     // Marks the account logged in and reports a changed player ID to the attribution SDK.
     void Login();
     // Keeps the player ID and access key, in memory and in the preferences.

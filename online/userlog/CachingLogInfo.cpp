@@ -13,66 +13,55 @@ namespace {
 using YARQ::WebEngine::NetworkCommon::Base64;
 using YARQ::WebEngine::Utility::JsonConvert;
 
-struct LoginLine {
+// Every cache line opens with the record's kind and time.
+struct LineHead {
     int32_t Kind = 0;
     engine::DateTime LoggingTime;
+    static constexpr auto Fields() {
+        return engine::FieldList(engine::F("Kind", &LineHead::Kind), engine::F("LoggingTime", &LineHead::LoggingTime));
+    }
+};
+struct LoginLine : LineHead {
     std::optional<std::string> ClientVersion;
     int32_t LastSessionLengthSec = 0;
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("Kind", &LoginLine::Kind), engine::F("LoggingTime", &LoginLine::LoggingTime),
-                                 engine::F("ClientVersion", &LoginLine::ClientVersion),
+        return engine::FieldList(LineHead::Fields(), engine::F("ClientVersion", &LoginLine::ClientVersion),
                                  engine::F("LastSessionLengthSec", &LoginLine::LastSessionLengthSec));
     }
 };
-struct RetentionLine {
-    int32_t Kind = 0;
-    engine::DateTime LoggingTime;
+struct RetentionLine : LineHead {
     int32_t PlayMinute = 0;
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("Kind", &RetentionLine::Kind), engine::F("LoggingTime", &RetentionLine::LoggingTime),
-                                 engine::F("PlayMinute", &RetentionLine::PlayMinute));
+        return engine::FieldList(LineHead::Fields(), engine::F("PlayMinute", &RetentionLine::PlayMinute));
     }
 };
-struct FunnelLine {
-    int32_t Kind = 0;
-    engine::DateTime LoggingTime;
+struct FunnelLine : LineHead {
     int32_t FunnelStep = 0;
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("Kind", &FunnelLine::Kind), engine::F("LoggingTime", &FunnelLine::LoggingTime),
-                                 engine::F("FunnelStep", &FunnelLine::FunnelStep));
+        return engine::FieldList(LineHead::Fields(), engine::F("FunnelStep", &FunnelLine::FunnelStep));
     }
 };
-struct AdsLine {
-    int32_t Kind = 0;
-    engine::DateTime LoggingTime;
+struct AdsLine : LineHead {
     uint8_t ADSType = 0;
     uint8_t ADSResultType = 0;
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("Kind", &AdsLine::Kind), engine::F("LoggingTime", &AdsLine::LoggingTime),
-                                 engine::F("ADSType", &AdsLine::ADSType), engine::F("ADSResultType", &AdsLine::ADSResultType));
+        return engine::FieldList(LineHead::Fields(), engine::F("ADSType", &AdsLine::ADSType),
+                                 engine::F("ADSResultType", &AdsLine::ADSResultType));
     }
 };
-struct RestUpgradeLine {
-    int32_t Kind = 0;
-    engine::DateTime LoggingTime;
+struct RestUpgradeLine : LineHead {
     uint8_t StageID = 0;
     std::optional<std::vector<uint8_t>> RestUpgradeSkillIDs;
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("Kind", &RestUpgradeLine::Kind),
-                                 engine::F("LoggingTime", &RestUpgradeLine::LoggingTime),
-                                 engine::F("StageID", &RestUpgradeLine::StageID),
+        return engine::FieldList(LineHead::Fields(), engine::F("StageID", &RestUpgradeLine::StageID),
                                  engine::F("RestUpgradeSkillIDs", &RestUpgradeLine::RestUpgradeSkillIDs));
     }
 };
-struct CollectionLine {
-    int32_t Kind = 0;
-    engine::DateTime LoggingTime;
+struct CollectionLine : LineHead {
     uint8_t StageID = 0;
     std::optional<std::vector<CollectionInfo>> CollectionInfos;
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("Kind", &CollectionLine::Kind),
-                                 engine::F("LoggingTime", &CollectionLine::LoggingTime),
-                                 engine::F("StageID", &CollectionLine::StageID),
+        return engine::FieldList(LineHead::Fields(), engine::F("StageID", &CollectionLine::StageID),
                                  engine::F("CollectionInfos", &CollectionLine::CollectionInfos));
     }
 };
@@ -95,18 +84,18 @@ Line FromJson(const std::string& json) {
 std::optional<std::string> CachingLogInfo::Encode(const CUserLog& record) {
     const int32_t kind = static_cast<int32_t>(record.UserLogType);
     if (const auto* login = dynamic_cast<const CLogin*>(&record))
-        return ToLine(LoginLine{kind, login->LoggingTime, login->ClientVersion, login->LastSessionLengthSec});
+        return ToLine(LoginLine{{kind, login->LoggingTime}, login->ClientVersion, login->LastSessionLengthSec});
     if (const auto* retention = dynamic_cast<const CTenMinRetention*>(&record))
-        return ToLine(RetentionLine{kind, retention->LoggingTime, retention->PlayMinute});
+        return ToLine(RetentionLine{{kind, retention->LoggingTime}, retention->PlayMinute});
     if (const auto* funnel = dynamic_cast<const CFunnel*>(&record))
-        return ToLine(FunnelLine{kind, funnel->LoggingTime, funnel->FunnelStep});
+        return ToLine(FunnelLine{{kind, funnel->LoggingTime}, funnel->FunnelStep});
     if (const auto* ads = dynamic_cast<const CAds*>(&record))
-        return ToLine(AdsLine{kind, ads->LoggingTime, static_cast<uint8_t>(ads->ADSType),
+        return ToLine(AdsLine{{kind, ads->LoggingTime}, static_cast<uint8_t>(ads->ADSType),
                               static_cast<uint8_t>(ads->ADSResultType)});
     if (const auto* upgrade = dynamic_cast<const CRestUpgrade*>(&record))
-        return ToLine(RestUpgradeLine{kind, upgrade->LoggingTime, upgrade->StageID, upgrade->RestUpgradeSkillIDs});
+        return ToLine(RestUpgradeLine{{kind, upgrade->LoggingTime}, upgrade->StageID, upgrade->RestUpgradeSkillIDs});
     if (const auto* collection = dynamic_cast<const CCollection*>(&record))
-        return ToLine(CollectionLine{kind, collection->LoggingTime, collection->StageID, collection->CollectionInfos});
+        return ToLine(CollectionLine{{kind, collection->LoggingTime}, collection->StageID, collection->CollectionInfos});
     return std::nullopt;
 }
 

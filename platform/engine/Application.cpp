@@ -24,6 +24,7 @@ struct ApplicationState {
     bool playing = false;
     bool quitRequested = false;
     bool focused = true;
+    bool localDataSealed = false;
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
 };
 ApplicationState s_app;
@@ -121,6 +122,13 @@ NetworkReachability Application::internetReachability() { return s_app.reachabil
 void Application::SetInternetReachability(NetworkReachability reachability) { s_app.reachability = reachability; }
 void Application::Quit() { s_app.quitRequested = true; }
 bool Application::quitRequested() { return s_app.quitRequested; }
+void Application::SealLocalData() { s_app.localDataSealed = true; }
+bool Application::isLocalDataSealed() { return s_app.localDataSealed; }
+bool Application::IsLocalDataPath(const std::filesystem::path& path) {
+    if (s_app.dataPath.empty()) return false;
+    const std::filesystem::path relative = path.lexically_normal().lexically_relative(s_app.dataPath.lexically_normal());
+    return !relative.empty() && *relative.begin() != "..";
+}
 bool Application::isFocused() { return s_app.focused; }
 void Application::SetFocused(bool focused) { s_app.focused = focused; }
 

@@ -57,6 +57,14 @@ public:
     static void Quit();
     static bool quitRequested();
 
+    // After the player deleted the local data, nothing of this run writes under the persistent
+    // data folder again: AtomicFile refuses, the preferences and saves skip their writes. Reset
+    // (the next run) opens it again.
+    static void SealLocalData();
+    static bool isLocalDataSealed();
+    // The path lies inside the persistent data folder.
+    static bool IsLocalDataPath(const std::filesystem::path& path);
+
     static bool isFocused();
     // Set by the World when it dispatches focus changes to components.
     static void SetFocused(bool focused);

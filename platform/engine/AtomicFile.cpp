@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/engine/Application.h"
+
 namespace engine {
 namespace {
 
@@ -25,7 +27,15 @@ bool WriteAllSynced(int fd, std::string_view contents) {
 
 }  // namespace
 
+// The player deleted the game's local data in this run: nothing is written there again.
+static bool Sealed(const std::filesystem::path& path, std::string& error) {
+    if (!Application::isLocalDataSealed() || !Application::IsLocalDataPath(path)) return false;
+    error = "the local data was deleted in this run: " + path.string() + " is not written";
+    return true;
+}
+
 bool AtomicFile::AppendSynced(const std::filesystem::path& path, std::string_view contents, std::string& error) {
+    if (Sealed(path, error)) return false;
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (fd < 0) {
         error = "cannot open " + path.string() + ": " + std::strerror(errno);
@@ -41,6 +51,11 @@ bool AtomicFile::AppendSynced(const std::filesystem::path& path, std::string_vie
 }
 
 bool AtomicFile::Write(const std::filesystem::path& path, std::string_view contents, std::string& error) {
+    if (Sealed(path, error)) return false;
+    return WriteDeviceFile(path, contents, error);
+}
+
+bool AtomicFile::WriteDeviceFile(const std::filesystem::path& path, std::string_view contents, std::string& error) {
     std::filesystem::path temporary = path;
     temporary += ".tmp";
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);

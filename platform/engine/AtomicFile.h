@@ -12,9 +12,15 @@ class AtomicFile {
 public:
     // Answers false with a reason in error when the file could not be written; the old
     // file is then untouched.
+    // After the player deleted the game's local data (Application::SealLocalData) a path in the
+    // data folder is refused.
     static bool Write(const std::filesystem::path& path, std::string_view contents, std::string& error);
+    // The same for the device's own files (the clock of a headless run), which a deletion of the
+    // game's data leaves.
+    static bool WriteDeviceFile(const std::filesystem::path& path, std::string_view contents, std::string& error);
     // Appends the bytes to path (created when missing) and syncs them to disk before it
-    // answers. False with a reason in error when they could not be written.
+    // answers. False with a reason in error when they could not be written (a sealed data
+    // folder too).
     static bool AppendSynced(const std::filesystem::path& path, std::string_view contents, std::string& error);
 };
 

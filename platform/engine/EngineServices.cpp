@@ -13,6 +13,7 @@
 #include "platform/engine/RenderSettings.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/SystemInfo.h"
 #include "platform/engine/Time.h"
 
 namespace engine {
@@ -59,6 +60,7 @@ void EngineServices::Start(const ServicesOptions& options) {
     MainThreadQueue::Reset();
     Resources::Reset({options.builtInDataFolder, options.generatedDataFolder});
     RenderSettings::Reset();
+    SystemInfo::Reset();
 }
 
 void EngineServices::BeginFrame(float step) {

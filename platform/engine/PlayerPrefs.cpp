@@ -9,6 +9,7 @@
 #include <system_error>
 #include <variant>
 
+#include "platform/engine/Application.h"
 #include "platform/engine/AtomicFile.h"
 #include "platform/engine/DamagedFile.h"
 #include "platform/engine/FileReader.h"
@@ -196,6 +197,10 @@ void PlayerPrefs::DeleteAll() {
 
 void PlayerPrefs::Save() {
     if (!s_prefs.dirty || s_prefs.file.empty()) return;
+    if (Application::isLocalDataSealed()) {
+        s_prefs.dirty = false;
+        return;
+    }
     if (s_prefs.fileDamaged) {
         std::string error;
         if (!DamagedFile::KeepAside(s_prefs.file, error)) Log::Error("PlayerPrefs: " + error);

@@ -1,6 +1,7 @@
 #include "platform/player/ScriptedPlayer.h"
 
 #include <cmath>
+#include <functional>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
@@ -33,6 +34,15 @@ bool Matches(const engine::GameObject& go, const std::vector<std::string>& names
     return true;
 }
 
+// A touch at a target's point lands on it when the hit test answers the target itself or the
+// control it is a part of (a look inside a button: "BtnLevelUp/Enable" only while it shows).
+bool TouchLandsOn(const engine::GameObject* hit, const engine::GameObject& target) {
+    if (!hit) return false;
+    for (const engine::Transform* t = &target.transform(); t; t = t->parent())
+        if (&t->gameObject() == hit) return true;
+    return false;
+}
+
 }  // namespace
 
 std::string Script::Problem() const {
@@ -40,6 +50,7 @@ std::string Script::Problem() const {
         if (tap.empty()) return "a standing tap names no object";
     for (const std::string& blocker : blockers)
         if (blocker.empty()) return "a blocker names no object";
+    if (!(spotlightRest >= 0 && spotlightRest <= 86400)) return "\"spotlightRest\" must be 0 to 86400 seconds";
     for (const WorldTap& w : worldTaps) {
         if (w.world.empty()) return "a world tap names no object";
         if (!(w.rest >= 0 && w.rest <= 86400)) return "world tap " + w.world + ": \"rest\" must be 0 to 86400 seconds";
@@ -47,8 +58,9 @@ std::string Script::Problem() const {
     for (size_t i = 0; i < steps.size(); ++i) {
         const ScriptStep& s = steps[i];
         const std::string where = "step " + std::to_string(i + 1) + ": ";
-        const int kinds = !s.tap.empty() + !s.world.empty() + !s.hold.empty();
-        if (kinds != 1) return where + "needs exactly one of \"tap\", \"world\" and \"hold\"";
+        const int kinds = !s.tap.empty() + !s.world.empty() + !s.hold.empty() + !s.key.empty();
+        if (kinds != 1) return where + "needs exactly one of \"tap\", \"world\", \"hold\" and \"key\"";
+        if (!s.key.empty() && !ScriptedPlayer::KeyOf(s.key)) return where + "\"key\" is \"Return\" or \"Escape\"";
         if (!s.hold.empty() && !(s.seconds > 0 && s.seconds <= 3600)) return where + "a hold needs 0 < \"seconds\" <= 3600";
         if (s.hold.empty() && s.seconds != 0) return where + "\"seconds\" belongs to a hold";
         if (s.times < 1) return where + "\"times\" must be 1 or more";
@@ -79,6 +91,12 @@ ScriptedPlayer::ScriptedPlayer(Script script) : script_(std::move(script)) {
     for (const ScriptStep& s : script_.steps) stepTargets_.push_back(MakeTarget(s.tap + s.world + s.hold));
 }
 
+std::optional<engine::KeyCode> ScriptedPlayer::KeyOf(std::string_view name) {
+    if (name == "Return") return engine::KeyCode::Return;
+    if (name == "Escape") return engine::KeyCode::Escape;
+    return std::nullopt;
+}
+
 ScriptedPlayer::Target ScriptedPlayer::MakeTarget(const std::string& text) {
     Target target;
     target.text = text;
@@ -86,42 +104,49 @@ ScriptedPlayer::Target ScriptedPlayer::MakeTarget(const std::string& text) {
     for (size_t slash; (slash = text.find('/', start)) != std::string::npos; start = slash + 1)
         target.names.push_back(text.substr(start, slash - start));
     target.names.push_back(text.substr(start));
+    target.nameHash = std::hash<std::string>{}(target.names.back());
     return target;
 }
 
-void ScriptedPlayer::Resolve(Target& target) {
+void ScriptedPlayer::ResolveTargets() {
     const uint64_t version = engine::World::hierarchyVersion();
-    if (target.resolvedAt == version) return;
-    target.matches.clear();
-    engine::World::current().ForEachObject(false, [&](engine::GameObject& go) {
-        if (Matches(go, target.names)) target.matches.emplace_back(&go);
+    if (resolvedAt_ == version || (resolvedAt_ && framesSinceResolve_ < FramesBetweenLookUps)) return;
+    std::vector<Target*> all;
+    if (spotlight_) all.push_back(&*spotlight_);
+    for (std::vector<Target>* list : {&blockers_, &taps_, &worldTaps_, &stepTargets_})
+        for (Target& t : *list) all.push_back(&t);
+    for (Target* t : all) t->matches.clear();
+    // One walk for every name. Inactive objects too: activating one does not change the
+    // hierarchy, so it must be known before it shows.
+    engine::World::current().ForEachObject(true, [&](engine::GameObject& go) {
+        const size_t hash = std::hash<std::string>{}(go.name());
+        for (Target* t : all)
+            if (t->nameHash == hash && Matches(go, t->names)) t->matches.emplace_back(&go);
     });
-    target.resolvedAt = version;
+    resolvedAt_ = version;
+    framesSinceResolve_ = 0;
 }
 
 std::optional<engine::Vector2> ScriptedPlayer::ReachableWidget(Target& target) {
-    Resolve(target);
     for (const engine::Ref<engine::GameObject>& match : target.matches) {
         engine::GameObject* go = match.get();
         if (!go || !go->activeInHierarchy()) continue;
         if (const widgets::Button* button = go->GetComponent<widgets::Button>(); button && !button->isEnabled) continue;
         std::optional<engine::Vector2> point = widgets::UICamera::ScreenPointOf(*go);
-        if (point && widgets::UICamera::Raycast(*point) == go) return point;
+        if (point && TouchLandsOn(widgets::UICamera::Raycast(*point), *go)) return point;
     }
     return std::nullopt;
 }
 
 std::optional<engine::Vector2> ScriptedPlayer::SpotlightPoint() {
     if (!spotlight_) return std::nullopt;
-    Resolve(*spotlight_);
     for (const engine::Ref<engine::GameObject>& match : spotlight_->matches) {
         engine::GameObject* window = match.get();
         if (!window || !window->activeInHierarchy()) continue;
         std::optional<engine::Vector2> point = widgets::UICamera::ScreenPointOf(*window);
         if (!point) continue;
         const engine::GameObject* hit = widgets::UICamera::Raycast(*point);
-        for (Target& blocker : blockers_) {
-            Resolve(blocker);
+        for (const Target& blocker : blockers_) {
             for (const engine::Ref<engine::GameObject>& b : blocker.matches)
                 if (hit && b.get() == hit) return std::nullopt;
         }
@@ -133,7 +158,6 @@ std::optional<engine::Vector2> ScriptedPlayer::SpotlightPoint() {
 std::optional<engine::Vector2> ScriptedPlayer::WorldPoint(Target& target) {
     widgets::Camera* camera = widgets::Camera::main();
     if (!camera) return std::nullopt;
-    Resolve(target);
     for (const engine::Ref<engine::GameObject>& match : target.matches) {
         engine::GameObject* go = match.get();
         if (!go || !go->activeInHierarchy()) continue;
@@ -182,6 +206,13 @@ void ScriptedPlayer::TryStep() {
         --stepWait_;
         return;
     }
+    if (!step.key.empty()) {
+        engine::Log::Info("scripted player: presses " + step.key);
+        engine::Input::InjectKeyPress(*KeyOf(step.key));
+        wait_ = FramesBetweenTaps;
+        FinishStepTime(step);
+        return;
+    }
     Target& target = stepTargets_[step_];
     std::optional<engine::Vector2> point = step.world.empty() ? ReachableWidget(target) : WorldPoint(target);
     // A world object under a widget (a loading screen, a popup) is not reachable.
@@ -194,6 +225,10 @@ void ScriptedPlayer::TryStep() {
     } else {
         Tap(*point, (step.world.empty() ? "" : "world ") + target.text);
     }
+    FinishStepTime(step);
+}
+
+void ScriptedPlayer::FinishStepTime(const ScriptStep& step) {
     stepWait_ = -1;
     if (++timesDone_ >= step.times) {
         timesDone_ = 0;
@@ -204,6 +239,8 @@ void ScriptedPlayer::TryStep() {
 void ScriptedPlayer::AfterFrame() {
     for (int& rest : worldRest_)
         if (rest > 0) --rest;
+    if (spotlightRest_ > 0) --spotlightRest_;
+    ++framesSinceResolve_;
     if (holdFrames_ > 0) {
         if (--holdFrames_ == 0) {
             engine::Input::InjectTouchEnded(Finger);
@@ -215,8 +252,10 @@ void ScriptedPlayer::AfterFrame() {
         --wait_;
         return;
     }
-    if (std::optional<engine::Vector2> window = SpotlightPoint()) {
+    ResolveTargets();
+    if (std::optional<engine::Vector2> window = spotlightRest_ > 0 ? std::nullopt : SpotlightPoint()) {
         Tap(*window, "spotlight " + spotlight_->text);
+        spotlightRest_ = Frames(script_.spotlightRest);
         return;
     }
     if (!TryStandingTaps() && !TryWorldTaps()) TryStep();

@@ -7,23 +7,27 @@
 
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/KeyCode.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Vector2.h"
 
 namespace player {
 
-// One ordered step of a script: exactly one of `tap`, `world` and `hold` names its target.
+// One ordered step of a script: exactly one of `tap`, `world`, `hold` and `key` says what it
+// does.
 struct ScriptStep {
     std::string tap;    // a widget: a name, or a path "A/B/Name" ending in its parents' names
     std::string world;  // a world object, tapped at its screen point through the main camera
     std::string hold;   // a widget pressed for `seconds`, then released
+    std::string key;    // a key pressed and released: "Return" or "Escape" (the back key)
     double seconds = 0;
     int times = 1;      // the step is done this many times
     double wait = 0;    // seconds of frames to let pass before each time
 
     static constexpr auto Fields() {
         return engine::FieldList(engine::F("tap", &ScriptStep::tap), engine::F("world", &ScriptStep::world),
-                                 engine::F("hold", &ScriptStep::hold), engine::F("seconds", &ScriptStep::seconds),
+                                 engine::F("hold", &ScriptStep::hold), engine::F("key", &ScriptStep::key),
+                                 engine::F("seconds", &ScriptStep::seconds),
                                  engine::F("times", &ScriptStep::times), engine::F("wait", &ScriptStep::wait));
     }
 };
@@ -40,17 +44,21 @@ struct WorldTap {
 };
 
 // A script. Tried in this order after each frame: the centre of the `spotlight` window while it
-// is shown and a touch there passes (no `blockers` object is hit there); the standing widget
-// `taps`; the standing `worldTaps`; then the ordered `steps`, each done once.
+// is shown and a touch there passes (no `blockers` object is hit there), resting
+// `spotlightRest` seconds after each tap; the standing widget `taps`; the standing `worldTaps`;
+// then the ordered `steps`, each done once.
 struct Script {
     std::string spotlight;
+    double spotlightRest = 0;
     std::vector<std::string> blockers;
     std::vector<std::string> taps;
     std::vector<WorldTap> worldTaps;
     std::vector<ScriptStep> steps;
 
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("spotlight", &Script::spotlight), engine::F("blockers", &Script::blockers),
+        return engine::FieldList(engine::F("spotlight", &Script::spotlight),
+                                 engine::F("spotlightRest", &Script::spotlightRest),
+                                 engine::F("blockers", &Script::blockers),
                                  engine::F("taps", &Script::taps), engine::F("worldTaps", &Script::worldTaps),
                                  engine::F("steps", &Script::steps));
     }
@@ -70,6 +78,9 @@ public:
     // Frames to wait after a tap or a release (two of them carry a tap), so that the screen
     // can react.
     static constexpr int FramesBetweenTaps = 10;
+    // After the world's hierarchy changed, the names are looked up again at most this often
+    // (frames): a new object is seen within a quarter second.
+    static constexpr int FramesBetweenLookUps = 15;
     static constexpr const char* ScriptFolder = "Autoplay/";
     static constexpr const char* DefaultScript = "FirstTimePlayer";
 
@@ -79,6 +90,8 @@ public:
     static std::optional<ScriptedPlayer> FromResource(std::string_view path, std::string* error = nullptr);
 
     void AfterFrame();
+    // The key a step's "key" names; nothing for a name that is not one.
+    static std::optional<engine::KeyCode> KeyOf(std::string_view name);
 
     const Script& script() const { return script_; }
     int tapCount() const { return tapCount_; }
@@ -90,11 +103,12 @@ private:
     struct Target {
         std::string text;                // as written in the script
         std::vector<std::string> names;  // the path's names, the object's own last
+        size_t nameHash = 0;             // of the object's own name
         std::vector<engine::Ref<engine::GameObject>> matches;
-        std::optional<uint64_t> resolvedAt;  // hierarchy version of matches
     };
     static Target MakeTarget(const std::string& text);
-    static void Resolve(Target& target);
+    // Finds every target's objects in one walk of the world, when the hierarchy has changed.
+    void ResolveTargets();
     // The screen point at which the UI camera's hit test answers one of the target's objects
     // (an enabled button, when it is one).
     static std::optional<engine::Vector2> ReachableWidget(Target& target);
@@ -106,6 +120,8 @@ private:
     bool TryWorldTaps();
     void Tap(engine::Vector2 point, const std::string& what);
     void TryStep();
+    // One time of the current step is done; the step is done after its last time.
+    void FinishStepTime(const ScriptStep& step);
 
     Script script_;
     std::optional<Target> spotlight_;
@@ -113,6 +129,9 @@ private:
     std::vector<Target> taps_;
     std::vector<Target> worldTaps_;
     std::vector<int> worldRest_;  // frames left before each world tap is tried again
+    int spotlightRest_ = 0;
+    std::optional<uint64_t> resolvedAt_;  // hierarchy version of the targets' matches
+    int framesSinceResolve_ = 0;
     std::vector<Target> stepTargets_;  // per step
     size_t step_ = 0;
     int timesDone_ = 0;     // of the current step

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Time.h"
 #include "platform/widgets/Keyboard.h"
 
@@ -118,6 +119,7 @@ void InputField::Update() {
     if (!selected_) return;
     const std::string typed = Keyboard::TakeTyped();
     if (!typed.empty()) Insert(typed);
+    if (engine::Input::GetKeyDown(engine::KeyCode::Return)) Submit();
     if (engine::Time::realtimeSinceStartupAsDouble() < nextBlink_) return;
     nextBlink_ = engine::Time::realtimeSinceStartupAsDouble() + 0.5;
     if (Texture* c = caret_.get()) {

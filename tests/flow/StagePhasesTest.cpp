@@ -13,6 +13,7 @@
 #include "flow/PhaseManager.h"
 #include "flow/PhaseMain.h"
 #include "platform/engine/LogCapture.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/World.h"
 #include "platform/localization/LocalizationManager.h"
@@ -98,6 +99,9 @@ TEST_F(StagePhases, ANewStageShowsTheInvitationFirst) {
     PrefabManager& prefabs = PrefabManager::Instance();
     EXPECT_TRUE(GameObjectUtility::IsSafeActive(prefabs.Get<PanelPopupNewCampInvitation>()));
     EXPECT_FALSE(Stage::Instance().ActBehaviorManager()->Playing) << "play waits for the invitation";
+    world->RunFrames(60 * 3);
+    EXPECT_TRUE(GameObjectUtility::IsSafeActive(prefabs.Get<PanelPopupNewCampInvitation>())) << "it waits to be closed";
+    engine::Input::InjectKeyPress(engine::KeyCode::Escape);
     for (int frame = 0; frame < 60 * 5 && GameObjectUtility::IsSafeActive(prefabs.Get<PanelPopupNewCampInvitation>()); ++frame)
         world->Step();
     world->Step();
@@ -114,8 +118,8 @@ TEST_F(StagePhases, ChangeStageMutesTheOtherSoundsUntilLeft) {
     float decibels = 1;
     AudioManager::Instance().audioMixer->GetFloat("DefaultPhase", decibels);
     EXPECT_FLOAT_EQ(decibels, -80.0f);
-    world->RunFrames(3);
-    EXPECT_FALSE(Stage::Instance().ActBehaviorManager()->Playing) << "the campfire screen pauses play";
+    world->RunFrames(60 * 4 + 5);
+    EXPECT_FALSE(Stage::Instance().ActBehaviorManager()->Playing) << "the campfire screen pauses play with its reward";
     PhaseManager::Instance().ChangePhase(Phase::Ready, true, true, true, true, 0);
     AudioManager::Instance().audioMixer->GetFloat("DefaultPhase", decibels);
     EXPECT_FLOAT_EQ(decibels, 0.0f);

@@ -113,12 +113,15 @@ TEST_F(ScriptedPlayer, AMissingOrMalformedScriptIsRefusedWithItsProblem) {
         {R"({"steps": [{"tap": "A", "world": "Crate"}]})", "step 1: needs exactly one"},
         {R"({"steps": [{"tap": "A"}, {}]})", "step 2: needs exactly one"},
         {R"({"steps": [{"hold": "A"}]})", "a hold needs"},
+        {R"({"steps": [{"key": "Space"}]})", "\"key\" is \"Return\" or \"Escape\""},
+        {R"({"steps": [{"key": "Return", "tap": "A"}]})", "step 1: needs exactly one"},
         {R"({"steps": [{"tap": "A", "seconds": 2}]})", "belongs to a hold"},
         {R"({"steps": [{"tap": "A", "times": 0}]})", "\"times\" must be"},
         {R"({"steps": [{"tap": "A", "wait": -1}]})", "\"wait\" must be"},
         {R"({"worldTaps": [{"world": "Crate", "rest": -1}]})", "\"rest\" must be"},
         {R"({"worldTaps": [{"rest": 1}]})", "a world tap names no object"},
         {R"({"blockers": [""]})", "a blocker names no object"},
+        {R"({"spotlight": "Window", "spotlightRest": -2})", "\"spotlightRest\" must be"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json ? c.json : "(none)");
@@ -152,6 +155,23 @@ TEST_F(ScriptedPlayer, StepsGoInOrderOnceEachAndStandingTapsAreAnsweredWhenReach
     EXPECT_EQ(p->tapCount(), 5) << "and again whenever it is reachable";
     EXPECT_TRUE(log.Contains(engine::Log::Level::Info, "scripted player: taps Right/B"));
     EXPECT_TRUE(log.Contains(engine::Log::Level::Info, "scripted player: taps A"));
+}
+
+TEST_F(ScriptedPlayer, AKeyStepPressesTheKeyInItsTurn) {
+    auto p = Play(R"({"steps": [{"tap": "A"}, {"key": "Escape"}, {"key": "Return", "times": 2}, {"tap": "Ok"}]})");
+    ASSERT_TRUE(p);
+    int escapes = 0, returns = 0;
+    for (int i = 0; i < 80; ++i) {
+        world->Step();
+        escapes += engine::Input::GetKeyDown(engine::KeyCode::Escape);
+        returns += engine::Input::GetKeyDown(engine::KeyCode::Return);
+        p->AfterFrame();
+    }
+    EXPECT_EQ(escapes, 1);
+    EXPECT_EQ(returns, 2);
+    EXPECT_EQ(Clicks(), (std::vector<std::string>{"A", "Ok"}));
+    EXPECT_EQ(p->stepsDone(), 4u);
+    EXPECT_TRUE(log.Contains(engine::Log::Level::Info, "scripted player: presses Escape"));
 }
 
 TEST_F(ScriptedPlayer, AStepWaitsForItsTargetAndForItsWait) {
@@ -214,7 +234,7 @@ TEST_F(ScriptedPlayer, TheSpotlightWindowIsTappedFirstWhileTouchesPassThere) {
     engine::GameObject* blocker = engine::GameObject::Create("Blocker", &camera->transform());
     blocker->AddComponent<widgets::Widget>()->SetDimensions(2000, 2000);
     blocker->AddComponent<widgets::BoxCollider>();
-    auto p = Play(R"({"spotlight": "Window", "blockers": ["Blocker"], "taps": ["Ok"]})");
+    auto p = Play(R"({"spotlight": "Window", "spotlightRest": 1, "blockers": ["Blocker"], "taps": ["Ok"]})");
     ASSERT_TRUE(p);
     Run(*p, 3);
     EXPECT_FALSE(TouchWatcher::firstTouch) << "the blocker takes every touch: nothing to tap";
@@ -223,19 +243,28 @@ TEST_F(ScriptedPlayer, TheSpotlightWindowIsTappedFirstWhileTouchesPassThere) {
     ASSERT_TRUE(TouchWatcher::firstTouch);
     EXPECT_NEAR(TouchWatcher::firstTouch->x, 940, 0.5) << "the window's centre, before the standing tap";
     EXPECT_TRUE(Clicks().empty());
+    Run(*p, 12);
+    EXPECT_EQ(Clicks(), std::vector<std::string>{"Ok"}) << "while the spotlight rests, the rest is tried";
     window->SetActive(false);
-    Run(*p, 15);
-    EXPECT_EQ(Clicks(), std::vector<std::string>{"Ok"});
+    Run(*p, 60);
+    EXPECT_EQ(p->tapCount(), 1 + static_cast<int>(Clicks().size()));
     EXPECT_TRUE(log.Contains(engine::Log::Level::Info, "scripted player: taps spotlight Window"));
 }
 
-TEST_F(ScriptedPlayer, ADisabledButtonIsNotTapped) {
+TEST_F(ScriptedPlayer, ADisabledButtonOrOneWithoutItsEnabledLookIsNotTapped) {
     widgets::Button* a = engine::GameObject::Find("A")->AddComponent<widgets::Button>();
     a->isEnabled = false;
-    auto p = Play(R"({"taps": ["A", "Ok"]})");
+    engine::GameObject* ok = engine::GameObject::Find("Ok");
+    engine::GameObject* look = engine::GameObject::Create("Enable", &ok->transform());
+    look->AddComponent<widgets::Widget>()->SetDimensions(20, 20);
+    look->SetActive(false);
+    auto p = Play(R"({"taps": ["A", "Ok/Enable", "Right/B"]})");
     ASSERT_TRUE(p);
-    Run(*p, 3);
-    EXPECT_EQ(Clicks(), std::vector<std::string>{"Ok"});
+    Run(*p, 3);  // the names are looked up while the look is hidden
+    EXPECT_EQ(Clicks(), std::vector<std::string>{"B"});
+    look->SetActive(true);
+    Run(*p, 12);
+    EXPECT_EQ(Clicks(), (std::vector<std::string>{"B", "Ok"})) << "a look inside a button taps the button";
 }
 
 TEST_F(ScriptedPlayer, AStandingWorldTapWaitsForAClearViewAndRestsAfterEachTap) {

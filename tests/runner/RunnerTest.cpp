@@ -143,7 +143,8 @@ TEST(Runner, EachNewDataFolderGetsItsOwnDeviceIdUnlessASeedIsGiven) {
 }
 
 // A restaurant run: customers are served and pay into the save. Two runs of one seed print the
-// same timeline and leave the same save bytes, and the saved coins rise by what was reported.
+// same timeline and leave the same save bytes, and the saved coins rise by what was reported
+// (the player only answers the consent screens, so nothing is spent).
 TEST(Runner, SameSeedSameRun) {
     TempFolder folder;
     std::vector<std::string> outputs, saves;
@@ -151,7 +152,8 @@ TEST(Runner, SameSeedSameRun) {
         const fs::path data = folder.path() / name;
         folder.Write(std::string(name) + "/SaveData/1001_StageSaveData.json",
                      R"({"_groupLevels": {"1": 1}, "_buildingStates": {"10102": 2}})");
-        RunnerProcess run({"--seconds", "240", "--seed", "7", "--data-dir", data.string()}, folder.path());
+        RunnerProcess run({"--seconds", "240", "--seed", "7", "--script", "ConsentOnly", "--data-dir", data.string()},
+                          folder.path());
         ASSERT_EQ(run.ExitCode(), 0) << run.Errors();
         outputs.push_back(run.Output());
         saves.push_back(ReadFile(data / "SaveData/1001_StageSaveData.json"));

@@ -162,16 +162,28 @@ TEST_F(MainScreen, OfflineEarningsAreOfferedAfterFiveMinutesAwayWithAnEarningDis
     EXPECT_FALSE(PanelMain::ShouldOfferOfflineEarnings());
 }
 
-TEST_F(MainScreen, TheScreenAsksForTheOfflinePopupWhenItIsMade) {
+TEST_F(MainScreen, TheScreenAsksForTheOfflinePopupOnceAtItsFirstShowingInPlay) {
     data.Write("SaveData/1001_StageSaveData.json", R"({"_buildingStates": {"10102": 2}})");
     int opened = 0;
     PanelMain::hooks.openOfflineEarnings = [&] { ++opened; };
     StoredTime::Store(PanelMain::LastPlayTimeKey, engine::Clock::UtcNow().Add(engine::TimeSpan::FromMinutes(-10)));
     ASSERT_TRUE(Load(1001));
     SetStep(35);
-    ASSERT_NE(ShowMain(), nullptr);
+    bool inPlay = false;
+    Stage::isMainPhase = [&] { return inPlay; };
+    PanelMain* main = ShowMain();
+    ASSERT_NE(main, nullptr);
+    Frames(2);
+    EXPECT_EQ(opened, 0) << "shown before play (the stage still loading): no check yet";
+    main->OutNow(false);
+    inPlay = true;
+    UIPopupPanelManager::Play(main, UIPopupLevel::Bottom);
     Frames(2);
     EXPECT_EQ(opened, 1);
+    main->OutNow(false);
+    UIPopupPanelManager::Play(main, UIPopupLevel::Bottom);
+    EXPECT_EQ(opened, 1) << "once per run";
+    Stage::isMainPhase = nullptr;
 }
 
 TEST_F(MainScreen, NoDishEarningMeansNoOfflineEarnings) {

@@ -253,6 +253,15 @@ TEST_F(Tutorial, AGoneOrUnshowableTargetLeavesNothingBlocked) {
     EXPECT_FALSE(screens->blocked);
     screens->hasSpotlight = true;
 
+    // Asked again for the target it shows already: nothing reopens, so nothing may block.
+    engine::GameObject* shown = engine::GameObject::Create("Shown");
+    tutorial().TutoscreenUpdate(shown, true, false, 0);
+    ASSERT_TRUE(screens->spotlight.shown);
+    screens->blocked = false;  // the screen's opening released it
+    tutorial().TutoscreenUpdate(shown, true, false, 0);
+    EXPECT_FALSE(screens->blocked);
+    screens->spotlight.shown = false;
+
     // A delayed target destroyed before it is due.
     engine::GameObject* delayed = engine::GameObject::Create("Delayed");
     tutorial().TutoscreenUpdate(delayed, false, true, 0.5f);

@@ -81,6 +81,14 @@ TEST_F(TutorialOverlays, TouchesAreBlockedWhileTheSpotlightOpensAndPassFromTheFr
     Frames(1);
     EXPECT_FALSE(manager->IsOpenTouchDefence()) << "released on the first frame after the animation";
 
+    // Hidden with its target and shown again, it replays its opening and releases again.
+    target->SetActive(false);
+    target->SetActive(true);
+    Frames(3);
+    ASSERT_TRUE(manager->IsOpenTouchDefence());
+    Frames(30);
+    EXPECT_FALSE(manager->IsOpenTouchDefence());
+
     // Closed while it opens, it releases the blocker it put up.
     spotlight->CloseNow();
     spotlight->Show2DObj(*target, 220, 220, 0, 0);

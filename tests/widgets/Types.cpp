@@ -1,13 +1,5 @@
 #include "support/TestMain.h"
 
-#include "platform/engine/EngineTypes.h"
-#include "platform/audio/AudioTypes.h"
-#include "platform/widgets/WidgetTypes.h"
-#include "core/CoreTypes.h"
+#include "support/LayerTypes.h"
 
-void RegisterTestTypes() {
-    engine::RegisterEngineTypes();
-    engine::RegisterAudioTypes();
-    widgets::RegisterWidgetTypes();
-    RegisterCoreTypes();
-}
+void RegisterTestTypes() { RegisterCoreLayerTypes(); }

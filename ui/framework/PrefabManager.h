@@ -51,6 +51,14 @@ public:
         return made;
     }
 
+    // The panel already made under that name (the class name when empty); nothing is made.
+    template <class T>
+    T* Find(std::string_view name = {}) const {
+        const std::string key = name.empty() ? engine::ShortTypeName<T>() : std::string(name);
+        const auto it = m_dicPopupPanel.find(key);
+        return it == m_dicPopupPanel.end() ? nullptr : dynamic_cast<T*>(it->second.get());
+    }
+
     // The same factory for plain components, over its own map.
     template <class T>
     T* GetPrefab(std::string_view name = {}, engine::Transform* parent = nullptr, std::optional<engine::Vector3> pos = {}) {

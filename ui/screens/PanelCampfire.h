@@ -1,12 +1,29 @@
 #pragma once
+#include "platform/engine/Fields.h"
+#include "platform/engine/Ref.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Sprite.h"
 #include "ui/framework/UIPopupPanel.h"
 
-// The campfire screen between two stages, in its least form: while it is shown, play stays
-// paused. Its fade and the reward popup follow with the stage-change feature.
+// The campfire screen between two stages: the stage-move line for `delay` seconds (fading out
+// over its last 0.2 s), then the background fades in at `alphaSpeed` per second; once it is
+// fully in, the reward popup opens (once per showing), play stops and the new-stage sound plays.
 class PanelCampfire : public UIPopupPanel {
 public:
-    static constexpr auto Fields() { return UIPopupPanel::Fields(); }
+    engine::Ref<widgets::Label> text;
+    engine::Ref<widgets::Sprite> spriteBackground;
+    float alpha = 0;
+    float alphaSpeed = 0.5f;
+    float delay = 2;
+    bool result = false;
+
+    static constexpr auto Fields() {
+        return engine::FieldList(UIPopupPanel::Fields(), engine::F("text", &PanelCampfire::text),
+                                 engine::F("spriteBackground", &PanelCampfire::spriteBackground),
+                                 engine::F("alphaSpeed", &PanelCampfire::alphaSpeed));
+    }
 
 protected:
+    void OnIn(bool isFirstCall) override;
     void OnUpdate() override;
 };

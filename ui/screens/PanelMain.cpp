@@ -66,7 +66,6 @@ void PanelMain::Awake() {
     }
     OnClick(_btnSetting.get(), this, [] { Call(hooks.openSettings); });
     OnClick(_btnStageComplete.get(), this, [this] { OnClickStage(); });
-    if (ShouldOfferOfflineEarnings()) Call(hooks.openOfflineEarnings);
 }
 
 bool PanelMain::ShouldOfferOfflineEarnings() {
@@ -87,6 +86,13 @@ void PanelMain::OnEnable() {
 
 void PanelMain::OnIn(bool isFirstCall) {
     if (isFirstCall) AudioManager::Instance().SetSettingVolume();
+    // The offline earnings are checked once per run, when play first shows the screen: the
+    // screen may be made earlier (a coin refresh while the stage loads), when the stage has
+    // no income yet and a popup opened then would be closed by the change to play.
+    if (!offlineEarningsChecked && Stage::isMainPhase && Stage::isMainPhase()) {
+        offlineEarningsChecked = true;
+        if (ShouldOfferOfflineEarnings()) Call(hooks.openOfflineEarnings);
+    }
     GameObjectUtility::SafeSetActive(_quickRestaurantUpgrade, false);
     RefreshQuickUpgrade();
     Refresh(true);

@@ -153,4 +153,5 @@ private:
     float timer = FirstTimer;
     bool tutorial = false;
     bool tutorialShown = false;
+    bool offlineEarningsChecked = false;
 };

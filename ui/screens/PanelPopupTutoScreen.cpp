@@ -1,5 +1,7 @@
 #include "ui/screens/PanelPopupTutoScreen.h"
 
+#include <algorithm>
+
 #include "core/helpers/UIUtility.h"
 #include "platform/engine/Time.h"
 #include "ui/framework/PrefabManager.h"
@@ -35,6 +37,9 @@ void PanelPopupTutoScreen::OnUpdate() {
         if (!popups.IsOpenTouchDefence()) {
             popups.OpenTouchDefence(0);
             _holdsTouchDefence = true;
+            // Replayed without a fresh showing (its parent shown again), the release is armed
+            // here too; else the blocker would stay up.
+            touch_defence_time = std::max(touch_defence_time, 0.01f);
         }
         return;
     }

@@ -9,6 +9,8 @@
 #include "ui/screens/PanelBuilding.h"
 #include "ui/screens/PanelLoading.h"
 #include "ui/screens/PanelMain.h"
+#include "ui/screens/PanelPopupCollection.h"
+#include "ui/screens/PanelPopupRestaurantUpgrade.h"
 #include "ui/screens/PanelPopupSpeechBubble.h"
 #include "ui/screens/PanelPopupTutoScreen.h"
 #include "ui/screens/PanelPopupTutorial.h"
@@ -16,8 +18,9 @@
 namespace {
 
 // The screens the simulation reaches, each made on first demand: the main screen, the building
-// panel, the speech-bubble overlay with the box markers, the tutorial's overlays, and the coin
-// displays refreshed after a coin change.
+// panel, the speech-bubble overlay with the box markers, the tutorial's overlays, the loading
+// panel and the touch blocker, the coin displays refreshed after a coin change, and the popups
+// the simulation refreshes.
 class ScreensOfTheStage : public StageScreens {
 public:
     MainScreen* Main() override { return PrefabManager::Instance().Get<PanelMain>(); }
@@ -37,6 +40,15 @@ public:
     void RefreshBuildingPanel() override {
         if (PanelBuilding* building = PrefabManager::Instance().Get<PanelBuilding>()) building->Refresh();
     }
+    void RefreshMainTutorial() override {
+        if (PanelMain* main = PrefabManager::Instance().Find<PanelMain>()) main->TutorialRefresh();
+    }
+    void RefreshRestaurantUpgradeWhenOpen() override {
+        PanelPopupRestaurantUpgrade* upgrades = PrefabManager::Instance().Find<PanelPopupRestaurantUpgrade>();
+        if (GameObjectUtility::IsSafeActive(upgrades)) upgrades->Refresh();
+    }
+    // The collection popup once it has been made; it is made at its first opening.
+    CollectionScreen* Collection() override { return PrefabManager::Instance().Find<PanelPopupCollection>(); }
     TutorialPopupScreen* TutorialPopup() override { return PrefabManager::Instance().Get<PanelPopupTutorial>(); }
     TutorialSpotlight* Spotlight() override { return PrefabManager::Instance().Get<PanelPopupTutoScreen>(); }
     std::optional<bool> LoadingShown() override {

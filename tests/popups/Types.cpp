@@ -1,0 +1,5 @@
+#include "support/TestMain.h"
+
+#include "app/AllTypes.h"
+
+void RegisterTestTypes() { RegisterAllTypes(); }

@@ -1,0 +1,24 @@
+#pragma once
+#include "platform/engine/Animation.h"
+#include "platform/engine/Fields.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
+#include "ui/framework/UIPopupPanel.h"
+
+// A one-shot firework over the screen: it plays its sound and closes itself when its
+// animation's default clip has run (on the next frame without an animation).
+class PanelClearEffect : public UIPopupPanel {
+public:
+    engine::Ref<engine::Animation> animation;
+
+    static constexpr auto Fields() {
+        return engine::FieldList(UIPopupPanel::Fields(), engine::F("animation", &PanelClearEffect::animation));
+    }
+
+protected:
+    void OnIn(bool isFirstCall) override;
+
+private:
+    engine::Routine CloseAfterAnimation(float seconds);
+    engine::Coroutine m_routine;
+};

@@ -1,0 +1,17 @@
+#pragma once
+#include "platform/engine/Fields.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
+#include "ui/framework/UIPopupPanel.h"
+
+// The notice that the player lacks gems for a gem purchase; its button closes it.
+class PanelPopupMovShopBuy : public UIPopupPanel {
+public:
+    engine::Ref<engine::GameObject> buttonClose;
+
+    static constexpr auto Fields() {
+        return engine::FieldList(UIPopupPanel::Fields(), engine::F("buttonClose", &PanelPopupMovShopBuy::buttonClose));
+    }
+
+    void Awake() override;
+};

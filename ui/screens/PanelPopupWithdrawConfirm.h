@@ -1,0 +1,18 @@
+#pragma once
+#include "platform/engine/Fields.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
+#include "ui/framework/UIPopupPanel.h"
+
+// The notice that the local data is gone; its button and the back key quit the game.
+class PanelPopupWithdrawConfirm : public UIPopupPanel {
+public:
+    engine::Ref<engine::GameObject> btnConfirm;
+
+    static constexpr auto Fields() {
+        return engine::FieldList(UIPopupPanel::Fields(), engine::F("btnConfirm", &PanelPopupWithdrawConfirm::btnConfirm));
+    }
+
+    void Awake() override;
+    void OnBackButton() override;
+};

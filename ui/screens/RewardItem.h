@@ -1,0 +1,22 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Fields.h"
+#include "platform/engine/Ref.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Sprite.h"
+#include "simulation/StageReward.h"
+
+// One line of a reward list: the currency icon and the count.
+class RewardItem : public engine::Behaviour {
+public:
+    engine::Ref<widgets::Sprite> icon;
+    engine::Ref<widgets::Label> labelCount;
+
+    static constexpr auto Fields() {
+        return engine::FieldList(engine::F("icon", &RewardItem::icon), engine::F("labelCount", &RewardItem::labelCount));
+    }
+
+    void SetItem(StageReward::RewardType type, int64_t count);
+};
