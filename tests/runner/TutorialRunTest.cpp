@@ -62,7 +62,7 @@ TEST(TutorialRun, AStoppedRunResumesWhereThatPartCanBeReplayedAndGoesOn) {
     TempFolder folder;
     const fs::path data = folder.path() / "data";
     {
-        RunnerProcess first({"--seconds", "120", "--data-dir", data.string()}, folder.path());
+        RunnerProcess first({"--seconds", "45", "--data-dir", data.string()}, folder.path());
         ASSERT_EQ(first.ExitCode(), 0) << first.Errors();
     }
     ASSERT_EQ(StoredStep(data), 7) << "stopped while the first coin is awaited";
