@@ -165,6 +165,20 @@ TEST_F(StageChange, TheInvitationGreetsPausesAndResumesAfterItsClosingClip) {
     EXPECT_TRUE(stage->ActBehaviorManager()->Playing);
 }
 
+TEST_F(StageChange, TapsWhileTheInvitationClosesDoNotRestartItsClosingClip) {
+    auto* invitation = PrefabManager::Instance().Get<PanelPopupNewCampInvitation>();
+    UIPopupPanelManager::Play(invitation, UIPopupLevel::Bottom);
+    Click(invitation->closeButton);
+    for (int tap = 0; tap < 2; ++tap) {
+        Frames(6);
+        ASSERT_TRUE(Shown(invitation)) << "still closing";
+        Click(invitation->closeButton);
+    }
+    Frames(8);
+    EXPECT_FALSE(Shown(invitation)) << "closed when the first tap's clip has run";
+    EXPECT_TRUE(stage->ActBehaviorManager()->Playing);
+}
+
 TEST_F(StageChange, TheLastStageFormShowsItsTextsAndOpensTheSurveyOnce) {
     engine::PlayerPrefs::SetInt("StageIndex", 1003);
     SetTotalLevel(stage->GetBuildingMaxLevel());

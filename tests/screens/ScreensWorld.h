@@ -11,12 +11,12 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
 #include "refdata/CReferenceManager.h"
-#include "refdata/TableRow.h"
 #include "simulation/Building.h"
 #include "simulation/BuildingGroup.h"
 #include "simulation/GameConfigManager.h"
 #include "simulation/Stage.h"
 #include "simulation/TutorialManager.h"
+#include "support/ReferenceTables.h"
 #include "support/TempFolder.h"
 #include "platform/engine/Template.h"
 #include "ui/framework/PrefabManager.h"
@@ -26,22 +26,10 @@
 
 namespace screens_test {
 
-// Replaces a table with rows written as in the archive (fields joined by ';').
-template <class Record, class Regist>
-void SetTable(const std::vector<std::string>& rows, Regist regist) {
-    YARQ::ReferenceTable::RecordList<Record> list;
-    for (const std::string& text : rows) {
-        auto row = std::make_unique<Record>();
-        EXPECT_FALSE(YARQ::ReferenceTable::ReadRecordRow(text, *row).has_value()) << text;
-        list.push_back(std::move(row));
-    }
-    EXPECT_TRUE((YARQ::Engine::Utility::CSingleton<YARQ::ReferenceTable::CReferenceManager>::Instance().*regist)(
-        std::move(list)));
-}
-
 using BigDecimal = ProjectQZR::Shared::BigDecimal;
-using YARQ::ReferenceTable::CReferenceManager;
-inline CReferenceManager& References() { return YARQ::Engine::Utility::CSingleton<CReferenceManager>::Instance(); }
+using test_support::CReferenceManager;
+using test_support::References;
+using test_support::SetTable;
 
 // A fresh world with the built-in tables and templates, the interface root and camera, the
 // screens installed, a GameConfigManager and the Stage; `Load` loads a built-in stage.

@@ -11,29 +11,18 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
 #include "refdata/CReferenceManager.h"
-#include "refdata/TableRow.h"
 #include "simulation/GameConfigManager.h"
 #include "simulation/Stage.h"
 #include "simulation/StageScreens.h"
 #include "simulation/TutorialManager.h"
+#include "tests/support/ReferenceTables.h"
 #include "tests/support/TempFolder.h"
 
 namespace stage_test {
 
-using YARQ::ReferenceTable::CReferenceManager;
-inline CReferenceManager& References() { return YARQ::Engine::Utility::CSingleton<CReferenceManager>::Instance(); }
-
-// Replaces a table with rows written as in the archive (fields joined by ';').
-template <class Record, class Regist>
-void SetTable(const std::vector<std::string>& rows, Regist regist) {
-    YARQ::ReferenceTable::RecordList<Record> list;
-    for (const std::string& text : rows) {
-        auto row = std::make_unique<Record>();
-        EXPECT_FALSE(YARQ::ReferenceTable::ReadRecordRow(text, *row).has_value()) << text;
-        list.push_back(std::move(row));
-    }
-    EXPECT_TRUE((References().*regist)(std::move(list)));
-}
+using test_support::CReferenceManager;
+using test_support::References;
+using test_support::SetTable;
 
 // Counts what the stage asks of the screens.
 struct RecordingScreens : StageScreens {

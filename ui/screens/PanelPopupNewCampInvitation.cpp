@@ -58,6 +58,8 @@ void PanelPopupNewCampInvitation::SetDesc() {
 }
 
 void PanelPopupNewCampInvitation::OnBackButton() {
+    // A tap while the popup closes would restart its closing animation, so it never closed.
+    if (IsCoroutineRunning(checkAnimPlayCoroutine)) return;
     if (is_last) {
         WebLink::OpenConfigured(DataManager::Instance().GetCommonConfig<std::string>("SurveyLinkURL"));
         is_last = false;
