@@ -6,6 +6,7 @@
 #include "platform/widgets/BoxCollider.h"
 #include "refdata/DataManager.h"
 #include "simulation/CoinFlight.h"
+#include "simulation/CoinText.h"
 #include "simulation/CollectionManager.h"
 #include "simulation/CookingStageManger.h"
 #include "simulation/FoodGo.h"
@@ -43,19 +44,6 @@ bool StageHas(WayPointType type) {
     for (const engine::Ref<WayPoint>& point : stage->FindWayPoints(type))
         if (point) return true;
     return false;
-}
-
-std::string Digits(const ProjectQZR::Shared::BigDecimal& value) { return std::to_string(value.ToInt64()); }
-
-// The exact amount in plain decimal notation ("37.8"); the unit text for amounts too large.
-std::string Amount(const ProjectQZR::Shared::BigDecimal& value) {
-    if (value.Exponent() < 0 || value.Exponent() > 27) return value.ToUnitString();
-    std::string text = (value.Mantissa() * Decimal::PowerOfTen(value.Exponent())).ToInvariantString();
-    if (text.find('.') != std::string::npos) {
-        text.erase(text.find_last_not_of('0') + 1);
-        if (text.back() == '.') text.pop_back();
-    }
-    return text;
 }
 
 }  // namespace
@@ -212,7 +200,7 @@ bool ActCustomer::ActionCook() {
             if (WayPoint* seat = GetUseWayPoint(); seat && orderRecipt)
                 tip = PutTip(seat->LinkedBuildingID(), orderRecipt->lastPrice, &transform());
             engine::Log::Info(gameObject().name() + " served: " + std::to_string(eatenDishes) + " dishes, paid " +
-                              Digits(paidCoins) + " coins" + (tip ? ", tip " + Amount(*tip) : std::string()));
+                              CoinText(paidCoins) + " coins" + (tip ? ", tip " + CoinText(*tip) : std::string()));
             ++ActBehaviorManager::servedCustomers;
             SetSub(OutSub::SetWayPoint);
             return true;

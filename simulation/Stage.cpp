@@ -20,6 +20,7 @@
 #include "simulation/Building.h"
 #include "simulation/BuildingGroup.h"
 #include "simulation/CameraManager.h"
+#include "simulation/CoinText.h"
 #include "simulation/CookingStageManger.h"
 #include "simulation/GameConfigManager.h"
 #include "simulation/StageBackground.h"
@@ -635,7 +636,7 @@ void Stage::OnApplicationQuit() {
     if (!_isLoaded) return;
     engine::Log::Info(Summary());
     engine::Log::Info("restaurant: " + std::to_string(::ActBehaviorManager::servedCustomers) + " customers served, " +
-                      std::to_string(::ActBehaviorManager::earnedCoins.ToInt64()) + " coins earned");
+                      CoinText(::ActBehaviorManager::earnedCoins) + " coins earned");
 }
 
 // --- coins, prices and upgrade hooks ---------------------------------------------------------
