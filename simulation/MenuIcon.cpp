@@ -52,17 +52,35 @@ void MenuIcon::TutorialRefresh() {
         tutorial.TutoscreenUpdate(&gameObject(), false, false, 0);
 }
 
+bool MenuIcon::IsPlaced(const Placement& wanted) const {
+    if (!_placed) return false;
+    const Placement& was = *_placed;
+    const engine::Transform& icon = transform();
+    return SameBits(was.buildingPosition, wanted.buildingPosition) &&
+           SameBits(was.buildingRotation, wanted.buildingRotation) && SameBits(was.offset, wanted.offset) &&
+           SameBits(was.tilt, wanted.tilt) && SameBits(was.size, icon.localScale()) &&
+           SameBits(was.size, wanted.size) && SameBits(was.position, icon.position()) &&
+           SameBits(was.rotation, icon.rotation());
+}
+
 void MenuIcon::UpdatePos() {
     const BuildingMenu* menu = _buildingMenu.get();
     if (!menu) return;
     const engine::Transform& building = menu->transform();
-    transform().SetPosition(building.position() + menu->IconOffset());
+    const GameConfigManager* config = GameConfigManager::Instance_noneCreate();
+    Placement wanted{building.position(), building.rotation(), menu->IconOffset(), menu->IconRotation(),
+                     config ? config->IconSize() : engine::Vector3::one(), {}, {}};
+    if (IsPlaced(wanted)) return;
+    engine::Transform& icon = transform();
+    icon.SetPosition(wanted.buildingPosition + wanted.offset);
     // The building's turn enters as its radian figure read as degrees, so the icon keeps the
     // tilt of IconRotation towards the camera and turns only slightly with its building.
-    const engine::Vector3 turned = building.eulerAngles() * engine::Mathf::Deg2Rad + menu->IconRotation();
-    transform().SetRotation(engine::Quaternion::Euler(turned));
-    const GameConfigManager* config = GameConfigManager::Instance_noneCreate();
-    transform().SetLocalScale(config ? config->IconSize() : engine::Vector3::one());
+    const engine::Vector3 turned = wanted.buildingRotation.eulerAngles() * engine::Mathf::Deg2Rad + wanted.tilt;
+    icon.SetRotation(engine::Quaternion::Euler(turned));
+    icon.SetLocalScale(wanted.size);
+    wanted.position = icon.position();
+    wanted.rotation = icon.rotation();
+    _placed = wanted;
 }
 
 void MenuIcon::UpdateArrow() {

@@ -1,16 +1,21 @@
 #pragma once
+#include <optional>
+
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
+#include "platform/engine/Quaternion.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Vector3.h"
 
 class BuildingMenu;
 
 // The floating icon over a dish's menu board: the dish's picture on a small board whose
 // material shows whether the dish is open ("_IsActive"), whether the player can afford to open
 // or level it ("_IsNew", with a pulsing arrow cut by "_ArrowCutoff"). It follows its menu
-// building every frame.
+// building every frame (recomputing its pose only when the building, the icon's own transform or
+// the icon settings changed since it last placed itself).
 class MenuIcon : public engine::Behaviour {
 public:
     static constexpr const char* IsActiveProperty = "_IsActive";
@@ -38,7 +43,20 @@ public:
     void Update() override;
 
 private:
+    // What the icon was last placed from, and where its transform stood right after.
+    struct Placement {
+        engine::Vector3 buildingPosition;
+        engine::Quaternion buildingRotation;
+        engine::Vector3 offset;
+        engine::Vector3 tilt;
+        engine::Vector3 size;
+        engine::Vector3 position;
+        engine::Quaternion rotation;
+    };
+    bool IsPlaced(const Placement& wanted) const;
+
     engine::Ref<engine::GameObject> _model;
+    std::optional<Placement> _placed;
     float _currentArrowPlayTime = 0;
     engine::Ref<BuildingMenu> _buildingMenu;
     engine::MaterialPtr _material;

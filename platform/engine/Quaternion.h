@@ -1,4 +1,6 @@
 #pragma once
+#include <cstring>
+
 #include "platform/engine/Vector3.h"
 
 namespace engine {
@@ -46,5 +48,7 @@ Quaternion operator*(Quaternion a, Quaternion b);
 Vector3 operator*(Quaternion q, Vector3 v);
 bool operator==(Quaternion a, Quaternion b);
 inline bool operator!=(Quaternion a, Quaternion b) { return !(a == b); }
+// The same four floats, bit for bit (q and -q differ here).
+inline bool SameBits(Quaternion a, Quaternion b) { return std::memcmp(&a, &b, sizeof(Quaternion)) == 0; }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include <cmath>
+#include <cstring>
 
 #include "platform/engine/Vector2.h"
 
@@ -77,5 +78,7 @@ inline Vector3 operator*(float s, Vector3 a) { return {a.x * s, a.y * s, a.z * s
 inline Vector3 operator/(Vector3 a, float s) { return {a.x / s, a.y / s, a.z / s}; }
 inline bool operator==(Vector3 a, Vector3 b) { return (a - b).sqrMagnitude() < 1e-10f; }
 inline bool operator!=(Vector3 a, Vector3 b) { return !(a == b); }
+// The same three floats, bit for bit (no tolerance; -0 differs from 0, NaN from anything).
+inline bool SameBits(Vector3 a, Vector3 b) { return std::memcmp(&a, &b, sizeof(Vector3)) == 0; }
 
 }  // namespace engine

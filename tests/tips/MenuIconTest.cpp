@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "platform/engine/TypeRegistration.h"
@@ -70,6 +71,39 @@ TEST_F(MenuIcons, TheIconFollowsItsMenuWithTheTurnInRadiansReadAsDegrees) {
         engine::Quaternion::Euler(menu.IconRotation() + engine::Vector3{0, 90 * engine::Mathf::Deg2Rad, 0});
     EXPECT_NEAR(std::abs(engine::Quaternion::Dot(icon.rotation(), wanted)), 1, 1e-5f);
     EXPECT_NEAR(icon.lossyScale().x, 1, 1e-5f);
+}
+
+// The icon recomputes its pose only when something it is placed from changed: each change
+// below must still be followed on the next frame.
+TEST_F(MenuIcons, TheIconIsPlacedAgainAfterEveryChangeItDependsOn) {
+    auto& menu = *dynamic_cast<BuildingMenu*>(Group(1).MenuBuilding());
+    engine::Transform& icon = Icon(1).transform();
+    engine::LoadContext context("test");
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+    };
+    const std::vector<Case> cases{
+        {"the menu moved", [&] { menu.transform().SetPosition(menu.transform().position() + engine::Vector3{2, 0, 1}); }},
+        {"the menu turned", [&] { menu.transform().SetLocalEulerAngles({0, 45, 0}); }},
+        {"the icon was moved", [&] { icon.SetPosition({40, 3, -7}); }},
+        {"the icon was turned", [&] { icon.SetRotation(engine::Quaternion::Euler(10, 20, 30)); }},
+        {"the icon was scaled", [&] { icon.SetLocalScale({3, 3, 3}); }},
+        {"the icon size changed",
+         [&] { engine::ReadFields(engine::Json{{"_iconSize", engine::Json::array({2, 2, 2})}}, GameConfigManager::Instance(), context); }},
+    };
+    for (const Case& c : cases) {
+        c.make();
+        world->Step();
+        const engine::Vector3 size = GameConfigManager::Instance().IconSize();
+        EXPECT_NEAR(engine::Vector3::Distance(icon.position(), menu.transform().position() + menu.IconOffset()), 0, 1e-4f)
+            << c.change;
+        const engine::Vector3 turn = menu.transform().eulerAngles() * engine::Mathf::Deg2Rad + menu.IconRotation();
+        EXPECT_NEAR(std::abs(engine::Quaternion::Dot(icon.rotation(), engine::Quaternion::Euler(turn))), 1, 1e-5f)
+            << c.change;
+        EXPECT_NEAR(engine::Vector3::Distance(icon.localScale(), size), 0, 1e-6f) << c.change;
+    }
+    EXPECT_NEAR(GameConfigManager::Instance().IconSize().x, 2, 1e-6f);
 }
 
 TEST_F(MenuIcons, TheArrowRunsDownOverOneCycleAndRestarts) {
