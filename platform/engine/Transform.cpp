@@ -150,9 +150,11 @@ Vector3 Transform::TransformPoint(const Vector3& local) const {
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
-    Vector3 origin = position();
-    Vector3 d{world.x - origin.x, world.y - origin.y, world.z - origin.z};
-    return Div(Quaternion::Inverse(rotation()) * d, lossyScale());
+    // As in TransformPoint, an unrotated transform skips the turn (exact, but for the sign of
+    // a zero).
+    const WorldValues& w = Cached();
+    const Vector3 d{world.x - w.position.x, world.y - w.position.y, world.z - w.position.z};
+    return Div(w.unrotated ? d : Quaternion::Inverse(w.rotation) * d, w.lossyScale);
 }
 
 }  // namespace engine
