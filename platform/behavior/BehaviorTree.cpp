@@ -27,6 +27,7 @@ bool BehaviorTree::SetExternalBehavior(std::string_view path) {
     }
     set_ = true;
     nodes_.clear();
+    tasks_.clear();
     lastStatus_.reset();
     const std::shared_ptr<const ExternalBehavior> asset = engine::AssetTraits<ExternalBehavior>::Load(path);
     if (!asset) {
@@ -35,46 +36,43 @@ bool BehaviorTree::SetExternalBehavior(std::string_view path) {
         return false;
     }
     TaskLoad load(name, gameObject(), &asset->variables);
-    if (Build(asset->root, load, 0) < 0 || load.context.errorCount() > 0) {
+    if (!Build(asset->root, load, 0) || load.context.errorCount() > 0) {
         nodes_.clear();
+        tasks_.clear();
         engine::Log::Error("behaviour tree \"" + name + "\" not built (" + gameObject().name() + " stands)");
         return false;
     }
     return true;
 }
 
-int BehaviorTree::Build(const engine::Json& json, TaskLoad& load, int depth) {
+bool BehaviorTree::Build(const engine::Json& json, TaskLoad& load, int depth) {
     if (depth > kMaxDepth) {
         load.context.Error("nodes nested deeper than " + std::to_string(kMaxDepth) + " levels");
-        return -1;
+        return false;
     }
     if (!json.is_object() || !json.contains("type") || !json["type"].is_string()) {
         load.context.Error("a node without a \"type\"");
-        return -1;
+        return false;
     }
     const std::string type = json["type"].get<std::string>();
-    const int index = static_cast<int>(nodes_.size());
+    const size_t index = nodes_.size();
     nodes_.emplace_back();
     if (type == "Sequence" || type == "Selector") {
         nodes_[index].kind = type == "Sequence" ? Kind::Sequence : Kind::Selector;
         const auto children = json.find("children");
         if (children == json.end() || !children->is_array()) {
             load.context.Error(type + " without a \"children\" list");
-            return -1;
+            return false;
         }
-        std::vector<int> built;
-        for (const engine::Json& child : *children) {
-            const int c = Build(child, load, depth + 1);
-            if (c < 0) return -1;
-            built.push_back(c);
-        }
-        nodes_[index].children = std::move(built);
-        return index;
+        for (const engine::Json& child : *children)
+            if (!Build(child, load, depth + 1)) return false;
+        nodes_[index].end = static_cast<uint32_t>(nodes_.size());
+        return true;
     }
     const TaskType* taskType = TaskRegistry::Find(type);
     if (!taskType) {
         load.context.Error("unknown task \"" + type + "\"");
-        return -1;
+        return false;
     }
     std::unique_ptr<Task> task = taskType->create();
     task->owner_ = this;
@@ -83,19 +81,21 @@ int BehaviorTree::Build(const engine::Json& json, TaskLoad& load, int depth) {
             engine::Log::Warning(load.context.source() + ": task \"" + type + "\" has no variable \"" + it.key() +
                                  "\"");
     if (taskType->readFields) taskType->readFields(*task, json, load);
-    nodes_[index].task = std::move(task);
-    return index;
+    nodes_[index].task = task.get();
+    nodes_[index].end = static_cast<uint32_t>(index + 1);
+    tasks_.push_back(std::move(task));
+    return true;
 }
 
-TaskStatus BehaviorTree::Evaluate(int index) {
-    Node& node = nodes_[static_cast<size_t>(index)];
+TaskStatus BehaviorTree::Evaluate(uint32_t index) {
+    Node& node = nodes_[index];
     switch (node.kind) {
         case Kind::Sequence:
-            for (int child : node.children)
+            for (uint32_t child = index + 1; child < node.end; child = nodes_[child].end)
                 if (const TaskStatus s = Evaluate(child); s != TaskStatus::Success || dying()) return s;
             return TaskStatus::Success;
         case Kind::Selector:
-            for (int child : node.children)
+            for (uint32_t child = index + 1; child < node.end; child = nodes_[child].end)
                 if (const TaskStatus s = Evaluate(child); s != TaskStatus::Failure || dying()) return s;
             return TaskStatus::Failure;
         case Kind::Leaf:

@@ -49,7 +49,7 @@ public:
     template <class T>
     T* FindTask() const {
         for (const Node& node : nodes_)
-            if (auto* task = dynamic_cast<T*>(node.task.get())) return task;
+            if (auto* task = dynamic_cast<T*>(node.task)) return task;
         return nullptr;
     }
 
@@ -59,19 +59,22 @@ public:
 
 private:
     enum class Kind : uint8_t { Sequence, Selector, Leaf };
+    // The nodes lie in depth-first order, so a composite's first child follows it and each
+    // child's subtree ends where its next sibling begins.
     struct Node {
-        Kind kind = Kind::Leaf;
-        std::unique_ptr<Task> task;
-        std::vector<int> children;
-        bool running = false;
+        Task* task = nullptr;  // a leaf's task, owned by tasks_
+        uint32_t end = 0;      // one past the last node of this subtree
         uint32_t reachedAt = 0;
+        Kind kind = Kind::Leaf;
+        bool running = false;
     };
 
-    int Build(const engine::Json& json, TaskLoad& load, int depth);
-    TaskStatus Evaluate(int index);
+    bool Build(const engine::Json& json, TaskLoad& load, int depth);
+    TaskStatus Evaluate(uint32_t index);
     void StopAll();
 
     std::vector<Node> nodes_;
+    std::vector<std::unique_ptr<Task>> tasks_;
     std::optional<TaskStatus> lastStatus_;
     uint32_t tick_ = 0;
     bool set_ = false;
