@@ -27,6 +27,7 @@ bool BehaviorTree::SetExternalBehavior(std::string_view path) {
     }
     set_ = true;
     nodes_.clear();
+    runningCount_ = 0;
     tasks_.clear();
     lastStatus_.reset();
     const std::shared_ptr<const ExternalBehavior> asset = engine::AssetTraits<ExternalBehavior>::Load(path);
@@ -104,27 +105,38 @@ TaskStatus BehaviorTree::Evaluate(uint32_t index) {
     node.reachedAt = tick_;
     if (!node.running) node.task->OnBegin();
     const TaskStatus status = node.task->OnStep();
+    // Read again: the step may have stopped every task (by switching the tree off).
+    const bool wasRunning = node.running;
     node.running = status == TaskStatus::Running;
+    if (node.running != wasRunning) runningCount_ += node.running ? 1 : -1;
+    if (node.running) ++runningReached_;
     return status;
 }
 
 TaskStatus BehaviorTree::Tick() {
     if (nodes_.empty()) return TaskStatus::Failure;
     ++tick_;
+    runningReached_ = 0;
     ticking_ = true;
     const TaskStatus status = Evaluate(0);
     ticking_ = false;
     // A task left Running but not reached this time is stopped; so is every task when a
-    // task switched this tree off.
+    // task switched this tree off. The counts tell whether there is any such task.
     const bool on = isActiveAndEnabled();
-    for (Node& node : nodes_)
-        if (node.running && (!on || node.reachedAt != tick_)) node.running = false;
+    if (!on || runningCount_ != runningReached_) {
+        runningCount_ = 0;
+        for (Node& node : nodes_) {
+            if (node.running && (!on || node.reachedAt != tick_)) node.running = false;
+            if (node.running) ++runningCount_;
+        }
+    }
     lastStatus_ = status;
     return status;
 }
 
 void BehaviorTree::StopAll() {
     for (Node& node : nodes_) node.running = false;
+    runningCount_ = 0;
 }
 
 void BehaviorTree::Start() {

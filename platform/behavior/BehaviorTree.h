@@ -77,6 +77,9 @@ private:
     std::vector<std::unique_ptr<Task>> tasks_;
     std::optional<TaskStatus> lastStatus_;
     uint32_t tick_ = 0;
+    // Leaves left Running, in all and among those reached by the current evaluation.
+    int runningCount_ = 0;
+    int runningReached_ = 0;
     bool set_ = false;
     bool ticking_ = false;
 };

@@ -71,6 +71,17 @@ struct FlagIs : behavior::ConditionalTask {
     }
 };
 
+// Switches its tree off and on again within its step (which stops every task), then runs.
+struct Toggle : behavior::ActionTask {
+    void OnBegin() override { Calls().push_back("T.Begin"); }
+    TaskStatus OnStep() override {
+        Calls().push_back("T.Step");
+        owner().SetEnabled(false);
+        owner().SetEnabled(true);
+        return TaskStatus::Running;
+    }
+};
+
 // Destroys the tree's object at once.
 struct DestroySelf : behavior::ActionTask {
     TaskStatus OnStep() override {
@@ -91,6 +102,7 @@ struct BehaviorTreeTest : ::testing::Test {
         behavior::TaskRegistry::Register<SetFlag>("SetFlag");
         behavior::TaskRegistry::Register<FlagIs>("FlagIs");
         behavior::TaskRegistry::Register<DestroySelf>("DestroySelf");
+        behavior::TaskRegistry::Register<Toggle>("Toggle");
         engine::Resources::Reset({data.path()});
         Calls().clear();
         Answers().clear();
@@ -176,6 +188,29 @@ TEST_F(BehaviorTreeTest, SwitchingTheTreeOffStopsItsRunningTask) {
     cat->SetActive(false);
     cat->SetActive(true);
     EXPECT_EQ(Frame(), (Calls_{"A.Begin", "A.Step"}));
+}
+
+// A step that stops every task and then answers Running keeps only that task running.
+TEST_F(BehaviorTreeTest, ATaskThatSwitchesItsTreeOffAndOnKeepsOnlyItselfRunning) {
+    WriteTree("Toggled", {{"root", Composite("Selector", Json::array({Composite("Sequence",
+                                                                                Json::array({Node("Gate", {{"label", "gate"}}),
+                                                                                             Node("Probe", {{"label", "A"}})})),
+                                                                      Node("Toggle")}))}});
+    MakeCat({{"externalBehavior", "Behavior/Toggled"}});
+    Answers()["A"] = TaskStatus::Running;
+    const std::pair<TaskStatus, Calls_> frames[] = {
+        {TaskStatus::Success, {"gate", "A.Begin", "A.Step"}},
+        {TaskStatus::Failure, {"gate", "T.Begin", "T.Step"}},
+        {TaskStatus::Failure, {"gate", "T.Step"}},
+        {TaskStatus::Success, {"gate", "A.Begin", "A.Step"}},
+        {TaskStatus::Success, {"gate", "A.Step"}},
+        {TaskStatus::Failure, {"gate", "T.Begin", "T.Step"}},
+    };
+    int frame = 0;
+    for (const auto& [gate, calls] : frames) {
+        Answers()["gate"] = gate;
+        EXPECT_EQ(Frame(), calls) << "frame " << frame++;
+    }
 }
 
 TEST_F(BehaviorTreeTest, TasksShareTheTreesVariablesAndNameObjectsBelowIt) {
