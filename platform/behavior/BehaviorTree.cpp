@@ -28,7 +28,6 @@ bool BehaviorTree::SetExternalBehavior(std::string_view path) {
     set_ = true;
     nodes_.clear();
     runningCount_ = 0;
-    tasks_.clear();
     lastStatus_.reset();
     const std::shared_ptr<const ExternalBehavior> asset = engine::AssetTraits<ExternalBehavior>::Load(path);
     if (!asset) {
@@ -39,7 +38,6 @@ bool BehaviorTree::SetExternalBehavior(std::string_view path) {
     TaskLoad load(name, gameObject(), &asset->variables);
     if (!Build(asset->root, load, 0) || load.context.errorCount() > 0) {
         nodes_.clear();
-        tasks_.clear();
         engine::Log::Error("behaviour tree \"" + name + "\" not built (" + gameObject().name() + " stands)");
         return false;
     }
@@ -82,9 +80,8 @@ bool BehaviorTree::Build(const engine::Json& json, TaskLoad& load, int depth) {
             engine::Log::Warning(load.context.source() + ": task \"" + type + "\" has no variable \"" + it.key() +
                                  "\"");
     if (taskType->readFields) taskType->readFields(*task, json, load);
-    nodes_[index].task = task.get();
+    nodes_[index].task = std::move(task);
     nodes_[index].end = static_cast<uint32_t>(index + 1);
-    tasks_.push_back(std::move(task));
     return true;
 }
 

@@ -49,7 +49,7 @@ public:
     template <class T>
     T* FindTask() const {
         for (const Node& node : nodes_)
-            if (auto* task = dynamic_cast<T*>(node.task)) return task;
+            if (auto* task = dynamic_cast<T*>(node.task.get())) return task;
         return nullptr;
     }
 
@@ -62,8 +62,8 @@ private:
     // The nodes lie in depth-first order, so a composite's first child follows it and each
     // child's subtree ends where its next sibling begins.
     struct Node {
-        Task* task = nullptr;  // a leaf's task, owned by tasks_
-        uint32_t end = 0;      // one past the last node of this subtree
+        std::unique_ptr<Task> task;  // a leaf's task
+        uint32_t end = 0;            // one past the last node of this subtree
         uint32_t reachedAt = 0;
         Kind kind = Kind::Leaf;
         bool running = false;
@@ -74,7 +74,6 @@ private:
     void StopAll();
 
     std::vector<Node> nodes_;
-    std::vector<std::unique_ptr<Task>> tasks_;
     std::optional<TaskStatus> lastStatus_;
     uint32_t tick_ = 0;
     // Leaves left Running, in all and among those reached by the current evaluation.
