@@ -19,6 +19,7 @@
 #include "simulation/GameConfigManager.h"
 #include "simulation/Stage.h"
 #include "simulation/TutorialManager.h"
+#include "tests/support/UiRoot.h"
 #include "ui/framework/PrefabManager.h"
 #include "ui/framework/UIPopupPanelManager.h"
 #include "ui/screens/PanelPopupCollection.h"
@@ -64,10 +65,7 @@ struct PopupWorld {
         References().Load(*archive);
         if (sixSets) SixUpgradeSets();
         TutorialManager::Instance().Reset();
-        world.LoadSceneFromJson("ui", engine::Json::parse(R"({"objects": [{"name": "UIRoot", "components": [{"type": "Root"}],
-            "children": [{"name": "Camera", "components": [
-                {"type": "Camera", "orthographic": true, "orthographicSize": 360}, {"type": "UICamera"}]}]}]})"),
-                                engine::LoadSceneMode::Single);
+        world.LoadSceneFromJson("ui", UiRootScene(), engine::LoadSceneMode::Single);
         UIPopupPanelManager::Instance().Init();
         InstallStageScreens();
         engine::GameObject::Create("GameConfigManager")->AddComponent<GameConfigManager>();

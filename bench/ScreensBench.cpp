@@ -20,6 +20,7 @@
 #include "simulation/Stage.h"
 #include "simulation/StageScreens.h"
 #include "simulation/TutorialManager.h"
+#include "tests/support/UiRoot.h"
 #include "ui/framework/PrefabManager.h"
 #include "ui/framework/UIPopupPanelManager.h"
 #include "ui/screens/PanelBuilding.h"
@@ -43,11 +44,9 @@ struct ScreensWorld {
         auto archive = engine::Resources::LoadBytes("Data/table");
         YARQ::Engine::Utility::CSingleton<YARQ::ReferenceTable::CReferenceManager>::Instance().Load(*archive);
         TutorialManager::Instance().Reset();
-        world.LoadSceneFromJson("ui", engine::Json::parse(R"({"objects": [{"name": "UIRoot", "components": [{"type": "Root"}],
-            "children": [{"name": "Camera", "components": [
-                {"type": "Camera", "orthographic": true, "orthographicSize": 360}, {"type": "UICamera"}]}]},
-            {"name": "WorldCamera", "tag": "MainCamera", "components": [{"type": "Camera"}]}]})"),
-                                engine::LoadSceneMode::Single);
+        world.LoadSceneFromJson(
+            "ui", UiRootScene(engine::Json::parse(R"([{"name": "WorldCamera", "tag": "MainCamera", "components": [{"type": "Camera"}]}])")),
+            engine::LoadSceneMode::Single);
         UIPopupPanelManager::Instance().Init();
         InstallStageScreens();
     }

@@ -9,9 +9,10 @@
 #include "platform/engine/Json.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Time.h"
-#include "support/TestComponent.h"
 #include "platform/engine/World.h"
 #include "support/TempFolder.h"
+#include "support/TestComponent.h"
+#include "support/UiRoot.h"
 #include "ui/framework/PrefabManager.h"
 #include "ui/framework/UIPopupPanelManager.h"
 #include "ui/screens/PanelLoading.h"
@@ -79,9 +80,7 @@ protected:
         options.services.generatedDataFolder = resources.path();
         world = std::make_unique<engine::World>(options);
         Log().clear();
-        world->LoadSceneFromJson("phases", engine::Json::parse(R"({"objects": [
-            {"name": "UIRoot", "components": [{"type": "Root"}], "children": [{"name": "Camera", "components": [
-                {"type": "Camera", "orthographic": true, "orthographicSize": 360}, {"type": "UICamera"}]}]},
+        world->LoadSceneFromJson("phases", UiRootScene(engine::Json::parse(R"([
             {"name": "PrefabManager", "components": [{"type": "PrefabManager"}]},
             {"name": "UIPopupPanelManager", "components": [{"type": "UIPopupPanelManager"}]},
             {"template": "Managers/AudioManager"},
@@ -89,7 +88,7 @@ protected:
             {"name": "B", "active": false, "components": [{"type": "RecordingPhase", "label": "B"}]},
             {"name": "Phases", "components": [{"type": "RecordingPhaseManager", "phaseInfo": [
                 {"phase": 0, "bgmAudioClip": "BGM_Title"},
-                {"phase": 1, "bgmAudioClip": "BGM_Title", "bgmVol": 0.5}]}]}]})"),
+                {"phase": 1, "bgmAudioClip": "BGM_Title", "bgmVol": 0.5}]}]}])")),
                                   engine::LoadSceneMode::Single);
         UIPopupPanelManager::Instance().Init();
     }

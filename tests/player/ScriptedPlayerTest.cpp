@@ -20,6 +20,7 @@
 #include "platform/widgets/Widget.h"
 #include "support/TempFolder.h"
 #include "support/TestComponent.h"
+#include "support/UiRoot.h"
 
 namespace {
 
@@ -64,12 +65,10 @@ protected:
         engine::WorldOptions options;
         options.services.generatedDataFolder = resources.path();
         world = std::make_unique<engine::World>(options);
-        engine::Json ui = engine::Json::parse(R"({"name": "UIRoot", "components": [{"type": "Root"}, {"type": "Panel"}],
-            "children": [{"name": "Camera",
-                "components": [{"type": "Camera", "orthographic": true, "orthographicSize": 360}, {"type": "UICamera"}]}]})");
         // Two objects named B: only the one under Right is on a path "Right/B".
-        ui["children"][0]["children"] = engine::Json::array(
-            {Button("Ok", -300), Button("A", -150), Button("Left", 0, {Button("B", 0)}), Button("Right", 150, {Button("B", 0)})});
+        engine::Json ui = UiRootObject(engine::Json::array(
+            {Button("Ok", -300), Button("A", -150), Button("Left", 0, {Button("B", 0)}), Button("Right", 150, {Button("B", 0)})}));
+        ui["components"].push_back(engine::Json{{"type", "Panel"}});
         engine::Json world3d = engine::Json::parse(R"({"name": "MainCamera", "tag": "MainCamera",
             "components": [{"type": "Camera"}, {"type": "TouchWatcher"}],
             "children": [{"name": "Crate", "transform": {"position": [0, 0, 10]}},

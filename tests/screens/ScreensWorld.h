@@ -9,6 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LogCapture.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/Template.h"
 #include "platform/engine/World.h"
 #include "refdata/CReferenceManager.h"
 #include "simulation/Building.h"
@@ -18,7 +19,7 @@
 #include "simulation/TutorialManager.h"
 #include "support/ReferenceTables.h"
 #include "support/TempFolder.h"
-#include "platform/engine/Template.h"
+#include "support/UiRoot.h"
 #include "ui/framework/PrefabManager.h"
 #include "ui/framework/UIPopupPanelManager.h"
 #include "ui/screens/PanelMain.h"
@@ -44,10 +45,7 @@ protected:
         ASSERT_TRUE(archive);
         ASSERT_TRUE(References().Load(*archive)) << References().lastLoadError();
         TutorialManager::Instance().Reset();
-        world->LoadSceneFromJson("ui", engine::Json::parse(R"({"objects": [{"name": "UIRoot", "components": [{"type": "Root"}],
-            "children": [{"name": "Camera", "components": [
-                {"type": "Camera", "orthographic": true, "orthographicSize": 360}, {"type": "UICamera"}]}]}]})"),
-                                 engine::LoadSceneMode::Single);
+        world->LoadSceneFromJson("ui", UiRootScene(), engine::LoadSceneMode::Single);
         UIPopupPanelManager::Instance().Init();
         InstallStageScreens();
         engine::GameObject::Create("GameConfigManager")->AddComponent<GameConfigManager>();

@@ -11,6 +11,7 @@
 #include "platform/engine/Template.h"
 #include "platform/engine/World.h"
 #include "support/TempFolder.h"
+#include "support/UiRoot.h"
 #include "ui/framework/PrefabManager.h"
 #include "ui/framework/UIPopupPanel.h"
 #include "ui/framework/UIPopupPanelManager.h"
@@ -70,10 +71,7 @@ struct FrameworkFixture : ::testing::Test {
         engine::WorldOptions options;
         options.services.generatedDataFolder = resources.path();
         world = std::make_unique<engine::World>(options);
-        world->LoadSceneFromJson("ui", engine::Json::parse(R"({"objects": [{"name": "UIRoot", "components": [{"type": "Root"}],
-            "children": [{"name": "Camera", "components": [
-                {"type": "Camera", "orthographic": true, "orthographicSize": 360}, {"type": "UICamera"}]}]}]})"),
-                                 engine::LoadSceneMode::Single);
+        world->LoadSceneFromJson("ui", UiRootScene(), engine::LoadSceneMode::Single);
         RecordingPanel::log().clear();
         factory = &PrefabManager::Instance();
         manager = &UIPopupPanelManager::Instance();

@@ -6,6 +6,7 @@
 #include "platform/engine/Json.h"
 #include "platform/engine/World.h"
 #include "platform/widgets/UICamera.h"
+#include "support/UiRoot.h"
 
 // A world with a UI root over a 1280 x 720 screen: "UIRoot/Camera" is an orthographic camera
 // of half-height 360 with a UICamera, so one unit under it is one screen pixel and the centre
@@ -16,11 +17,8 @@ struct UiFixture : ::testing::Test {
     engine::GameObject* camera = nullptr;
 
     void BuildUi(const engine::Json& children) {
-        engine::Json scene = engine::Json::parse(R"({"objects": [{"name": "UIRoot", "components": [{"type": "Root"}],
-            "children": [{"name": "Camera",
-                "components": [{"type": "Camera", "orthographic": true, "orthographicSize": 360}, {"type": "UICamera"}]}]}]})");
-        scene["objects"][0]["children"][0]["children"] = children;
-        world.LoadSceneFromJson("ui", scene, engine::LoadSceneMode::Single);
+        world.LoadSceneFromJson("ui", engine::Json{{"objects", engine::Json::array({UiRootObject(children)})}},
+                                engine::LoadSceneMode::Single);
         camera = engine::GameObject::Find("Camera");
         ASSERT_NE(camera, nullptr);
     }
