@@ -23,7 +23,7 @@ fi
 
 # The compiler cache sees paths relative to the checkout, so a second clone reuses its results.
 if [ ! -f "$build/build.ninja" ]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     "-DCMAKE_CXX_COMPILER_LAUNCHER=env;CCACHE_BASEDIR=$root;CCACHE_NOHASHDIR=true;ccache" \
     ${WHISK_CONFIGURE_ARGS:-}
 fi
