@@ -16,6 +16,11 @@ public:
         if (!m_instance) m_instance = std::make_unique<T>();
         return *m_instance;
     }
+    // Ends the instance; the next Instance() makes a new one (a test that starts from none).
+    static void Release() {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_instance.reset();
+    }
 
 protected:
     CSingleton() = default;

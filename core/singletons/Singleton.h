@@ -13,6 +13,8 @@ public:
 
     // The instance when it has been made, else nullptr; never creates it.
     static T* Instance_noneCreate() { return s_instance.get(); }
+    // Ends the instance; the next Instance() makes a new one (a test that starts from none).
+    static void Release() { s_instance.reset(); }
 
 protected:
     Singleton() = default;

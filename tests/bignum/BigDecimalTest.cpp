@@ -281,8 +281,8 @@ TEST(BigDecimal, ToInt64TruncatesExactly) {
 TEST(BigDecimal, ConversionFailures) {
     EXPECT_THROW(BigDecimal(1e30), OverflowError);
     EXPECT_THROW(BigDecimal(0x1p96), OverflowError);
-    EXPECT_THROW(BigDecimal(std::numeric_limits<double>::infinity()), OverflowError);
-    EXPECT_THROW(BigDecimal(std::numeric_limits<float>::quiet_NaN()), OverflowError);
+    EXPECT_THROW((void)BigDecimal(std::numeric_limits<double>::infinity()), OverflowError);
+    EXPECT_THROW((void)BigDecimal(std::numeric_limits<float>::quiet_NaN()), OverflowError);
     EXPECT_THROW(Big("1", std::numeric_limits<int64_t>::max()) * Big("1", 1), OverflowError);
 }
 

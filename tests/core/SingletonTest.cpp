@@ -33,6 +33,8 @@ struct SlowToMake {
 }  // namespace
 
 TEST(Singleton, MadeOnFirstReadAndNeverBefore) {
+    Singleton<Counted>::Release();
+    Counted::constructed = 0;
     EXPECT_EQ(Singleton<Counted>::Instance_noneCreate(), nullptr);
     Counted& first = Singleton<Counted>::Instance();
     EXPECT_EQ(&first, &Singleton<Counted>::Instance());
@@ -42,6 +44,8 @@ TEST(Singleton, MadeOnFirstReadAndNeverBefore) {
 
 TEST(CSingleton, FailedConstructionLeavesItAbsentAndTheNextCallRetries) {
     using YARQ::Engine::Utility::CSingleton;
+    CSingleton<FailsFirstTime>::Release();
+    FailsFirstTime::attempts = 0;
     EXPECT_THROW(CSingleton<FailsFirstTime>::Instance(), std::runtime_error);
     FailsFirstTime& made = CSingleton<FailsFirstTime>::Instance();
     EXPECT_EQ(&made, &CSingleton<FailsFirstTime>::Instance());

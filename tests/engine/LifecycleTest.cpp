@@ -224,6 +224,7 @@ int SelfDestroyer::awakes = 0;
 TEST(Lifecycle, DestroyImmediateInsideCreationStep) {
     engine::World world(TestWorldOptions());
     Recorder::log().clear();
+    SelfDestroyer::awakes = 0;
     GameObject* go = GameObject::Create("dup");
     engine::Ref<GameObject> ref = go;
     go->AddComponent<Recorder>();

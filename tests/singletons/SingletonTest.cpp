@@ -88,6 +88,7 @@ TEST(SceneSingletons, OwnCreationStepKeepsDuplicatesAndDiesWithScene) {
 }
 
 TEST(PlainSingletons, NoneCreateGivesNothingBeforeFirstInstance) {
+    Plain::Release();
     EXPECT_EQ(Plain::Instance_noneCreate(), nullptr);
     Plain& p = Plain::Instance();
     EXPECT_EQ(Plain::Instance_noneCreate(), &p);

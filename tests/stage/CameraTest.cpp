@@ -141,7 +141,8 @@ TEST_F(Camera, ATapIsOneActionChosenByLayerOrderNotByDepth) {
         std::string line;
         std::vector<std::string> panel;
     };
-    std::vector<engine::GameObject*> placed;
+    // Handles: a tap may destroy what it hits (a collected tip) within its frames.
+    std::vector<engine::Ref<engine::GameObject>> placed;
     const std::vector<Case> cases = {
         {"a tip behind a nearer cat wins",
          [&] {
@@ -166,7 +167,8 @@ TEST_F(Camera, ATapIsOneActionChosenByLayerOrderNotByDepth) {
         c.place();
         EXPECT_EQ(Tap(centre), c.line);
         EXPECT_EQ(cameraScreens->panel, c.panel);
-        for (engine::GameObject* go : placed) engine::DestroyImmediate(go);
+        for (const engine::Ref<engine::GameObject>& go : placed)
+            if (go) engine::DestroyImmediate(go.get());
         world->Step();
     }
 
