@@ -3,9 +3,11 @@
 
 #include "platform/engine/DateTime.h"
 
-// The virtual clock of a data folder: every run resumes where the last run in that folder
-// stopped, so stored times ("LastPlayTime", save times) never lie in the future of the next
-// run. Kept as the round-trip text of the UTC moment in "<data>/clock.txt".
+// The clock of a data folder: every run, fast-forwarded or paced, resumes where the last run in
+// that folder stopped, so stored times ("LastPlayTime", save times) never lie in the future of
+// the next run. Kept as the round-trip text of the UTC moment in "<data>/clock.txt", written
+// first in every round of the game's writes (engine::SavePoint), so a kill never leaves it
+// behind the other files.
 class RunClock {
 public:
     static constexpr const char* FileName = "clock.txt";

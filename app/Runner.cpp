@@ -63,19 +63,11 @@ int Runner::Run(const SignalWatcher& signals) {
         worldOptions.services.dataFolder = options_.dataDir;
         worldOptions.services.seed = options_.RandomSeed();
         if (options_.seedGiven) worldOptions.services.deviceIdSeed = options_.seed;
-        if (options_.realtime) worldOptions.services.clockSource = engine::ClockSource::Wall;
         PrepareStageRun(options_, worldOptions);
         engine::World world(worldOptions);
         InstallTimelineSink();
         world.AddSceneLoadedListener(
             [](engine::Scene& scene, engine::LoadSceneMode) { engine::Log::Info("scene loaded: " + scene.name()); });
-        // A script that cannot be played is refused with its problem; the game runs on unplayed.
-        std::optional<player::ScriptedPlayer> autoplay;
-        if (options_.autoplay) {
-            std::string error;
-            autoplay = player::ScriptedPlayer::FromResource(player::ScriptedPlayer::ScriptFolder + options_.script, &error);
-            if (!autoplay) std::fprintf(stderr, "whisk: cannot play the script %s; nobody plays\n", error.c_str());
-        }
         if (!world.LoadSceneNow(options_.firstScene)) {
             std::fprintf(stderr, "whisk: cannot load the first scene '%s'\n", options_.firstScene.c_str());
             return 1;
@@ -99,7 +91,7 @@ int Runner::Run(const SignalWatcher& signals) {
                 GameServerProbe::WaitForExchanges();
             }
             world.Step();
-            if (autoplay) autoplay->AfterFrame();
+            if (autoplay_) autoplay_->AfterFrame();
             if (options_.realtime) {
                 deadline += std::chrono::duration_cast<std::chrono::steady_clock::duration>(frameStep);
                 std::this_thread::sleep_until(deadline);
@@ -109,7 +101,6 @@ int Runner::Run(const SignalWatcher& signals) {
         // Nothing waits on a request at quit: pending ones end now, not at their time-out.
         web::HttpClient::CancelAll();
         web::HttpClient::WaitForAll();
-        FinishStageRun(options_);
         GameServerProbe::Stop();
         world.Quit();
         engine::Log::Info("quit");

@@ -4,7 +4,6 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
@@ -14,34 +13,10 @@
 
 namespace {
 
+// The usage text (app/Usage.txt, which the play command also prints without building).
 const char* kUsage =
-    "usage: whisk [options]\n"
-    "  --seconds N     run for N seconds of game time, then quit (default 60; more than 0, at most 1e9)\n"
-    "  --realtime      pace frames to the wall clock (default: as fast as possible)\n"
-    "  --data-dir DIR  persistent data folder (default: $XDG_DATA_HOME/whisk, else ~/.local/share/whisk)\n"
-    "  --seed N        seed of the random generator, any 64-bit whole number (default 1); a new data\n"
-    "                  folder's device id then derives from it (default: from the system's random source)\n"
-    "  --scene NAME    first scene to load (default EyeCatch)\n"
-    "  --resource-server URL\n"
-    "                  http or https address of the resource-server check, e.g. http://host:port/CheckClient\n"
-    "                  (default: none; the game starts on its built-in content)\n"
-    "  --ca-file PATH  also trust the certificate authorities in this PEM file for https\n"
-    "  --autoplay      a scripted player answers the game's questions, consent screens included (default)\n"
-    "  --game-server URL\n"
-    "                  base address of a game server: when Ready is first entered, connect,\n"
-    "                  check the connection and load the player info (default: none)\n"
-    "  --no-autoplay   no scripted player: nobody answers the game's questions\n"
-    "  --script NAME   the scripted player plays Autoplay/NAME (default FirstTimePlayer; implies --autoplay)\n"
-    "  --away SECONDS  move the data folder's clock on by that many seconds before the first\n"
-    "                  frame (time spent away from the game)\n"
-    "  --background AT:SECONDS\n"
-    "                  at game time AT go to the background for SECONDS (paused, the clock moves on, no\n"
-    "                  frames), then come back; may be given more than once\n"
-    "  --ads LIST      what the advertisement SDK's shows do, in turn, from a comma-separated list of\n"
-    "                  rewarded, closed, failed:CODE, none (nothing ready), silent (no answer)\n"
-    "                  (default rewarded)\n"
-    "  -h, --help      this text\n"
-    "  --version       the version\n";
+#include "RunnerUsage.inc"
+    ;
 
 // A scene or a script is named, never given as a path: letters, digits, '_' and '-'.
 bool IsPlainName(const std::string& name) {
@@ -110,11 +85,12 @@ std::optional<std::vector<sdk::AdSdk::Answer>> RunnerOptions::ParseAdOutcomes(co
     return outcomes;
 }
 
-std::optional<RunnerOptions> RunnerOptions::Parse(const std::vector<std::string>& args, int& exitCode) {
+std::optional<RunnerOptions> RunnerOptions::Parse(const std::vector<std::string>& args, int& exitCode,
+                                                  std::string& message) {
     RunnerOptions options;
     options.dataDir = DefaultDataDir();
-    auto fail = [&](const std::string& message) {
-        std::fprintf(stderr, "whisk: %s\n%s", message.c_str(), kUsage);
+    auto fail = [&](const std::string& problem) {
+        message = "whisk: " + problem + "\n" + kUsage;
         exitCode = 2;
         return std::nullopt;
     };
@@ -122,11 +98,11 @@ std::optional<RunnerOptions> RunnerOptions::Parse(const std::vector<std::string>
         const std::string& arg = args[i];
         auto value = [&]() -> const std::string* { return i + 1 < args.size() ? &args[++i] : nullptr; };
         if (arg == "--help" || arg == "-h") {
-            std::fputs(kUsage, stdout);
+            message = kUsage;
             exitCode = 0;
             return std::nullopt;
         } else if (arg == "--version") {
-            std::puts("whisk " WHISK_VERSION);
+            message = "whisk " WHISK_VERSION "\n";
             exitCode = 0;
             return std::nullopt;
         } else if (arg == "--realtime") {

@@ -36,8 +36,10 @@ struct RunnerOptions {
     // The seed of the random generator: the 64-bit seed folded to 32 bits.
     int32_t RandomSeed() const { return static_cast<int32_t>(static_cast<uint32_t>(seed ^ (seed >> 32))); }
 
-    // The options, or nullopt after printing help, the version or an error (see exitCode).
-    static std::optional<RunnerOptions> Parse(const std::vector<std::string>& args, int& exitCode);
+    // The options, or nullopt with what to print in message: help or the version (exitCode 0,
+    // for the standard output) or a refusal and the usage (exitCode 2, for the error output).
+    static std::optional<RunnerOptions> Parse(const std::vector<std::string>& args, int& exitCode,
+                                              std::string& message);
     static std::string DefaultDataDir();
     // "rewarded", "closed", "failed:CODE", "none", "silent", separated by commas; nullopt for an
     // empty list or an unknown outcome.

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <thread>
 
+#include "platform/engine/AtomicFile.h"
 #include "platform/web/HttpClient.h"
 
 namespace {
@@ -27,7 +28,11 @@ SignalWatcher::SignalWatcher() {
             int signal = 0;
             if (sigwait(&set, &signal) != 0) continue;
             int none = 0;
-            if (!received_.compare_exchange_strong(none, signal, std::memory_order_acq_rel)) _exit(128 + signal);
+            if (!received_.compare_exchange_strong(none, signal, std::memory_order_acq_rel)) {
+                // Not in the middle of a write: every file stays whole.
+                const auto hold = engine::AtomicFile::HoldWrites();
+                _exit(128 + signal);
+            }
             web::HttpClient::CancelAll();
         }
     }).detach();

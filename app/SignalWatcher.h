@@ -5,7 +5,8 @@
 // application-quit path (everything saved), then ends with the signal's usual status
 // (ReRaise). The signals are blocked in every thread and taken by a watcher thread of their
 // own, which also cancels pending HTTP requests so that no frame waits on them. A second signal
-// ends the process at once.
+// ends the process at once, but between file writes: a round of writes under way (the quit's
+// included) is finished first.
 //
 // Made before any other thread starts, so that every thread inherits the blocked signals.
 class SignalWatcher {

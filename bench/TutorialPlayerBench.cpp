@@ -14,7 +14,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
 #include "platform/player/ScriptedPlayer.h"
-#include "simulation/StageSaveFlusher.h"
+#include "platform/engine/SavePoint.h"
 
 const bool kTypesRegistered [[maybe_unused]] = (RegisterAllTypes(), true);
 
@@ -33,7 +33,7 @@ struct Game {
         std::filesystem::remove_all(data);
         engine::WorldOptions options;
         options.services.dataFolder = data;
-        StageSaveFlusher::minWallSecondsBetweenWrites = 1e9;  // saves are not what is measured
+        engine::SavePoint::SetPacing({1e9, {}, {}});  // saves are not what is measured
         world.emplace(options);
         player = player::ScriptedPlayer::FromResource("Autoplay/FirstTimePlayer");
         world->LoadSceneNow("EyeCatch");

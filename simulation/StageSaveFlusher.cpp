@@ -1,25 +1,29 @@
 #include "simulation/StageSaveFlusher.h"
 
+#include "platform/engine/SavePoint.h"
 #include "simulation/Stage.h"
 
-void StageSaveFlusher::Flush() {
+namespace {
+
+StageSaveData* RunningSave() {
     Stage* stage = Stage::Instance_noneCreate();
-    if (stage && stage->StageSaveData()) stage->StageSaveData()->Flush();
+    return stage ? stage->StageSaveData() : nullptr;
 }
 
-void StageSaveFlusher::LateUpdate() {
-    Stage* stage = Stage::Instance_noneCreate();
-    if (!stage || !stage->StageSaveData() || !stage->StageSaveData()->IsDirty()) return;
-    if (minWallSecondsBetweenWrites > 0 && wallSeconds) {
-        const double now = wallSeconds();
-        if (now - _lastWrite < minWallSecondsBetweenWrites) return;
-        _lastWrite = now;
-    }
-    stage->StageSaveData()->Flush();
+}  // namespace
+
+void StageSaveFlusher::Awake() {
+    _part = engine::SavePoint::Add({[] {
+                                        StageSaveData* save = RunningSave();
+                                        return save && save->IsDirty();
+                                    },
+                                    [] {
+                                        if (StageSaveData* save = RunningSave()) save->Flush();
+                                    }});
 }
 
-void StageSaveFlusher::OnApplicationPause(bool paused) {
-    if (paused) Flush();
+void StageSaveFlusher::OnDestroy() {
+    // A stage that goes before the quit keeps its last changes.
+    if (StageSaveData* save = RunningSave()) save->Flush();
+    engine::SavePoint::Remove(_part);
 }
-
-void StageSaveFlusher::OnApplicationQuit() { Flush(); }

@@ -25,6 +25,18 @@ bool WriteAllSynced(int fd, std::string_view contents) {
     return ::fsync(fd) == 0;
 }
 
+// Flushes the folder of path, so that a file made or renamed in it stays after a crash.
+bool SyncFolder(const std::filesystem::path& path, std::string& error) {
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool ok = fd >= 0 && ::fsync(fd) == 0;
+    if (!ok) error = "cannot sync the folder " + folder.string() + ": " + std::strerror(errno);
+    if (fd >= 0) ::close(fd);
+    return ok;
+}
+
+std::recursive_mutex s_writing;
+
 }  // namespace
 
 // The player deleted the game's local data in this run: nothing is written there again.
@@ -34,8 +46,11 @@ static bool Sealed(const std::filesystem::path& path, std::string& error) {
     return true;
 }
 
+std::unique_lock<std::recursive_mutex> AtomicFile::HoldWrites() { return std::unique_lock(s_writing); }
+
 bool AtomicFile::AppendSynced(const std::filesystem::path& path, std::string_view contents, std::string& error) {
     if (Sealed(path, error)) return false;
+    const auto hold = HoldWrites();
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (fd < 0) {
         error = "cannot open " + path.string() + ": " + std::strerror(errno);
@@ -56,6 +71,7 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view conte
 }
 
 bool AtomicFile::WriteDeviceFile(const std::filesystem::path& path, std::string_view contents, std::string& error) {
+    const auto hold = HoldWrites();
     std::filesystem::path temporary = path;
     temporary += ".tmp";
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -74,7 +90,7 @@ bool AtomicFile::WriteDeviceFile(const std::filesystem::path& path, std::string_
         error = "cannot replace " + path.string() + ": " + std::strerror(errno);
     }
     if (!ok) ::unlink(temporary.c_str());
-    return ok;
+    return ok && SyncFolder(path, error);
 }
 
 }  // namespace engine

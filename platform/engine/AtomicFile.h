@@ -1,13 +1,15 @@
 #pragma once
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <string_view>
 
 namespace engine {
 
 // Replaces a file's contents all at once: the bytes go to "<path>.tmp", are flushed to
-// disk, and the temporary file is then renamed over path. A crash at any moment leaves
-// either the old file or the new one, never a part of either.
+// disk, the temporary file is then renamed over path and the folder is flushed, so that the
+// rename itself is on disk. A crash at any moment leaves either the old file or the new one,
+// never a part of either.
 class AtomicFile {
 public:
     // Answers false with a reason in error when the file could not be written; the old
@@ -22,6 +24,11 @@ public:
     // answers. False with a reason in error when they could not be written (a sealed data
     // folder too).
     static bool AppendSynced(const std::filesystem::path& path, std::string_view contents, std::string& error);
+
+    // Waits until no write is under way and keeps new ones from starting while held, so that a
+    // process ending at once (a second quit signal) ends between writes. A thread's own writes
+    // may go on under its hold (a round of several files).
+    static std::unique_lock<std::recursive_mutex> HoldWrites();
 };
 
 }  // namespace engine

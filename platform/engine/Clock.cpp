@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <ctime>
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -19,23 +18,9 @@ struct ClockState {
     double otherSeconds = 0.0;
     int64_t skippedTicks = 0;
     TimeSpan localOffset;
+    std::chrono::steady_clock::time_point pacedFrom;
 };
 ClockState s_clock;
-
-DateTime WallUtcNow() {
-    using namespace std::chrono;
-    const int64_t sinceEpoch = duration_cast<duration<int64_t, std::ratio<1, 10'000'000>>>(
-                                   system_clock::now().time_since_epoch())
-                                   .count();
-    return DateTime(DateTime::UnixEpoch().ticks() + sinceEpoch, DateTimeKind::Utc);
-}
-
-TimeSpan WallLocalOffset() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    if (!localtime_r(&now, &local)) return TimeSpan();
-    return TimeSpan::FromSeconds(static_cast<double>(local.tm_gmtoff));
-}
 
 }  // namespace
 
@@ -43,12 +28,17 @@ void Clock::Reset(ClockSource source, DateTime start, TimeSpan localOffset) {
     s_clock = ClockState{};
     s_clock.source = source;
     s_clock.localOffset = localOffset;
+    s_clock.pacedFrom = std::chrono::steady_clock::now();
     // Set the offset first: converting a local start instant uses it.
     s_clock.startTicks = start.kind() == DateTimeKind::Local ? start.ToUniversalTime().ticks() : start.ticks();
 }
 
 DateTime Clock::UtcNow() {
-    if (s_clock.source == ClockSource::Wall) return WallUtcNow();
+    if (s_clock.source == ClockSource::Paced) {
+        const auto passed = std::chrono::steady_clock::now() - s_clock.pacedFrom;
+        return DateTime(s_clock.startTicks, DateTimeKind::Utc)
+            .AddTicks(std::chrono::duration_cast<std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>>(passed).count());
+    }
     const int64_t stepped = s_clock.standardFrames * TimeSpan::TicksPerSecond / 60 +
                             std::llround(s_clock.otherSeconds * TimeSpan::TicksPerSecond);
     return DateTime(s_clock.startTicks, DateTimeKind::Utc).AddTicks(stepped).AddTicks(s_clock.skippedTicks);
@@ -56,9 +46,7 @@ DateTime Clock::UtcNow() {
 
 DateTime Clock::Now() { return UtcNow().ToLocalTime(); }
 
-TimeSpan Clock::localOffset() {
-    return s_clock.source == ClockSource::Wall ? WallLocalOffset() : s_clock.localOffset;
-}
+TimeSpan Clock::localOffset() { return s_clock.localOffset; }
 
 ClockSource Clock::source() { return s_clock.source; }
 
@@ -70,7 +58,7 @@ void Clock::AdvanceFrame(float unscaledStep) {
 }
 
 void Clock::Skip(TimeSpan span) {
-    if (s_clock.source == ClockSource::Wall || span < TimeSpan()) {
+    if (s_clock.source == ClockSource::Paced || span < TimeSpan()) {
         Log::Error("Clock: cannot skip " + std::to_string(span.totalSeconds()) + " s on this clock");
         return;
     }

@@ -8,15 +8,16 @@ enum class ClockSource {
     // A start instant advanced by the unscaled frame time: the same run gives the same
     // dates, however fast the frames are stepped. The default for headless runs and tests.
     Virtual,
-    // The device's real clock and time zone (paced runs).
-    Wall,
+    // The start instant moved on by the real time that passes (paced runs): a paced run goes on
+    // from the same moment as a fast-forwarded one would.
+    Paced,
 };
 
 // The device clock: the one place game code reads the date and time from.
 class Clock {
 public:
-    // Starts the clock. For the virtual source, start is the first instant (an unspecified
-    // kind counts as UTC) and localOffset the local time zone; the wall source ignores both.
+    // Starts the clock at start (an unspecified kind counts as UTC), with localOffset as the
+    // local time zone.
     static void Reset(ClockSource source, DateTime start, TimeSpan localOffset);
 
     static DateTime UtcNow();
@@ -27,7 +28,7 @@ public:
     // Called once per frame with the unscaled frame step; moves the virtual clock.
     static void AdvanceFrame(float unscaledStep);
     // Moves the virtual clock forward by span at once (a skipped night in a test, the
-    // offline time of a fast-forward). Refused with a log error for the wall clock or a
+    // offline time of a fast-forward). Refused with a log error for the paced clock or a
     // negative span.
     static void Skip(TimeSpan span);
 };

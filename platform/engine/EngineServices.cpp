@@ -12,6 +12,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/RenderSettings.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/SavePoint.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/SystemInfo.h"
 #include "platform/engine/Time.h"
@@ -54,6 +55,7 @@ void EngineServices::Start(const ServicesOptions& options) {
     Application::Reset({dataFolder, streaming, options.builtInDataFolder, options.deviceIdSeed, options.systemLanguage,
                         options.platform});
     PlayerPrefs::Reset(dataFolder);
+    SavePoint::Reset();
     Screen::Reset(options.screenWidth, options.screenHeight);
     Input::Reset();
     LocationService::Reset();
@@ -71,12 +73,12 @@ void EngineServices::BeginFrame(float step) {
     Resources::CompleteAsyncLoads();
 }
 
-void EngineServices::EndFrame() { PlayerPrefs::SaveIfDue(Time::unscaledTimeAsDouble()); }
+void EngineServices::EndFrame() { SavePoint::EndFrame(); }
 
-void EngineServices::Pause() { PlayerPrefs::Save(); }
+void EngineServices::Save() { SavePoint::WriteNow(); }
 
 void EngineServices::Shutdown() {
-    PlayerPrefs::Save();
+    SavePoint::WriteNow();
     Application::Shutdown();
     RemoveTemporaryDataFolder();
 }

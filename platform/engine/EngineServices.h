@@ -12,14 +12,15 @@ namespace engine {
 //   2. Input::BeginFrame() applies this frame's input;
 //   3. MainThreadQueue::Drain() runs work posted by other threads;
 //   4. Resources::CompleteAsyncLoads() completes async resource loads.
-// EndFrame runs after the frame's last step: changed preferences are written when due
-// (PlayerPrefs::SaveIfDue). Pause saves the preferences. Shutdown saves them and ends the run.
+// EndFrame runs after the frame's last step: what the game keeps is written when due
+// (SavePoint::EndFrame). Save writes it at once (at pause and at quit). Shutdown saves again
+// (what the destroyed objects changed) and ends the run.
 class EngineServices {
 public:
     static void Start(const ServicesOptions& options);
     static void BeginFrame(float step);
     static void EndFrame();
-    static void Pause();
+    static void Save();
     static void Shutdown();
 };
 

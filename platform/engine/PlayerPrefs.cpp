@@ -1,6 +1,5 @@
 #include "platform/engine/PlayerPrefs.h"
 
-#include <chrono>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -14,6 +13,7 @@
 #include "platform/engine/DamagedFile.h"
 #include "platform/engine/FileReader.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/SavePoint.h"
 
 namespace engine {
 namespace {
@@ -25,10 +25,6 @@ struct PrefsState {
     std::map<std::string, Value, std::less<>> entries;
     bool dirty = false;
     bool fileDamaged = false;
-    // When the file was last written, in game seconds and on the wall clock; unset before the
-    // first write.
-    std::optional<double> lastWriteGame;
-    std::chrono::steady_clock::time_point lastWriteWall;
 };
 PrefsState s_prefs;
 
@@ -195,7 +191,9 @@ void PlayerPrefs::DeleteAll() {
     s_prefs.entries.clear();
 }
 
-void PlayerPrefs::Save() {
+void PlayerPrefs::Save() { SavePoint::WriteNow(); }
+
+void PlayerPrefs::WriteChanges() {
     if (!s_prefs.dirty || s_prefs.file.empty()) return;
     if (Application::isLocalDataSealed()) {
         s_prefs.dirty = false;
@@ -214,16 +212,6 @@ void PlayerPrefs::Save() {
     s_prefs.dirty = false;
 }
 
-void PlayerPrefs::SaveIfDue(double gameSeconds) {
-    if (!s_prefs.dirty) return;
-    const auto wallNow = std::chrono::steady_clock::now();
-    if (s_prefs.lastWriteGame && gameSeconds - *s_prefs.lastWriteGame < SaveInterval &&
-        wallNow - s_prefs.lastWriteWall < std::chrono::duration<double>(SaveInterval))
-        return;
-    // The interval counts from this attempt, so that a failing disk is not retried every frame.
-    s_prefs.lastWriteGame = gameSeconds;
-    s_prefs.lastWriteWall = wallNow;
-    Save();
-}
+bool PlayerPrefs::HasUnsavedChanges() { return s_prefs.dirty; }
 
 }  // namespace engine

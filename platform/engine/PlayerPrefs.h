@@ -10,12 +10,12 @@ namespace engine {
 // asking a key for another type than it holds also answers the default.
 //
 // Stored in "<data>/prefs.json", loaded by Reset at World start and written atomically
-// (temporary file, then rename) when something changed: by Save (at pause and at shutdown),
-// and by SaveIfDue at the end of every frame, at most once per SaveInterval of game or wall
-// time, so that a killed process loses at most that window of changes:
+// (temporary file, then rename) when something changed, in the rounds of SavePoint,
+// together with everything else the game keeps, so that a killed process loses at most the
+// last round's spacing of changes:
 //   {"format": 1, "entries": {"Volume": {"float": 0.5}, "Stage": {"int": 3}, "Name": {"string": "x"}}}
 // A damaged file (a float entry beyond the float range is a bad entry) is logged as an error
-// and gives an empty store; the file stays as it is until the next Save that writes, which
+// and gives an empty store; the file stays as it is until the next write, which
 // first keeps it aside (DamagedFile: "prefs.json.damaged", then numbered copies).
 class PlayerPrefs {
 public:
@@ -34,15 +34,14 @@ public:
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
-    // Writes the store when it changed since the last load or save. A failed write is
-    // logged and retried at the next Save.
+    // Writes now what the game keeps: a round of SavePoint, so the host's record and the saves
+    // go with the preferences.
     static void Save();
-    // Saves when something changed and SaveInterval seconds of game time (gameSeconds) or of
-    // wall time have passed since the last write; the first change after a quiet spell is
-    // written at once.
-    static void SaveIfDue(double gameSeconds);
-
-    static constexpr double SaveInterval = 2.0;
+    // Writes the store when it changed since the last load or save (SavePoint's rounds). A
+    // failed write is logged and retried at the next round.
+    static void WriteChanges();
+    // Something changed since the last load or save.
+    static bool HasUnsavedChanges();
 };
 
 }  // namespace engine

@@ -491,16 +491,20 @@ GameObject* World::Instantiate(const GameObject& original, Transform* parent) {
     return Instantiate(tree, "copy of " + original.name(), parent);
 }
 
+std::filesystem::path World::ScenePath(const std::filesystem::path& builtInData, std::string_view name) {
+    return builtInData / "scenes" / (std::string(name) + ".json");
+}
+
 Scene* World::LoadSceneNow(std::string_view name, LoadSceneMode mode) {
-    std::string path = Application::builtInDataPath() + "/scenes/" + std::string(name) + ".json";
+    const std::filesystem::path path = ScenePath(Application::builtInDataPath(), name);
     std::optional<std::string> text = FileReader::ReadAll(path);
     if (!text) {
-        Log::Error("scene not found: " + std::string(name) + " (" + path + ")");
+        Log::Error("scene not found: " + std::string(name) + " (" + path.string() + ")");
         return nullptr;
     }
     Json scene = ParseJson(*text);
     if (scene.is_discarded() || !scene.is_object()) {
-        Log::Error("scene is not valid JSON: " + path);
+        Log::Error("scene is not valid JSON: " + path.string());
         return nullptr;
     }
     return LoadSceneFromJson(name, scene, mode);
@@ -624,7 +628,7 @@ void World::DispatchToAll(LifecycleEvent event, bool flag) {
 
 void World::NotifyPause(bool paused) {
     DispatchToAll(LifecycleEvent::OnApplicationPause, paused);
-    if (paused) EngineServices::Pause();
+    if (paused) EngineServices::Save();
 }
 
 void World::NotifyFocus(bool focused) {
@@ -636,6 +640,8 @@ void World::Quit() {
     if (quit_) return;
     quit_ = true;
     DispatchToAll(LifecycleEvent::OnApplicationQuit);
+    // Written before the objects that keep something (the running stage) are gone.
+    EngineServices::Save();
     DestroyEverything();
     routines_.Clear();
     FreeDead();

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -50,6 +51,8 @@ public:
 
     // Loads a scene now, outside the frame (the first scene of a run, or a test fixture).
     Scene* LoadSceneNow(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+    // The file of a named scene in a built-in data folder.
+    static std::filesystem::path ScenePath(const std::filesystem::path& builtInData, std::string_view name);
     // Loads a scene from a JSON tree now (tests and tools).
     Scene* LoadSceneFromJson(std::string_view name, const Json& scene, LoadSceneMode mode);
     // A scene load applied at the end of the current frame; the last request wins.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <thread>
 
 #include "support/TempFolder.h"
 #include "platform/engine/Clock.h"
@@ -38,16 +39,14 @@ TEST(Clock, VirtualClockFollowsUnscaledFrameTimeExactly) {
     engine::EngineServices::Shutdown();
 }
 
-TEST(Clock, WallClockReadsTheSystemClock) {
-    Clock::Reset(engine::ClockSource::Wall, DateTime(2000, 1, 1), TimeSpan());
-    const auto before = std::chrono::system_clock::now();
-    const DateTime now = Clock::UtcNow();
-    const auto after = std::chrono::system_clock::now();
-    const auto seconds = [](auto t) {
-        return std::chrono::duration_cast<std::chrono::seconds>(t.time_since_epoch()).count();
-    };
-    EXPECT_GE(now.ToUnixTimeSeconds(), seconds(before));
-    EXPECT_LE(now.ToUnixTimeSeconds(), seconds(after));
+TEST(Clock, ThePacedClockGoesOnFromItsStartByRealTime) {
+    const DateTime start(2024, 5, 1, 8, 0, 0, 0, DateTimeKind::Utc);
+    Clock::Reset(engine::ClockSource::Paced, start, TimeSpan::FromHours(9));
     Clock::AdvanceFrame(100.0f);
-    EXPECT_LE(Clock::UtcNow().ToUnixTimeSeconds(), seconds(std::chrono::system_clock::now()));
+    EXPECT_LT(Clock::UtcNow(), start.AddSeconds(1)) << "frames do not move it";
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const DateTime later = Clock::UtcNow();
+    EXPECT_GE(later, start.AddSeconds(0.05));
+    EXPECT_LT(later, start.AddSeconds(5));
+    EXPECT_EQ(Clock::localOffset(), TimeSpan::FromHours(9)) << "the run's time zone, as for the virtual clock";
 }

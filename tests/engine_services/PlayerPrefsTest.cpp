@@ -92,24 +92,6 @@ TEST(PlayerPrefs, NonFiniteFloatIsRefused) {
     engine::EngineServices::Shutdown();
 }
 
-TEST(PlayerPrefs, ChangesAreWrittenSoonAfterwardsAtMostOncePerInterval) {
-    TempFolder folder;
-    engine::EngineServices::Start(OptionsFor(folder));
-    auto stored = [&] { return folder.Read("prefs.json"); };
-    PlayerPrefs::SaveIfDue(0.0);
-    EXPECT_FALSE(std::filesystem::exists(folder.path() / "prefs.json")) << "nothing changed";
-
-    PlayerPrefs::SetInt("Stage", 1);
-    PlayerPrefs::SaveIfDue(10.0);  // the first change is written at once
-    EXPECT_NE(stored().find("\"int\": 1"), std::string::npos);
-    PlayerPrefs::SetInt("Stage", 2);
-    PlayerPrefs::SaveIfDue(10.0 + PlayerPrefs::SaveInterval / 2);
-    EXPECT_NE(stored().find("\"int\": 1"), std::string::npos) << "not again within the interval";
-    PlayerPrefs::SaveIfDue(10.0 + PlayerPrefs::SaveInterval);
-    EXPECT_NE(stored().find("\"int\": 2"), std::string::npos);
-    engine::EngineServices::Shutdown();
-}
-
 TEST(PlayerPrefs, TheWorldWritesChangesAtTheEndOfAFrameAndAtPause) {
     TempFolder folder;
     engine::WorldOptions options;

@@ -1,10 +1,13 @@
 // The game runner as a user meets it: its options, its data folder, signals and kills.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
+#include "platform/engine/DataFolders.h"
 #include "platform/engine/FileReader.h"
 #include "support/TempFolder.h"
 #include "tests/runner/RunnerProcess.h"
@@ -80,16 +83,54 @@ TEST(Runner, RefusesADataFolderItCannotWrite) {
     }
 }
 
-TEST(Runner, AScriptThatCannotBePlayedIsRefusedAndTheRunGoesOnUnplayed) {
+// What a command line names is checked before anything is written: a script that cannot be
+// played and a scene that does not exist are refused in one line, and the data folder stays
+// untouched.
+TEST(Runner, RefusesWhatItCannotPlayBeforeItWrites) {
     TempFolder folder;
-    RunnerProcess run({"--seconds", "1", "--script", "NoSuchScript", "--data-dir", (folder.path() / "data").string()},
-                      folder.path());
-    EXPECT_EQ(run.ExitCode(), 0);
-    EXPECT_NE(run.Errors().find("whisk: cannot play the script Autoplay/NoSuchScript: no such script; nobody plays"),
-              std::string::npos)
-        << run.Errors();
-    EXPECT_NE(run.Output().find("scene loaded"), std::string::npos) << "the game runs";
-    EXPECT_EQ(run.Output().find("scripted player:"), std::string::npos) << "unplayed";
+    folder.Write("generated/resources/Autoplay/Broken.json", R"({"steps": [{"tap": )");
+    folder.Write("generated/resources/Autoplay/TwoKinds.json", R"({"steps": [{"tap": "A", "key": "Return"}]})");
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--script", "NoSuchScript"}, "whisk: --script NoSuchScript: cannot play Autoplay/NoSuchScript: no such script\n"},
+        {{"--script", "Broken"}, "whisk: --script Broken: cannot play Autoplay/Broken: not a script of taps and steps ("},
+        {{"--script", "TwoKinds"}, "whisk: --script TwoKinds: cannot play Autoplay/TwoKinds: step 1: needs exactly one of"},
+        {{"--scene", "Nope"}, "whisk: --scene Nope: no such scene\n"},
+        {{"--no-autoplay", "--scene", "Nope"}, "whisk: --scene Nope: no such scene\n"},
+    };
+    // The second resource folder of the runner holds the scripts above.
+    ::setenv("WHISK_GENERATED_DATA_DIR", (folder.path() / "generated").c_str(), 1);
+    for (const Case& c : cases) {
+        const fs::path data = folder.path() / "data";
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--seconds", "1", "--data-dir", data.string()});
+        RunnerProcess run(args, folder.path());
+        EXPECT_EQ(run.ExitCode(), 2) << c.args[1];
+        const std::string errors = run.Errors();
+        EXPECT_EQ(errors.rfind(c.message, 0), 0u) << errors;
+        EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << "one line: " << errors;
+        EXPECT_EQ(run.Output(), "");
+        EXPECT_FALSE(fs::exists(data)) << "nothing written for " << c.args[1];
+    }
+    ::unsetenv("WHISK_GENERATED_DATA_DIR");
+}
+
+// The play command answers --help at once, on a checkout that was never built.
+TEST(Runner, ThePlayCommandAnswersHelpWithoutBuilding) {
+    TempFolder folder;
+    const fs::path build = folder.path() / "never-built";
+    const fs::path script = engine::DataFolders::BuiltIn().parent_path() / "scripts" / "play.sh";
+    const fs::path out = folder.path() / "help.txt";
+    const std::string command = "WHISK_BUILD_DIR='" + build.string() + "' timeout 60 bash '" + script.string() + "' --help > '" +
+                                out.string() + "' 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    const std::string help = ReadFile(out);
+    EXPECT_EQ(help.rfind("usage: whisk [options]", 0), 0u) << help;
+    EXPECT_NE(help.find("--away SECONDS"), std::string::npos);
+    EXPECT_FALSE(fs::exists(build)) << "nothing was built";
 }
 
 // Ctrl-C, SIGTERM and SIGHUP end the run through the quit path, then with the signal.

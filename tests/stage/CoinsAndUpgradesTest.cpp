@@ -6,7 +6,7 @@
 #include "simulation/Actor.h"
 #include "simulation/Building.h"
 #include "simulation/BuildingGroup.h"
-#include "simulation/StageSaveFlusher.h"
+#include "platform/engine/SavePoint.h"
 #include "simulation/StageUpgradeManager.h"
 #include "tests/stage/StageWorld.h"
 
@@ -42,8 +42,7 @@ TEST_F(Coins, ChangesRoundUpAndAreWrittenOnceAtTheEndOfTheFrame) {
 TEST_F(Coins, FastForwardWritesAtMostOncePerWallWindowAndAlwaysAtPause) {
     ASSERT_TRUE(Load(1001));
     double wall = 100;
-    StageSaveFlusher::minWallSecondsBetweenWrites = 0.1;
-    StageSaveFlusher::wallSeconds = [&] { return wall; };
+    engine::SavePoint::SetPacing({0.1, {}, [&] { return wall; }});
     stage->IncreaseCoin(BigDecimal(1), false);
     world->Step();
     EXPECT_FALSE(Save().IsDirty()) << "the first change is written at once";
@@ -57,8 +56,7 @@ TEST_F(Coins, FastForwardWritesAtMostOncePerWallWindowAndAlwaysAtPause) {
     stage->IncreaseCoin(BigDecimal(1), false);
     world->NotifyPause(true);
     EXPECT_FALSE(Save().IsDirty()) << "a pause writes at once";
-    StageSaveFlusher::minWallSecondsBetweenWrites = 0;
-    StageSaveFlusher::wallSeconds = nullptr;
+    engine::SavePoint::SetPacing({});
     StageSaveData written("1001");
     written.Load();
     EXPECT_EQ(written._coin, BigDecimal(103));

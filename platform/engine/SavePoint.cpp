@@ -1,0 +1,73 @@
+#include "platform/engine/SavePoint.h"
+
+#include <chrono>
+#include <map>
+
+#include "platform/engine/AtomicFile.h"
+#include "platform/engine/PlayerPrefs.h"
+
+namespace engine {
+namespace {
+
+struct SavePointState {
+    std::map<int, SavePoint::Part> parts;  // in the order they were added
+    bool roundDone = false;
+    double lastRound = 0;  // wall seconds
+};
+SavePointState s_state;
+SavePoint::Pacing s_pacing;
+// Never reused, not even by a new run: a part removed late cannot remove another.
+int s_nextId = 1;
+
+double WallSeconds() {
+    if (s_pacing.wallSeconds) return s_pacing.wallSeconds();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+bool AnyChanged() {
+    if (PlayerPrefs::HasUnsavedChanges()) return true;
+    for (const auto& [id, part] : s_state.parts)
+        if (part.changed()) return true;
+    return false;
+}
+
+void Round(double now) {
+    // A process ended at once by a second signal waits for the round (AtomicFile::HoldWrites).
+    const auto hold = AtomicFile::HoldWrites();
+    s_state.roundDone = true;
+    s_state.lastRound = now;
+    if (s_pacing.record) s_pacing.record();
+    PlayerPrefs::WriteChanges();
+    for (const auto& [id, part] : s_state.parts)
+        if (part.changed()) part.write();
+}
+
+}  // namespace
+
+void SavePoint::SetPacing(Pacing pacing) {
+    s_pacing = std::move(pacing);
+    // Times of another wall clock do not compare: the next due round comes at once.
+    s_state.roundDone = false;
+}
+
+void SavePoint::Reset() { s_state = SavePointState{}; }
+
+int SavePoint::Add(Part part) {
+    const int id = s_nextId++;
+    s_state.parts.emplace(id, std::move(part));
+    return id;
+}
+
+void SavePoint::Remove(int id) { s_state.parts.erase(id); }
+
+void SavePoint::EndFrame() {
+    const double now = WallSeconds();
+    const double since = now - s_state.lastRound;
+    const bool changeDue = !s_state.roundDone || since >= s_pacing.spacing;
+    const bool recordDue = s_pacing.record && (!s_state.roundDone || since >= RecordSpacing);
+    if (recordDue || (changeDue && AnyChanged())) Round(now);
+}
+
+void SavePoint::WriteNow() { Round(WallSeconds()); }
+
+}  // namespace engine
