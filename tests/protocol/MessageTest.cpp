@@ -64,15 +64,20 @@ TEST_F(ProtocolFixture, EncryptedMessagesNeedAKey) {
 TEST_F(ProtocolFixture, ResponseBodies) {
     EXPECT_FALSE(CMessage::FromResponseBody(Hex("00000000")));
     EXPECT_FALSE(CMessage::FromResponseBody(Hex("FFFFFFFF 00")));
-    // A length past the bytes that follow: that many zeros, so ID 0 and no data.
-    auto zeros = CMessage::FromResponseBody(Hex("20000000 0100"));
-    ASSERT_TRUE(zeros);
-    EXPECT_EQ(zeros->ProtocolID(), EProtocolID::None);
-    EXPECT_FALSE(zeros->Data());
-    // A data length past the bytes gives zero data of that length.
-    CMessage shortData(Hex("0100000000000000 A3969800 00 08000000 0000"));
-    EXPECT_EQ(shortData.Data()->size(), 8u);
     EXPECT_THROW(CMessage(std::vector<uint8_t>{}), std::invalid_argument);
-    // Past the body limit: refused, not allocated.
-    EXPECT_THROW(CMessage::FromResponseBody(Hex("FFFFFF7F")), std::length_error);
+    // Lengths past the bytes received are refused before anything is allocated for them.
+    const std::vector<uint8_t> cut[] = {
+        Hex("20000000 0100"),                                              // a message length
+        Hex("FFFFFF7F"),                                                   // 2 GiB announced
+        Hex("1B000000 0100000000000000 A3969800 01 00000001 00112233445566778899"),  // 16 MiB of data
+    };
+    for (const auto& body : cut) {
+        try {
+            CMessage::FromResponseBody(body);
+            ADD_FAILURE() << "decoded";
+        } catch (const std::length_error& e) {
+            EXPECT_NE(std::string(e.what()).find("bytes received"), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_THROW(CMessage(Hex("0100000000000000 A3969800 00 08000000 0000")), std::length_error);
 }
