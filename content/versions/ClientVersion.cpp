@@ -67,7 +67,7 @@ const std::string& ClientVersion::BuildVersionDetailString() {
 
 std::string ClientVersion::GetClinetVersion() {
     std::string text = BuildVersionDetailString() + "." + std::to_string(CurrRefVersion) + "." +
-                       std::to_string(CurrABVersion) + "." + std::to_string(CurrLocalizationVersion);
+                       std::to_string(CurrABVersion) + "." + localVersion;
     if (CurrServer == EServerGroupType::Review || CurrServer == EServerGroupType::Release) return text;
     return std::string(YARQ::WebEngine::NetworkCommon::ToString(CurrServer)) + "." + text;
 }
