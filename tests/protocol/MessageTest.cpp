@@ -5,6 +5,7 @@
 #include "online/gameclient/C2GSProtocolData.h"
 #include "online/gameclient/GS2CProtocolData.h"
 #include "online/webengine/CMessage.h"
+#include "online/webengine/CSendingMessage.h"
 
 using namespace YARQ::WebEngine::NetworkCommon;
 using namespace API::WebProtocol;
@@ -80,4 +81,18 @@ TEST_F(ProtocolFixture, ResponseBodies) {
         }
     }
     EXPECT_THROW(CMessage(Hex("0100000000000000 A3969800 00 08000000 0000")), std::length_error);
+}
+
+TEST_F(ProtocolFixture, ASendingMessageKeepsItsOwnResendCount) {
+    CMessage message;
+    message.SetSequenceNum(5);
+    CSendingMessage sending(message);
+    EXPECT_EQ(sending.SequenceNum(), 5);
+    EXPECT_EQ(sending.ReSendCnt, 0);
+    sending.IncrementReSendCnt();
+    sending.IncrementReSendCnt();
+    EXPECT_EQ(sending.ReSendCnt, 2);
+    EXPECT_EQ(sending.ToArray(), message.ToArray());
+    sending.Message.DropHeader();
+    EXPECT_EQ(sending.SequenceNum(), INT64_MIN);
 }

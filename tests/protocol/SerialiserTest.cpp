@@ -208,3 +208,17 @@ TEST(Serialiser, DecimalNeedsExactlySixteenBytes) {
         EXPECT_STREQ(e.what(), "A decimal must be created from exactly 16 bytes");
     }
 }
+
+TEST(Serialiser, JsonKeyCarriesItsTwentyTextsInOrder) {
+    API::Shared::CJsonKey keys;
+    keys.RemainMaintenanceSec = "x";
+    const auto bytes = CBinaryConverter::Serialize(keys);
+    ASSERT_GE(bytes.size(), 2u);
+    EXPECT_EQ(bytes[0], 0x00);
+    EXPECT_EQ(bytes[1], 20);
+    EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + 2, bytes.begin() + 23), Hex("09000000 4572726F72436F6465 04000000 00000000"));
+    auto back = CBinaryConverter::Deserialize<API::Shared::CJsonKey>(bytes);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->RemainMaintenanceSec, "x");
+    EXPECT_EQ(back->ErrorCode, "");
+}
