@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "content/versions/VersionManager.h"
+#include "core/helpers/CAOS.h"
 #include "core/numbers/IntegerText.h"
-#include "online/gameclient/CAOS.h"
 #include "platform/engine/PlayerPrefs.h"
 
 using engine::PlayerPrefs;

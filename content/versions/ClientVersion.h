@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "online/gameclient/EServerGroupType.h"
+#include "core/helpers/EServerGroupType.h"
 
 // Which versions this client runs with: its server group, the version and cached file name
 // of the table archive, the asset-list version and the localisation version. The archive and
