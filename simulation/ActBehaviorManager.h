@@ -45,10 +45,8 @@ public:
     // The last actor number and order receipt number given; they keep counting across stages.
     static inline int id = 0;
     static inline int orderIndex = 0;
-    // Customers served to the last dish, and every payment (rounded up, as the balance takes
-    // it), over the run.
+    // Customers served to the last dish over the run (their payments: Stage::EarnedCoins).
     static inline int servedCustomers = 0;
-    static inline BigDecimal earnedCoins;
 
     CatFactory catFactory;
     FoodFactory foodFactory;

@@ -180,7 +180,6 @@ bool ActCustomer::ActionCook() {
                 BigDecimal whole = price;
                 whole.Ceiling();
                 paidCoins += whole;
-                ActBehaviorManager::earnedCoins += whole;
                 ++eatenDishes;
                 CoinFX(price);
                 orderRecipt->Consume(eaten->menuID);

@@ -636,7 +636,7 @@ void Stage::OnApplicationQuit() {
     if (!_isLoaded) return;
     engine::Log::Info(Summary());
     engine::Log::Info("restaurant: " + std::to_string(::ActBehaviorManager::servedCustomers) + " customers served, " +
-                      CoinText(::ActBehaviorManager::earnedCoins) + " coins earned");
+                      CoinText(_earnedCoins) + " coins earned");
 }
 
 // --- coins, prices and upgrade hooks ---------------------------------------------------------
@@ -644,13 +644,22 @@ void Stage::OnApplicationQuit() {
 void Stage::IncreaseCoin(const BigDecimal& coin, bool isUpdate) {
     if (!_stageSaveData) return;
     _stageSaveData->SetCoin(CurrentCoin() + coin, true);
+    StageScreens::Current().CoinsChanged(CurrentCoin(), coin);
     if (isUpdate) UpdateCoin();
 }
 
 void Stage::DecreaseCoin(const BigDecimal& coin) {
     if (!_stageSaveData) return;
     _stageSaveData->SetCoin(CurrentCoin() - coin, true);
+    StageScreens::Current().CoinsChanged(CurrentCoin(), BigDecimal() - coin);
     UpdateCoin();
+}
+
+void Stage::EarnPayment(const BigDecimal& paid) {
+    IncreaseCoin(paid, false);
+    BigDecimal whole = paid;
+    whole.Ceiling();
+    _earnedCoins += whole;
 }
 
 void Stage::UpdateCoin() {

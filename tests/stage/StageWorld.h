@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/singletons/CSingleton.h"
@@ -24,9 +25,13 @@ using test_support::CReferenceManager;
 using test_support::References;
 using test_support::SetTable;
 
-// Counts what the stage asks of the screens.
+// Counts what the stage asks of the screens and keeps the coin changes it tells them of.
 struct RecordingScreens : StageScreens {
     int mainRefreshes = 0, buildingRefreshes = 0, upgradeRefreshes = 0, shownBoxes = 0, hiddenBoxes = 0;
+    std::vector<std::pair<ProjectQZR::Shared::BigDecimal, ProjectQZR::Shared::BigDecimal>> coinChanges;
+    void CoinsChanged(const ProjectQZR::Shared::BigDecimal& balance, const ProjectQZR::Shared::BigDecimal& amount) override {
+        coinChanges.emplace_back(balance, amount);
+    }
     void RefreshMain(bool) override { ++mainRefreshes; }
     void RefreshBuildingPanel() override { ++buildingRefreshes; }
     void RefreshRestaurantUpgradeWhenOpen() override { ++upgradeRefreshes; }
