@@ -13,6 +13,7 @@
 #include "simulation/MainScreen.h"
 #include "simulation/Stage.h"
 #include "simulation/StageScreens.h"
+#include "simulation/StageTimeline.h"
 #include "ui/screens/FlyEffects.h"
 #include "ui/screens/PanelMain.h"
 #include "ui/screens/StoredTime.h"
@@ -82,6 +83,8 @@ bool PanelPopupOfflineReward::AddOfflineReward(float multiple) {
     }
     // The landing coin refreshes the counter; without a flight the counter refreshes at once.
     if (Stage* stage = Stage::Instance_noneCreate()) stage->IncreaseCoin(reward, fx == nullptr);
+    StageTimeline::Earned(StageTimeline::Source::OfflineEarnings, reward);
+    StageTimeline::WithCoins("offline earnings claimed: " + reward.ToUnitString() + (multiple != 1 ? " (doubled)" : ""));
     return true;
 }
 
