@@ -12,7 +12,6 @@
 #include "simulation/FoodGo.h"
 #include "simulation/OrderRecipt.h"
 #include "simulation/Stage.h"
-#include "simulation/StageTimeline.h"
 #include "simulation/TutorialManager.h"
 #include "simulation/WayPoint.h"
 
@@ -182,7 +181,6 @@ bool ActCustomer::ActionCook() {
                 BigDecimal whole = price;
                 whole.Ceiling();
                 paidCoins += whole;
-                StageTimeline::Earned(StageTimeline::Source::Customers, whole);
                 ++eatenDishes;
                 CoinFX(price);
                 orderRecipt->Consume(eaten->menuID);

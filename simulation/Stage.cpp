@@ -21,7 +21,6 @@
 #include "simulation/Building.h"
 #include "simulation/BuildingGroup.h"
 #include "simulation/CameraManager.h"
-#include "simulation/CoinText.h"
 #include "simulation/CookingStageManger.h"
 #include "simulation/GameConfigManager.h"
 #include "simulation/StageBackground.h"
@@ -660,14 +659,23 @@ void Stage::OnApplicationQuit() {
 void Stage::IncreaseCoin(const BigDecimal& coin, bool isUpdate) {
     if (!_stageSaveData) return;
     _stageSaveData->SetCoin(CurrentCoin() + coin, true);
+    StageScreens::Current().CoinsChanged(CurrentCoin(), coin);
     if (isUpdate) UpdateCoin();
 }
 
 void Stage::DecreaseCoin(const BigDecimal& coin) {
     if (!_stageSaveData) return;
     _stageSaveData->SetCoin(CurrentCoin() - coin, true);
+    StageScreens::Current().CoinsChanged(CurrentCoin(), BigDecimal() - coin);
     UpdateCoin();
 }
+
+void Stage::EarnPayment(const BigDecimal& paid) {
+    IncreaseCoin(paid, false);
+    StageTimeline::Earned(StageTimeline::Source::Customers, paid);
+}
+
+Stage::BigDecimal Stage::EarnedCoins() const { return StageTimeline::EarnedFrom(StageTimeline::Source::Customers); }
 
 void Stage::UpdateCoin() {
     StageScreens& screens = StageScreens::Current();

@@ -128,6 +128,11 @@ public:
     std::optional<SoundTypes> CurrentWeatherSound() const { return _currentWeatherSoundType; }
 
     // --- coins, prices and upgrade hooks ---
+    // A customer's payment: the coins added (without refreshing the displays: the coin flies
+    // first) and counted in the earnings.
+    void EarnPayment(const BigDecimal& paid);
+    // Every customer payment of the run, each rounded up as the balance takes it.
+    BigDecimal EarnedCoins() const;
     // The advertisement income boost; it outlives stage loads.
     ::AdIncomeBoost& AdIncomeBoost() { return _adIncomeBoost; }
     void IncreaseCoin(const BigDecimal& coin, bool isUpdate);

@@ -24,6 +24,8 @@ void StageTimeline::Earned(Source source, const BigDecimal& coins) {
     Totals()[static_cast<size_t>(source)] += whole;
 }
 
+StageTimeline::BigDecimal StageTimeline::EarnedFrom(Source source) { return Totals()[static_cast<size_t>(source)]; }
+
 void StageTimeline::WithCoins(const std::string& what) {
     const Stage* stage = Stage::Instance_noneCreate();
     engine::Log::Info(what + "; coins " + (stage ? stage->CurrentCoin() : BigDecimal()).ToUnitString());

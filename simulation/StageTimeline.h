@@ -13,8 +13,9 @@ public:
     using BigDecimal = ProjectQZR::Shared::BigDecimal;
     enum class Source { Customers, Tips, OfflineEarnings, InstantRewards };
 
-    // Counts coins earned (the amount as it reaches the balance).
+    // Counts coins earned, each amount rounded up as the balance takes it.
     static void Earned(Source source, const BigDecimal& coins);
+    static BigDecimal EarnedFrom(Source source);
     // Logs "<what>; coins <the running stage's coins>".
     static void WithCoins(const std::string& what);
     // Logs "<what>; gems <the account's gems>".

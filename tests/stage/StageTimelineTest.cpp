@@ -16,10 +16,6 @@ using BigDecimal = ProjectQZR::Shared::BigDecimal;
 
 class Timeline : public StageWorld {
 protected:
-    void SetUp() override {
-        StageWorld::SetUp();
-        StageTimeline::Reset();
-    }
     std::vector<std::string> LinesStartingWith(const std::string& start) const {
         std::vector<std::string> lines;
         for (const auto& entry : log.entries())

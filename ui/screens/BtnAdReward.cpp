@@ -95,6 +95,7 @@ void BtnAdReward::FX(const BigDecimal&, bool isCoin) {
                                            if (!arrived) return;
                                            if (isCoin) {
                                                arrived->PlayCoinHitFX();
+                                               if (Stage* stage = Stage::Instance_noneCreate()) stage->UpdateCoin();
                                                arrived->Refresh(false);
                                            } else {
                                                arrived->PlayCashHitFX();
