@@ -68,6 +68,15 @@ int Runner::Run(const SignalWatcher& signals) {
         InstallTimelineSink();
         world.AddSceneLoadedListener(
             [](engine::Scene& scene, engine::LoadSceneMode) { engine::Log::Info("scene loaded: " + scene.name()); });
+        // A script made for a played folder (a finished tutorial) is refused on another; the
+        // game runs on unplayed.
+        if (autoplay_) {
+            if (const std::string problem = autoplay_->FolderProblem(); !problem.empty()) {
+                std::fprintf(stderr, "whisk: cannot play the script %s%s: %s; nobody plays\n",
+                             player::ScriptedPlayer::ScriptFolder, options_.script.c_str(), problem.c_str());
+                autoplay_.reset();
+            }
+        }
         if (!world.LoadSceneNow(options_.firstScene)) {
             std::fprintf(stderr, "whisk: cannot load the first scene '%s'\n", options_.firstScene.c_str());
             return 1;

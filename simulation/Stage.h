@@ -21,6 +21,7 @@
 #include "refdata/OrderedDictionary.h"
 #include "refdata/ReferenceRecords.h"
 #include "refdata/StageSaveData.h"
+#include "simulation/AdIncomeBoost.h"
 #include "simulation/StageBackground.h"
 #include "simulation/StageReward.h"
 #include "simulation/WayPointType.h"
@@ -127,6 +128,13 @@ public:
     std::optional<SoundTypes> CurrentWeatherSound() const { return _currentWeatherSoundType; }
 
     // --- coins, prices and upgrade hooks ---
+    // A customer's payment: the coins added (without refreshing the displays: the coin flies
+    // first) and counted in the earnings.
+    void EarnPayment(const BigDecimal& paid);
+    // Every customer payment of the run, each rounded up as the balance takes it.
+    BigDecimal EarnedCoins() const;
+    // The advertisement income boost; it outlives stage loads.
+    ::AdIncomeBoost& AdIncomeBoost() { return _adIncomeBoost; }
     void IncreaseCoin(const BigDecimal& coin, bool isUpdate);
     void DecreaseCoin(const BigDecimal& coin);
     void UpdateCoin();
@@ -163,6 +171,8 @@ private:
     bool GroupIsComplete(const BuildingGroup& group, const YARQ::ReferenceTable::CRefBuildingGroup& row) const;
     void RepairSave(const std::map<int, BuildingState>& firstStates);
     void ClampGroupLevels();
+    // "stage change: 1001 round 0 (played 9 min 24 s, levels 25/70, coins 1.2a) -> 1002 round 0".
+    void LogStageChange(int nextStageID, int nextRound) const;
     engine::Vector3 FirstPosition(WayPointType type) const;
     int Count(WayPointType type) const;
     // The least used spawn marker of the kind (ties at random), else the first EmployeeSpawn;
@@ -195,12 +205,16 @@ private:
     OrderedDictionary<int, std::unique_ptr<BuildingGroup>> _buildingGroups;
     std::vector<engine::Ref<Building>> _nonGroupedBuildings;
     std::vector<::StageReward> _stageRewards;
+    ::AdIncomeBoost _adIncomeBoost;
     std::unique_ptr<::StageUpgradeManager> _stageUpgradeManager;
     std::unique_ptr<::ActBehaviorManager> _actBehaviorManager;
     std::unique_ptr<::CookingStageManger> _cookingStageManger;
     LoadedCallback _loadedCallback;
     bool _isLoaded = false;
     engine::DateTime _createTime;
+    // The round the stage was loaded in, and the game time (the timeline's) when it was.
+    int _round = 0;
+    double _loadedAtGameSeconds = 0;
     int _reserveCustomerSpawnCount = 0;
     engine::DateTime _prevCustomerSpawnTime;
     engine::DateTime _weatherChangeTime;
