@@ -41,7 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Put(cache.journalPath(), split < text.size() ? text.substr(split + 1) : std::string_view());
     bool keep = false;
     cache.Replay([&](const std::string& line) {
-        const auto record = CachingLogInfo::ConvertUserLog(line, {5, "en", "fuzz"});
+        const auto cached = CachingLogInfo::FromLine(line);
+        (void)cached->ToLine();
+        const auto record = cached->ConvertUserLog({5, "en", "fuzz"});
         (void)record->ToJson();
         (void)CachingLogInfo::Encode(*record);
         keep = !keep;

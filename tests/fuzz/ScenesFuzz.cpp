@@ -3,19 +3,17 @@
 #include <memory>
 #include <vector>
 
-#include "app/AllTypes.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/JsonParser.h"
 #include "platform/engine/LoadContext.h"
 #include "platform/engine/SceneBuilder.h"
 #include "platform/engine/World.h"
 #include "tests/fuzz/FuzzSupport.h"
+#include "tests/fuzz/GameWorld.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::QuietLog();
-    static const bool registered = (RegisterAllTypes(), true);
-    (void)registered;
-    static engine::World world;
+    fuzz::GameWorld();
     const engine::Json scene = engine::ParseJson(fuzz::Text(data, size));
     if (scene.is_discarded()) return 0;
     engine::LoadContext context("fuzz");
