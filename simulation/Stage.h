@@ -21,6 +21,7 @@
 #include "refdata/OrderedDictionary.h"
 #include "refdata/ReferenceRecords.h"
 #include "refdata/StageSaveData.h"
+#include "simulation/AdIncomeBoost.h"
 #include "simulation/StageBackground.h"
 #include "simulation/StageReward.h"
 #include "simulation/WayPointType.h"
@@ -127,6 +128,8 @@ public:
     std::optional<SoundTypes> CurrentWeatherSound() const { return _currentWeatherSoundType; }
 
     // --- coins, prices and upgrade hooks ---
+    // The advertisement income boost; it outlives stage loads.
+    ::AdIncomeBoost& AdIncomeBoost() { return _adIncomeBoost; }
     void IncreaseCoin(const BigDecimal& coin, bool isUpdate);
     void DecreaseCoin(const BigDecimal& coin);
     void UpdateCoin();
@@ -195,6 +198,7 @@ private:
     OrderedDictionary<int, std::unique_ptr<BuildingGroup>> _buildingGroups;
     std::vector<engine::Ref<Building>> _nonGroupedBuildings;
     std::vector<::StageReward> _stageRewards;
+    ::AdIncomeBoost _adIncomeBoost;
     std::unique_ptr<::StageUpgradeManager> _stageUpgradeManager;
     std::unique_ptr<::ActBehaviorManager> _actBehaviorManager;
     std::unique_ptr<::CookingStageManger> _cookingStageManger;

@@ -10,6 +10,7 @@
 #include "platform/engine/World.h"
 #include "platform/web/HttpClient.h"
 #include "support/TempFolder.h"
+#include "tests/refdata/ArchiveFixture.h"
 
 // A world whose streaming-assets folder is a temporary one, with helpers that pack small
 // bundles of texture handles and install an asset list naming them.
@@ -28,6 +29,10 @@ public:
         for (const std::string& t : textures) entries.emplace_back("textures/" + t + ".json", R"({"width":4,"height":2})");
         std::string error;
         return bundles::BundleWriter::Write(name, {}, entries, error);
+    }
+    // A zip of exactly these entries (no header added): for malformed bundles.
+    static std::string PackRaw(const std::vector<std::pair<std::string, std::string>>& entries) {
+        return testing_refdata::MakePlainZip(entries);
     }
     // Writes the bundle into the built-in folder; answers its list line.
     std::string AddBuiltIn(const std::string& name, const std::vector<std::string>& textures) {
