@@ -11,8 +11,8 @@
 namespace engine {
 namespace {
 
-// Writes all of contents to fd and syncs it.
-bool WriteAllSynced(int fd, std::string_view contents) {
+// Writes all of contents to fd, and syncs it when asked.
+bool WriteAll(int fd, std::string_view contents, bool sync) {
     const char* data = contents.data();
     size_t left = contents.size();
     while (left > 0) {
@@ -22,7 +22,7 @@ bool WriteAllSynced(int fd, std::string_view contents) {
         data += written;
         left -= static_cast<size_t>(written);
     }
-    return ::fsync(fd) == 0;
+    return !sync || ::fsync(fd) == 0;
 }
 
 // Flushes the folder of path, so that a file made or renamed in it stays after a crash.
@@ -37,6 +37,8 @@ bool SyncFolder(const std::filesystem::path& path, std::string& error) {
 
 std::recursive_mutex s_writing;
 
+bool WriteAllSynced(int fd, std::string_view contents) { return WriteAll(fd, contents, true); }
+
 }  // namespace
 
 // The player deleted the game's local data in this run: nothing is written there again.
@@ -49,6 +51,14 @@ static bool Sealed(const std::filesystem::path& path, std::string& error) {
 std::unique_lock<std::recursive_mutex> AtomicFile::HoldWrites() { return std::unique_lock(s_writing); }
 
 bool AtomicFile::AppendSynced(const std::filesystem::path& path, std::string_view contents, std::string& error) {
+    return AppendTo(path, contents, true, error);
+}
+
+bool AtomicFile::Append(const std::filesystem::path& path, std::string_view contents, std::string& error) {
+    return AppendTo(path, contents, false, error);
+}
+
+bool AtomicFile::AppendTo(const std::filesystem::path& path, std::string_view contents, bool sync, std::string& error) {
     if (Sealed(path, error)) return false;
     const auto hold = HoldWrites();
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
@@ -56,7 +66,7 @@ bool AtomicFile::AppendSynced(const std::filesystem::path& path, std::string_vie
         error = "cannot open " + path.string() + ": " + std::strerror(errno);
         return false;
     }
-    bool ok = WriteAllSynced(fd, contents);
+    bool ok = WriteAll(fd, contents, sync);
     if (!ok) error = "cannot write " + path.string() + ": " + std::strerror(errno);
     if (::close(fd) != 0 && ok) {
         ok = false;

@@ -24,11 +24,16 @@ public:
     // answers. False with a reason in error when they could not be written (a sealed data
     // folder too).
     static bool AppendSynced(const std::filesystem::path& path, std::string_view contents, std::string& error);
+    // The same without the sync: the bytes outlive the process being killed, not a power loss.
+    static bool Append(const std::filesystem::path& path, std::string_view contents, std::string& error);
 
     // Waits until no write is under way and keeps new ones from starting while held, so that a
     // process ending at once (a second quit signal) ends between writes. A thread's own writes
     // may go on under its hold (a round of several files).
     static std::unique_lock<std::recursive_mutex> HoldWrites();
+
+private:
+    static bool AppendTo(const std::filesystem::path& path, std::string_view contents, bool sync, std::string& error);
 };
 
 }  // namespace engine
