@@ -83,7 +83,7 @@ void OpenCachedMebibyteBundle(benchmark::State& state) {
     const std::string hash = bundles::BundleHash::Of(bytes);
     bundles::BundleCache::Store("big", hash, bytes, error);
     for (auto _ : state) {
-        auto fetch = bundles::BundleFetch::Start("https://unused.invalid/1/big.bundle", hash, 0);
+        auto fetch = bundles::BundleFetch::Start("big", "https://unused.invalid/1/big.bundle", hash, 0);
         if (!fetch->isDone() || !fetch->bundle()) state.SkipWithError("not opened from the cache");
     }
 }

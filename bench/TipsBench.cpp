@@ -48,7 +48,6 @@ struct CounterScreens : StageScreens, MainScreen {
         ++landed;
         Stage::Instance().UpdateCoin();
     }
-    bool IsBoost() override { return false; }
     void UpdateState() override {}
     void TutorialRefresh() override {}
 };

@@ -104,12 +104,17 @@ void CameraManager::ZoomInOut(gestures::ScreenTransformGesture& /*sender*/) {
     Scroll_Internal(_twoFingerMoveGesture->DeltaPosition());
 }
 
+engine::GameObject* CameraManager::WidgetAt(engine::Vector2 p) const {
+    const widgets::UICamera* ui = _uiCamera ? _uiCamera->GetComponent<widgets::UICamera>() : nullptr;
+    return ui && ui->isActiveAndEnabled() ? ui->RaycastOwn(p) : nullptr;
+}
+
 void CameraManager::Tapped(gestures::TapGesture& sender) { Dispatch(sender.ScreenPosition()); }
 
 void CameraManager::Dispatch(engine::Vector2 p) {
     if (std::isnan(p.x) || std::isnan(p.y)) return;
-    if (const auto ui = Hit(_uiCamera.get(), p, "UI")) {
-        engine::Log::Info("Intersect UI : " + ui->gameObject()->name());
+    if (const engine::GameObject* widget = WidgetAt(p)) {
+        engine::Log::Info("Intersect UI : " + widget->name());
         return;
     }
     if (const auto tip = Hit(_plyerCamera.get(), p, "Tip")) {

@@ -76,6 +76,10 @@ public:
 
 private:
     void Dispatch(engine::Vector2 p);
+    // The interface object that takes a touch at the point: the interface camera's own hit
+    // test, so every collider under the interface root counts, whatever its layer; nothing
+    // without an enabled UICamera on the interface camera.
+    engine::GameObject* WidgetAt(engine::Vector2 p) const;
     void TapBuilding(engine::GameObject& hit);
     static void CloseBuildingGroupUpgrade();
 

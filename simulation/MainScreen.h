@@ -16,8 +16,6 @@ public:
     virtual engine::Vector3 GetCoinPos() = 0;
     // A landed coin: the hit effect at the counter, the tutorial's step 7 to 8, the coin display.
     virtual void PlayCoinHitFX() = 0;
-    // The advertisement income boost is running (time left and a rate above 1).
-    virtual bool IsBoost() = 0;
     // Re-reads the boost button's rate and time after a collection bonus changed.
     virtual void UpdateState() = 0;
     // The screen's tutorial pointers for the current step.

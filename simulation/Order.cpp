@@ -6,10 +6,7 @@
 #include "platform/engine/Time.h"
 #include "core/singletons/CSingleton.h"
 #include "refdata/CReferenceManager.h"
-#include "simulation/CollectionManager.h"
-#include "simulation/MainScreen.h"
 #include "simulation/Stage.h"
-#include "simulation/StageScreens.h"
 #include "simulation/TutorialManager.h"
 
 namespace {
@@ -87,16 +84,10 @@ void Order::Consume() {
 }
 
 Order::BigDecimal Order::PayForFood() {
-    BigDecimal paid = price;
-    MainScreen* main = StageScreens::Current().Main();
-    if (main && main->IsBoost()) {
-        // The boost button shows GetValue / 100; the payment adds the level part once more.
-        CollectionManager& collection = CollectionManager::Instance();
-        const float v = collection.GetValue(CollectionManager::ConditionType::eAdIncomeBoost);
-        const float a = collection.GetAddedValue(CollectionManager::ConditionType::eAdIncomeBoost);
-        paid = paid * BigDecimal((v + a) / 100);
-    }
-    if (Stage* stage = Stage::Instance_noneCreate()) stage->IncreaseCoin(paid, false);
+    Stage* stage = Stage::Instance_noneCreate();
+    if (!stage) return price;
+    const BigDecimal paid = stage->AdIncomeBoost().Pay(price);
+    stage->IncreaseCoin(paid, false);
     return paid;
 }
 

@@ -22,6 +22,7 @@
 #include "refdata/StageSaveData.h"
 #include "refdata/records/CRefBuildingGroup.h"
 #include "refdata/records/CRefStage.h"
+#include "simulation/AdIncomeBoost.h"
 #include "simulation/StageBackground.h"
 #include "simulation/StageReward.h"
 #include "simulation/WayPointType.h"
@@ -128,6 +129,8 @@ public:
     std::optional<SoundTypes> CurrentWeatherSound() const { return _currentWeatherSoundType; }
 
     // --- coins, prices and upgrade hooks ---
+    // The advertisement income boost; it outlives stage loads.
+    ::AdIncomeBoost& AdIncomeBoost() { return _adIncomeBoost; }
     void IncreaseCoin(const BigDecimal& coin, bool isUpdate);
     void DecreaseCoin(const BigDecimal& coin);
     void UpdateCoin();
@@ -196,6 +199,7 @@ private:
     OrderedDictionary<int, std::unique_ptr<BuildingGroup>> _buildingGroups;
     std::vector<engine::Ref<Building>> _nonGroupedBuildings;
     std::vector<::StageReward> _stageRewards;
+    ::AdIncomeBoost _adIncomeBoost;
     std::unique_ptr<::StageUpgradeManager> _stageUpgradeManager;
     std::unique_ptr<::ActBehaviorManager> _actBehaviorManager;
     std::unique_ptr<::CookingStageManger> _cookingStageManger;

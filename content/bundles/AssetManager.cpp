@@ -96,7 +96,6 @@ std::string AssetManager::GetBundleFileName(std::string_view name) {
 
 bool AssetManager::LoadAssetList(bool is_attached, std::span<const uint8_t> data, std::string_view file_name) {
     std::optional<AssetVersionList>& target = is_attached ? m_dicAttachedAssetData : m_dicAssetData;
-    target.reset();
     try {
         target = AssetVersions::Load(data);
     } catch (const std::invalid_argument& e) {
@@ -219,8 +218,7 @@ bool AssetManager::IsPreCached(std::string_view name) const {
     const std::string bundle = GetBundleFileName(name);
     const std::string hash = GetAssetHash(bundle);
     if (hash.empty()) return false;
-    return bundles::BundleCache::IsVersionCached(bundles::BundleCache::NameOfAddress(GetBundlePath(bundle)),
-                                                 bundles::BundleHash::Normalised(hash));
+    return bundles::BundleCache::IsVersionCached(bundle, bundles::BundleHash::Normalised(hash));
 }
 
 bool AssetManager::IsLoadFromLocal(std::string_view name) const {

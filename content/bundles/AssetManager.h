@@ -36,6 +36,9 @@ public:
     static constexpr const char* PRELOADLIST_FILENAME = "preloadasset";
     static constexpr float kFirstRetrySeconds = 1.0f;
     static constexpr float kLongestRetrySeconds = 60.0f;
+    // A bundle with no stand-in copy (cached or built-in) answers its requests empty after
+    // this many failed fetches.
+    static constexpr int32_t kTriesBeforeEmptyAnswer = 3;
 
     std::string m_assetBaseUrl;
 
@@ -46,7 +49,7 @@ public:
 
     // Installs the parsed list as the built-in (is_attached) or downloaded list, replacing only
     // that kind. A malformed list is refused (logged with the file and line; the list of that
-    // kind is then absent) and false returned. file_name names the list in the log ("12.av").
+    // kind installed before stays) and false returned. file_name names the list in the log.
     bool LoadAssetList(bool is_attached, std::span<const uint8_t> data, std::string_view file_name = "");
     // Drops both lists (a new version run starts without any).
     void ClearAssetLists();
@@ -166,7 +169,14 @@ private:
     engine::Routine GetNextDownload();
     engine::Routine DownloadAssetbundle();
     void OnFetched(const std::shared_ptr<DownloadData>& data, bundles::BundleFetch& fetch);
-    void RequeueFailed(const std::shared_ptr<DownloadData>& data, const std::string& error);
+    // A failed fetch: the requests get a stand-in copy, wait for a retry, or (after
+    // kTriesBeforeEmptyAnswer tries) an empty answer; the fetch goes on with back-off.
+    void OnFetchFailed(const std::shared_ptr<DownloadData>& data, const std::string& error);
+    // Holds and loads a cached or built-in copy of the bundle in place of the version that
+    // failed; answers which copy ("the cached copy"), or "" when there is none.
+    std::string ServeStandInCopy(const std::shared_ptr<DownloadData>& data);
+    void HoldAndLoad(const std::shared_ptr<DownloadData>& data, const std::shared_ptr<bundles::AssetBundle>& bundle);
+    void AnswerEmpty(const std::string& bundle_name);
 
     void CheckSyncLoad();
     bool LoadAssetsDirect(const std::shared_ptr<ProcessData>& entry);

@@ -1,5 +1,6 @@
 // The download side of the asset-bundle manager: the three fetch queues, the one fetch in
-// progress, retries with back-off, and pre-caching.
+// progress, retries with back-off, the stand-in copies of bundles that cannot be fetched, and
+// pre-caching.
 #include <algorithm>
 #include <cmath>
 
@@ -168,14 +169,15 @@ engine::Routine AssetManager::DownloadAssetbundle() {
     while (!bundles::BundleCache::ready()) co_await engine::NextFrame();
     if (!m_activatedDownloadData) co_return;
     std::shared_ptr<DownloadData> data = m_activatedDownloadData;
-    std::shared_ptr<bundles::BundleFetch> fetch = bundles::BundleFetch::Start(data->bundlePath, data->hash, 0);
+    std::shared_ptr<bundles::BundleFetch> fetch =
+        bundles::BundleFetch::Start(data->bundleName, data->bundlePath, data->hash, 0);
     m_activeFetch = fetch;
     while (!fetch->isDone()) {
         data->Notify(fetch->progress());
         co_await engine::NextFrame();
     }
     if (data->referenceCount > 0) {
-        if (!fetch->error().empty() || !fetch->bundle()) RequeueFailed(data, fetch->error().empty() ? "no bundle" : fetch->error());
+        if (!fetch->error().empty() || !fetch->bundle()) OnFetchFailed(data, fetch->error().empty() ? "no bundle" : fetch->error());
         else OnFetched(data, *fetch);
     } else if (fetch->bundle()) {
         fetch->bundle()->Unload(true);
@@ -185,16 +187,79 @@ engine::Routine AssetManager::DownloadAssetbundle() {
     RestartNextDownload();
 }
 
-void AssetManager::RequeueFailed(const std::shared_ptr<DownloadData>& data, const std::string& error) {
+void AssetManager::OnFetchFailed(const std::shared_ptr<DownloadData>& data, const std::string& error) {
+    ++data->failedTries;
     data->retryDelay = data->retryDelay <= 0 ? kFirstRetrySeconds : std::min(kLongestRetrySeconds, data->retryDelay * 2);
     data->retryAt = engine::Time::realtimeSinceStartupAsDouble() + data->retryDelay;
-    engine::Log::Warning("bundle " + data->bundleName + " " + std::to_string(data->version) + " failed: " + error +
-                         "; retry in " + Seconds(data->retryDelay) + " s");
-    (data->load_immediately ? m_listBundlesToDownloadFirst : m_listBundlesToDownload).push_back(data);
+    const std::string failed = "bundle " + data->bundleName + " " + std::to_string(data->version) + " failed: " + error;
+    const std::string retry = "retry in " + Seconds(data->retryDelay) + " s";
+    if (data->saveFlag == SaveFlag::Caching) {
+        engine::Log::Warning(failed + "; " + retry);
+        m_listBundlesToDownloadLate.push_back(data);
+        return;
+    }
+    if (std::string copy = ServeStandInCopy(data); !copy.empty()) {
+        engine::Log::Warning(failed + "; " + copy + " is used, " + retry + " in the background");
+    } else if (data->failedTries >= kTriesBeforeEmptyAnswer) {
+        engine::Log::Warning(failed + " (" + std::to_string(data->failedTries) +
+                             " tries); its requests are answered empty, " + retry + " in the background");
+        AnswerEmpty(data->bundleName);
+    } else {
+        engine::Log::Warning(failed + "; " + retry);
+        (data->load_immediately ? m_listBundlesToDownloadFirst : m_listBundlesToDownload).push_back(data);
+        return;
+    }
+    // The requests are answered; the fetch goes on for the cache only, so that a later start
+    // finds the version the list names.
+    data->Notify(1.0f);
+    data->callbackProgress.clear();
+    data->saveFlag = SaveFlag::Caching;
+    data->referenceCount = 1;
+    data->load_immediately = false;
+    data->parse_script = false;
+    m_listBundlesToDownloadLate.push_back(data);
+}
+
+std::string AssetManager::ServeStandInCopy(const std::shared_ptr<DownloadData>& data) {
+    struct Copy {
+        std::string address;
+        std::string hash;
+        std::string what;
+    };
+    std::vector<Copy> copies;
+    for (const std::string& hash : bundles::BundleCache::CachedVersions(data->bundleName))
+        if (hash != bundles::BundleHash::Normalised(data->hash)) copies.push_back({"", hash, "the cached copy"});
+    const bool skipped =
+        std::find(m_listSkipAssets.begin(), m_listSkipAssets.end(), data->bundleName) != m_listSkipAssets.end();
+    if (const AssetVersionData* attached = m_dicAttachedAssetData ? m_dicAttachedAssetData->Find(data->bundleName) : nullptr;
+        attached && !skipped) {
+        const std::string address = GetStreamingAssetResourceFolder(false) + attached->filename;
+        if (address != data->bundlePath)
+            copies.push_back({address, attached->hash, "the built-in copy " + std::to_string(attached->version)});
+    }
+    for (const Copy& copy : copies) {
+        std::shared_ptr<bundles::BundleFetch> fetch = bundles::BundleFetch::Start(data->bundleName, copy.address, copy.hash, 0);
+        // Cached and built-in copies are read at once.
+        if (!fetch->isDone() || !fetch->bundle()) continue;
+        HoldAndLoad(data, fetch->bundle());
+        return copy.what;
+    }
+    return "";
+}
+
+void AssetManager::AnswerEmpty(const std::string& bundle_name) {
+    auto it = m_dicCallbackData.find(bundle_name);
+    if (it == m_dicCallbackData.end()) return;
+    std::shared_ptr<ProcessData> process = it->second;
+    const auto names = process->listResNames;
+    for (const auto& [res, type] : names) process->Execute(res, nullptr);
+    auto again = m_dicCallbackData.find(bundle_name);
+    if (again != m_dicCallbackData.end() && again->second == process && !process->IsExistDelegate())
+        m_dicCallbackData.erase(again);
 }
 
 void AssetManager::OnFetched(const std::shared_ptr<DownloadData>& data, bundles::BundleFetch& fetch) {
-    std::shared_ptr<bundles::AssetBundle> bundle = fetch.bundle();
+    const std::shared_ptr<bundles::AssetBundle>& bundle = fetch.bundle();
     const std::string prefix = "bundle " + data->bundleName + " " + std::to_string(data->version) + ": ";
     switch (fetch.source()) {
         case bundles::BundleFetch::Source::BuiltIn: engine::Log::Info(prefix + "built-in"); break;
@@ -204,22 +269,19 @@ void AssetManager::OnFetched(const std::shared_ptr<DownloadData>& data, bundles:
             break;
     }
     data->Notify(1.0f);
-    const std::string cacheName = bundles::BundleCache::NameOfAddress(data->bundlePath);
     if (bundles::BundleHash::IsValid(data->hash)) {
         const std::string hash = bundles::BundleHash::Normalised(data->hash);
-        bundles::BundleCache::MarkAsUsed(cacheName, hash);
-        bundles::BundleCache::ClearOtherCachedVersions(cacheName, hash);
+        bundles::BundleCache::MarkAsUsed(data->bundleName, hash);
+        bundles::BundleCache::ClearOtherCachedVersions(data->bundleName, hash);
     }
+    HoldAndLoad(data, bundle);
+}
+
+void AssetManager::HoldAndLoad(const std::shared_ptr<DownloadData>& data,
+                               const std::shared_ptr<bundles::AssetBundle>& bundle) {
     data->saveFlag = DeleteFlag(data->saveFlag, SaveFlag::Caching);
     if (data->saveFlag == 0) {
-        if (auto it = m_dicCallbackData.find(data->bundleName); it != m_dicCallbackData.end()) {
-            std::shared_ptr<ProcessData> process = it->second;
-            const auto names = process->listResNames;
-            for (const auto& [res, type] : names) process->Execute(res, nullptr);
-            auto again = m_dicCallbackData.find(data->bundleName);
-            if (again != m_dicCallbackData.end() && again->second == process && !process->IsExistDelegate())
-                m_dicCallbackData.erase(again);
-        }
+        AnswerEmpty(data->bundleName);
         bundle->Unload(true);
         return;
     }

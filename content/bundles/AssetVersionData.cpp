@@ -54,10 +54,10 @@ bool AssetVersionData::IsSafeFileName(std::string_view filename) {
         if (slash == std::string_view::npos) slash = filename.size();
         const std::string_view part = filename.substr(start, slash - start);
         start = slash + 1;
-        if (part.empty() || part == "." || part == "..") return false;
+        if (part.empty() || part.front() == '.') return false;
         for (char c : part)
-            if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '@' || c == '^' ||
-                  c == '-'))
+            if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '_' ||
+                  c == '@' || c == '^' || c == '-'))
                 return false;
     }
     return true;

@@ -29,7 +29,7 @@ struct AssetVersionData {
     // The parsed line; nothing for an empty line. Throws std::invalid_argument (with the
     // reason) for a line with fewer than four fields, a version or revision that is not a whole
     // number, or a file name that would leave the bundle folder: it must be "/"-joined parts of
-    // [a-z0-9._@^-], none of them empty, "." or "..".
+    // [A-Za-z0-9._@^-], none of them empty or beginning with "." (so no "." or ".." either).
     static std::optional<AssetVersionData> GetData(std::string_view line);
     static bool IsSafeFileName(std::string_view filename);
 };

@@ -22,6 +22,7 @@ struct DownloadData {
     // Back-off after failed fetches, in real seconds since start.
     double retryAt = 0;
     float retryDelay = 0;
+    int32_t failedTries = 0;
 
     static std::shared_ptr<DownloadData> GetEmpty(const std::string& asset_name, const std::string& full_path,
                                                   int32_t save_flag, int32_t target_version, const std::string& hash,

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <algorithm>
+#include <chrono>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -31,8 +33,12 @@ namespace YARQAssets {
 // downloads otherwise, one file at a time with one retry, reporting progress. Only local
 // copies are read from files: a server-given address must be http or https. A fetched file is
 // checked (CheckDownload) before it is used or cached; a cached copy that fails the check is
-// removed and downloaded again. Downloads are cached atomically, so an interrupted write never
-// leaves a partial file under the cached name.
+// removed and downloaded again. A downloaded file that fails the check is refused: it is not
+// fetched again in that version (a marker "<version><ext>.refused" in the cache folder); a
+// refused archive ends the run as a failure, a refused asset list is left out alone and the run
+// goes on. Downloads are cached atomically, so an interrupted write never leaves a partial file
+// under the cached name. Waiting is bounded: each try, each kind and the whole run have a
+// time-out (kTryTimeoutMs, kKindTimeoutMs, kRunTimeoutMs; docs/web.md).
 template <class T>
 class BaseVersionManager : public MonoSingleton<T> {
 public:
@@ -58,6 +64,7 @@ public:
         int32_t try_count = 0;
         bool is_local = false;   // a built-in or cached copy, read from a local file
         std::string server_url;  // for a cached copy: the address it was downloaded from
+        std::chrono::steady_clock::time_point kind_start{};  // when its first try began
     };
 
     using Bytes = std::vector<uint8_t>;
@@ -83,8 +90,18 @@ public:
     TablesEvent m_eventLoadTables;
     AssetListsEvent m_eventLoadAssetLists;
 
-    // The folder in which the versioned files are cached, ending in a separator.
-    static std::string GetVersionFilePath() { return engine::Application::temporaryCachePath() + "/"; }
+    // Time-outs of one try, of one file's tries together and of the whole run (tests shorten them).
+    static inline int kTryTimeoutMs = 15000;
+    static inline int kKindTimeoutMs = 20000;
+    static inline int kRunTimeoutMs = 30000;
+
+    // The folder in which the versioned files are cached, ending in a separator; absolute, so
+    // that a cached copy's "file://" address reads it whatever the working folder.
+    static std::string GetVersionFilePath() {
+        std::error_code ec;
+        const std::filesystem::path folder = std::filesystem::absolute(engine::Application::temporaryCachePath(), ec);
+        return (ec ? engine::Application::temporaryCachePath() : folder.string()) + "/";
+    }
 
     // The file name of url without its last extension, read as a decimal number; 0 when empty
     // or not a number.
@@ -104,6 +121,7 @@ public:
         this->StopCoroutine(m_wwwEnum);
         m_listDownload.clear();
         m_activatedDownload.reset();
+        m_runStart = std::chrono::steady_clock::now();
         AssetManager::Instance().ClearAssetLists();
         m_eventLoadTables = std::move(eventTables);
         m_eventLoadAssetLists = std::move(eventAssetLists);
@@ -172,6 +190,12 @@ private:
     void CheckDownloadData(VersionType type, const std::string& url, int32_t revision, VersionData& data,
                            int32_t target_version) {
         if (target_version == 0) target_version = GetVersionFromUrl(url);
+        if (target_version == 0 && type == VersionType::Asset && data.attached > 0) {
+            // The built-in list stays in use rather than none at all.
+            engine::Log::Warning("asset list address " + engine::Log::Excerpt(url, 200) +
+                                 " names no version; the built-in list " + data.GetAttachedFileName() + " is used");
+            target_version = data.attached;
+        }
         if (target_version == 0) return;
         data.download = target_version;
         data.revision = revision != 0 ? revision : target_version;
@@ -188,22 +212,42 @@ private:
     }
 
     void AddBuiltInCopy(VersionType type, const std::string& url) {
-        m_listDownload.push_back({type, 0, url, 0, true, {}});
+        m_listDownload.push_back({type, 0, url, 0, true, {}, {}});
+    }
+
+    static std::string RefusedMarker(int32_t version, const std::string& ext) {
+        return GetVersionFilePath() + std::to_string(version) + ext + ".refused";
+    }
+    // Remembers that this version was refused, so that it is not fetched again.
+    static void MarkRefused(int32_t version, const std::string& ext, const std::string& reason) {
+        std::string error;
+        std::error_code ec;
+        std::filesystem::create_directories(GetVersionFilePath(), ec);
+        if (!engine::AtomicFile::Write(RefusedMarker(version, ext), reason + "\n", error))
+            engine::Log::Warning("versioned file " + std::to_string(version) + ext + ": refusal not kept: " + error);
     }
 
     void AddDownloadList(VersionType type, std::string url, int32_t target_version, const std::string& ext) {
         const std::string cached = GetVersionFilePath() + std::to_string(target_version) + ext;
         std::error_code ec;
         if (std::filesystem::is_regular_file(cached, ec)) {
-            m_listDownload.push_back({type, target_version, "file://" + cached, 0, true, std::move(url)});
+            m_listDownload.push_back({type, target_version, "file://" + cached, 0, true, std::move(url), {}});
             return;
         }
         if (url.empty()) return;
-        m_listDownload.push_back({type, target_version, std::move(url), 0, false, {}});
+        if (std::filesystem::exists(RefusedMarker(target_version, ext), ec)) {
+            engine::Log::Warning("versioned file " + std::to_string(target_version) + ext +
+                                 " was refused before; not fetched again in this version");
+            // A refused archive fails the run as its download did; a refused list is left out.
+            if (type == VersionType::Ref) m_refusedBefore = true;
+            return;
+        }
+        m_listDownload.push_back({type, target_version, std::move(url), 0, false, {}, {}});
     }
 
     void SetNextDownload(bool is_success) {
         if (m_activatedDownload) return;
+        if (std::exchange(m_refusedBefore, false)) is_success = false;
         if (!is_success || m_listDownload.empty()) {
             ExtensionFunction::SafeInvoke(m_eventProcessing, VersionType::None, 0.0f);
             ExtensionFunction::SafeInvoke(m_eventEnd, is_success);
@@ -211,17 +255,28 @@ private:
         }
         m_activatedDownload = m_listDownload.front();
         m_listDownload.pop_front();
+        m_activatedDownload->kind_start = std::chrono::steady_clock::now();
         SendWWW(*m_activatedDownload);
     }
 
-    void SendWWW(const DownloadData& download) {
-        m_wwwEnum = this->StartCoroutine(ProcessWWW(download.target_url, download.is_local, download.type));
+    // What is left of the try, kind and run time-outs for the next try of the active fetch.
+    int RemainingMs() const {
+        const auto now = std::chrono::steady_clock::now();
+        auto left = [&](std::chrono::steady_clock::time_point since, int limitMs) {
+            return limitMs - static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(now - since).count());
+        };
+        return std::min({kTryTimeoutMs, left(m_activatedDownload->kind_start, kKindTimeoutMs), left(m_runStart, kRunTimeoutMs)});
     }
 
-    engine::Routine ProcessWWW(std::string url, bool is_local, VersionType type) {
+    void SendWWW(const DownloadData& download) {
+        m_wwwEnum = this->StartCoroutine(ProcessWWW(download.target_url, download.is_local, download.type, RemainingMs()));
+    }
+
+    engine::Routine ProcessWWW(std::string url, bool is_local, VersionType type, int timeoutMs) {
         web::HttpRequest request;
         request.url = url;
-        request.timeoutMs = kFetchTimeoutMs;
+        // Past its time-outs a fetch still runs once, briefly, and ends as timed out.
+        request.timeoutMs = std::max(timeoutMs, 1);
         if (is_local) request.allowedSchemes = {"file"};
         request.maxResponseBytes = type == VersionType::Ref ? kMaxArchiveBytes : kMaxAssetListBytes;
         std::shared_ptr<web::HttpTransfer> transfer = web::HttpClient::Start(std::move(request));
@@ -251,7 +306,17 @@ private:
         std::string problem = !response.ok() ? std::string(web::ToString(response.errorKind)) + ": " + response.error
                               : bytes.empty() ? std::string("no bytes")
                                               : std::string();
-        if (problem.empty() && !CheckDownload(active.type, bytes, problem) && problem.empty()) problem = "damaged";
+        VersionData& data = active.type == VersionType::Ref ? m_RefsData : m_AssetData;
+        const bool refused = problem.empty() && !CheckDownload(active.type, bytes, problem);
+        if (refused && problem.empty()) problem = "damaged";
+        if (refused && !active.is_local) {
+            engine::Log::Warning("versioned file " + engine::Log::Excerpt(active.target_url, 200) + " refused: " + problem);
+            if (active.target_version > 0) MarkRefused(active.target_version, data.extension, problem);
+            const bool goOn = active.type == VersionType::Asset;
+            m_activatedDownload.reset();
+            SetNextDownload(goOn);
+            return;
+        }
         if (!problem.empty()) {
             engine::Log::Warning("versioned file " + engine::Log::Excerpt(active.target_url, 200) +
                                  " not used: " + problem);
@@ -265,7 +330,7 @@ private:
                 return;
             }
             ++active.try_count;
-            if (active.try_count < TRY_MAX_COUNT) {
+            if (active.try_count < TRY_MAX_COUNT && RemainingMs() > 0) {
                 SendWWW(active);
                 return;
             }
@@ -273,21 +338,22 @@ private:
             SetNextDownload(false);
             return;
         }
-        VersionData& data = active.type == VersionType::Ref ? m_RefsData : m_AssetData;
         if (active.target_version > 0 && !active.is_local)
             WriteData(bytes, std::to_string(active.target_version) + data.extension);
         if (active.type == VersionType::Ref) {
             CompleteDownload(VersionType::Ref, m_RefsData.revision, std::to_string(active.target_version));
             ExtensionFunction::SafeInvoke(m_eventLoadTables, bytes);
         } else if (active.target_version > 0) {
-            ClientVersion::SetABVersion(active.target_version);
-            CompleteDownload(VersionType::Asset, active.target_version, std::to_string(active.target_version));
             const std::string name = std::to_string(active.target_version) + m_AssetData.extension;
             const bool accepted = !m_eventLoadAssetLists || m_eventLoadAssetLists(false, bytes, name);
-            if (!accepted) {
-                // A refused list is not kept: the next run fetches it again.
+            if (accepted) {
+                ClientVersion::SetABVersion(active.target_version);
+                CompleteDownload(VersionType::Asset, active.target_version, std::to_string(active.target_version));
+            } else {
+                // A refused list is left out alone, not kept and not fetched again.
                 std::error_code ec;
                 std::filesystem::remove(GetVersionFilePath() + name, ec);
+                MarkRefused(active.target_version, m_AssetData.extension, "refused by its reader");
             }
         } else if (m_eventLoadAssetLists) {
             m_eventLoadAssetLists(true, bytes, m_AssetData.GetAttachedFileName());
@@ -311,11 +377,12 @@ private:
         return false;
     }
 
-    static constexpr int kFetchTimeoutMs = 60000;
     // The largest table archive and asset list fetched; real ones are far smaller.
     static constexpr size_t kMaxArchiveBytes = size_t(1) << 30;
     static constexpr size_t kMaxAssetListBytes = size_t(64) << 20;
     engine::Coroutine m_wwwEnum;
+    std::chrono::steady_clock::time_point m_runStart = std::chrono::steady_clock::now();
+    bool m_refusedBefore = false;
 };
 
 }  // namespace YARQAssets

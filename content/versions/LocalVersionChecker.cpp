@@ -1,5 +1,6 @@
 #include "content/versions/LocalVersionChecker.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <cctype>
 #include <limits>
@@ -15,12 +16,14 @@
 #include "platform/engine/World.h"
 #include "platform/localization/LocalizationManager.h"
 #include "platform/web/HttpClient.h"
-#include "refdata/CFileCompressor.h"
+#include "content/versions/Encryption.h"
+#include "core/formatting/CultureInfo.h"
+#include "platform/bundles/ZipArchive.h"
 
 namespace {
 
 constexpr const char* kDownloadRoutine = "DownloadLocalization";
-constexpr int kDownloadTimeoutMs = 60000;
+constexpr int kDownloadTimeoutMs = 15000;
 constexpr size_t kMaxFileBytes = 32u * 1024u * 1024u;
 
 std::filesystem::path CachePath(const std::string& file_name) {
@@ -106,11 +109,18 @@ bool LocalVersionChecker::WriteFile(const std::string& file_name, const Bytes& d
 engine::Routine LocalVersionChecker::DownloadLocalization(std::string file_url) {
     std::string url = file_url;
     if (url.find("://") == std::string::npos) url = "https://" + url;
+    if (!url.starts_with("https://")) {
+        engine::Log::Warning("localisation address " + engine::Log::Excerpt(file_url, 200) +
+                             " is not https; not fetched, the texts stay as they are");
+        Close();
+        co_return;
+    }
     url += "?t=" + std::to_string(engine::Random::Platform().Range(0, std::numeric_limits<int32_t>::max()));
     web::HttpRequest request;
     request.url = url;
     request.timeoutMs = kDownloadTimeoutMs;
     request.maxResponseBytes = kMaxFileBytes;
+    request.allowedSchemes = {"https"};
     std::shared_ptr<web::HttpTransfer> transfer = web::HttpClient::Start(std::move(request));
     while (!transfer->isDone()) co_await engine::NextFrame();
     const web::HttpResponse& response = transfer->response();
@@ -131,14 +141,54 @@ engine::Routine LocalVersionChecker::DownloadLocalization(std::string file_url) 
 }
 
 bool LocalVersionChecker::Processing() {
-    YARQ::Engine::Utility::CFileCompressor::TableTexts entries;
-    std::string error;
-    if (m_srcData.empty() || !YARQ::Engine::Utility::CFileCompressor::ExtractToDataStrings(m_srcData, entries, &error) ||
-        entries.empty()) {
-        engine::Log::Warning("localisation file not imported: " + (error.empty() ? std::string("no entry") : error));
+    std::optional<Bytes> first = Encryption::UnzipDataOneFile(m_srcData);
+    if (!first) {
+        engine::Log::Warning("localisation file not imported: not a zip archive with an entry");
         return false;
     }
-    return ProcessData(entries.begin()->second);
+    return ProcessData(std::string(first->begin(), first->end()));
+}
+
+std::string LocalVersionChecker::GetLocale() {
+    std::string name = CultureInfo::Current().name;
+    std::replace(name.begin(), name.end(), '-', '_');
+    return name;
+}
+
+std::optional<std::vector<LocalVersionChecker::Category>> LocalVersionChecker::UnzipDataFile(const Bytes& bytes,
+                                                                                             char separator) {
+    std::string error;
+    auto archive = bundles::ZipArchive::Open(std::make_shared<const std::string>(bytes.begin(), bytes.end()), error);
+    if (!archive) return std::nullopt;
+    std::vector<Category> categories;
+    for (size_t i = 0; i < archive->entryCount(); ++i) {
+        std::optional<std::string> text = archive->Read(i, Encryption::kMaxEntryBytes, error);
+        std::string name;
+        uint64_t size = 0;
+        if (!text || !archive->Stat(i, name, size)) {
+            engine::Log::Warning("localisation archive: " + error);
+            return std::nullopt;
+        }
+        if (name.ends_with("/")) continue;
+        Category category{std::filesystem::path(name).stem().string(), {}};
+        for (size_t start = 0; start < text->size();) {
+            size_t end = text->find('\n', start);
+            if (end == std::string::npos) end = text->size();
+            std::string_view line(text->data() + start, end - start);
+            if (line.ends_with('\r')) line.remove_suffix(1);
+            start = end + 1;
+            if (line.empty()) continue;
+            std::vector<std::string>& row = category.rows.emplace_back();
+            for (size_t at = 0;;) {
+                const size_t next = line.find(separator, at);
+                row.emplace_back(line.substr(at, next == std::string_view::npos ? std::string_view::npos : next - at));
+                if (next == std::string_view::npos) break;
+                at = next + 1;
+            }
+        }
+        categories.push_back(std::move(category));
+    }
+    return categories;
 }
 
 bool LocalVersionChecker::ProcessData(const std::string& data) {

@@ -1,9 +1,8 @@
 #include "platform/bundles/AssetBundle.h"
 
-#include <zip.h>
+#include <cmath>
 
-#include <algorithm>
-
+#include "platform/bundles/ZipArchive.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 
@@ -24,98 +23,135 @@ std::optional<std::pair<AssetKind, std::string>> AssetOfEntry(std::string_view p
     return std::nullopt;
 }
 
-struct ZipCloser {
-    void operator()(zip_t* z) const { zip_discard(z); }
-};
+// A member that may be absent but, when present, must be a non-negative finite number.
+bool ReadLength(const engine::Json& json, float& length, std::string& error) {
+    length = 0;
+    auto it = json.find("length");
+    if (it == json.end()) return true;
+    if (!it->is_number() || !std::isfinite(it->get<double>()) || it->get<double>() < 0) {
+        error = "\"length\" is not a number of seconds";
+        return false;
+    }
+    length = it->get<float>();
+    return true;
+}
 
 }  // namespace
 
-std::shared_ptr<AssetBundle> AssetBundle::Open(std::string_view bytes, std::string& error) {
-    zip_error_t zipError;
-    zip_error_init(&zipError);
-    zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &zipError);
-    if (!source) {
-        error = "not a bundle archive";
-        zip_error_fini(&zipError);
-        return nullptr;
+AssetBundle::~AssetBundle() = default;
+
+bool AssetBundle::ReadHeader(std::string_view text, Header& header, std::string& error) {
+    const engine::Json json = engine::Json::parse(text, nullptr, false);
+    if (!json.is_object()) {
+        error = "bundle.json is not a JSON object";
+        return false;
     }
-    std::unique_ptr<zip_t, ZipCloser> archive(zip_open_from_source(source, ZIP_RDONLY, &zipError));
-    zip_error_fini(&zipError);
+    auto format = json.find("format");
+    if (format == json.end() || !format->is_number_integer() || format->get<int64_t>() != kFormat) {
+        error = "bundle.json: \"format\" is not 1";
+        return false;
+    }
+    auto name = json.find("name");
+    if (name == json.end() || !name->is_string()) {
+        error = "bundle.json: \"name\" is not a text";
+        return false;
+    }
+    header.name = name->get<std::string>();
+    header.scenes.clear();
+    auto scenes = json.find("scenes");
+    if (scenes == json.end()) return true;
+    if (!scenes->is_array()) {
+        error = "bundle.json: \"scenes\" is not a list";
+        return false;
+    }
+    for (const engine::Json& scene : *scenes) {
+        if (!scene.is_string()) {
+            error = "bundle.json: a scene path is not a text";
+            return false;
+        }
+        header.scenes.push_back(scene.get<std::string>());
+    }
+    return true;
+}
+
+std::shared_ptr<AssetBundle> AssetBundle::Open(std::string bytes, std::string& error) {
+    return Open(std::make_shared<const std::string>(std::move(bytes)), error);
+}
+
+std::shared_ptr<AssetBundle> AssetBundle::Open(std::shared_ptr<const std::string> bytes, std::string& error) {
+    std::unique_ptr<ZipArchive> archive = ZipArchive::Open(std::move(bytes), error);
     if (!archive) {
-        zip_source_free(source);
         error = "not a bundle archive";
         return nullptr;
     }
-    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
-    if (count < 0 || static_cast<uint64_t>(count) > kMaxEntries) {
-        error = "too many entries";
+    if (archive->entryCount() > kMaxEntries) {
+        error = std::to_string(archive->entryCount()) + " entries, over the cap of " + std::to_string(kMaxEntries);
         return nullptr;
     }
     auto bundle = std::shared_ptr<AssetBundle>(new AssetBundle());
-    std::optional<engine::Json> header;
-    std::map<std::string, std::string> scenesByPath;
+    std::optional<size_t> headerEntry;
+    std::map<std::string, size_t, std::less<>> sceneEntries;
     uint64_t total = 0;
-    for (zip_int64_t i = 0; i < count; ++i) {
-        zip_stat_t stat;
-        if (zip_stat_index(archive.get(), static_cast<zip_uint64_t>(i), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME) ||
-            !(stat.valid & ZIP_STAT_SIZE)) {
+    for (size_t i = 0; i < archive->entryCount(); ++i) {
+        std::string path;
+        uint64_t size = 0;
+        if (!archive->Stat(i, path, size)) {
             error = "unreadable entry " + std::to_string(i);
             return nullptr;
         }
-        const std::string path = stat.name;
         if (path.ends_with("/")) continue;
-        total += stat.size;
-        if (stat.size > kMaxEntryBytes || total > kMaxTotalBytes) {
-            error = "entry " + path + " too large";
+        if (size > kMaxEntryBytes) {
+            error = "entry " + path + " is over the " + DescribeBytes(kMaxEntryBytes) + " cap of one entry";
             return nullptr;
         }
-        zip_file_t* file = zip_fopen_index(archive.get(), static_cast<zip_uint64_t>(i), 0);
-        if (!file) {
-            error = "entry " + path + " cannot be opened";
-            return nullptr;
-        }
-        std::string content(static_cast<size_t>(stat.size), '\0');
-        const zip_int64_t read = content.empty() ? 0 : zip_fread(file, content.data(), stat.size);
-        zip_fclose(file);
-        if (read != static_cast<zip_int64_t>(stat.size)) {
-            error = "entry " + path + " is damaged";
+        total += size;
+        if (total > kMaxTotalBytes) {
+            error = "the entries are over the " + DescribeBytes(kMaxTotalBytes) + " cap of a bundle";
             return nullptr;
         }
         if (path == "bundle.json") {
-            header = engine::Json::parse(content, nullptr, false);
+            headerEntry = i;
         } else if (path.starts_with("scenes/") && path.ends_with(".json")) {
-            scenesByPath[path] = std::move(content);
+            sceneEntries.emplace(path, i);
         } else if (auto asset = AssetOfEntry(path)) {
             Key key{asset->first, asset->second};
-            if (bundle->m_entries.emplace(key, std::move(content)).second) bundle->m_order.push_back(key);
+            if (bundle->m_entries.emplace(key, i).second) bundle->m_order.push_back(key);
         }
     }
-    if (!header || !header->is_object() || header->value("format", 0) != kFormat || !(*header)["name"].is_string()) {
-        error = "bundle.json missing or not of format 1";
+    if (!headerEntry) {
+        error = "bundle.json missing";
         return nullptr;
     }
-    bundle->m_name = (*header)["name"].get<std::string>();
-    const engine::Json& scenes = header->value("scenes", engine::Json::array());
-    if (!scenes.is_array()) {
-        error = "bundle.json: scenes is not a list";
-        return nullptr;
-    }
-    for (const engine::Json& scene : scenes) {
-        auto it = scene.is_string() ? scenesByPath.find(scene.get<std::string>()) : scenesByPath.end();
-        engine::Json tree = it == scenesByPath.end() ? engine::Json() : engine::Json::parse(it->second, nullptr, false);
-        if (!tree.is_object()) {
-            error = "scene " + (scene.is_string() ? scene.get<std::string>() : scene.dump()) + " missing or malformed";
+    std::optional<std::string> headerText = archive->Read(*headerEntry, kMaxEntryBytes, error);
+    Header header;
+    if (!headerText || !ReadHeader(*headerText, header, error)) return nullptr;
+    for (const std::string& scene : header.scenes) {
+        auto it = sceneEntries.find(scene);
+        if (it == sceneEntries.end()) {
+            error = "scene " + scene + " missing";
             return nullptr;
         }
-        bundle->m_scenes.push_back(scene.get<std::string>());
-        bundle->m_sceneTrees.emplace(scene.get<std::string>(), std::move(tree));
+        bundle->m_sceneEntries.emplace(scene, it->second);
     }
+    bundle->m_name = std::move(header.name);
+    bundle->m_scenes = std::move(header.scenes);
+    bundle->m_archive = std::move(archive);
     return bundle;
 }
 
 const engine::Json* AssetBundle::SceneTree(std::string_view path) const {
-    auto it = m_sceneTrees.find(path);
-    return it == m_sceneTrees.end() ? nullptr : &it->second;
+    if (auto parsed = m_sceneTrees.find(path); parsed != m_sceneTrees.end()) return &parsed->second;
+    auto entry = m_sceneEntries.find(path);
+    if (!m_loaded || !m_archive || entry == m_sceneEntries.end()) return nullptr;
+    std::string error;
+    std::optional<std::string> text = m_archive->Read(entry->second, kMaxEntryBytes, error);
+    engine::Json tree = text ? engine::Json::parse(*text, nullptr, false) : engine::Json();
+    if (!tree.is_object()) {
+        engine::Log::Error("bundle " + m_name + ": scene " + std::string(path) + " " +
+                           (text ? std::string("is not a JSON object") : error));
+        return nullptr;
+    }
+    return &m_sceneTrees.emplace(std::string(path), std::move(tree)).first->second;
 }
 
 std::vector<std::string> AssetBundle::GetAllAssetNames(AssetKind kind) const {
@@ -137,47 +173,64 @@ AssetPtr AssetBundle::LoadAsset(std::string_view name, AssetKind kind) {
     if (auto it = m_loadedAssets.find(key); it != m_loadedAssets.end()) return it->second;
     auto entry = m_entries.find(key);
     if (entry == m_entries.end()) return nullptr;
-    AssetPtr parsed = Parse(key, entry->second);
-    if (!parsed) return nullptr;
+    std::string error;
+    std::optional<std::string> bytes = m_archive->Read(entry->second, kMaxEntryBytes, error);
+    AssetPtr parsed = bytes ? ReadAsset(kind, m_name, key.name, *bytes, error) : nullptr;
+    if (!parsed) {
+        engine::Log::Error("bundle " + m_name + ": " + std::string(KindFolder(kind)) + "/" + key.name + ": " + error);
+        return nullptr;
+    }
     auto asset = std::const_pointer_cast<BundleAsset>(parsed);
     m_loadedAssets.emplace(key, asset);
     return asset;
 }
 
-AssetPtr AssetBundle::Parse(const Key& key, const std::string& bytes) const {
+AssetPtr AssetBundle::ReadAsset(AssetKind kind, std::string_view bundle_name, const std::string& name,
+                               std::string_view bytes, std::string& error) {
     auto asset = std::make_shared<BundleAsset>();
-    asset->kind = key.kind;
-    asset->name = key.name;
-    const std::string where = "bundle " + m_name + ": " + std::string(KindFolder(key.kind)) + "/" + key.name;
-    if (key.kind == AssetKind::Text) {
-        asset->text = bytes;
+    asset->kind = kind;
+    asset->name = name;
+    if (kind == AssetKind::Text) {
+        asset->text = std::string(bytes);
         return asset;
     }
     engine::Json json = engine::Json::parse(bytes, nullptr, false);
     if (!json.is_object()) {
-        engine::Log::Error(where + " is not a JSON object");
+        error = "not a JSON object";
         return nullptr;
     }
-    switch (key.kind) {
-        case AssetKind::Texture:
-            if (!json["width"].is_number_integer() || !json["height"].is_number_integer()) {
-                engine::Log::Error(where + ": a texture needs whole-number width and height");
+    float length = 0;
+    switch (kind) {
+        case AssetKind::Texture: {
+            auto width = json.find("width");
+            auto height = json.find("height");
+            if (width == json.end() || height == json.end() || !width->is_number_integer() ||
+                !height->is_number_integer() || width->get<int64_t>() < 0 || height->get<int64_t>() < 0 ||
+                width->get<int64_t>() > INT32_MAX || height->get<int64_t>() > INT32_MAX) {
+                error = "a texture needs whole-number width and height";
                 return nullptr;
             }
-            asset->width = json["width"].get<int>();
-            asset->height = json["height"].get<int>();
+            asset->width = static_cast<int>(width->get<int64_t>());
+            asset->height = static_cast<int>(height->get<int64_t>());
             break;
-        case AssetKind::Template:
-            asset->objectTemplate = std::make_shared<engine::Template>(m_name + "/" + key.name, std::move(json));
-            break;
+        }
+        case AssetKind::Template: asset->objectTemplate = std::make_shared<engine::Template>(std::string(bundle_name) + "/" + name, std::move(json)); break;
         case AssetKind::AudioClip:
-            asset->audioClip = engine::AudioClip::Create(key.name, json.value("length", 0.0f));
+            if (!ReadLength(json, length, error)) return nullptr;
+            asset->audioClip = engine::AudioClip::Create(name, length);
             break;
-        case AssetKind::AnimationClip:
-            asset->animationClip.name = key.name;
-            asset->animationClip.length = json.value("length", 0.0f);
-            asset->animationClip.loop = json.value("loop", false);
+        case AssetKind::AnimationClip: {
+            if (!ReadLength(json, length, error)) return nullptr;
+            auto loop = json.find("loop");
+            if (loop != json.end() && !loop->is_boolean()) {
+                error = "\"loop\" is not true or false";
+                return nullptr;
+            }
+            asset->animationClip.name = name;
+            asset->animationClip.length = length;
+            asset->animationClip.loop = loop != json.end() && loop->get<bool>();
             break;
+        }
         case AssetKind::Material: asset->material = std::move(json); break;
         case AssetKind::Text: break;
     }
@@ -201,6 +254,7 @@ void AssetBundle::Unload(bool unloadAllLoadedObjects) {
     m_loadedAssets.clear();
     m_entries.clear();
     m_sceneTrees.clear();
+    m_archive.reset();
 }
 
 bool AssetLoadRequest::isDone() const { return m_result.has_value() || engine::Time::frameCount() >= m_readyFrame; }

@@ -13,11 +13,20 @@ namespace bundles {
 
 class AssetLoadRequest;
 
+class ZipArchive;
+
 // One opened bundle: a zip holding "bundle.json" {"format": 1, "name", "scenes": [paths]} and
-// one entry per asset, "<kind folder>/<asset name><extension>" (docs/bundles.md). Assets are
-// read on first load and kept until the bundle is unloaded.
+// one entry per asset, "<kind folder>/<asset name><extension>" (docs/bundles.md). Opening reads
+// the entry list and "bundle.json" only; an asset (or scene) is inflated and read on its first
+// load and kept until the bundle is unloaded. Nothing here throws: malformed content is an
+// error (Open) or a missing asset (LoadAsset, logged).
 class AssetBundle : public std::enable_shared_from_this<AssetBundle> {
 public:
+    struct Header {
+        std::string name;
+        std::vector<std::string> scenes;
+    };
+
     static constexpr int kFormat = 1;
     // Caps on what one bundle may hold, so a hostile file cannot exhaust memory.
     static constexpr size_t kMaxEntries = 20000;
@@ -27,7 +36,13 @@ public:
     static constexpr const char* TemplateExtension = ".prefab";
 
     // The bundle in these bytes, or nullptr with the reason in error.
-    static std::shared_ptr<AssetBundle> Open(std::string_view bytes, std::string& error);
+    static std::shared_ptr<AssetBundle> Open(std::string bytes, std::string& error);
+    static std::shared_ptr<AssetBundle> Open(std::shared_ptr<const std::string> bytes, std::string& error);
+    // The readers of a bundle's parts, each false or nullptr with the reason in error.
+    static bool ReadHeader(std::string_view text, Header& header, std::string& error);
+    static AssetPtr ReadAsset(AssetKind kind, std::string_view bundle_name, const std::string& name,
+                              std::string_view bytes, std::string& error);
+    ~AssetBundle();
 
     const std::string& name() const { return m_name; }
     bool isStreamedSceneAssetBundle() const { return !m_scenes.empty(); }
@@ -55,12 +70,14 @@ private:
         std::string name;
         bool operator<(const Key& o) const { return kind != o.kind ? kind < o.kind : name < o.name; }
     };
-    AssetPtr Parse(const Key& key, const std::string& bytes) const;
+    AssetBundle() = default;
 
+    std::unique_ptr<ZipArchive> m_archive;
     std::string m_name;
     std::vector<std::string> m_scenes;
-    std::map<std::string, engine::Json, std::less<>> m_sceneTrees;
-    std::map<Key, std::string> m_entries;
+    std::map<std::string, size_t, std::less<>> m_sceneEntries;
+    mutable std::map<std::string, engine::Json, std::less<>> m_sceneTrees;
+    std::map<Key, size_t> m_entries;  // zip entry index of each asset
     std::vector<Key> m_order;
     std::map<Key, std::shared_ptr<BundleAsset>> m_loadedAssets;
     bool m_loaded = true;

@@ -11,22 +11,35 @@
 namespace bundles {
 namespace fs = std::filesystem;
 
-std::string BundleCache::NameOfAddress(std::string_view url) {
-    if (size_t query = url.find_first_of("?#"); query != std::string_view::npos) url = url.substr(0, query);
-    if (size_t slash = url.find_last_of('/'); slash != std::string_view::npos) url.remove_prefix(slash + 1);
-    if (size_t dot = url.rfind('.'); dot != std::string_view::npos) url = url.substr(0, dot);
-    return std::string(url);
+bool BundleCache::IsSafeName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string_view::npos &&
+           name.find('\0') == std::string_view::npos;
 }
 
 fs::path BundleCache::Folder() { return fs::path(engine::Application::temporaryCachePath()) / "bundles"; }
 
 fs::path BundleCache::PathOf(std::string_view name, std::string_view hash) {
+    if (!IsSafeName(name) || !IsSafeName(hash)) return {};
     return Folder() / std::string(name) / (std::string(hash) + ".bundle");
+}
+
+std::vector<std::string> BundleCache::CachedVersions(std::string_view name) {
+    std::vector<std::pair<fs::file_time_type, std::string>> found;
+    std::error_code ec;
+    if (!IsSafeName(name)) return {};
+    for (const fs::directory_entry& entry : fs::directory_iterator(Folder() / std::string(name), ec))
+        if (entry.is_regular_file(ec) && entry.path().extension() == ".bundle")
+            found.emplace_back(entry.last_write_time(ec), entry.path().stem().string());
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<std::string> hashes;
+    for (auto& [time, hash] : found) hashes.push_back(std::move(hash));
+    return hashes;
 }
 
 bool BundleCache::IsVersionCached(std::string_view name, std::string_view hash) {
     std::error_code ec;
-    return !name.empty() && !hash.empty() && fs::is_regular_file(PathOf(name, hash), ec);
+    const fs::path path = PathOf(name, hash);
+    return !path.empty() && fs::is_regular_file(path, ec);
 }
 
 std::optional<std::string> BundleCache::Read(std::string_view name, std::string_view hash) {
@@ -36,6 +49,10 @@ std::optional<std::string> BundleCache::Read(std::string_view name, std::string_
 
 bool BundleCache::Store(std::string_view name, std::string_view hash, std::string_view bytes, std::string& error) {
     const fs::path path = PathOf(name, hash);
+    if (path.empty()) {
+        error = "\"" + std::string(name) + "\" is not a cache name";
+        return false;
+    }
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
     if (!engine::AtomicFile::Write(path, bytes, error)) return false;
@@ -45,7 +62,7 @@ bool BundleCache::Store(std::string_view name, std::string_view hash, std::strin
 
 void BundleCache::Remove(std::string_view name, std::string_view hash) {
     std::error_code ec;
-    fs::remove(PathOf(name, hash), ec);
+    if (const fs::path path = PathOf(name, hash); !path.empty()) fs::remove(path, ec);
 }
 
 void BundleCache::MarkAsUsed(std::string_view name, std::string_view hash) {
@@ -56,6 +73,7 @@ void BundleCache::MarkAsUsed(std::string_view name, std::string_view hash) {
 void BundleCache::ClearOtherCachedVersions(std::string_view name, std::string_view hash) {
     std::error_code ec;
     const fs::path keep = PathOf(name, hash);
+    if (keep.empty()) return;
     for (const fs::directory_entry& entry : fs::directory_iterator(Folder() / std::string(name), ec))
         if (entry.path() != keep) fs::remove(entry.path(), ec);
 }

@@ -4,12 +4,16 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace bundles {
 
 // The versioned disk cache of fetched bundles: "<temporary cache>/bundles/<name>/<hash>.bundle",
 // one file per version (hash) of a bundle name. Files are written whole (AtomicFile); the
 // least recently used versions are evicted once the cache grows past its maximum storage.
+// A name is the bundle's key in the asset list; one that would leave its folder (empty, "."
+// or "..", or holding a separator) is refused by every operation: nothing is read, written
+// or removed for it.
 class BundleCache {
 public:
     // The cache works synchronously: it is ready as soon as the world runs.
@@ -19,11 +23,13 @@ public:
     static void SetMaximumAvailableStorageSpace(int64_t bytes) { s_maximumStorage = bytes; }
     static int64_t maximumAvailableStorageSpace() { return s_maximumStorage; }
 
-    // The bundle name of an address: its last path part without query and last extension.
-    static std::string NameOfAddress(std::string_view url);
-
+    // A name and a hash that stay inside the cache folder.
+    static bool IsSafeName(std::string_view name);
     static std::filesystem::path Folder();
+    // The file of a version; empty for a name or hash that is not safe.
     static std::filesystem::path PathOf(std::string_view name, std::string_view hash);
+    // The hashes of the cached versions of a name, the most recently used first.
+    static std::vector<std::string> CachedVersions(std::string_view name);
     static bool IsVersionCached(std::string_view name, std::string_view hash);
     static std::optional<std::string> Read(std::string_view name, std::string_view hash);
     // Stores one version; false with the reason when it could not be written.

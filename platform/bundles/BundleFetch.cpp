@@ -26,11 +26,12 @@ std::optional<fs::path> StreamingFile(const std::string& url) {
 
 }  // namespace
 
-std::shared_ptr<BundleFetch> BundleFetch::Start(std::string url, std::string hash, uint32_t /*checksum*/) {
+std::shared_ptr<BundleFetch> BundleFetch::Start(std::string name, std::string url, std::string hash,
+                                                uint32_t /*checksum*/) {
     auto fetch = std::shared_ptr<BundleFetch>(new BundleFetch());
     fetch->m_url = std::move(url);
     fetch->m_hash = BundleHash::IsValid(hash) ? BundleHash::Normalised(hash) : hash;
-    fetch->m_name = BundleCache::NameOfAddress(fetch->m_url);
+    fetch->m_name = std::move(name);
     return fetch;
 }
 
@@ -51,7 +52,7 @@ bool BundleFetch::isDone() {
     if (!m_begun) Begin();
     if (!m_done && m_transfer && m_transfer->isDone()) {
         const web::HttpResponse& response = m_transfer->response();
-        if (response.ok()) Finish(response.body, true);
+        if (response.ok()) Finish(std::make_shared<const std::string>(response.body), true);
         else Fail(response.error);
     }
     return m_done;
@@ -63,17 +64,18 @@ void BundleFetch::Begin() {
     if (verifiable && BundleCache::IsVersionCached(m_name, m_hash)) {
         m_source = Source::Cache;
         std::optional<std::string> bytes = BundleCache::Read(m_name, m_hash);
-        if (bytes) Finish(std::move(*bytes), false);
+        if (bytes) Finish(std::make_shared<const std::string>(std::move(*bytes)), false);
         else Fail("cached copy unreadable");
         return;
     }
+    if (m_url.empty()) return Fail("not cached");
     if (m_url.starts_with("file://")) {
         m_source = Source::BuiltIn;
         std::optional<fs::path> file = StreamingFile(m_url);
         if (!file) return Fail("file address outside the streaming-assets folder");
         std::optional<std::string> bytes = engine::FileReader::ReadAll(*file);
         if (!bytes) return Fail("file not found");
-        Finish(std::move(*bytes), false);
+        Finish(std::make_shared<const std::string>(std::move(*bytes)), false);
         return;
     }
     m_source = Source::Download;
@@ -84,9 +86,9 @@ void BundleFetch::Begin() {
     m_transfer = web::HttpClient::Start(std::move(request));
 }
 
-void BundleFetch::Finish(std::string bytes, bool fromNetwork) {
+void BundleFetch::Finish(std::shared_ptr<const std::string> bytes, bool fromNetwork) {
     const bool verifiable = BundleHash::IsValid(m_hash);
-    if (verifiable && BundleHash::Of(bytes) != m_hash) {
+    if (verifiable && BundleHash::Of(*bytes) != m_hash) {
         if (m_source == Source::Cache) BundleCache::Remove(m_name, m_hash);
         return Fail("hash mismatch");
     }
@@ -97,10 +99,10 @@ void BundleFetch::Finish(std::string bytes, bool fromNetwork) {
         return Fail("bundle refused: " + error);
     }
     if (fromNetwork) {
-        m_downloadedBytes = bytes.size();
+        m_downloadedBytes = bytes->size();
         if (!verifiable)
             engine::Log::Warning("bundle " + m_name + ": hash \"" + m_hash + "\" cannot be checked; not cached");
-        else if (!BundleCache::Store(m_name, m_hash, bytes, error))
+        else if (!BundleCache::Store(m_name, m_hash, *bytes, error))
             engine::Log::Warning("bundle " + m_name + " not cached: " + error);
     }
     m_bundle = std::move(bundle);

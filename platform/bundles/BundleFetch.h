@@ -13,6 +13,8 @@ namespace bundles {
 
 // One fetch of a bundle by address and version hash: from the cache when that version is
 // there, else from a "file://" address inside the streaming-assets folder, else over http(s).
+// The bundle is cached under the name it is given (its key in the asset list), never under a
+// name taken from the address.
 // A downloaded file is checked against the hash before it is opened or cached; a hash that is
 // not 32 hexadecimal digits cannot be checked: the bundle is used but never cached (warned).
 // Polled once per frame by its owner; everything but the transfer runs on the main thread.
@@ -21,10 +23,11 @@ public:
     enum class Source { None, Cache, BuiltIn, Download };
 
     // Caps of a download; a bundle larger than the size cap fails as too large.
-    static inline int timeoutMs = 60000;
+    static inline int timeoutMs = 15000;
     static inline size_t maxBundleBytes = 256u * 1024u * 1024u;
 
-    static std::shared_ptr<BundleFetch> Start(std::string url, std::string hash, uint32_t checksum);
+    // An empty address fetches from the cache only.
+    static std::shared_ptr<BundleFetch> Start(std::string name, std::string url, std::string hash, uint32_t checksum);
     ~BundleFetch();
 
     bool isDone();
@@ -39,7 +42,7 @@ public:
 
 private:
     void Begin();
-    void Finish(std::string bytes, bool fromNetwork);
+    void Finish(std::shared_ptr<const std::string> bytes, bool fromNetwork);
     void Fail(std::string error);
 
     std::string m_url;

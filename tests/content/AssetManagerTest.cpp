@@ -88,11 +88,15 @@ TEST(AssetManager, LookupAndAddressesFollowTheActiveList) {
 TEST(AssetManager, AHostileFileNameRefusesTheList) {
     engine::World world;
     AssetManager& assets = AssetManager::Instance();
-    for (const char* name : {"../x.bundle", "a//b.bundle", "Cats.bundle", "./a.bundle", "a b.bundle"}) {
+    for (const char* name : {"../x.bundle", "a//b.bundle", "..bundle", "...bundle", ".cats.bundle", "./a.bundle",
+                             "a b.bundle", "a\\b.bundle"}) {
         engine::LogCapture log;
         EXPECT_FALSE(assets.LoadAssetList(false, Bytes(std::string("1,") + name + ",1,h"), "1.av")) << name;
         EXPECT_TRUE(log.Contains(engine::Log::Level::Error, "asset list refused: 1.av line 1:")) << name;
     }
-    EXPECT_TRUE(assets.LoadAssetList(false, Bytes("1,sub/cats@hat.bundle,1,h"), "1.av"));
+    EXPECT_TRUE(assets.LoadAssetList(false, Bytes("1,sub/cats@hat.bundle,1,h\n2,Dogs.Bundle,1,h"), "1.av"));
     EXPECT_EQ(assets.GetAssetVersion("cats@hat"), 1);
+    EXPECT_EQ(assets.GetAssetVersion("Dogs"), 2) << "capitals are kept as written";
+    EXPECT_FALSE(assets.LoadAssetList(false, Bytes("1,..bundle,1,h"), "2.av"));
+    EXPECT_EQ(assets.GetAssetVersion("cats@hat"), 1) << "a refused list leaves the one installed before";
 }

@@ -1,4 +1,7 @@
 #pragma once
+#include <zip.h>
+
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
@@ -28,6 +31,27 @@ public:
         for (const std::string& t : textures) entries.emplace_back("textures/" + t + ".json", R"({"width":4,"height":2})");
         std::string error;
         return bundles::BundleWriter::Write(name, {}, entries, error);
+    }
+    // A zip of exactly these entries (no header added): for malformed bundles.
+    static std::string PackRaw(const std::vector<std::pair<std::string, std::string>>& entries) {
+        zip_error_t error;
+        zip_error_init(&error);
+        zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
+        zip_t* archive = zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
+        zip_error_fini(&error);
+        zip_source_keep(buffer);
+        for (const auto& [path, bytes] : entries)
+            zip_file_add(archive, path.c_str(), zip_source_buffer(archive, bytes.data(), bytes.size(), 0), 0);
+        zip_close(archive);
+        std::string out;
+        zip_source_open(buffer);
+        zip_source_seek(buffer, 0, SEEK_END);
+        out.resize(static_cast<size_t>(zip_source_tell(buffer)));
+        zip_source_seek(buffer, 0, SEEK_SET);
+        zip_source_read(buffer, out.data(), out.size());
+        zip_source_close(buffer);
+        zip_source_free(buffer);
+        return out;
     }
     // Writes the bundle into the built-in folder; answers its list line.
     std::string AddBuiltIn(const std::string& name, const std::vector<std::string>& textures) {

@@ -5,6 +5,8 @@
 #include <optional>
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 #include <filesystem>
 #include <map>
 
@@ -13,6 +15,7 @@
 #include "content/versions/ResourceManager.h"
 #include "refdata/DataManager.h"
 #include "tests/refdata/ArchiveFixture.h"
+#include "platform/engine/LogCapture.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
@@ -79,6 +82,7 @@ public:
 struct FileServer {
     std::map<std::string, std::string> files;
     std::map<std::string, int> failures;
+    std::map<std::string, int> delaysMs;
     std::map<std::string, std::atomic<int>> hits;
     std::unique_ptr<LoopbackServer> server;
 
@@ -89,6 +93,7 @@ struct FileServer {
             for (const auto& [path, body] : files)
                 s.Get(path, [this, path = path](const httplib::Request&, httplib::Response& res) {
                     int hit = ++hits[path];
+                    if (delaysMs.contains(path)) std::this_thread::sleep_for(std::chrono::milliseconds(delaysMs.at(path)));
                     if (hit <= failures[path]) {
                         res.status = 503;
                         return;
@@ -199,23 +204,39 @@ TEST(VersionManager, AForgottenCachedArchiveFallsBackToTheBuiltInTables) {
     EXPECT_EQ(ResourceManager::GetCacheData(), engine::Resources::LoadBytes("Data/table"));
 }
 
-TEST(VersionManager, ARefusedListIsNotKeptAndServerNamedFileAddressesAreRefused) {
-    VersionWorld w("0,0");
-    FileServer files(std::map<std::string, std::string>{{"/files/12.av", "12,cats.bundle,3,abc\n12,../x,1,h"}});
-    bool listed = false;
-    std::optional<bool> ended;
-    VersionManager::Instance().LoadResourceData(
-        0, "", files.Url("/files/12.av"), nullptr,
-        [&](bool attached, const Bytes& b, const std::string& name) {
-            listed = true;
-            return YARQAssets::AssetManager::Instance().LoadAssetList(attached, b, name);
-        },
-        [&](bool success) { ended = success; });
-    ASSERT_TRUE(StepUntil(*w.world, [&] { return ended.has_value(); }));
-    EXPECT_FALSE(*ended) << "a list with a hostile name is refused before it is used";
-    EXPECT_FALSE(listed);
-    w.world->RunFrames(2);
-    EXPECT_FALSE(std::filesystem::exists(w.data.path() / "cache" / "12.av")) << "fetched again next run";
+TEST(VersionManager, ABadListIsRefusedAloneAndNotFetchedAgainInThatVersion) {
+    VersionWorld w("0,9");
+    w.builtIn.Write("Android/9.av", "9,base.bundle,1,h");
+    const std::string archive = Archive(7);
+    FileServer files(std::map<std::string, std::string>{{"/files/7.refs", archive},
+                                                      {"/files/12.av", "12,cats.bundle,3,abc\n12,../x,1,h"}});
+    ClientVersion::Initialize();
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        engine::LogCapture log;
+        VersionWorld::Run run = w.Load(30, files.Url("/files/7.refs"), files.Url("/files/12.av"));
+        EXPECT_EQ(run.end, true) << "the other files stay as served";
+        EXPECT_EQ(run.tables, std::vector<std::string>{archive});
+        ASSERT_EQ(run.assetLists.size(), 1u) << "only the built-in list";
+        EXPECT_TRUE(run.assetLists[0].first);
+        EXPECT_EQ(ClientVersion::CurrABVersion, 9);
+        EXPECT_FALSE(std::filesystem::exists(w.data.path() / "cache" / "12.av"));
+        EXPECT_EQ(files.hits["/files/12.av"], 1) << "a refused version is fetched once";
+        EXPECT_TRUE(log.Contains(engine::Log::Level::Warning, start == 0 ? "line 2" : "was refused before"));
+    }
+}
+
+TEST(VersionManager, ARefusedArchiveIsNotFetchedAgainAndServerNamedFileAddressesAreRefused) {
+    VersionWorld w("");
+    FileServer files(std::map<std::string, std::string>{{"/bad/2.refs", "not an archive"}});
+    ClientVersion::Initialize();
+    for (int start = 0; start < 2; ++start) {
+        VersionWorld::Run damaged = w.Load(0, files.Url("/bad/2.refs"), "");
+        EXPECT_EQ(damaged.end, false);
+        EXPECT_TRUE(damaged.tables.empty());
+    }
+    EXPECT_EQ(files.hits["/bad/2.refs"], 1) << "refused content is not retried nor fetched at the next start";
+    EXPECT_FALSE(std::filesystem::exists(w.data.path() / "cache/2.refs"));
 
     w.data.Write("outside/5.refs", "ARCHIVE");
     VersionWorld::Run run = w.Load(0, "file://" + (w.data.path() / "outside" / "5.refs").string(), "");
@@ -223,12 +244,59 @@ TEST(VersionManager, ARefusedListIsNotKeptAndServerNamedFileAddressesAreRefused)
     EXPECT_TRUE(run.tables.empty());
 }
 
+TEST(VersionManager, AListAddressNamingNoVersionKeepsTheBuiltInList) {
+    VersionWorld w("0,9");
+    w.builtIn.Write("Android/9.av", "9,base.bundle,1,h");
+    ClientVersion::Initialize();
+    engine::LogCapture log;
+    VersionWorld::Run run = w.Load(0, "", "https://cdn.invalid/latest.av");
+    EXPECT_EQ(run.end, true);
+    ASSERT_EQ(run.assetLists.size(), 1u);
+    EXPECT_EQ(run.assetLists[0], (std::pair<bool, std::string>{true, "9,base.bundle,1,h"}));
+    EXPECT_TRUE(log.Contains(engine::Log::Level::Warning,
+                             "asset list address https://cdn.invalid/latest.av names no version; the built-in list 9.av is used"));
+}
+
+TEST(VersionManager, ASilentServerIsWaitedForWithinTheTimeOuts) {
+    VersionWorld w("");
+    FileServer files(std::map<std::string, std::string>{{"/slow/5.refs", Archive(5)}, {"/slow/6.av", "6,a.bundle,1,h"}});
+    files.delaysMs = {{"/slow/5.refs", 3000}, {"/slow/6.av", 3000}};
+    ClientVersion::Initialize();
+    using VM = VersionManager;
+    const int saved[] = {VM::kTryTimeoutMs, VM::kKindTimeoutMs, VM::kRunTimeoutMs};
+    VM::kTryTimeoutMs = 400;
+    VM::kKindTimeoutMs = 600;
+    VM::kRunTimeoutMs = 700;
+    const auto began = std::chrono::steady_clock::now();
+    VersionWorld::Run run = w.Load(0, files.Url("/slow/5.refs"), files.Url("/slow/6.av"));
+    const auto waited = std::chrono::steady_clock::now() - began;
+    VM::kTryTimeoutMs = saved[0];
+    VM::kKindTimeoutMs = saved[1];
+    VM::kRunTimeoutMs = saved[2];
+    EXPECT_EQ(run.end, false);
+    EXPECT_EQ(files.hits["/slow/5.refs"], 2) << "a second try within the file's time-out";
+    EXPECT_LT(waited, std::chrono::milliseconds(2000)) << "not the server's 3 s per try";
+}
+
+TEST(VersionManager, ARelativeDataFolderStillReadsItsCachedCopies) {
+    TempFolder work;
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(work.path());
+    {
+        engine::WorldOptions options;
+        options.services.dataFolder = "relative";
+        engine::World world(options);
+        EXPECT_TRUE(std::filesystem::path(VersionManager::GetVersionFilePath()).is_absolute());
+    }
+    std::filesystem::current_path(before);
+}
+
 TEST(VersionManager, OnlyHttpAddressesAreFetchedAndDamagedFilesAreNeitherUsedNorCached) {
     VersionWorld w("");
     TempFolder local;
     local.Write("4.refs", Archive(4));
     const std::string good = Archive(3);
-    FileServer files(std::map<std::string, std::string>{{"/bad/2.refs", "not an archive"}, {"/good/3.refs", good}});
+    FileServer files(std::map<std::string, std::string>{{"/good/3.refs", good}});
     ClientVersion::Initialize();
 
     // A server-given local address is refused, twice, and nothing is read or cached.
@@ -236,11 +304,6 @@ TEST(VersionManager, OnlyHttpAddressesAreFetchedAndDamagedFilesAreNeitherUsedNor
     EXPECT_EQ(local_run.end, false);
     EXPECT_TRUE(local_run.tables.empty());
     EXPECT_FALSE(std::filesystem::exists(w.data.path() / "cache/4.refs"));
-
-    VersionWorld::Run damaged = w.Load(0, files.Url("/bad/2.refs"), "");
-    EXPECT_EQ(damaged.end, false);
-    EXPECT_TRUE(damaged.tables.empty());
-    EXPECT_FALSE(std::filesystem::exists(w.data.path() / "cache/2.refs"));
 
     // A damaged cached copy is removed and fetched again.
     w.data.Write("cache/3.refs", good.substr(0, good.size() / 2));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "content/BundleFixture.h"
 #include "contentserver/HttpsContentServer.h"
@@ -72,39 +73,77 @@ TEST_F(ContentServer, ABundleIsDownloadedCheckedCachedAndReusedByHash) {
     EXPECT_EQ(server->Hits("/content/2/cats.bundle"), 1);
 }
 
-TEST_F(ContentServer, ADamagedOrMissingBundleIsRefusedNotCachedAndRetriedWithBackOff) {
-    struct Case {
-        const char* what;
-        HttpsContentServer::Fault fault;
-        std::string body;
-        const char* logged;
-    } cases[] = {
-        {"wrong hash", HttpsContentServer::Fault::None, BundleWorld::Pack("cats", {"other"}),
-         "bundle cats 2 failed: hash mismatch; retry in 1 s"},
-        {"404", HttpsContentServer::Fault::NotFound, "", "bundle cats 2 failed: HTTP status 404; retry in 1 s"},
-        {"cut body", HttpsContentServer::Fault::CutBody, bundle, "bundle cats 2 failed: "},
+// Every way a fetch can fail, served by the loopback server.
+struct Failure {
+    const char* what;
+    HttpsContentServer::Fault fault;
+    std::string body;
+    const char* cause;
+};
+std::vector<Failure> Failures(const std::string& good) {
+    return {
+        {"wrong hash", HttpsContentServer::Fault::None, BundleWorld::Pack("cats", {"other"}), "hash mismatch"},
+        {"500", HttpsContentServer::Fault::ServerError, "", "HTTP status 500"},
+        {"cut body", HttpsContentServer::Fault::CutBody, good, "failed: "},
+        {"bundle.json of the wrong types", HttpsContentServer::Fault::None,
+         BundleWorld::PackRaw({{"bundle.json", R"({"format":"1","name":"cats"})"}}), "\"format\" is not 1"},
+        {"entry over the cap", HttpsContentServer::Fault::None, BundleWorld::PackRaw({{"bundle.json", R"({"format":1,"name":"cats"})"},
+                                                                                      {"texts/big.txt", std::string(70u << 20, ' ')}}),
+         "over the 64 MiB cap of one entry"},
     };
+}
+
+TEST_F(ContentServer, AFailingBundleIsServedFromItsBuiltInCopyAndFetchedOnInTheBackground) {
     const std::string hash = bundles::BundleHash::Of(bundle);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        server->Put("/content/2/cats.bundle", c.body, c.fault);
-        auto w = Start(hash);
+    for (const Failure& f : Failures(bundle)) {
+        SCOPED_TRACE(f.what);
+        server->Put("/content/2/cats.bundle", f.body, f.fault);
+        // The failing file's own hash, so that only its content is refused.
+        const std::string listed = std::string(f.what) == "wrong hash" || f.fault != HttpsContentServer::Fault::None
+                                       ? hash
+                                       : bundles::BundleHash::Of(f.body);
+        auto w = Start(listed);
         engine::LogCapture log;
         Answers a;
-        EXPECT_FALSE(Request(*w, a, std::chrono::milliseconds(1500))) << "no answer while the fetch fails";
-        EXPECT_TRUE(log.Contains(engine::Log::Level::Warning, c.logged));
-        EXPECT_FALSE(std::filesystem::exists(CachedFile(*w, hash)));
-        const int hits = server->Hits("/content/2/cats.bundle");
-        w->Frames(30);
-        EXPECT_LE(server->Hits("/content/2/cats.bundle"), hits + 1) << "not every frame";
+        ASSERT_TRUE(Request(*w, a)) << "answered at the first failure";
+        EXPECT_EQ(a.got[0].second, "cat_a");
+        EXPECT_TRUE(log.Contains(engine::Log::Level::Warning, "bundle cats 2 failed: "));
+        EXPECT_TRUE(log.Contains(engine::Log::Level::Warning, f.cause));
+        EXPECT_TRUE(log.Contains(engine::Log::Level::Warning, "the built-in copy 1 is used, retry in 1 s in the background"));
+        EXPECT_FALSE(std::filesystem::exists(CachedFile(*w, listed)));
+        if (listed != hash) continue;
 
+        // The server mends: the retry in the background caches the version the list names.
         server->Put("/content/2/cats.bundle", bundle);
-        ASSERT_TRUE(Request(*w, a, std::chrono::seconds(20))) << "a later success still answers";
-        EXPECT_EQ(a.got.back().second, "cat_a");
+        EXPECT_TRUE(StepUntil(*w->world, [&] { return std::filesystem::exists(CachedFile(*w, hash)); },
+                              std::chrono::seconds(20)));
     }
 }
 
-TEST_F(ContentServer, ASlowServerTimesOutAndAServerNamedFileAddressIsRefused) {
+TEST_F(ContentServer, AFailingBundleWithoutACopyIsAnsweredEmptyAfterThreeTriesAndLaterSucceeds) {
+    const std::string hash = bundles::BundleHash::Of(bundle);
+    for (const Failure& f : Failures(bundle)) {
+        SCOPED_TRACE(f.what);
+        server->Put("/content/2/cats.bundle", f.body, f.fault);
+        const int before = server->Hits("/content/2/cats.bundle");
+        auto w = std::make_unique<BundleWorld>();
+        w->assets().LoadAssetList(false, BundleWorld::Bytes("2,cats.bundle,1," + hash + ",cat_a\n"), "2.av");
+        w->assets().SetBaseUrl(server->Url("/content"));
+        engine::LogCapture log;
+        Answers a;
+        ASSERT_TRUE(Request(*w, a, std::chrono::seconds(20))) << "never a stall";
+        EXPECT_EQ(a.got[0].second, "") << "answered empty";
+        EXPECT_EQ(server->Hits("/content/2/cats.bundle") - before, 3);
+        EXPECT_TRUE(log.Contains(engine::Log::Level::Warning, "(3 tries); its requests are answered empty"));
+
+        server->Put("/content/2/cats.bundle", bundle);
+        Answers later;
+        ASSERT_TRUE(Request(*w, later, std::chrono::seconds(60))) << "a later success still answers";
+        EXPECT_EQ(later.got.back().second, "cat_a");
+    }
+}
+
+TEST_F(ContentServer, ASilentServerTimesOutAndAServerNamedFileAddressIsRefused) {
     const std::string hash = bundles::BundleHash::Of(bundle);
     server->Put("/content/2/cats.bundle", bundle, HttpsContentServer::Fault::Slow);
     bundles::BundleFetch::timeoutMs = 300;
@@ -112,7 +151,8 @@ TEST_F(ContentServer, ASlowServerTimesOutAndAServerNamedFileAddressIsRefused) {
         auto w = Start(hash);
         engine::LogCapture log;
         Answers a;
-        EXPECT_FALSE(Request(*w, a, std::chrono::milliseconds(1200)));
+        ASSERT_TRUE(Request(*w, a, std::chrono::seconds(5)));
+        EXPECT_EQ(a.got[0].second, "cat_a");
         EXPECT_TRUE(log.Contains(engine::Log::Level::Warning, "bundle cats 2 failed: "));
     }
     auto w = Start(hash);
@@ -120,9 +160,48 @@ TEST_F(ContentServer, ASlowServerTimesOutAndAServerNamedFileAddressIsRefused) {
     w->data.Write("2/cats.bundle", bundle);
     engine::LogCapture log;
     Answers a;
-    EXPECT_FALSE(Request(*w, a, std::chrono::milliseconds(500)));
+    ASSERT_TRUE(Request(*w, a));
     EXPECT_TRUE(log.Contains(engine::Log::Level::Warning,
-                             "bundle cats 2 failed: file address outside the streaming-assets folder"));
+                             "bundle cats 2 failed: file address outside the streaming-assets folder; the built-in copy 1"));
+}
+
+TEST_F(ContentServer, ACachedEarlierVersionStandsInBeforeTheBuiltInCopy) {
+    const std::string hash = bundles::BundleHash::Of(bundle);
+    auto w = Start(hash);
+    const std::string earlier = BundleWorld::Pack("cats", {"cat_a", "cat_b"});
+    std::string error;
+    ASSERT_TRUE(bundles::BundleCache::Store("cats", bundles::BundleHash::Of(earlier), earlier, error)) << error;
+    server->Put("/content/2/cats.bundle", "", HttpsContentServer::Fault::ServerError);
+    engine::LogCapture log;
+    Answers a;
+    w->assets().LoadImage("cats^cat_b", SaveFlag::Global, a.Callback());
+    ASSERT_TRUE(StepUntil(*w->world, [&] { return !a.got.empty(); }));
+    EXPECT_EQ(a.got[0].second, "cat_b");
+    EXPECT_TRUE(log.Contains(engine::Log::Level::Warning, "the cached copy is used"));
+}
+
+TEST_F(ContentServer, CacheNamesComeFromTheListsKeyAndNeverLeaveTheirFolder) {
+    auto w = Start(bundles::BundleHash::Of(bundle));
+    w->data.Write("cache/12.av", "list");
+    w->data.Write("cache/bundles/cats/x.bundle", "bundle");
+    for (const char* name : {"..", ".", "", "a/b", "a\\b"}) {
+        bundles::BundleCache::ClearOtherCachedVersions(name, "h");
+        std::string error;
+        EXPECT_FALSE(bundles::BundleCache::Store(name, "h", "x", error)) << name;
+    }
+    EXPECT_TRUE(std::filesystem::exists(w->data.path() / "cache/12.av"));
+    EXPECT_TRUE(std::filesystem::exists(w->data.path() / "cache/bundles/cats/x.bundle"));
+
+    // A server's base address ending in "...?z=" once named the cache folder "..".
+    const std::string hash = bundles::BundleHash::Of(bundle);
+    server->Put("/content/...", bundle);
+    w->assets().SetBaseUrl(server->Url("/content/...?z="));
+    w->assets().LoadAssetList(false, BundleWorld::Bytes("2,cats.bundle,1," + hash + ",cat_a\n"), "2.av");
+    Answers a;
+    ASSERT_TRUE(Request(*w, a));
+    EXPECT_EQ(a.got[0].second, "cat_a");
+    EXPECT_TRUE(std::filesystem::exists(CachedFile(*w, hash)));
+    EXPECT_TRUE(std::filesystem::exists(w->data.path() / "cache/12.av"));
 }
 
 TEST_F(ContentServer, AnUnverifiableHashServesTheBundleWithoutCachingIt) {

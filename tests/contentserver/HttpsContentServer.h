@@ -36,10 +36,10 @@ private:
 };
 
 // An HTTPS server on a free loopback port serving files by path, counting requests per path.
-// A path may instead answer 404, be cut short, or wait before answering.
+// A path may instead answer 404 or 500, be cut short, or wait before answering.
 class HttpsContentServer {
 public:
-    enum class Fault { None, NotFound, CutBody, Slow };
+    enum class Fault { None, NotFound, ServerError, CutBody, Slow };
 
     explicit HttpsContentServer(const TestCertificates& certs)
         : m_server(certs.cert().c_str(), certs.key().c_str()) {
@@ -78,6 +78,10 @@ private:
                 return;
             }
             file = it->second;
+        }
+        if (file.fault == Fault::ServerError) {
+            res.status = 500;
+            return;
         }
         if (file.fault == Fault::Slow) std::this_thread::sleep_for(std::chrono::milliseconds(1500));
         if (file.fault == Fault::CutBody) {

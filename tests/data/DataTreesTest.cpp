@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LogCapture.h"
@@ -67,4 +70,27 @@ TEST(DataTrees, EverySceneAndTemplateBuildsAndResolves) {
         ++checked;
     }
     EXPECT_GT(checked, 0);
+}
+
+// Every object of the interface's templates says that it lies on the layer "UI", as the
+// interface's hit tests and probes expect.
+TEST(DataTrees, EveryInterfaceTemplateObjectSaysItsLayer) {
+    const fs::path folder = engine::DataFolders::BuiltIn() / "resources/UI/Prefabs";
+    std::vector<std::string> unlayered;
+    const std::function<void(const Json&, const std::string&)> walk = [&](const Json& node, const std::string& path) {
+        const std::string here = path + "/" + node.value("name", std::string("?"));
+        if (node.value("layer", std::string()) != "UI") unlayered.push_back(here);
+        if (const auto it = node.find("children"); it != node.end())
+            for (const Json& child : *it) walk(child, here);
+    };
+    int checked = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().extension() != ".json") continue;
+        const Json j = ReadJsonFile(entry.path());
+        if (!IsObjectTree(j)) continue;
+        walk(j, entry.path().stem().string());
+        ++checked;
+    }
+    EXPECT_GT(checked, 20);
+    EXPECT_EQ(unlayered, std::vector<std::string>{});
 }

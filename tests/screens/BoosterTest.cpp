@@ -27,6 +27,7 @@ protected:
         made->Init();
         return made;
     }
+    AdIncomeBoost& Boost() { return stage->AdIncomeBoost(); }
     BtnAdBoost* boost = nullptr;
 };
 
@@ -44,11 +45,11 @@ TEST_F(Booster, AnAdvertisementAddsItsMinutesWithTheCollectionBonusUpToTheCap) {
 
     BtnAdBoost* capped = Make(5, 10);
     for (int i = 0; i < 3; ++i) capped->ShowAd();
-    EXPECT_FLOAT_EQ(capped->RewardIntervalTime, 600) << "three of 5 minutes under a cap of 10";
+    EXPECT_FLOAT_EQ(Boost().RewardIntervalTime, 600) << "three of 5 minutes under a cap of 10";
     BtnAdBoost* first = Make(5, 10);
-    EXPECT_FLOAT_EQ(first->RewardIntervalTime, -1);
+    EXPECT_FLOAT_EQ(Boost().RewardIntervalTime, -1) << "a new button starts without a boost";
     first->ShowAd();
-    EXPECT_FLOAT_EQ(first->RewardIntervalTime, 300) << "a first boost lasts its full time";
+    EXPECT_FLOAT_EQ(Boost().RewardIntervalTime, 300) << "a first boost lasts its full time";
 }
 
 TEST_F(Booster, TheGaugeMaximumIsTheNextMultipleOfTheCapNumberInSeconds) {
@@ -57,9 +58,9 @@ TEST_F(Booster, TheGaugeMaximumIsTheNextMultipleOfTheCapNumberInSeconds) {
     };
     for (const Case c : {Case{0, 300}, Case{1, 310}, Case{-1, 300}}) {
         BtnAdBoost* made = Make(5, 10);
-        made->RewardIntervalTime = c.before;
+        Boost().RewardIntervalTime = c.before;
         made->ShowAd();
-        EXPECT_FLOAT_EQ(made->maxRewardIntervalTime, c.maximum) << c.before;
+        EXPECT_FLOAT_EQ(Boost().maxRewardIntervalTime, c.maximum) << c.before;
     }
 }
 
@@ -75,8 +76,8 @@ TEST_F(Booster, TheCoolDownIsTheConfiguredValueInWholeSeconds) {
 }
 
 TEST_F(Booster, TheCountdownAndTheLastMinuteWarning) {
-    EXPECT_EQ(BtnAdBoost::TimeText(125.7f), "02m05s");
-    EXPECT_EQ(BtnAdBoost::TimeText(299.99f), "04m59s");
+    EXPECT_EQ(AdIncomeBoost::TimeText(125.7f), "02m05s");
+    EXPECT_EQ(AdIncomeBoost::TimeText(299.99f), "04m59s");
     auto* warning = engine::GameObject::Create("Warning");
     boost->goAdBoostWarning = engine::Ref<engine::GameObject>(warning);
     Frames(1);
@@ -85,7 +86,7 @@ TEST_F(Booster, TheCountdownAndTheLastMinuteWarning) {
         bool warned;
     };
     for (const Case c : {Case{61, false}, Case{60, true}}) {
-        boost->RewardIntervalTime = c.left + engine::Time::FrameStep;
+        Boost().RewardIntervalTime = c.left + engine::Time::FrameStep;
         Frames(1);
         EXPECT_EQ(warning->activeSelf(), c.warned) << c.left;
     }
@@ -108,13 +109,14 @@ TEST_F(Booster, ABoostOutlivesARestartOnTheSameFolderAndEndsWhenItsTimeHasPassed
         options.services.clockStart = quitAt;
         world = std::make_unique<engine::World>(options);
         engine::Clock::Skip(engine::TimeSpan::FromSeconds(c.awaySeconds));
-        BtnAdBoost* restored = Make(5, 10);
+        stage = engine::GameObject::Create("Stage")->AddComponent<Stage>();
+        Make(5, 10);
         Frames(1);
         if (c.left < 0) {
-            EXPECT_LE(restored->RewardIntervalTime, 0);
+            EXPECT_LE(Boost().RewardIntervalTime, 0);
         } else {
-            EXPECT_NEAR(restored->RewardIntervalTime, c.left, 1.1);
-            EXPECT_NEAR(restored->maxRewardIntervalTime, 200, 1.1) << "the gauge end is restored too";
+            EXPECT_NEAR(Boost().RewardIntervalTime, c.left, 1.1);
+            EXPECT_NEAR(Boost().maxRewardIntervalTime, 200, 1.1) << "the gauge end is restored too";
         }
         world.reset();
     }

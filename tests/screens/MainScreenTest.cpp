@@ -101,11 +101,11 @@ TEST_F(MainScreen, TheRateLabelShowsWhileTheBoostRunsAndGoesTheFrameAfter) {
     ASSERT_TRUE(Load(1001));
     SetStep(35);
     PanelMain* main = ShowMain();
-    BtnAdBoost* boost = main->AdBoost();
-    ASSERT_NE(boost, nullptr);
+    ASSERT_NE(main->AdBoost(), nullptr);
+    AdIncomeBoost& boost = stage->AdIncomeBoost();
     for (const float rate : {2.0f, 1.5f}) {
-        boost->AddRate = rate;
-        boost->RewardIntervalTime = 0.05f;
+        boost.AddRate = rate;
+        boost.RewardIntervalTime = 0.05f;
         Frames(1);
         EXPECT_TRUE(main->_labelCoinRate->enabled());
         EXPECT_EQ(main->_labelCoinRate->text, rate == 2.0f ? "x2" : "x1.5");

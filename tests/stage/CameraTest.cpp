@@ -12,6 +12,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/widgets/BoxCollider.h"
 #include "platform/widgets/Camera.h"
+#include "platform/widgets/UICamera.h"
 #include "platform/widgets/Widget.h"
 #include "simulation/BuildingGroup.h"
 #include "simulation/BuildingMenu.h"
@@ -70,6 +71,7 @@ protected:
         uiCamera->orthographicSize = 360;
         uiCamera->nearClipPlane = -10;
         uiCamera->farClipPlane = 10;
+        ui->AddComponent<widgets::UICamera>();
         camera->_uiCamera = uiCamera;
         button = engine::GameObject::Create("Button", &ui->transform());
         button->SetLayer(engine::LayerMask::NameToLayer("UI"));
@@ -171,6 +173,9 @@ TEST_F(Camera, ATapIsOneActionChosenByLayerOrderNotByDepth) {
     }
 
     EXPECT_EQ(Tap(engine::Vector2{1040, 560}), "Intersect UI : Button") << "a widget over the world";
+    EXPECT_TRUE(cameraScreens->panel.empty());
+    button->SetLayer(0);
+    EXPECT_EQ(Tap(engine::Vector2{1040, 560}), "Intersect UI : Button") << "whatever layer the widget is on";
     EXPECT_TRUE(cameraScreens->panel.empty());
     EXPECT_EQ(Tap(engine::Vector2{5, 715}), "Intersect Fail") << "the sky";
     EXPECT_EQ(cameraScreens->panel, std::vector<std::string>{"close"});

@@ -29,7 +29,6 @@ struct FakeMain : MainScreen {
     engine::GameObject* coinFX() override { return nullptr; }
     engine::Vector3 GetCoinPos() override { return {}; }
     void PlayCoinHitFX() override {}
-    bool IsBoost() override { return false; }
     void UpdateState() override { ++stateUpdates; }
     void TutorialRefresh() override {}
 };

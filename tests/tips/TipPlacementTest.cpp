@@ -141,7 +141,9 @@ TEST_F(Tipping, TheBoostPaysTheRateWithTheLevelPartTwice) {
         int price;
         const char* paid;
     };
-    coins->main.boost = true;
+    AdIncomeBoost& boost = stage->AdIncomeBoost();
+    boost.RewardIntervalTime = 60;
+    boost.AddRate = 2;
     for (const Case c : std::vector<Case>{{0, 100, "200"}, {2, 63, "151.2"}}) {
         AccountManager::Instance().SetCollection(3, c.level);
         SetBonuses(10, 100);
@@ -149,10 +151,13 @@ TEST_F(Tipping, TheBoostPaysTheRateWithTheLevelPartTwice) {
         order.price = BigDecimal(c.price);
         EXPECT_EQ(order.PayForFood(), BigDecimal(c.paid)) << c.level;
     }
-    coins->main.boost = false;
     Order plain(101, 1);
     plain.price = BigDecimal(63);
-    EXPECT_EQ(plain.PayForFood(), BigDecimal(63));
+    boost.AddRate = 1;
+    EXPECT_EQ(plain.PayForFood(), BigDecimal(63)) << "a rate of 1 boosts nothing";
+    boost.AddRate = 2;
+    boost.RewardIntervalTime = 0;
+    EXPECT_EQ(plain.PayForFood(), BigDecimal(63)) << "the boost's time is up";
 }
 
 TEST_F(Tipping, RaisingTheSpeedItemReSpeedsLiveCustomers) {

@@ -18,14 +18,12 @@ namespace tips_test {
 struct FakeMain : MainScreen {
     engine::Ref<engine::GameObject> coinTemplate;
     int hits = 0;
-    bool boost = false;
     engine::GameObject* coinFX() override { return coinTemplate.get(); }
     engine::Vector3 GetCoinPos() override { return {0, 1, 0}; }
     void PlayCoinHitFX() override {
         ++hits;
         Stage::Instance().UpdateCoin();
     }
-    bool IsBoost() override { return boost; }
     void UpdateState() override {}
     void TutorialRefresh() override {}
 };

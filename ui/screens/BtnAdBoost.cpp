@@ -2,29 +2,26 @@
 
 #include <cmath>
 
-#include "core/formatting/CultureInfo.h"
-#include "core/formatting/DateTimeFormat.h"
 #include "core/helpers/GameObjectUtility.h"
-#include "core/helpers/Utility.h"
 #include "core/singletons/CSingleton.h"
 #include "platform/engine/Animation.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ParticleSystem.h"
-#include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Time.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/ProgressBar.h"
 #include "refdata/CReferenceManager.h"
 #include "refdata/DataManager.h"
+#include "simulation/AdIncomeBoost.h"
 #include "simulation/CollectionManager.h"
+#include "simulation/Stage.h"
 #include "simulation/TutorialManager.h"
 #include "ui/screens/TransformUtility.h"
 
 namespace {
 
 using Step = TutorialManager::eTutorialStep;
-constexpr const char* FixedPattern = "yyyy-MM-dd HH:mm:ss";
 
 const YARQ::ReferenceTable::CReferenceManager& References() {
     return YARQ::Engine::Utility::CSingleton<YARQ::ReferenceTable::CReferenceManager>::Instance();
@@ -46,42 +43,34 @@ void BtnAdBoost::Init() {
     const float bonus = collection.GetAddedValue(CollectionManager::ConditionType::eAdIncomeBoostTime);
     AddTimeReward = AdsRevenueBoosterTimeMin * (1 + bonus / 100);
     GameObjectUtility::SafeTextFormat(labelAddTime.get(), "+{0}M", AddTimeReward);
-    AddRate = collection.GetValue(CollectionManager::ConditionType::eAdIncomeBoost) / 100;
-    GameObjectUtility::SafeTextFormat(labelRate.get(), "x{0}", AddRate);
-    GameObjectUtility::SafeSetActive(goTime, RewardIntervalTime > 0);
+    AdIncomeBoost* boost = Boost();
+    if (boost) boost->ReadRate();
+    GameObjectUtility::SafeTextFormat(labelRate.get(), "x{0}", boost ? boost->AddRate : 1.0f);
+    GameObjectUtility::SafeSetActive(goTime, IsBoosting());
+}
+
+AdIncomeBoost* BtnAdBoost::Boost() {
+    Stage* stage = Stage::Instance_noneCreate();
+    return stage ? &stage->AdIncomeBoost() : nullptr;
+}
+
+float BtnAdBoost::GetRate() {
+    const AdIncomeBoost* boost = Boost();
+    return boost ? boost->GetRate() : 1;
+}
+
+bool BtnAdBoost::IsBoosting() {
+    const AdIncomeBoost* boost = Boost();
+    return boost && boost->IsBoosting();
 }
 
 float BtnAdBoost::SetCoolTime() {
     return static_cast<float>(References().FindRefCommonConfig("AdBoostCoolTime", -10000) / 10000);
 }
 
-std::string BtnAdBoost::TimeText(float seconds) {
-    const int whole = static_cast<int>(seconds);
-    return Utility::SafeStringFormat("{0:00}m{1:00}s", whole / 60, whole % 60);
-}
-
-std::string BtnAdBoost::FixedForm(engine::DateTime utc) {
-    return DateTimeFormat::Format(utc, FixedPattern, CultureInfo::Invariant()).value_or(std::string());
-}
-
-engine::DateTime BtnAdBoost::ReadFixedForm(const std::string& text) {
-    const std::optional<engine::DateTime> read = DateTimeFormat::Parse(text, CultureInfo::Invariant());
-    if (!read) return engine::DateTime::MinValue();
-    return engine::DateTime::SpecifyKind(*read, engine::DateTimeKind::Utc);
-}
-
 void BtnAdBoost::ShowAd() {
     cooltime = SetCoolTime();
-    const float cap = AdsRevenueBoosterMaxTimeMin * 60;
-    // A boost that is not running starts from nothing, so the first one lasts its full time.
-    RewardIntervalTime = std::min(std::max(RewardIntervalTime, 0.0f) + AddTimeReward * 60, cap);
-    maxRewardIntervalTime = 0;
-    if (AdsRevenueBoosterMaxTimeMin > 0 && RewardIntervalTime > 0)
-        maxRewardIntervalTime = std::ceil(RewardIntervalTime / AdsRevenueBoosterMaxTimeMin) * AdsRevenueBoosterMaxTimeMin;
-    const engine::DateTime now = engine::Clock::UtcNow();
-    engine::PlayerPrefs::SetString(AdBoostKey, FixedForm(now.Add(engine::TimeSpan::FromSeconds(RewardIntervalTime))));
-    engine::PlayerPrefs::SetString(AdBoostMaxKey, FixedForm(now.Add(engine::TimeSpan::FromSeconds(maxRewardIntervalTime))));
-    engine::PlayerPrefs::Save();
+    if (AdIncomeBoost* boost = Boost()) boost->Add(AddTimeReward * 60, AdsRevenueBoosterMaxTimeMin);
     if (AtStep(Step::eShowAdBoost)) {
         TutorialManager::Instance().SetTutorialStep(Step::eActiveAdBoost, 0);
         UpdateFree();
@@ -94,6 +83,16 @@ void BtnAdBoost::UpdateFree() {
     GameObjectUtility::SafeSetActive(goMovie, !free);
 }
 
+// A new button starts with no boost, as a boost runs only while its button is there; its first
+// frame finds a stored one again.
+void BtnAdBoost::Awake() {
+    if (AdIncomeBoost* boost = Boost()) boost->Forget();
+}
+
+void BtnAdBoost::OnDestroy() {
+    if (AdIncomeBoost* boost = Boost()) boost->Forget();
+}
+
 void BtnAdBoost::OnEnable() {
     UpdateFree();
     SetCoinBtn(engine::Clock::Now());
@@ -103,39 +102,29 @@ void BtnAdBoost::OnEnable() {
 void BtnAdBoost::OnDisable() { StopAllCoroutines(); }
 
 void BtnAdBoost::Start() {
-    maxRewardIntervalTime = 0;
-    const std::string boostEnd = engine::PlayerPrefs::GetString(AdBoostKey, "");
-    const std::string gaugeEnd = engine::PlayerPrefs::GetString(AdBoostMaxKey, "");
-    if (boostEnd.empty() || gaugeEnd.empty()) return;
-    const engine::DateTime now = engine::Clock::UtcNow();
-    const float cap = AdsRevenueBoosterMaxTimeMin * 60;
-    const double left = (ReadFixedForm(boostEnd) - now).totalSeconds();
-    if (left > 0) RewardIntervalTime = static_cast<float>(std::min<double>(left, cap));
-    if (RewardIntervalTime <= 0) return;
-    const double gaugeLeft = (ReadFixedForm(gaugeEnd) - now).totalSeconds();
-    if (gaugeLeft > 0) maxRewardIntervalTime = static_cast<float>(std::min<double>(gaugeLeft, cap));
+    if (AdIncomeBoost* boost = Boost()) boost->Restore(AdsRevenueBoosterMaxTimeMin);
 }
 
 void BtnAdBoost::Update() {
-    float& t = RewardIntervalTime;
-    if (t > 0) {
+    AdIncomeBoost* boost = Boost();
+    if (boost && boost->IsBoosting()) {
         GameObjectUtility::SafeSetActive(goSlider, true);
-        t -= engine::Time::deltaTime();
-        if (t <= 0) {
-            t = 0;
+        if (boost->RunDown(engine::Time::deltaTime())) {
             GameObjectUtility::SafeSetActive(goSlider, false);
             if (engine::Animation* end = Ani.get()) end->Play();
         } else {
-            GameObjectUtility::SafeSetActive(goAdBoostWarning, t <= WarningSeconds);
-            if (maxRewardIntervalTime > 0)
-                if (widgets::ProgressBar* gauge = slider.get()) gauge->SetValue(t / maxRewardIntervalTime);
+            GameObjectUtility::SafeSetActive(goAdBoostWarning, boost->RewardIntervalTime <= WarningSeconds);
+            if (boost->maxRewardIntervalTime > 0)
+                if (widgets::ProgressBar* gauge = slider.get())
+                    gauge->SetValue(boost->RewardIntervalTime / boost->maxRewardIntervalTime);
         }
     } else {
         GameObjectUtility::SafeSetActive(goSlider, false);
     }
+    const float t = boost ? boost->RewardIntervalTime : -1;
     if (widgets::Label* label = labelTime.get()) {
         GameObjectUtility::SafeSetActive(goTime, t > 0);
-        if (t > 0) label->text = TimeText(t);
+        if (t > 0) label->text = AdIncomeBoost::TimeText(t);
     }
     if (cooltime >= 0) cooltime -= engine::Time::deltaTime();
     if (goSlider && goRedDot) {

@@ -13,24 +13,21 @@
 #include "platform/widgets/ProgressBar.h"
 
 
-// The advertisement income booster on the main screen. Each advertisement watched adds
-// minutes of boosted income up to a cap; a gauge, a countdown and a last-minute warning show
-// the time left, a configured cool-down may hold back the next use, and a queue of short clips
-// plays across every ten seconds of boost. The end of the boost and of its gauge survive a
-// restart in the preferences "AdBoost" and "AdBoostMax" (UTC, "yyyy-MM-dd HH:mm:ss").
+class AdIncomeBoost;
+
+// The advertisement income booster on the main screen: it shows the simulation's boost
+// (AdIncomeBoost, held by the Stage) and starts it. Each advertisement watched adds minutes of
+// boosted income up to a cap; a gauge, a countdown and a last-minute warning show the time left,
+// a configured cool-down may hold back the next use, and a queue of short clips plays across
+// every ten seconds of boost. The boost runs down while the button is there.
 class BtnAdBoost : public engine::Behaviour {
 public:
-    static constexpr const char* AdBoostKey = "AdBoost";
-    static constexpr const char* AdBoostMaxKey = "AdBoostMax";
     static constexpr float WarningSeconds = 60;
 
     float AdsRevenueBoosterTimeMin = 1;
     float AdsRevenueBoosterMaxTimeMin = 10;
     float AddTimeReward = 1;
-    float AddRate = 1;
     float cooltime = 0;
-    float maxRewardIntervalTime = 0;
-    float RewardIntervalTime = -1;
     engine::Ref<widgets::ProgressBar> slider;
     engine::Ref<engine::GameObject> goSlider;
     engine::Ref<widgets::Label> labelTime;
@@ -58,9 +55,8 @@ public:
         return engine::FieldList(
             engine::F("AdsRevenueBoosterTimeMin", &B::AdsRevenueBoosterTimeMin),
             engine::F("AdsRevenueBoosterMaxTimeMin", &B::AdsRevenueBoosterMaxTimeMin),
-            engine::F("AddTimeReward", &B::AddTimeReward), engine::F("AddRate", &B::AddRate),
-            engine::F("cooltime", &B::cooltime), engine::F("maxRewardIntervalTime", &B::maxRewardIntervalTime),
-            engine::F("RewardIntervalTime", &B::RewardIntervalTime), engine::F("slider", &B::slider),
+            engine::F("AddTimeReward", &B::AddTimeReward), engine::F("cooltime", &B::cooltime),
+            engine::F("slider", &B::slider),
             engine::F("goSlider", &B::goSlider), engine::F("labelTime", &B::labelTime),
             engine::F("labelRate", &B::labelRate), engine::F("labelAddTime", &B::labelAddTime),
             engine::F("goRedDot", &B::goRedDot), engine::F("goTime", &B::goTime), engine::F("goBottle", &B::goBottle),
@@ -74,29 +70,28 @@ public:
 
     // Reads the two minute values of the configuration, then Init().
     void UpdateBtn();
-    // The minutes one advertisement adds and the rate, with the collection bonuses.
+    // The minutes one advertisement adds and the boost's rate, with the collection bonuses.
     void Init();
     // One boost: after a watched advertisement, or free at tutorial step 27.
     void ShowAd();
     // "AdBoostCoolTime" (1/10000 s, default -10000) in whole seconds.
     static float SetCoolTime();
-    float GetRate() const { return IsBoosting() ? AddRate : 1; }
-    bool IsBoosting() const { return RewardIntervalTime > 0; }
+    // The running game's boost; nothing without a Stage.
+    static AdIncomeBoost* Boost();
+    // The boost's rate while it runs, else 1.
+    static float GetRate();
+    static bool IsBoosting();
     bool IsCanUseBoost() const { return cooltime <= 0; }
     void UpdateFree();
     void SetCoinBtn(engine::DateTime time);
     void CheckFullChargeFX();
-    // "04m59s": whole minutes and seconds of the time left.
-    static std::string TimeText(float seconds);
-    // The fixed text form of the two preferences, and its reading (unreadable: the earliest
-    // time, so nothing is left of it).
-    static std::string FixedForm(engine::DateTime utc);
-    static engine::DateTime ReadFixedForm(const std::string& text);
 
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     void PlayWaitingClip();

@@ -222,21 +222,18 @@ void PanelMain::UpdateState() {
     if (BtnAdBoost* boost = adBoost.get()) boost->Init();
 }
 
-bool PanelMain::IsBoost() {
-    const BtnAdBoost* boost = adBoost.get();
-    return boost && boost->RewardIntervalTime > 0 && boost->AddRate > 1;
+bool PanelMain::IsBoost() const {
+    const AdIncomeBoost* boost = BtnAdBoost::Boost();
+    return adBoost && boost && boost->IsBoost();
 }
 
-float PanelMain::AdBoostRate() const {
-    const BtnAdBoost* boost = adBoost.get();
-    return boost ? boost->GetRate() : 1;
-}
+float PanelMain::AdBoostRate() const { return adBoost ? BtnAdBoost::GetRate() : 1; }
 
 std::string PanelMain::CountersLine() const {
     std::string line = "main screen: coins " + (_labelCoin ? _labelCoin->text : std::string()) + ", gems " +
                        (_labelCash ? _labelCash->text : std::string());
-    if (const BtnAdBoost* boost = adBoost.get(); boost && boost->IsBoosting())
-        line += ", boost " + BtnAdBoost::TimeText(boost->RewardIntervalTime);
+    if (const AdIncomeBoost* boost = BtnAdBoost::Boost(); adBoost && boost && boost->IsBoosting())
+        line += ", boost " + AdIncomeBoost::TimeText(boost->RewardIntervalTime);
     return line;
 }
 
@@ -302,7 +299,7 @@ void PanelMain::StoreLastPlayTime() { StoredTime::Store(LastPlayTimeKey, engine:
 
 void PanelMain::OnUpdate() {
     if (adBoost && _labelCoinRate) {
-        const float rate = adBoost->GetRate();
+        const float rate = BtnAdBoost::GetRate();
         if (rate > 1) {
             _labelCoinRate->SetEnabled(true);
             _labelCoinRate->text = Utility::SafeStringFormat("x{0}", rate);

@@ -101,12 +101,14 @@ public:
     engine::GameObject* coinFX() override { return GetCoinFx(); }
     engine::Vector3 GetCoinPos() override;
     void PlayCoinHitFX() override;
-    bool IsBoost() override;
     void UpdateState() override;
     void TutorialRefresh() override;
 
     void Refresh(bool isCashUpdate);
     void UpdateStageComplete();
+    // The running game's boost, shown by this screen's boost button: running at a rate above 1,
+    // and its rate while it runs (else 1).
+    bool IsBoost() const;
     float AdBoostRate() const;
     engine::Vector3 GetCashPos();
     void PlayCashHitFX();

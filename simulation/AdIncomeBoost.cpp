@@ -1,0 +1,83 @@
+#include "simulation/AdIncomeBoost.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/formatting/CultureInfo.h"
+#include "core/formatting/DateTimeFormat.h"
+#include "core/helpers/Utility.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "simulation/CollectionManager.h"
+
+namespace {
+
+constexpr const char* FixedPattern = "yyyy-MM-dd HH:mm:ss";
+
+std::string FixedForm(engine::DateTime utc) {
+    return DateTimeFormat::Format(utc, FixedPattern, CultureInfo::Invariant()).value_or(std::string());
+}
+
+// Unreadable: the earliest time, so nothing is left of it.
+engine::DateTime ReadFixedForm(const std::string& text) {
+    const std::optional<engine::DateTime> read = DateTimeFormat::Parse(text, CultureInfo::Invariant());
+    if (!read) return engine::DateTime::MinValue();
+    return engine::DateTime::SpecifyKind(*read, engine::DateTimeKind::Utc);
+}
+
+}  // namespace
+
+void AdIncomeBoost::ReadRate() {
+    AddRate = CollectionManager::Instance().GetValue(CollectionManager::ConditionType::eAdIncomeBoost) / 100;
+}
+
+AdIncomeBoost::BigDecimal AdIncomeBoost::Pay(const BigDecimal& price) const {
+    if (!IsBoost()) return price;
+    CollectionManager& collection = CollectionManager::Instance();
+    const float v = collection.GetValue(CollectionManager::ConditionType::eAdIncomeBoost);
+    const float a = collection.GetAddedValue(CollectionManager::ConditionType::eAdIncomeBoost);
+    return price * BigDecimal((v + a) / 100);
+}
+
+void AdIncomeBoost::Add(float seconds, float capMinutes) {
+    RewardIntervalTime = std::min(std::max(RewardIntervalTime, 0.0f) + seconds, capMinutes * 60);
+    maxRewardIntervalTime = 0;
+    if (capMinutes > 0 && RewardIntervalTime > 0)
+        maxRewardIntervalTime = std::ceil(RewardIntervalTime / capMinutes) * capMinutes;
+    const engine::DateTime now = engine::Clock::UtcNow();
+    engine::PlayerPrefs::SetString(AdBoostKey, FixedForm(now.Add(engine::TimeSpan::FromSeconds(RewardIntervalTime))));
+    engine::PlayerPrefs::SetString(AdBoostMaxKey, FixedForm(now.Add(engine::TimeSpan::FromSeconds(maxRewardIntervalTime))));
+    engine::PlayerPrefs::Save();
+}
+
+void AdIncomeBoost::Restore(float capMinutes) {
+    maxRewardIntervalTime = 0;
+    const std::string boostEnd = engine::PlayerPrefs::GetString(AdBoostKey, "");
+    const std::string gaugeEnd = engine::PlayerPrefs::GetString(AdBoostMaxKey, "");
+    if (boostEnd.empty() || gaugeEnd.empty()) return;
+    const engine::DateTime now = engine::Clock::UtcNow();
+    const float cap = capMinutes * 60;
+    const double left = (ReadFixedForm(boostEnd) - now).totalSeconds();
+    if (left > 0) RewardIntervalTime = static_cast<float>(std::min<double>(left, cap));
+    if (RewardIntervalTime <= 0) return;
+    const double gaugeLeft = (ReadFixedForm(gaugeEnd) - now).totalSeconds();
+    if (gaugeLeft > 0) maxRewardIntervalTime = static_cast<float>(std::min<double>(gaugeLeft, cap));
+}
+
+bool AdIncomeBoost::RunDown(float seconds) {
+    if (!(RewardIntervalTime > 0)) return false;
+    RewardIntervalTime -= seconds;
+    if (RewardIntervalTime > 0) return false;
+    RewardIntervalTime = 0;
+    return true;
+}
+
+void AdIncomeBoost::Forget() {
+    RewardIntervalTime = -1;
+    maxRewardIntervalTime = 0;
+}
+
+std::string AdIncomeBoost::TimeText(float seconds) {
+    const int whole = static_cast<int>(seconds);
+    return Utility::SafeStringFormat("{0:00}m{1:00}s", whole / 60, whole % 60);
+}
