@@ -1,6 +1,7 @@
 #include "platform/bundles/AssetBundle.h"
 
 #include <cmath>
+#include <limits>
 
 #include "platform/bundles/ZipArchive.h"
 #include "platform/engine/Log.h"
@@ -28,7 +29,8 @@ bool ReadLength(const engine::Json& json, float& length, std::string& error) {
     length = 0;
     auto it = json.find("length");
     if (it == json.end()) return true;
-    if (!it->is_number() || !std::isfinite(it->get<double>()) || it->get<double>() < 0) {
+    if (!it->is_number() || !std::isfinite(it->get<double>()) || it->get<double>() < 0 ||
+        it->get<double>() > std::numeric_limits<float>::max()) {
         error = "\"length\" is not a number of seconds";
         return false;
     }

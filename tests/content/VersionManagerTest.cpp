@@ -210,6 +210,9 @@ TEST(VersionManager, ABadListIsRefusedAloneAndNotFetchedAgainInThatVersion) {
     const std::string archive = Archive(7);
     FileServer files(std::map<std::string, std::string>{{"/files/7.refs", archive},
                                                       {"/files/12.av", "12,cats.bundle,3,abc\n12,../x,1,h"}});
+    // The list accepted at an earlier start.
+    w.data.Write("cache/11.av", "11,cats.bundle,2,abc");
+    engine::PlayerPrefs::SetInt("builtinabversion", 11);
     ClientVersion::Initialize();
     for (int start = 0; start < 2; ++start) {
         SCOPED_TRACE(start);
@@ -217,9 +220,11 @@ TEST(VersionManager, ABadListIsRefusedAloneAndNotFetchedAgainInThatVersion) {
         VersionWorld::Run run = w.Load(30, files.Url("/files/7.refs"), files.Url("/files/12.av"));
         EXPECT_EQ(run.end, true) << "the other files stay as served";
         EXPECT_EQ(run.tables, std::vector<std::string>{archive});
-        ASSERT_EQ(run.assetLists.size(), 1u) << "only the built-in list";
+        ASSERT_EQ(run.assetLists.size(), 2u);
         EXPECT_TRUE(run.assetLists[0].first);
-        EXPECT_EQ(ClientVersion::CurrABVersion, 9);
+        EXPECT_EQ(run.assetLists[1], (std::pair<bool, std::string>{false, "11,cats.bundle,2,abc"}))
+            << "the list accepted before stays in use";
+        EXPECT_EQ(ClientVersion::CurrABVersion, 11);
         EXPECT_FALSE(std::filesystem::exists(w.data.path() / "cache" / "12.av"));
         EXPECT_EQ(files.hits["/files/12.av"], 1) << "a refused version is fetched once";
         EXPECT_TRUE(log.Contains(engine::Log::Level::Warning, start == 0 ? "line 2" : "was refused before"));

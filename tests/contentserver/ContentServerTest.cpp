@@ -135,10 +135,17 @@ TEST_F(ContentServer, AFailingBundleWithoutACopyIsAnsweredEmptyAfterThreeTriesAn
         EXPECT_EQ(a.got[0].second, "") << "answered empty";
         EXPECT_EQ(server->Hits("/content/2/cats.bundle") - before, 3);
         EXPECT_TRUE(log.Contains(engine::Log::Level::Warning, "(3 tries); its requests are answered empty"));
+        Answers next;
+        w->assets().LoadImage("cats^cat_a", SaveFlag::Global, next.Callback());
+        ASSERT_EQ(next.got.size(), 1u) << "a later request does not wait for the back-off";
+        EXPECT_EQ(next.got[0].second, "");
 
+        // The fetch goes on in the background; once it succeeds, requests are answered again.
         server->Put("/content/2/cats.bundle", bundle);
+        ASSERT_TRUE(StepUntil(*w->world, [&] { return std::filesystem::exists(CachedFile(*w, hash)); },
+                              std::chrono::seconds(30)));
         Answers later;
-        ASSERT_TRUE(Request(*w, later, std::chrono::seconds(60))) << "a later success still answers";
+        ASSERT_TRUE(Request(*w, later));
         EXPECT_EQ(later.got.back().second, "cat_a");
     }
 }
