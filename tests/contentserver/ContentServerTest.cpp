@@ -90,6 +90,10 @@ std::vector<Failure> Failures(const std::string& good) {
         {"entry over the cap", HttpsContentServer::Fault::None, BundleWorld::PackRaw({{"bundle.json", R"({"format":1,"name":"cats"})"},
                                                                                       {"texts/big.txt", std::string(70u << 20, ' ')}}),
          "over the 64 MiB cap of one entry"},
+        {"a malformed scene", HttpsContentServer::Fault::None,
+         BundleWorld::PackRaw({{"bundle.json", R"({"format":1,"name":"cats","scenes":["scenes/s.json"]})"},
+                               {"scenes/s.json", "[1]"}}),
+         "scene scenes/s.json is not a JSON object"},
     };
 }
 
