@@ -9,6 +9,8 @@ set(WHISK_UNITY_APART
     "core/helpers/UIUtility.cpp core/helpers/Utility.cpp"
     "core/formatting/NumberFormat.cpp core/formatting/TimeSpanFormat.cpp"
     "online/webengine/CDiffieHellman.cpp online/webengine/CEncryptor.cpp"
+    "online/services/AccountScreens.cpp online/services/AdsScreens.cpp"
+    "online/services/AdsManager.cpp online/userlog/CachingLogInfo.cpp"
     "platform/engine/DataFolders.cpp platform/engine/Material.cpp platform/engine/PlayerPrefs.cpp"
     "platform/sdk/AdSdk.cpp platform/sdk/AttributionSdk.cpp platform/sdk/SocialSdk.cpp"
     "refdata/CReferenceManager.cpp refdata/ReferenceTables.cpp refdata/StageSaveData.cpp"
@@ -23,7 +25,8 @@ set(WHISK_UNITY_APART
     "tests/content/AssetManagerTest.cpp tests/content/VersionManagerTest.cpp"
     "tests/customwidgets/DragForwardersTest.cpp tests/customwidgets/TableTest.cpp"
     "tests/protocol/GameServerClientTest.cpp tests/protocol/LoopbackClientTest.cpp"
-    "tests/stage/ActorTreeTest.cpp tests/stage/ActorsTest.cpp")
+    "tests/stage/ActorTreeTest.cpp tests/stage/ActorsTest.cpp"
+    "tests/userlog/CachingLogInfoTest.cpp tests/userlog/UserLogWriterTest.cpp")
 function(whisk_batches var name)
   if(NOT WHISK_UNITY)
     set(${var} ${ARGN} PARENT_SCOPE)
