@@ -9,7 +9,6 @@
 //   in the world.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -27,7 +26,7 @@
 #include "platform/web/HttpClient.h"
 #include "simulation/ActBehaviorManager.h"
 #include "simulation/Stage.h"
-#include "simulation/StageSaveFlusher.h"
+#include "platform/engine/SavePoint.h"
 #include "ui/framework/PrefabManager.h"
 #include "ui/framework/UIPopupPanel.h"
 
@@ -61,10 +60,7 @@ struct WholeGame {
         options.services.dataFolder = data;
         options.services.seed = 1;
         options.services.clockStart = engine::DateTime(2024, 1, 1, engine::DateTimeKind::Utc);
-        StageSaveFlusher::minWallSecondsBetweenWrites = 0.1;
-        StageSaveFlusher::wallSeconds = [] {
-            return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-        };
+        engine::SavePoint::SetPacing({0.1, {}, {}});  // as the runner fast-forwards
         world.emplace(options);
         player = player::ScriptedPlayer::FromResource(player::ScriptedPlayer::ScriptFolder + script);
         world->LoadSceneNow("EyeCatch");
