@@ -38,7 +38,7 @@ struct Stored {
     std::vector<std::string> problems;           // files that do not read
 };
 
-engine::Json ReadJson(const fs::path& file, Stored& stored) {
+engine::Json ReadStoredJson(const fs::path& file, Stored& stored) {
     const std::optional<std::string> text = engine::FileReader::ReadAll(file);
     if (!text) return engine::Json();
     engine::Json json = engine::Json::parse(*text, nullptr, false);
@@ -54,20 +54,20 @@ std::map<std::string, int> IntMap(const engine::Json& save, const char* member) 
     return values;
 }
 
-Stored Read(const fs::path& data) {
+Stored ReadStored(const fs::path& data) {
     Stored stored;
     if (const auto text = engine::FileReader::ReadAll(data / "clock.txt")) {
         stored.clock = DateTime::ParseRoundTrip(*text);
         if (!stored.clock) stored.problems.push_back("clock.txt does not read: " + *text);
     }
-    const engine::Json prefs = ReadJson(data / "prefs.json", stored);
+    const engine::Json prefs = ReadStoredJson(data / "prefs.json", stored);
     if (prefs.is_object() && prefs.contains("entries")) {
         const engine::Json& entries = prefs["entries"];
         if (entries.contains("TutorialStep")) stored.tutorialStep = entries["TutorialStep"].value("int", -1);
         if (entries.contains("LastPlayTime"))
             stored.lastPlayTime = DateTime::ParseRoundTrip(entries["LastPlayTime"].value("string", ""));
     }
-    const engine::Json save = ReadJson(data / "SaveData" / "1001_StageSaveData.json", stored);
+    const engine::Json save = ReadStoredJson(data / "SaveData" / "1001_StageSaveData.json", stored);
     stored.groupLevels = IntMap(save, "_groupLevels");
     stored.buildingStates = IntMap(save, "_buildingStates");
     return stored;
@@ -154,7 +154,7 @@ TEST(Runner, KillsAtAnyMomentLoseNoMoreThanTheLastRound) {
         }
         EXPECT_EQ(run.Errors().find("error: "), std::string::npos) << run.Errors();
 
-        const Stored now = Read(data);
+        const Stored now = ReadStored(data);
         EXPECT_EQ(now.problems, std::vector<std::string>{});
         ASSERT_TRUE(now.clock) << "every run stores the clock";
         if (before.clock) {
