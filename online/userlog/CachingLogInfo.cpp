@@ -2,10 +2,9 @@
 
 #include <stdexcept>
 
-#include <nlohmann/json.hpp>
-
 #include "online/webengine/Base64.h"
 #include "online/webengine/JsonConvert.h"
+#include "platform/engine/JsonParser.h"
 
 namespace UserLog::WebAPI {
 namespace {
@@ -102,7 +101,7 @@ std::optional<std::string> CachingLogInfo::Encode(const CUserLog& record) {
 std::unique_ptr<CUserLog> CachingLogInfo::ConvertUserLog(const std::string& line, const Now& now) {
     const std::vector<uint8_t> bytes = Base64::Decode(line);
     const std::string json(bytes.begin(), bytes.end());
-    const nlohmann::json parsed = nlohmann::json::parse(json, nullptr, false);
+    const engine::Json parsed = engine::ParseJson(json);
     if (parsed.is_discarded() || !parsed.is_object() || !parsed.contains("Kind") || !parsed["Kind"].is_number_integer() ||
         !parsed.contains("LoggingTime"))
         throw std::invalid_argument("a cache line without a kind and a time");

@@ -4,6 +4,7 @@
 
 #include "platform/bundles/ZipArchive.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/JsonParser.h"
 #include "platform/engine/Time.h"
 
 namespace bundles {
@@ -41,7 +42,7 @@ bool ReadLength(const engine::Json& json, float& length, std::string& error) {
 AssetBundle::~AssetBundle() = default;
 
 bool AssetBundle::ReadHeader(std::string_view text, Header& header, std::string& error) {
-    const engine::Json json = engine::Json::parse(text, nullptr, false);
+    const engine::Json json = engine::ParseJson(text);
     if (!json.is_object()) {
         error = "bundle.json is not a JSON object";
         return false;
@@ -145,7 +146,7 @@ const engine::Json* AssetBundle::SceneTree(std::string_view path) const {
     if (!m_loaded || !m_archive || entry == m_sceneEntries.end()) return nullptr;
     std::string error;
     std::optional<std::string> text = m_archive->Read(entry->second, kMaxEntryBytes, error);
-    engine::Json tree = text ? engine::Json::parse(*text, nullptr, false) : engine::Json();
+    engine::Json tree = text ? engine::ParseJson(*text) : engine::Json();
     if (!tree.is_object()) {
         engine::Log::Error("bundle " + m_name + ": scene " + std::string(path) + " " +
                            (text ? std::string("is not a JSON object") : error));
@@ -194,7 +195,7 @@ AssetPtr AssetBundle::ReadAsset(AssetKind kind, std::string_view bundle_name, co
         asset->text = std::string(bytes);
         return asset;
     }
-    engine::Json json = engine::Json::parse(bytes, nullptr, false);
+    engine::Json json = engine::ParseJson(bytes);
     if (!json.is_object()) {
         error = "not a JSON object";
         return nullptr;
