@@ -35,7 +35,8 @@ struct ScriptStep {
 };
 
 // A standing world tap: an object tapped at its screen point whenever it is in view and no
-// widget lies over it; after a tap it rests `rest` seconds before it is tried again.
+// widget lies over it; after a tap it rests `rest` seconds before it is tried again. The
+// objects its name (or pattern) matches take turns.
 struct WorldTap {
     std::string world;
     double rest = 0;

@@ -130,6 +130,19 @@ TEST(ClientVersion, ServerVersionTextPerGroup) {
     EXPECT_EQ(ClientVersion::GetServerVersion(G::None), "1.01.01.000004");
 }
 
+TEST(ClientVersion, ClientVersionTextEndsWithTheLocalVersionText) {
+    const auto group = ClientVersion::CurrServer;
+    ClientVersion::CurrRefVersion = 12;
+    ClientVersion::CurrABVersion = 7;
+    ClientVersion::CurrLocalizationVersion = 3;  // a downloaded localisation changes nothing here
+    ClientVersion::CurrServer = ClientVersion::EServerGroupType::Release;
+    EXPECT_EQ(ClientVersion::BuildVersionDetailString(), "1.01.01.000001");
+    EXPECT_EQ(ClientVersion::GetClinetVersion(), "1.01.01.000001.12.7.0");
+    ClientVersion::CurrServer = ClientVersion::EServerGroupType::QA;
+    EXPECT_EQ(ClientVersion::GetClinetVersion(), "QA.1.01.01.000001.12.7.0");
+    ClientVersion::CurrServer = group;
+}
+
 TEST(VersionManager, DownloadsCachesAndThenReusesTheArchiveAndAssetList) {
     VersionWorld w("0,9");
     w.builtIn.Write("Android/9.av", "9,base.bundle,1,00000000000000000000000000000000");

@@ -15,6 +15,7 @@
 #include "simulation/GameConfigManager.h"
 #include "simulation/Stage.h"
 #include "simulation/StageScreens.h"
+#include "simulation/StageTimeline.h"
 #include "simulation/TutorialManager.h"
 #include "tests/support/ReferenceTables.h"
 #include "tests/support/TempFolder.h"
@@ -52,6 +53,7 @@ protected:
         ASSERT_TRUE(archive);
         ASSERT_TRUE(References().Load(*archive)) << References().lastLoadError();
         TutorialManager::Instance().Reset();
+        StageTimeline::Reset();
         auto recording = std::make_unique<RecordingScreens>();
         screens = recording.get();
         StageScreens::Install(std::move(recording));

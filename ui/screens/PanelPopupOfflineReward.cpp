@@ -12,6 +12,7 @@
 #include "simulation/CollectionManager.h"
 #include "simulation/FXMoveManager.h"
 #include "simulation/Stage.h"
+#include "simulation/StageTimeline.h"
 #include "ui/framework/PrefabManager.h"
 #include "ui/screens/FlyEffects.h"
 #include "ui/screens/PanelMain.h"
@@ -84,6 +85,8 @@ bool PanelPopupOfflineReward::AddOfflineReward(float multiple) {
     }
     // The landing coin refreshes the counter; without a flight the counter refreshes at once.
     if (Stage* stage = Stage::Instance_noneCreate()) stage->IncreaseCoin(reward, fx == nullptr);
+    StageTimeline::Earned(StageTimeline::Source::OfflineEarnings, reward);
+    StageTimeline::WithCoins("offline earnings claimed: " + reward.ToUnitString() + (multiple != 1 ? " (doubled)" : ""));
     return true;
 }
 
