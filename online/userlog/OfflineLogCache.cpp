@@ -228,7 +228,8 @@ OfflineLogCache::ReplayResult OfflineLogCache::Replay(const SendLine& send) {
         if (m_deleted) break;
         m_replayDone.insert(i);
         std::string error;
-        if (!engine::AtomicFile::AppendSynced(progressPath(), std::to_string(i) + "\n", error))
+        // Not synced: it has to outlive a kill, not a power loss (which at worst sends again).
+        if (!engine::AtomicFile::Append(progressPath(), std::to_string(i) + "\n", error))
             engine::Log::Warning("analytics: " + error);
     }
     std::lock_guard lock(m_lock);

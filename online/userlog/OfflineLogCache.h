@@ -20,7 +20,8 @@ namespace UserLog::WebAPI {
 //
 // A replay first renames "log.txt" to "log.replaying", which then also takes the records
 // appended meanwhile, and notes the number of each line it is done with (delivered, or
-// dropped as undecodable) in "log.replayed", synced, as it goes. At its end the lines not done
+// dropped as undecodable) in "log.replayed" as it goes (written at once, not synced: a kill
+// cannot lose it). At its end the lines not done
 // become the new "log.txt" (trimmed to MaxRecords), and the two replay files go. So a kill
 // during a replay sends at most the one record in flight twice: at the first use in the next
 // run the lines not done move back to "log.txt" (unless a "log.txt" shows the replay had

@@ -31,15 +31,21 @@ struct Reports {
     std::vector<int32_t> filters;
     std::vector<std::shared_ptr<CProtocolData>> received;
 
-    void Install(CNetClient& client) {
+    // With resend, a failed record is sent again as the game's client does, until the budget
+    // is used up.
+    void Install(CNetClient& client, bool resend = false) {
         client.ExceptionHandler = [this](EEngineErrorCode code, const std::exception& e) {
             std::lock_guard lock(mutex);
             errors.emplace_back(code, e.what());
         };
-        client.SendingProtocolExceptionHandler = [this](const EngineException& e, int64_t seq, const CNetClient::Record&) {
-            std::lock_guard lock(mutex);
-            sendingFailures.emplace_back(e.what(), seq);
-            sendingCodes.push_back(e.ErrorCode());
+        client.SendingProtocolExceptionHandler = [this, &client, resend](const EngineException& e, int64_t seq,
+                                                                        const CNetClient::Record& r) {
+            {
+                std::lock_guard lock(mutex);
+                sendingFailures.emplace_back(e.what(), seq);
+                sendingCodes.push_back(e.ErrorCode());
+            }
+            if (resend && e.ErrorCode() != EEngineErrorCode::OVER_RESEND_COUNT) client.RetrySendAsync(seq, *r);
         };
         client.SendingTimeOutExceptionHandler = [this](int64_t seq, const CNetClient::Record&) {
             std::lock_guard lock(mutex);
@@ -277,14 +283,7 @@ TEST_F(LoopbackClient, HttpFailuresAreResentWithinTheBudget) {
     LoopbackGameServer server(options);
     auto client = Client(server, ENetIOType::Async);
     Reports reports;
-    reports.Install(*client);
-    client->SendingProtocolExceptionHandler = [&](const EngineException& e, int64_t seq, const CNetClient::Record& r) {
-        {
-            std::lock_guard lock(reports.mutex);
-            reports.sendingFailures.emplace_back(e.what(), seq);
-        }
-        if (e.ErrorCode() != EEngineErrorCode::OVER_RESEND_COUNT) client->RetrySendAsync(seq, *r);
-    };
+    reports.Install(*client, true);
     ASSERT_TRUE(client->Connect());
     client->SendAsync(C2GSProtocolData::CLoadPlayerInfoReq());
     ASSERT_TRUE(PumpUntil(*client, [&] {
@@ -454,15 +453,7 @@ TEST_F(LoopbackClient, AnswersNotTiedToTheirRequestFailTheExchange) {
         LoopbackGameServer server(options);
         auto client = Client(server, ENetIOType::Async);
         Reports reports;
-        reports.Install(*client);
-        client->SendingProtocolExceptionHandler = [&](const EngineException& e, int64_t seq, const CNetClient::Record& r) {
-            {
-                std::lock_guard lock(reports.mutex);
-                reports.sendingFailures.emplace_back(e.what(), seq);
-                reports.sendingCodes.push_back(e.ErrorCode());
-            }
-            if (e.ErrorCode() != EEngineErrorCode::OVER_RESEND_COUNT) client->RetrySendAsync(seq, *r);
-        };
+        reports.Install(*client, true);
         ASSERT_TRUE(client->Connect());
         client->SendAsync(C2GSProtocolData::CLoadPlayerInfoReq());
         ASSERT_TRUE(PumpUntil(*client, [&] {

@@ -60,11 +60,18 @@ TEST(OfflineLogCache, AReplayKeepsFailuresAndWhatWasAppendedMeanwhile) {
     EXPECT_FALSE(std::filesystem::exists(data.path() / "log.txt")) << "an emptied cache leaves no file";
 }
 
-TEST(OfflineLogCache, HoldsAtMostTheNewestTenThousandRecords) {
-    TempFolder data;
+namespace {
+// A cache holding as many records as it may, "r0" to "r9999".
+void WriteFullCache(const TempFolder& data) {
     std::string full;
     for (size_t i = 0; i < OfflineLogCache::MaxRecords; ++i) full += "r" + std::to_string(i) + "\n";
     data.Write("log.txt", full);
+}
+}  // namespace
+
+TEST(OfflineLogCache, HoldsAtMostTheNewestTenThousandRecords) {
+    TempFolder data;
+    WriteFullCache(data);
     OfflineLogCache cache(data.path());
     engine::LogCapture log;
     cache.Append("newest");
@@ -91,9 +98,7 @@ TEST(OfflineLogCache, AfterDeleteAllNothingIsWrittenAgain) {
 // keeps the newest records, the appended ones among them.
 TEST(OfflineLogCache, AReplayOfAFullCacheKeepsWhatWasAppendedMeanwhile) {
     TempFolder data;
-    std::string full;
-    for (size_t i = 0; i < OfflineLogCache::MaxRecords; ++i) full += "r" + std::to_string(i) + "\n";
-    data.Write("log.txt", full);
+    WriteFullCache(data);
     OfflineLogCache cache(data.path());
     int appended = 0;
     cache.Replay([&](const std::string&) {
