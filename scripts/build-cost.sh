@@ -44,13 +44,19 @@ if [ -f "$runner" ]; then
   echo "runner: $(( $(stat -c %s "$runner") / 1024 / 1024 )) MB ($(size -A "$runner" | awk '$1 == ".text" {printf "%.1f", $2 / 1048576}') MB of code)"
 fi
 
-# The header the most objects depend on (from the dependencies ninja recorded), and what
-# touching it rebuilds.
+# The header the most objects depend on (from the dependencies ninja recorded, for the objects
+# the build makes now), and what touching it rebuilds.
+(cd "$build" && ninja -t targets all) | awk -F': ' '/\.o: / { print $1 }' > "$build/.objects"
+objects=$(wc -l < "$build/.objects")
 widest=$(cd "$build" && ninja -t deps | awk -v root="$root/" '
-  /^[^ ].*: #deps/ { next }
-  /^    / { path = $1; sub("^" root, "", path); if (path ~ /\.h$/ && path !~ /^\//) count[path]++ }
-  END { for (p in count) print count[p], p }' | sort -rn | head -n 1)
-objects=$(cd "$build" && ninja -t targets all | grep -c '\.o: ')
+  FNR == NR { current[$0] = 1; next }
+  /^[^ ].*: #deps/ { object = $1; sub(":$", "", object); keep = (object in current); next }
+  keep && /^    / {
+    path = $1; sub("^" root, "", path); while (path ~ /^\.\.\//) sub("^\\.\\./", "", path)
+    if (path ~ /\.h$/ && path !~ /^\//) count[path]++
+  }
+  END { for (p in count) if (count[p] > best) { best = count[p]; widest = p }; print best, widest }' "$build/.objects" -)
+rm -f "$build/.objects"
 echo "most included header: ${widest#* } (touching it recompiles ${widest%% *} of $objects objects)"
 
 # One .cpp of the simulation touched and the runner rebuilt, without the compiler cache.
