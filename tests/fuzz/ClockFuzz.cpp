@@ -13,7 +13,7 @@
 #include "platform/engine/EngineServices.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "tests/fuzz/FuzzSupport.h"
-#include "ui/screens/StoredTime.h"
+#include "core/formatting/StoredTime.h"
 
 namespace {
 
@@ -44,6 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     engine::PlayerPrefs::SetString("LastPlayTime", text);
     (void)StoredTime::Read("LastPlayTime");
+    (void)StoredTime::ReadFixed("LastPlayTime");
     (void)StoredTime::MinutesSince("LastPlayTime");
 
     if (const auto parsed = engine::DateTime::ParseRoundTrip(text)) {
