@@ -74,6 +74,7 @@ void ActServer::SetSub(ServeSub sub) { SetSubObject(static_cast<int>(sub), SubNa
 
 float ActServer::StaminaData(eEnergyType type) {
     const Stage* stage = Stage::Instance_noneCreate();
+    if (type == eEnergyType::eDebuff) return stage ? stage->GetTiredDebuffRate() : Stage::NoTiredDebuffRate;
     const auto* row = stage ? stage->RefStageData() : nullptr;
     if (!row) return 0;
     switch (type) {
@@ -83,7 +84,7 @@ float ActServer::StaminaData(eEnergyType type) {
         case eEnergyType::eCook: return static_cast<float>(row->Stamina_cooking());
         case eEnergyType::eServe: return static_cast<float>(row->Stamina_serve());
         case eEnergyType::eRestTime: return static_cast<float>(row->Duration_rest()) / 10000;
-        case eEnergyType::eDebuff: return static_cast<float>(row->Fatigued_debuff()) / 1000000;
+        case eEnergyType::eDebuff: break;
     }
     return 0;
 }

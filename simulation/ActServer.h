@@ -40,6 +40,8 @@ public:
     float sleepTime = 1.5f;
     bool isSleepPos = true;
 
+    // The current stage row's stamina figure of that kind (0 without a row); eDebuff is the
+    // stage's tired factor, Stage::GetTiredDebuffRate.
     static float StaminaData(eEnergyType type);
     int defaultStamina() const { return static_cast<int>(StaminaData(eEnergyType::eRest)); }
     float GetStamianPer() const;

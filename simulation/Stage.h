@@ -142,7 +142,10 @@ public:
     float GetEatTime() const;
     // Cooking seconds of the group that produces the dish (the last such group); 0 when none.
     float GetCookingTime(int menuId) const;
-    // The factor by which a tired cat's order and cooking times grow (1 without a stage row).
+    // The factor by which a tired cat's order and cooking times grow: the row's, else
+    // NoTiredDebuffRate (a tired cat is then never faster than a rested one). The one rule for
+    // cooking (Order) and order taking (ActServer::StaminaData).
+    static constexpr float NoTiredDebuffRate = 1.0f;
     float GetTiredDebuffRate() const;
     // The price factor of a dish eaten at once ("CustomerFastEatBonusRate" / 1000000).
     float GetDirectEatBonusRate() const;
@@ -165,7 +168,6 @@ private:
     void IndexBuildings(const std::map<int, std::vector<WayPoint*>>& byBuilding);
     bool GroupIsComplete(const BuildingGroup& group, const YARQ::ReferenceTable::CRefBuildingGroup& row) const;
     void RepairSave(const std::map<int, BuildingState>& firstStates);
-    void ClampGroupLevels();
     engine::Vector3 FirstPosition(WayPointType type) const;
     int Count(WayPointType type) const;
     // The least used spawn marker of the kind (ties at random), else the first EmployeeSpawn;

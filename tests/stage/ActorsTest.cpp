@@ -50,6 +50,16 @@ TEST_F(Actors, StaminaNeverFallsBelowZeroAndEveryUseShowsTired) {
     EXPECT_FLOAT_EQ(ActServer::StaminaData(Energy::eRestTime), 5.0f);
 }
 
+// Without a stage row a tired cat works as fast as a rested one, never faster: one rule for the
+// order wait and the cooking time.
+TEST_F(Actors, WithoutAStageRowTiredCatsAreNeitherSlowerNorFaster) {
+    ASSERT_EQ(stage->RefStageData(), nullptr);
+    EXPECT_FLOAT_EQ(ActServer::StaminaData(Energy::eDebuff), 1.0f);
+    EXPECT_FLOAT_EQ(stage->GetTiredDebuffRate(), 1.0f);
+    engine::DestroyImmediate(&stage->gameObject());
+    EXPECT_FLOAT_EQ(ActServer::StaminaData(Energy::eDebuff), 1.0f) << "no stage at all";
+}
+
 TEST_F(Actors, AReceiptHoldsOrderMinToOrderMaxOrdersOfOneDish) {
     ASSERT_TRUE(LoadRestaurant("", StageRow(1, 2, 2)));
     ActBehaviorManager& manager = Manager();
