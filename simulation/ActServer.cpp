@@ -89,6 +89,8 @@ float ActServer::StaminaData(eEnergyType type) {
     return 0;
 }
 
+float ActServer::idleDeltaTime() { return engine::Time::deltaTime(); }
+
 float ActServer::GetStamianPer() const {
     const int full = defaultStamina();
     return full > 0 ? static_cast<float>(stamian) / static_cast<float>(full) : 0.0f;
@@ -215,7 +217,7 @@ void ActServer::TakeOrder(const OrderPtr& order, State next, CookSub sub) {
 bool ActServer::ActionIdle() {
     if (state != State::Idle) return true;
     ActBehaviorManager* manager = Manager();
-    const float delta = engine::Time::deltaTime();
+    const float delta = idleDeltaTime();
     switch (static_cast<IdleSub>(_SubObject)) {
         case IdleSub::Idle:
             if (animator) animator->SetAniType(CatAnimator::AniType::Idle, false);

@@ -44,6 +44,8 @@ public:
     // stage's tired factor, Stage::GetTiredDebuffRate.
     static float StaminaData(eEnergyType type);
     int defaultStamina() const { return static_cast<int>(StaminaData(eEnergyType::eRest)); }
+    // The time the idle steps count with: the frame's (scaled) time.
+    static float idleDeltaTime();
     float GetStamianPer() const;
     static float kOrderTime();
     float WaitTime() const { return waitTime / maxWaitTime; }
