@@ -1,5 +1,6 @@
 #include "platform/widgets/InputKeyboardEvents.h"
 
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/widgets/InputField.h"
 
