@@ -74,6 +74,12 @@ int Runner::Run(const SignalWatcher& signals) {
         if (options_.autoplay) {
             std::string error;
             autoplay = player::ScriptedPlayer::FromResource(player::ScriptedPlayer::ScriptFolder + options_.script, &error);
+            // A script made for a played folder (a finished tutorial) is refused on another.
+            if (autoplay) error = autoplay->FolderProblem();
+            if (autoplay && !error.empty()) {
+                error = player::ScriptedPlayer::ScriptFolder + options_.script + ": " + error;
+                autoplay.reset();
+            }
             if (!autoplay) std::fprintf(stderr, "whisk: cannot play the script %s; nobody plays\n", error.c_str());
         }
         if (!world.LoadSceneNow(options_.firstScene)) {

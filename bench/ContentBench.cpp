@@ -1,11 +1,16 @@
 // Targets: a 5,000-line asset list parsed under 5 ms; GetFullAssetNameFromLookup under 200 ns;
 // 100 requests answered from held bundles in one frame under 100 us; a cached 1 MiB bundle
-// opened with its hash check under 10 ms.
+// opened with its hash check under 10 ms; a bundle of seven 60 MiB entries (a 0.4 MiB file)
+// opened with one entry loaded within 2 x that entry of peak memory (the entries are inflated
+// on demand, not at opening).
 #include <benchmark/benchmark.h>
 
+#include <fstream>
 #include <random>
+#include <string>
 
 #include "content/bundles/AssetManager.h"
+#include "platform/bundles/AssetBundle.h"
 #include "platform/bundles/BundleCache.h"
 #include "platform/bundles/BundleFetch.h"
 #include "platform/bundles/BundleHash.h"
@@ -88,5 +93,32 @@ void OpenCachedMebibyteBundle(benchmark::State& state) {
     }
 }
 BENCHMARK(OpenCachedMebibyteBundle)->Unit(benchmark::kMillisecond);
+
+// The process's resident memory ("VmRSS") or its peak since the last reset ("VmHWM"), in bytes.
+double MemoryOf(const std::string& key) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(key + ":")) return std::stod(line.substr(key.size() + 1)) * 1024;
+    return 0;
+}
+
+void OpenBundleOfHugeEntriesLoadingOne(benchmark::State& state) {
+    std::vector<bundles::BundleWriter::Entry> entries;
+    for (int i = 0; i < 7; ++i) entries.emplace_back("texts/t" + std::to_string(i) + ".txt", std::string(60u << 20, ' '));
+    std::string error;
+    const std::string bytes = bundles::BundleWriter::Write("huge", {}, entries, error);
+    entries.clear();
+    double peak = 0;
+    for (auto _ : state) {
+        std::ofstream("/proc/self/clear_refs") << "5";  // resets the peak to the memory in use now
+        const double before = MemoryOf("VmRSS");
+        auto bundle = bundles::AssetBundle::Open(bytes, error);
+        if (!bundle || !bundle->LoadAsset("t0", bundles::AssetKind::Text)) state.SkipWithError("not read");
+        peak = std::max(peak, MemoryOf("VmHWM") - before);
+    }
+    state.counters["file_MiB"] = static_cast<double>(bytes.size()) / (1 << 20);
+    state.counters["peak_MiB"] = peak / (1 << 20);
+}
+BENCHMARK(OpenBundleOfHugeEntriesLoadingOne)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -44,10 +44,7 @@ struct CounterScreens : StageScreens, MainScreen {
     MainScreen* Main() override { return this; }
     engine::GameObject* coinFX() override { return coin.get(); }
     engine::Vector3 GetCoinPos() override { return {0, 1, 0}; }
-    void PlayCoinHitFX() override {
-        ++landed;
-        Stage::Instance().UpdateCoin();
-    }
+    void PlayCoinHitFX() override { ++landed; }
     void UpdateState() override {}
     void TutorialRefresh() override {}
 };

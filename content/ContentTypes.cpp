@@ -4,6 +4,7 @@
 #include "content/versions/AssetBundleEtcData.h"
 #include "content/versions/AssetLoaderImage.h"
 #include "content/versions/LocalVersionChecker.h"
+#include "content/versions/SceneAssetBundleLightmaps.h"
 #include "content/versions/VersionManager.h"
 #include "platform/engine/TypeRegistration.h"
 
@@ -16,4 +17,5 @@ void RegisterContentTypes() {
     engine::TypeRegistry::Register<YARQAssets::AssetBundleNamedStringData, engine::Behaviour>("AssetBundleNamedStringData");
     engine::TypeRegistry::Register<YARQAssets::AssetBundleStringData, engine::Behaviour>("AssetBundleStringData");
     engine::TypeRegistry::Register<YARQAssets::AssetLoaderImage, engine::Behaviour>("AssetLoaderImage");
+    engine::TypeRegistry::Register<YARQAssets::SceneAssetBundleLightmaps, engine::Behaviour>("SceneAssetBundleLightmaps");
 }

@@ -6,6 +6,7 @@
 #include "flow/PhaseTitle.h"
 #include "platform/engine/World.h"
 #include "simulation/Stage.h"
+#include "ui/screens/AccountScreensInstaller.h"
 #include "ui/screens/AdsScreensInstaller.h"
 #include "ui/screens/MainScreenHooks.h"
 #include "ui/screens/StageScreensInstaller.h"
@@ -20,6 +21,7 @@ void QZRPhaseManager::InitPhase() {
 void QZRPhaseManager::StartGame() {
     InstallStageScreens();
     InstallAdsScreens();
+    InstallAccountScreens();
     InstallMainScreenHooks();
     Stage::isMainPhase = [] {
         PhaseManager* manager = PhaseManager::Instance_noneCreate();

@@ -45,10 +45,10 @@ public:
     // The last actor number and order receipt number given; they keep counting across stages.
     static inline int id = 0;
     static inline int orderIndex = 0;
-    // Customers served to the last dish, and every payment (rounded up, as the balance takes
-    // it), over the run.
+    // Customers served to the last dish (their payments: Stage::EarnedCoins), and those who found
+    // neither a seat nor a waiting place and left at once, over the run.
     static inline int servedCustomers = 0;
-    static inline BigDecimal earnedCoins;
+    static inline int turnedAwayCustomers = 0;
 
     CatFactory catFactory;
     FoodFactory foodFactory;

@@ -114,6 +114,7 @@ bool ActCustomer::ActionIdle() {
                 return false;
             }
             emotion.Set(Emotion::eType::eDisappoint, 1);
+            ++ActBehaviorManager::turnedAwayCustomers;
             SetState(State::GoOut);
             SetSub(OutSub::SetWayPoint);
             return true;
@@ -180,7 +181,6 @@ bool ActCustomer::ActionCook() {
                 BigDecimal whole = price;
                 whole.Ceiling();
                 paidCoins += whole;
-                ActBehaviorManager::earnedCoins += whole;
                 ++eatenDishes;
                 CoinFX(price);
                 orderRecipt->Consume(eaten->menuID);
@@ -199,7 +199,8 @@ bool ActCustomer::ActionCook() {
             std::optional<BigDecimal> tip;
             if (WayPoint* seat = GetUseWayPoint(); seat && orderRecipt)
                 tip = PutTip(seat->LinkedBuildingID(), orderRecipt->lastPrice, &transform());
-            engine::Log::Info(gameObject().name() + " served: " + std::to_string(eatenDishes) + " dishes, paid " +
+            engine::Log::Info(gameObject().name() + " served: " + std::to_string(eatenDishes) +
+                              (eatenDishes == 1 ? " dish" : " dishes") + ", paid " +
                               CoinText(paidCoins) + " coins" + (tip ? ", tip " + CoinText(*tip) : std::string()));
             ++ActBehaviorManager::servedCustomers;
             SetSub(OutSub::SetWayPoint);

@@ -15,6 +15,7 @@
 #include "simulation/SpeechPanel.h"
 #include "simulation/Stage.h"
 #include "simulation/StageScreens.h"
+#include "simulation/StageTimeline.h"
 #include "simulation/TutorialManager.h"
 #include "simulation/WayPoint.h"
 
@@ -173,6 +174,7 @@ void ActServer::TryIdle() {
         if (Stage* stage = Stage::Instance_noneCreate(); stage && stage->StageSaveData())
             stage->StageSaveData()->SetActiveServerCount(catType, stage->StageSaveData()->GetActiveServerCount(catType) + 1, true);
     PlayGameSound(static_cast<int>(CommonDefine::SoundTypes::BoxOpen));
+    StageTimeline::WithCoins("box opened: " + gameObject().name());
 }
 
 engine::Routine ActServer::tryIdle() {

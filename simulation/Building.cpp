@@ -7,6 +7,7 @@
 #include "platform/engine/World.h"
 #include "simulation/Stage.h"
 #include "simulation/StageScreens.h"
+#include "simulation/StageTimeline.h"
 #include "simulation/StageUpgradeManager.h"
 #include "simulation/TutorialManager.h"
 #include "simulation/WayPoint.h"
@@ -91,6 +92,7 @@ void Building::TryActive() {
         AudioManager::Instance().PlaySound(CommonDefine::SoundTypes::BoxOpen, false, 1);
     } else {
         SetState(BuildingState::Activate, true);
+        StageTimeline::WithCoins("box opened: " + gameObject().name());
     }
     StageScreens::Current().HidePrepareBuilding(*this);
 }
@@ -119,6 +121,7 @@ engine::Routine Building::OpeningRoutine() {
         AudioManager::Instance().PlaySound(CommonDefine::SoundTypes::Build, false, 1);
     }
     SetState(BuildingState::Activate, true);
+    StageTimeline::WithCoins("box opened: " + gameObject().name());
     if (reached == static_cast<int>(Step::eOpenBuildingBox)) tutorial.SetTutorialStep(Step::eShowUICoin, 0);
 }
 

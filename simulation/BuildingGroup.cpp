@@ -13,6 +13,7 @@
 #include "simulation/BuildingGroupLevelUpRewardType.h"
 #include "simulation/BuildingMenu.h"
 #include "simulation/Stage.h"
+#include "simulation/StageTimeline.h"
 #include "simulation/TutorialManager.h"
 
 namespace {
@@ -124,6 +125,7 @@ bool BuildingGroup::TryBuildingGroupActive() {
         tutorial.SetTutorialStep(TutorialManager::eTutorialStep::eTapBuildingBox, 0);
     OpenNextCookingTable();
     _stage->DecreaseCoin(ActiveCost());
+    StageTimeline::WithCoins("dish opened: " + Name() + " for " + ActiveCost().ToUnitString());
     return true;
 }
 
@@ -135,8 +137,8 @@ bool BuildingGroup::TryBuildGroupLevelUp() {
     StageSaveData& save = *_stage->StageSaveData();
     save.SetGroupLevel(ID(), level, true);
     const CRefBuildingGroupLevel* row = FindRefBuildingGroupLevel(level);
-    if (row && row->StartLevel() == level)
-        ApplyReward(row->Gem(), row->BonusType1(), row->BonusValue1(), row->BonusType2(), row->BonusValue2());
+    const bool bandStarts = row && row->StartLevel() == level;
+    if (bandStarts) ApplyReward(row->Gem(), row->BonusType1(), row->BonusValue1(), row->BonusType2(), row->BonusValue2());
     if (row) {
         BigDecimal nextCost = cost * BigDecimal(static_cast<double>(Multiple(row->CostMultiple())));
         save.SetGroupLevelUpCost(ID(), nextCost.Ceiling(), false);
@@ -147,6 +149,8 @@ bool BuildingGroup::TryBuildGroupLevelUp() {
     }
     _stage->DecreaseCoin(cost);
     _currentCookingSellPriceRewardMultiple = 1;
+    const std::string gems = bandStarts && row->Gem() > 0 ? ", " + std::to_string(row->Gem()) + " gems won" : "";
+    StageTimeline::WithCoins("level-up: " + Name() + " to level " + std::to_string(level) + " for " + cost.ToUnitString() + gems);
     return true;
 }
 

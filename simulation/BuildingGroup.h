@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/numbers/BigDecimal.h"
@@ -22,6 +23,8 @@ public:
 
     int ID() const { return _refData->BuildingGroupID(); }
     int ProducibleCookingID() const { return _refData->Cooking(); }
+    // "dish <dish ID>" for the timeline.
+    std::string Name() const { return "dish " + std::to_string(ProducibleCookingID()); }
     Building* MenuBuilding() const { return _menuBuilding.get(); }
     const std::vector<engine::Ref<Building>>& CookingTableBuildings() const { return _cookingTableBuildings; }
     BigDecimal ActiveCost() const { return BigDecimal(_refData->ActiveCost()); }

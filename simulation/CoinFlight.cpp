@@ -32,5 +32,6 @@ void CoinFlight::Launch(const engine::Vector3& worldPosition) {
     }
     flights.AddFX(coin, start, main->GetCoinPos(), [] {
         if (MainScreen* screen = StageScreens::Current().Main()) screen->PlayCoinHitFX();
+        RefreshCoinsNow();
     });
 }

@@ -14,7 +14,8 @@ public:
     virtual engine::GameObject* coinFX() = 0;
     // The world position of the coin counter, where flying coins land.
     virtual engine::Vector3 GetCoinPos() = 0;
-    // A landed coin: the hit effect at the counter, the tutorial's step 7 to 8, the coin display.
+    // A landed coin: the hit effect at the counter and the tutorial's step 7 to 8 (the flight then
+    // refreshes the coin displays).
     virtual void PlayCoinHitFX() = 0;
     // Re-reads the boost button's rate and time after a collection bonus changed.
     virtual void UpdateState() = 0;

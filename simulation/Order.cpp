@@ -87,7 +87,7 @@ Order::BigDecimal Order::PayForFood() {
     Stage* stage = Stage::Instance_noneCreate();
     if (!stage) return price;
     const BigDecimal paid = stage->AdIncomeBoost().Pay(price);
-    stage->IncreaseCoin(paid, false);
+    stage->EarnPayment(paid);
     return paid;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/RenderSettings.h"
 #include "platform/engine/Renderer.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "refdata/CReferenceManager.h"
@@ -20,12 +21,12 @@
 #include "simulation/Building.h"
 #include "simulation/BuildingGroup.h"
 #include "simulation/CameraManager.h"
-#include "simulation/CoinText.h"
 #include "simulation/CookingStageManger.h"
 #include "simulation/GameConfigManager.h"
 #include "simulation/StageBackground.h"
 #include "simulation/StageSaveFlusher.h"
 #include "simulation/StageScreens.h"
+#include "simulation/StageTimeline.h"
 #include "simulation/StageUpgradeManager.h"
 #include "simulation/TutorialManager.h"
 #include "simulation/WayPoint.h"
@@ -77,6 +78,8 @@ void Stage::LoadStage(int stageID, LoadedCallback loadedCallback) {
         if (loadedCallback) loadedCallback(false);
         return;
     }
+    const int round = engine::PlayerPrefs::GetInt(kStageRound, 0);
+    if (_isLoaded && _refData && (_refData->StageID() != stageID || _round != round)) LogStageChange(stageID, round);
     if (IsCoroutineRunning(_loadingRoutine)) StopCoroutine(_loadingRoutine);
     _request.reset();
     if (engine::GameObject* light = engine::GameObject::Find(WorldLightName))
@@ -85,7 +88,7 @@ void Stage::LoadStage(int stageID, LoadedCallback loadedCallback) {
     _stageObjects = engine::GameObject::Create(StageObjectsName);
     engine::DontDestroyOnLoad(_stageObjects.get());
 
-    const int round = engine::PlayerPrefs::GetInt(kStageRound, 0);
+    _round = round;
     _refData = row;
     // Changes of the stage being left are kept: they were made and marked before the switch.
     if (_stageSaveData) _stageSaveData->Flush();
@@ -198,6 +201,7 @@ engine::Routine Stage::StageLoaded() {
     _reserveCustomerSpawnCount = save._startCustomerCount;
 
     while (!_actBehaviorManager->IsLoadedCheckActorComplete()) co_await engine::NextFrame();
+    _loadedAtGameSeconds = engine::Time::unscaledTimeAsDouble();
     engine::Log::Info(Summary());
     if (LoadedCallback callback = std::move(_loadedCallback)) callback(true);
 }
@@ -328,6 +332,15 @@ bool Stage::IsLastStage(int& stageIndex) const {
         if (id == current) break;
     }
     return stageIndex >= static_cast<int>(StageIndexes.size());
+}
+
+void Stage::LogStageChange(int nextStageID, int nextRound) const {
+    const long long seconds = std::llround(engine::Time::unscaledTimeAsDouble() - _loadedAtGameSeconds);
+    engine::Log::Info("stage change: " + std::to_string(_refData->StageID()) + " round " + std::to_string(_round) +
+                      " (played " + std::to_string(seconds / 60) + " min " + std::to_string(seconds % 60) +
+                      " s, levels " + std::to_string(GetBuildingCurrentsLevel()) + "/" +
+                      std::to_string(GetBuildingMaxLevel()) + ", coins " + CurrentCoin().ToUnitString() + ") -> " +
+                      std::to_string(nextStageID) + " round " + std::to_string(nextRound));
 }
 
 std::string Stage::Summary() const {
@@ -506,7 +519,8 @@ void Stage::UpdateWeather() {
         return;
     }
     const WeatherType next = DrawWeather(engine::Random::Range(0, 10), row->RainRatio(), row->SnowRatio());
-    engine::Log::Info(std::string("weather: ") + WeatherName(_currentWeatherType) + " -> " + WeatherName(next));
+    if (next != _currentWeatherType)
+        engine::Log::Info(std::string("weather: ") + WeatherName(_currentWeatherType) + " -> " + WeatherName(next));
     _currentWeatherType = next;
     ApplyWeather();
     _weatherChangeTime = now.AddSeconds(WeatherChangeSeconds());
@@ -624,7 +638,8 @@ void Stage::OnApplicationQuit() {
     if (!_isLoaded) return;
     engine::Log::Info(Summary());
     engine::Log::Info("restaurant: " + std::to_string(::ActBehaviorManager::servedCustomers) + " customers served, " +
-                      CoinText(::ActBehaviorManager::earnedCoins) + " coins earned");
+                      StageTimeline::EarnedText() + ", " + std::to_string(::ActBehaviorManager::turnedAwayCustomers) +
+                      " turned away (no seat or waiting place)");
 }
 
 // --- coins, prices and upgrade hooks ---------------------------------------------------------
@@ -632,14 +647,23 @@ void Stage::OnApplicationQuit() {
 void Stage::IncreaseCoin(const BigDecimal& coin, bool isUpdate) {
     if (!_stageSaveData) return;
     _stageSaveData->SetCoin(CurrentCoin() + coin, true);
+    StageScreens::Current().CoinsChanged(CurrentCoin(), coin);
     if (isUpdate) UpdateCoin();
 }
 
 void Stage::DecreaseCoin(const BigDecimal& coin) {
     if (!_stageSaveData) return;
     _stageSaveData->SetCoin(CurrentCoin() - coin, true);
+    StageScreens::Current().CoinsChanged(CurrentCoin(), BigDecimal() - coin);
     UpdateCoin();
 }
+
+void Stage::EarnPayment(const BigDecimal& paid) {
+    IncreaseCoin(paid, false);
+    StageTimeline::Earned(StageTimeline::Source::Customers, paid);
+}
+
+Stage::BigDecimal Stage::EarnedCoins() const { return StageTimeline::EarnedFrom(StageTimeline::Source::Customers); }
 
 void Stage::UpdateCoin() {
     StageScreens& screens = StageScreens::Current();

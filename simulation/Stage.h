@@ -128,6 +128,11 @@ public:
     std::optional<SoundTypes> CurrentWeatherSound() const { return _currentWeatherSoundType; }
 
     // --- coins, prices and upgrade hooks ---
+    // A customer's payment: the coins added (without refreshing the displays: the coin flies
+    // first) and counted in the earnings.
+    void EarnPayment(const BigDecimal& paid);
+    // Every customer payment of the run, each rounded up as the balance takes it.
+    BigDecimal EarnedCoins() const;
     // The advertisement income boost; it outlives stage loads.
     ::AdIncomeBoost& AdIncomeBoost() { return _adIncomeBoost; }
     void IncreaseCoin(const BigDecimal& coin, bool isUpdate);
@@ -168,6 +173,8 @@ private:
     void IndexBuildings(const std::map<int, std::vector<WayPoint*>>& byBuilding);
     bool GroupIsComplete(const BuildingGroup& group, const YARQ::ReferenceTable::CRefBuildingGroup& row) const;
     void RepairSave(const std::map<int, BuildingState>& firstStates);
+    // "stage change: 1001 round 0 (played 9 min 24 s, levels 25/70, coins 1.2a) -> 1002 round 0".
+    void LogStageChange(int nextStageID, int nextRound) const;
     engine::Vector3 FirstPosition(WayPointType type) const;
     int Count(WayPointType type) const;
     // The least used spawn marker of the kind (ties at random), else the first EmployeeSpawn;
@@ -207,6 +214,9 @@ private:
     LoadedCallback _loadedCallback;
     bool _isLoaded = false;
     engine::DateTime _createTime;
+    // The round the stage was loaded in, and the game time (the timeline's) when it was.
+    int _round = 0;
+    double _loadedAtGameSeconds = 0;
     int _reserveCustomerSpawnCount = 0;
     engine::DateTime _prevCustomerSpawnTime;
     engine::DateTime _weatherChangeTime;

@@ -2,6 +2,8 @@
 #include <memory>
 #include <optional>
 
+#include "core/numbers/BigDecimal.h"
+
 class Building;
 class BuildingScreen;
 class CollectionScreen;
@@ -18,6 +20,12 @@ class StageScreens {
 public:
     virtual ~StageScreens() = default;
 
+    // The running stage's balance changed by amount (above 0 earned, below 0 spent), balance the
+    // coins after it. Told at once; the coin displays follow with the refreshes below, when the
+    // flying coin lands or at once. The screens show coins only then, so they do nothing here;
+    // a listener that reports coin changes overrides it.
+    virtual void CoinsChanged(const ProjectQZR::Shared::BigDecimal& /*balance*/,
+                              const ProjectQZR::Shared::BigDecimal& /*amount*/) {}
     // Coin displays after a coin change, in this order: the main screen (gems untouched), the
     // building panel, the restaurant-upgrade popup while it is open.
     virtual void RefreshMain(bool /*isCashUpdate*/) {}

@@ -7,6 +7,7 @@
 #include "simulation/SpeechBubble.h"
 #include "simulation/Stage.h"
 #include "simulation/StageScreens.h"
+#include "simulation/StageTimeline.h"
 #include "simulation/TutorialManager.h"
 #include "simulation/TutorialScreens.h"
 
@@ -41,6 +42,7 @@ void TipGo::_GetTipe() {
     if (auto* collider = GetComponent<widgets::BoxCollider>()) collider->SetEnabled(false);
     // The coins first: a flight that cannot fly refreshes the counter at once, with them in it.
     if (Stage* stage = Stage::Instance_noneCreate()) stage->IncreaseCoin(price, false);
+    StageTimeline::Earned(StageTimeline::Source::Tips, price);
     CoinFlight::Launch(transform().position());
 }
 

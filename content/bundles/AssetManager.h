@@ -177,6 +177,8 @@ private:
     std::string ServeStandInCopy(const std::shared_ptr<DownloadData>& data);
     void HoldAndLoad(const std::shared_ptr<DownloadData>& data, const std::shared_ptr<bundles::AssetBundle>& bundle);
     void AnswerEmpty(const std::string& bundle_name);
+    // The caching-only fetch that goes on after failed tries, or none.
+    std::shared_ptr<DownloadData> WaitingAfterFailure(const std::string& bundle_name);
 
     void CheckSyncLoad();
     bool LoadAssetsDirect(const std::shared_ptr<ProcessData>& entry);

@@ -65,9 +65,25 @@ bool AssetManager::ProcessDownLoad(const std::string& bundle_name, const std::st
         held->second->Clear();
         m_dicLoadedAssetBundles.erase(held);
     }
+    if (std::shared_ptr<DownloadData> failing = WaitingAfterFailure(bundle_name)) {
+        // A request does not wait for the back-off of a fetch that keeps failing: a stand-in copy
+        // answers it now, or (after kTriesBeforeEmptyAnswer tries) an empty result.
+        auto request = DownloadData::GetEmpty(bundle_name, failing->bundlePath, save_type, failing->version,
+                                              failing->hash, parse_attached_script, load_first, callback_progress);
+        if (!ServeStandInCopy(request).empty()) {
+            request->Notify(1.0f);
+            return true;
+        }
+        if (failing->failedTries >= kTriesBeforeEmptyAnswer) return false;
+    }
     if (!AddDownloadList(bundle_name, save_type, load_first, parse_attached_script, callback_progress)) return false;
     RestartNextDownload();
     return true;
+}
+
+std::shared_ptr<DownloadData> AssetManager::WaitingAfterFailure(const std::string& bundle_name) {
+    auto it = FindIn(m_listBundlesToDownloadLate, bundle_name);
+    return it != m_listBundlesToDownloadLate.end() && (*it)->failedTries > 0 ? *it : nullptr;
 }
 
 bool AssetManager::AddDownloadList(const std::string& bundle_name, int32_t save_type, bool load_first,
@@ -281,7 +297,8 @@ void AssetManager::HoldAndLoad(const std::shared_ptr<DownloadData>& data,
                                const std::shared_ptr<bundles::AssetBundle>& bundle) {
     data->saveFlag = DeleteFlag(data->saveFlag, SaveFlag::Caching);
     if (data->saveFlag == 0) {
-        AnswerEmpty(data->bundleName);
+        // A stand-in copy held meanwhile answers the requests of its bundle itself.
+        if (!m_dicLoadedAssetBundles.contains(data->bundleName)) AnswerEmpty(data->bundleName);
         bundle->Unload(true);
         return;
     }

@@ -35,8 +35,8 @@ namespace YARQAssets {
 // checked (CheckDownload) before it is used or cached; a cached copy that fails the check is
 // removed and downloaded again. A downloaded file that fails the check is refused: it is not
 // fetched again in that version (a marker "<version><ext>.refused" in the cache folder); a
-// refused archive ends the run as a failure, a refused asset list is left out alone and the run
-// goes on. Downloads are cached atomically, so an interrupted write never leaves a partial file
+// refused archive ends the run as a failure, a refused asset list is left out alone (the one
+// accepted before stands in when it is cached) and the run goes on. Downloads are cached atomically, so an interrupted write never leaves a partial file
 // under the cached name. Waiting is bounded: each try, each kind and the whole run have a
 // time-out (kTryTimeoutMs, kKindTimeoutMs, kRunTimeoutMs; docs/web.md).
 template <class T>
@@ -240,9 +240,26 @@ private:
                                  " was refused before; not fetched again in this version");
             // A refused archive fails the run as its download did; a refused list is left out.
             if (type == VersionType::Ref) m_refusedBefore = true;
+            else AddPreviousAssetList(target_version, false);
             return;
         }
         m_listDownload.push_back({type, target_version, std::move(url), 0, false, {}, {}});
+    }
+
+    // In place of a refused asset list, the last one accepted (ClientVersion's asset-list
+    // version) when it is cached and is not the built-in one; `next` reads it before the rest.
+    void AddPreviousAssetList(int32_t refused_version, bool next) {
+        const int32_t previous = ClientVersion::CurrABVersion;
+        if (previous <= 0 || previous == refused_version || previous == m_AssetData.attached) return;
+        const std::string cached = GetVersionFilePath() + std::to_string(previous) + ASSETLIST_EXTENTION;
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(cached, ec)) return;
+        engine::Log::Warning("the asset list " + std::to_string(previous) + ASSETLIST_EXTENTION +
+                             " accepted before is used in place of " + std::to_string(refused_version) +
+                             ASSETLIST_EXTENTION);
+        DownloadData previousList{VersionType::Asset, previous, "file://" + cached, 0, true, {}, {}};
+        if (next) m_listDownload.push_front(std::move(previousList));
+        else m_listDownload.push_back(std::move(previousList));
     }
 
     void SetNextDownload(bool is_success) {
@@ -313,6 +330,7 @@ private:
             engine::Log::Warning("versioned file " + engine::Log::Excerpt(active.target_url, 200) + " refused: " + problem);
             if (active.target_version > 0) MarkRefused(active.target_version, data.extension, problem);
             const bool goOn = active.type == VersionType::Asset;
+            if (goOn) AddPreviousAssetList(active.target_version, true);
             m_activatedDownload.reset();
             SetNextDownload(goOn);
             return;
@@ -354,6 +372,7 @@ private:
                 std::error_code ec;
                 std::filesystem::remove(GetVersionFilePath() + name, ec);
                 MarkRefused(active.target_version, m_AssetData.extension, "refused by its reader");
+                AddPreviousAssetList(active.target_version, true);
             }
         } else if (m_eventLoadAssetLists) {
             m_eventLoadAssetLists(true, bytes, m_AssetData.GetAttachedFileName());

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "content/versions/VersionManager.h"
+#include "core/helpers/CAOS.h"
 #include "core/numbers/IntegerText.h"
-#include "online/gameclient/CAOS.h"
 #include "platform/engine/PlayerPrefs.h"
 
 using engine::PlayerPrefs;
@@ -67,7 +67,7 @@ const std::string& ClientVersion::BuildVersionDetailString() {
 
 std::string ClientVersion::GetClinetVersion() {
     std::string text = BuildVersionDetailString() + "." + std::to_string(CurrRefVersion) + "." +
-                       std::to_string(CurrABVersion) + "." + std::to_string(CurrLocalizationVersion);
+                       std::to_string(CurrABVersion) + "." + localVersion;
     if (CurrServer == EServerGroupType::Review || CurrServer == EServerGroupType::Release) return text;
     return std::string(YARQ::WebEngine::NetworkCommon::ToString(CurrServer)) + "." + text;
 }

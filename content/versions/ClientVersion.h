@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "online/gameclient/EServerGroupType.h"
+#include "core/helpers/EServerGroupType.h"
 
 // Which versions this client runs with: its server group, the version and cached file name
 // of the table archive, the asset-list version and the localisation version. The archive and
@@ -15,6 +15,8 @@ public:
     static constexpr const char* playerprefs_builtinrefversion = "builtinrefversion";
     static constexpr const char* playerprefs_builtinabversion = "builtinabversion";
 
+    // The text in the localisation place of the client version text; nothing changes it.
+    static inline std::string localVersion = "0";
     static inline EServerGroupType CurrServer = EServerGroupType::Release;
     static inline EServerGroupType m_OriginalServer = EServerGroupType::Release;
     static inline std::string RefVersionName;
@@ -37,8 +39,8 @@ public:
     static std::string GetServerVersion(EServerGroupType type);
     // The build version text of this run: computed once, for the group current at the first read.
     static const std::string& BuildVersionDetailString();
-    // The client version of the analytics login record: the build version and the archive,
-    // asset-list and localisation versions, behind the group's name outside Review and Release.
+    // The client version of the analytics login record: the build version, the archive and
+    // asset-list versions and localVersion, behind the group's name outside Review and Release.
     static std::string GetClinetVersion();
 
 private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #include "content/bundles/AssetVersionData.h"
 #include "refdata/CFileCompressor.h"
@@ -32,11 +33,22 @@ bool VersionManager::CheckDownload(VersionType type, const Bytes& bytes, std::st
         }
     }
     using YARQ::Engine::Utility::CFileCompressor;
+    // The table entries are listed first (nothing inflated), then read and dropped one at a
+    // time, so checking costs the archive plus its largest table.
     CFileCompressor::TableTexts tables;
-    const auto namesATable = [](std::string_view name) { return YARQ::ReferenceTable::FindReferenceTable(name) != nullptr; };
-    if (!CFileCompressor::ExtractToDataStrings(bytes, tables, &error, namesATable)) return false;
+    std::vector<std::string> names;
+    const bool listed = CFileCompressor::ExtractToDataStrings(bytes, tables, &error, [&names](std::string_view name) {
+        if (YARQ::ReferenceTable::FindReferenceTable(name) && std::find(names.begin(), names.end(), name) == names.end())
+            names.emplace_back(name);
+        return false;
+    });
+    if (!listed) return false;
+    for (const std::string& name : names)
+        if (!CFileCompressor::ExtractToDataStrings(bytes, tables, &error,
+                                                   [&name](std::string_view entry) { return entry == name; }))
+            return false;
     for (const std::string& table : DataManager::RequiredTables()) {
-        if (!tables.Find(table)) {
+        if (std::find(names.begin(), names.end(), table) == names.end()) {
             error = "the archive lacks the table " + table;
             return false;
         }

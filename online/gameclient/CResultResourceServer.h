@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/helpers/EServerGroupType.h"
 #include "online/gameclient/EResourceErrorCode.h"
-#include "online/gameclient/EServerGroupType.h"
 #include "platform/engine/Fields.h"
 
 namespace YARQ::WebEngine::NetworkCommon {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "online/gameclient/EServerGroupType.h"
+#include "core/helpers/EServerGroupType.h"
 #include "platform/engine/Fields.h"
 
 namespace YARQ::WebEngine::NetworkCommon {

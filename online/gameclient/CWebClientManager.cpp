@@ -4,8 +4,8 @@
 #include <cctype>
 #include <string_view>
 
-#include "online/gameclient/CAOS.h"
-#include "online/gameclient/CIOS.h"
+#include "core/helpers/CAOS.h"
+#include "core/helpers/CIOS.h"
 #include "online/gameclient/WireTextReader.h"
 #include "platform/engine/JsonCodec.h"
 #include "platform/engine/JsonParser.h"

@@ -73,6 +73,18 @@ const ProtocolModule& CWebClientManager::GameModule() {
             RecordEntry<CLoadPlayerInfoAck>(), RecordEntry<CApplyMailBoxAck>(),     RecordEntry<CAllowTargetedAdAck>(),
             RecordEntry<CAllowUnder16Ack>(),
         };
+        m.answers = {
+            {C2GSWebProtocol::LoginReq, GS2CWebProtocol::LoginAck},
+            {C2GSWebProtocol::SearchRankingRecordReq, GS2CWebProtocol::SearchRankingRecordAck},
+            {C2GSWebProtocol::RecvRankingRewardReq, GS2CWebProtocol::RecvRankingRewardAck},
+            {C2GSWebProtocol::RefreshRankingInfoReq, GS2CWebProtocol::RefreshRankingInfoAck},
+            {C2GSWebProtocol::ChangeNickNameReq, GS2CWebProtocol::ChangeNickNameAck},
+            {C2GSWebProtocol::LoadMailBoxReq, GS2CWebProtocol::LoadMailBoxAck},
+            {C2GSWebProtocol::LoadPlayerInfoReq, GS2CWebProtocol::LoadPlayerInfoAck},
+            {C2GSWebProtocol::ApplyMailBoxReq, GS2CWebProtocol::ApplyMailBoxAck},
+            {C2GSWebProtocol::AllowTargetedAdReq, GS2CWebProtocol::AllowTargetedAdAck},
+            {C2GSWebProtocol::AllowUnder16Req, GS2CWebProtocol::AllowUnder16Ack},
+        };
         return m;
     }();
     return module;

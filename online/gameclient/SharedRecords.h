@@ -296,4 +296,40 @@ struct CGBCookieKey {
     }
 };
 
+// The key names of the resource server's JSON, as a record of twenty texts that nothing fills.
+struct CJsonKey {
+    std::string ErrorCode;
+    std::string MSG;
+    std::string BuildVersion;
+    std::string StoreType;
+    std::string ResourceVersion;
+    std::string RefsFileName;
+    std::string AvFileName;
+    std::string LocalFileName;
+    std::string BaseAssetURL;
+    std::string ServerGroupType;
+    std::string ServerURL;
+    std::string ServerIP;
+    std::string ServerPort;
+    std::string ThresholdUserCnt;
+    std::string EnableDomain;
+    std::string ConnectInfos;
+    std::string UserCnt;
+    std::string MarketURL;
+    std::string RecommendUpdate;
+    std::string RemainMaintenanceSec;
+    static constexpr auto Fields() {
+        using T = CJsonKey;
+        return FieldList(F("ErrorCode", &T::ErrorCode), F("MSG", &T::MSG), F("BuildVersion", &T::BuildVersion),
+                         F("StoreType", &T::StoreType), F("ResourceVersion", &T::ResourceVersion),
+                         F("RefsFileName", &T::RefsFileName), F("AvFileName", &T::AvFileName),
+                         F("LocalFileName", &T::LocalFileName), F("BaseAssetURL", &T::BaseAssetURL),
+                         F("ServerGroupType", &T::ServerGroupType), F("ServerURL", &T::ServerURL),
+                         F("ServerIP", &T::ServerIP), F("ServerPort", &T::ServerPort),
+                         F("ThresholdUserCnt", &T::ThresholdUserCnt), F("EnableDomain", &T::EnableDomain),
+                         F("ConnectInfos", &T::ConnectInfos), F("UserCnt", &T::UserCnt), F("MarketURL", &T::MarketURL),
+                         F("RecommendUpdate", &T::RecommendUpdate), F("RemainMaintenanceSec", &T::RemainMaintenanceSec));
+    }
+};
+
 }  // namespace API::Shared

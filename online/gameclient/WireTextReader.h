@@ -14,8 +14,8 @@
 #include <string_view>
 #include <type_traits>
 
+#include "core/helpers/EServerGroupType.h"
 #include "core/numbers/IntegerText.h"
-#include "online/gameclient/EServerGroupType.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/Json.h"
 

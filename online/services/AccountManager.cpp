@@ -1,7 +1,10 @@
 #include "online/services/AccountManager.h"
 
+#include "content/versions/ResourceManager.h"
 #include "core/helpers/UIUtility.h"
+#include "core/helpers/Utility.h"
 #include "core/numbers/IntegerText.h"
+#include "online/services/AccountScreens.h"
 #include "online/services/AdJustManager.h"
 #include "platform/engine/PlayerPrefs.h"
 
@@ -85,5 +88,10 @@ void AccountManager::Logout() {
     CountryCode.clear();
     RegionCode.clear();
     Initialize();
+    GameClear(false);
+    AccountScreens::Current().CloseAllPopups();
+    ResourceManager::Clear();
     AdJustManager::Instance().Clear();
 }
+
+void AccountManager::GameClear(bool /*isAll*/) { Utility::ClearRandomValue(); }

@@ -43,8 +43,11 @@ public:
     // A new account save, and the player ID stored in the preferences.
     void Initialize();
     void Load();
-    // Forgets the player and loads the stored one again.
+    // Forgets the player and loads the stored one again, then clears the game's state
+    // (GameClear(false)), closes every popup and empties the resource caches.
     void Logout();
+    // Empties the list of predetermined random values, whatever isAll says.
+    void GameClear(bool isAll);
     // Called after every gem change; the collection installs its popup refresh here.
     static inline std::function<void()> cashChanged;
 

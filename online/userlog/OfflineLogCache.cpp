@@ -28,6 +28,23 @@ std::string JoinLines(const std::vector<std::string>& lines) {
     return text;
 }
 
+// The line numbers of a replay's progress file; a last entry without its newline was torn.
+std::set<size_t> DoneLines(const std::string& text) {
+    std::set<size_t> done;
+    for (const std::string& entry : SplitLines(text.substr(0, text.rfind('\n') + 1))) {
+        size_t number = 0;
+        if (IntegerText::TryRead(entry, number)) done.insert(number);
+    }
+    return done;
+}
+
+std::vector<std::string> NotDone(const std::vector<std::string>& lines, const std::set<size_t>& done) {
+    std::vector<std::string> left;
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (!done.count(i)) left.push_back(lines[i]);
+    return left;
+}
+
 void Remove(const std::filesystem::path& path) {
     std::error_code ec;
     std::filesystem::remove(path, ec);
@@ -38,9 +55,53 @@ void Remove(const std::filesystem::path& path) {
 
 OfflineLogCache::OfflineLogCache(std::filesystem::path folder) : m_folder(std::move(folder)) {}
 
+void OfflineLogCache::RecoverReplayLocked() {
+    if (!std::filesystem::exists(replayPath())) {
+        Remove(progressPath());
+        return;
+    }
+    // A log.txt beside the replay file was written by the replay's end: it holds the lines left.
+    if (!std::filesystem::exists(filePath())) {
+        std::set<size_t> done = DoneLines(engine::FileReader::ReadAll(progressPath()).value_or(""));
+        std::vector<std::string> left = NotDone(ReadLines(replayPath()), done);
+        engine::Log::Info("analytics: an interrupted replay left " + std::to_string(left.size()) + " records");
+        if (!ReplaceLocked(std::move(left))) {
+            // The replay files stay the cache until a later run manages.
+            m_replaying = true;
+            m_replayDone = std::move(done);
+            return;
+        }
+    }
+    Remove(replayPath());
+    Remove(progressPath());
+}
+
+bool OfflineLogCache::ReplaceLocked(std::vector<std::string> lines) {
+    if (lines.size() > MaxRecords) {
+        const size_t dropped = lines.size() - MaxRecords;
+        lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(dropped));
+        engine::Log::Warning("analytics: " + std::string(FileName) + " is full; the oldest " + std::to_string(dropped) +
+                             " records are dropped");
+    }
+    std::string error;
+    if (lines.empty()) {
+        Remove(filePath());
+        m_lineCount = 0;
+        return true;
+    }
+    if (engine::AtomicFile::Write(filePath(), JoinLines(lines), error)) {
+        m_lineCount = static_cast<long long>(lines.size());
+        return true;
+    }
+    engine::Log::Warning("analytics: " + error);
+    m_lineCount = -1;
+    return false;
+}
+
 void OfflineLogCache::RecoverLocked() {
     if (m_recovered) return;
     m_recovered = true;
+    RecoverReplayLocked();
     const auto text = engine::FileReader::ReadAll(journalPath());
     if (!text) return;
     // "+<ticket> <line>" puts a record on its way, "-<ticket>" settles it. A line torn by a
@@ -98,22 +159,23 @@ void OfflineLogCache::Append(const std::string& line) {
 }
 
 size_t OfflineLogCache::CountLocked() {
-    if (m_lineCount < 0) m_lineCount = static_cast<long long>(ReadLinesLocked().size());
+    if (m_lineCount < 0) m_lineCount = static_cast<long long>(ReadLines(filePath()).size());
     return static_cast<size_t>(m_lineCount);
 }
 
 void OfflineLogCache::AppendLocked(const std::vector<std::string>& lines) {
     if (m_deleted || lines.empty()) return;
     std::string error;
+    // During a replay the lines join the file being replayed; its end trims.
+    if (m_replaying) {
+        if (!engine::AtomicFile::AppendSynced(replayPath(), JoinLines(lines), error))
+            engine::Log::Warning("analytics: " + error);
+        return;
+    }
     if (CountLocked() + lines.size() > MaxRecords) {
-        std::vector<std::string> all = ReadLinesLocked();
+        std::vector<std::string> all = ReadLines(filePath());
         all.insert(all.end(), lines.begin(), lines.end());
-        const size_t dropped = all.size() - MaxRecords;
-        all.erase(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(dropped));
-        engine::Log::Warning("analytics: " + std::string(FileName) + " is full; the oldest " + std::to_string(dropped) +
-                             " records are dropped");
-        if (engine::AtomicFile::Write(filePath(), JoinLines(all), error)) m_lineCount = static_cast<long long>(all.size());
-        else engine::Log::Warning("analytics: " + error);
+        ReplaceLocked(std::move(all));
         return;
     }
     if (engine::AtomicFile::AppendSynced(filePath(), JoinLines(lines), error)) m_lineCount += static_cast<long long>(lines.size());
@@ -123,14 +185,15 @@ void OfflineLogCache::AppendLocked(const std::vector<std::string>& lines) {
     }
 }
 
-std::vector<std::string> OfflineLogCache::ReadLinesLocked() const {
-    const auto text = engine::FileReader::ReadAll(filePath());
+std::vector<std::string> OfflineLogCache::ReadLines(const std::filesystem::path& path) {
+    const auto text = engine::FileReader::ReadAll(path);
     return text ? SplitLines(*text) : std::vector<std::string>{};
 }
 
 std::vector<std::string> OfflineLogCache::Lines() const {
     std::lock_guard lock(m_lock);
-    return ReadLinesLocked();
+    if (m_replaying) return NotDone(ReadLines(replayPath()), m_replayDone);
+    return ReadLines(filePath());
 }
 
 OfflineLogCache::ReplayResult OfflineLogCache::Replay(const SendLine& send) {
@@ -138,41 +201,46 @@ OfflineLogCache::ReplayResult OfflineLogCache::Replay(const SendLine& send) {
     {
         std::lock_guard lock(m_lock);
         RecoverLocked();
-        if (m_deleted) return {};
-        cached = ReadLinesLocked();
+        if (m_deleted || m_replaying || !std::filesystem::exists(filePath())) return {};
+        std::error_code ec;
+        std::filesystem::rename(filePath(), replayPath(), ec);
+        if (ec) {
+            engine::Log::Warning("analytics: cannot start the replay: " + ec.message());
+            return {};
+        }
+        m_replaying = true;
+        m_replayDone.clear();
+        cached = ReadLines(replayPath());
     }
     ReplayResult result;
-    std::vector<std::string> failed;
-    for (const std::string& line : cached) {
+    for (size_t i = 0; i < cached.size(); ++i) {
+        bool done = false;
         try {
-            if (send(line)) {
-                ++result.sent;
-            } else {
-                ++result.kept;
-                failed.push_back(line);
-            }
+            done = send(cached[i]);
+            ++(done ? result.sent : result.kept);
         } catch (const std::exception& e) {
+            done = true;
             ++result.dropped;
             engine::Log::Warning(std::string("analytics: a cached record that does not decode is dropped (") + e.what() + ")");
         }
+        if (!done) continue;
+        std::lock_guard lock(m_lock);
+        if (m_deleted) break;
+        m_replayDone.insert(i);
+        std::string error;
+        // Not synced: it has to outlive a kill, not a power loss (which at worst sends again).
+        if (!engine::AtomicFile::Append(progressPath(), std::to_string(i) + "\n", error))
+            engine::Log::Warning("analytics: " + error);
     }
     std::lock_guard lock(m_lock);
     if (m_deleted) return result;
-    // Lines appended while the lock was free come after those read; they stay, behind the
-    // records that failed again.
-    std::vector<std::string> now = ReadLinesLocked();
-    const size_t appended = now.size() > cached.size() ? now.size() - cached.size() : 0;
-    failed.insert(failed.end(), now.end() - static_cast<std::ptrdiff_t>(appended), now.end());
-    std::string error;
-    if (failed.empty()) {
-        Remove(filePath());
-        m_lineCount = 0;
-    } else if (engine::AtomicFile::Write(filePath(), JoinLines(failed), error)) {
-        m_lineCount = static_cast<long long>(failed.size());
-    } else {
-        engine::Log::Warning("analytics: " + error);
-        m_lineCount = -1;
-    }
+    // The lines not done: those that failed again, then those appended meanwhile. When they
+    // cannot be written the replay files stay the cache.
+    if (!ReplaceLocked(NotDone(ReadLines(replayPath()), m_replayDone))) return result;
+    m_replaying = false;
+    m_replayDone.clear();
+    Remove(replayPath());
+    Remove(progressPath());
     return result;
 }
 
@@ -183,6 +251,8 @@ void OfflineLogCache::DeleteAll() {
     m_outstanding.clear();
     Remove(filePath());
     Remove(journalPath());
+    Remove(replayPath());
+    Remove(progressPath());
 }
 
 }  // namespace UserLog::WebAPI

@@ -16,14 +16,25 @@ namespace UserLog::WebAPI {
 // oldest go first, with a warning). "log.pending" is the journal of records on their way: a
 // record is journalled, synced to disk, before its first send and settled once it was
 // delivered or put in "log.txt", so a killed process loses none (at worst one is sent
-// twice). At the first use in a run, what a killed run left in the journal moves to
-// "log.txt". Every file access goes through one lock, never held across a send; appends are
-// synced; a replay replaces "log.txt" at once (temporary file, rename) with the records that
-// failed again plus any appended meanwhile. Safe from several threads.
+// twice).
+//
+// A replay first renames "log.txt" to "log.replaying", which then also takes the records
+// appended meanwhile, and notes the number of each line it is done with (delivered, or
+// dropped as undecodable) in "log.replayed" as it goes (written at once, not synced: a kill
+// cannot lose it). At its end the lines not done
+// become the new "log.txt" (trimmed to MaxRecords), and the two replay files go. So a kill
+// during a replay sends at most the one record in flight twice: at the first use in the next
+// run the lines not done move back to "log.txt" (unless a "log.txt" shows the replay had
+// ended), and so does what a killed run left in the journal.
+//
+// Every file access goes through one lock, never held across a send; appends are synced.
+// Safe from several threads.
 class OfflineLogCache {
 public:
     static constexpr const char* FileName = "log.txt";
     static constexpr const char* JournalName = "log.pending";
+    static constexpr const char* ReplayName = "log.replaying";
+    static constexpr const char* ProgressName = "log.replayed";
     static constexpr std::size_t MaxRecords = 10000;
 
     struct ReplayResult {
@@ -51,13 +62,19 @@ public:
 
     std::filesystem::path filePath() const { return m_folder / FileName; }
     std::filesystem::path journalPath() const { return m_folder / JournalName; }
-    // The cached lines, in order (tests and tools).
+    std::filesystem::path replayPath() const { return m_folder / ReplayName; }
+    std::filesystem::path progressPath() const { return m_folder / ProgressName; }
+    // The cached lines, in order, a replay's lines not yet done first (tests and tools).
     std::vector<std::string> Lines() const;
 
 private:
     void RecoverLocked();
+    void RecoverReplayLocked();
+    // Writes log.txt as exactly these lines (the newest MaxRecords), or removes it; false
+    // when it could not be written.
+    bool ReplaceLocked(std::vector<std::string> lines);
     void AppendLocked(const std::vector<std::string>& lines);
-    std::vector<std::string> ReadLinesLocked() const;
+    static std::vector<std::string> ReadLines(const std::filesystem::path& path);
     size_t CountLocked();
 
     std::filesystem::path m_folder;
@@ -67,6 +84,8 @@ private:
     long long m_lineCount = -1;  // lines in log.txt, -1 until counted
     uint64_t m_nextTicket = 1;
     std::set<uint64_t> m_outstanding;
+    bool m_replaying = false;          // log.txt is log.replaying for now
+    std::set<std::size_t> m_replayDone;  // numbers of the replayed lines done with
 };
 
 }  // namespace UserLog::WebAPI

@@ -259,7 +259,7 @@ void QZRNetworkManager::SaveLog(const CUserLog& record) {
 void QZRNetworkManager::TrySendCachedLog() {
     if (IsServerless()) return;
     const OfflineLogCache::ReplayResult result = m_cache->Replay([this](const std::string& line) {
-        const std::unique_ptr<CUserLog> record = CachingLogInfo::ConvertUserLog(line, ReplayNow());
+        const std::unique_ptr<CUserLog> record = CachingLogInfo::FromLine(line)->ConvertUserLog(ReplayNow());
         return SendImmediateLog(*record, false);
     });
     if (result.sent + result.kept + result.dropped > 0)

@@ -26,6 +26,8 @@ namespace YARQ::WebEngine::NetworkCommon {
 //   std::optional<such a type> is a class field that may be null
 // Field options: Key() renames the wire key, NotWritten leaves a field out, Declared<W>()
 // carries the member as W. A type the format cannot carry does not compile.
+// Reading is strict: data that ends inside a value, a field record or a field's own bytes
+// fails (nothing is made up of zeros), so a cut answer never decodes.
 class CBinaryConverter {
 public:
     // The value's bytes; failures become "Failed to serialize: {type}. exception: {message}".
@@ -80,10 +82,14 @@ public:
 private:
     static inline thread_local int s_depth = 0;
 };
+// A value that the data ends inside: the data was cut short.
+inline void Require(bool read) {
+    if (!read) throw std::runtime_error("a value past the end of the data");
+}
 // Every element takes at least one byte, so a count beyond the unread bytes is corrupt.
 inline int32_t ReadCount(CBuffer& buf) {
     int32_t count = 0;
-    buf.Read(count);
+    Require(buf.Read(count));
     if (count < 0) throw std::runtime_error("negative collection count " + std::to_string(count));
     if (count > buf.Size()) throw std::runtime_error("collection count " + std::to_string(count) + " past the data");
     return count;
@@ -95,19 +101,23 @@ struct BinaryCodec;
 
 namespace detail {
 // A field's value from its own bytes: numbers, enumerations and texts straight from the
-// bytes (the hot path of every record), anything else through a buffer of its own.
+// bytes (the hot path of every record), anything else through a buffer of its own. Bytes too
+// few for the value fail.
 template <class T>
 std::optional<T> DecodeField(std::span<const uint8_t> bytes) {
     if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
         using Stored = std::conditional_t<std::is_enum_v<T>, int32_t, std::conditional_t<std::is_same_v<T, bool>, uint8_t, T>>;
         Stored stored{};
-        if (bytes.size() >= sizeof(Stored)) std::memcpy(&stored, bytes.data(), sizeof(Stored));
+        Require(bytes.size() >= sizeof(Stored));
+        std::memcpy(&stored, bytes.data(), sizeof(Stored));
         if constexpr (std::is_same_v<T, bool>) return stored != 0;
         else return static_cast<T>(stored);
     } else if constexpr (std::is_same_v<T, std::string>) {
         int32_t count = 0;
-        if (bytes.size() >= 4) std::memcpy(&count, bytes.data(), 4);
-        if (count <= 0 || bytes.size() - 4 < static_cast<size_t>(count)) return std::string();
+        Require(bytes.size() >= 4);
+        std::memcpy(&count, bytes.data(), 4);
+        if (count <= 0) return std::string();
+        Require(bytes.size() - 4 >= static_cast<size_t>(count));
         return std::string(reinterpret_cast<const char*>(bytes.data() + 4), static_cast<size_t>(count));
     } else {
         return CBinaryConverter::Deserialize<T>(bytes);
@@ -118,7 +128,7 @@ std::optional<T> DecodeField(std::span<const uint8_t> bytes) {
 template <WireValue T>
 struct BinaryCodec<T> {
     static void Write(CBuffer& buf, const T& value) { buf.Write(value); }
-    static void Read(CBuffer& buf, T& value) { buf.Read(value); }
+    static void Read(CBuffer& buf, T& value) { detail::Require(buf.Read(value)); }
 };
 
 template <class T>
@@ -127,7 +137,7 @@ struct BinaryCodec<T> {
     static void Write(CBuffer& buf, const T& value) { buf.Write(static_cast<int32_t>(value)); }
     static void Read(CBuffer& buf, T& value) {
         int32_t number = 0;
-        buf.Read(number);
+        detail::Require(buf.Read(number));
         value = static_cast<T>(number);
     }
 };
@@ -135,7 +145,7 @@ struct BinaryCodec<T> {
 template <>
 struct BinaryCodec<std::string> {
     static void Write(CBuffer& buf, const std::string& value) { buf.Write(value); }
-    static void Read(CBuffer& buf, std::string& value) { buf.Read(value); }
+    static void Read(CBuffer& buf, std::string& value) { detail::Require(buf.Read(value)); }
 };
 
 template <class T>
@@ -208,25 +218,18 @@ struct BinaryCodec<T> {
         if (!buf.Read(isNull) || isNull) return;
         value.emplace();
         uint8_t count = 0;
-        buf.Read(count);
+        detail::Require(buf.Read(count));
         for (int i = 0; i < count; ++i) {
             std::string key;
-            buf.Read(key);
+            detail::Require(buf.Read(key));
             int32_t length = 0;
-            buf.Read(length);
+            detail::Require(buf.Read(length));
             if (length < 0) throw std::runtime_error("negative field length " + std::to_string(length));
-            if (static_cast<size_t>(length) > ProtocolLimits::maxBodyBytes())
-                throw std::runtime_error("field length " + std::to_string(length) + " past the body limit");
-            // The field's bytes, or zeros of the announced length when they are missing.
-            std::vector<uint8_t> zeros;
-            std::span<const uint8_t> bytes;
-            if (buf.Size() >= length) {
-                bytes = std::span(buf.UnreadBytes(), static_cast<size_t>(length));
-                buf.Skip(length);
-            } else {
-                zeros.assign(static_cast<size_t>(length), 0);
-                bytes = zeros;
-            }
+            if (length > buf.Size())
+                throw std::runtime_error("field length " + std::to_string(length) + " past the " +
+                                         std::to_string(buf.Size()) + " bytes left");
+            const std::span<const uint8_t> bytes(buf.UnreadBytes(), static_cast<size_t>(length));
+            buf.Skip(length);
             bool matched = false;
             engine::VisitFieldDescriptors<T>([&](const auto& field) {
                 if (matched || field.key != key) return;

@@ -24,7 +24,7 @@ public:
     // This side's public key as DER SubjectPublicKeyInfo.
     const std::vector<uint8_t>& PublicKey() const { return m_publicKey; }
     // Computes and stores SharedKey from the peer's DER public key. Throws "Public key is null
-    // or empty", or "Invalid public key: {hex pairs}({length}). Exception: {reason}" for a key
+    // or empty", or "Invalid public key: {leading bytes in hex}({length}). Exception: {reason}" for a key
     // that does not parse, names another group, or whose value lies outside 2 .. p-2.
     void _DeriveSharedKey(std::span<const uint8_t> otherPartyPublicKey);
 

@@ -12,7 +12,7 @@ namespace YARQ::WebEngine::NetworkCommon {
 struct CEncryptor {
     // Throws for a key that is not 16, 24 or 32 bytes.
     static std::vector<uint8_t> Encrypt(std::span<const uint8_t> sharedKey, std::span<const uint8_t> data);
-    // Throws "Failed to Decrypt Data: msg={reason}, data={hex pairs}" for a wrong key or data
+    // Throws "Failed to Decrypt Data: msg={reason}, data={leading bytes in hex}" for a wrong key or data
     // that is no padded ciphertext; the key never appears in the text.
     static std::vector<uint8_t> Decrypt(std::span<const uint8_t> sharedKey, std::span<const uint8_t> data);
 

@@ -1,5 +1,6 @@
 #include "online/webengine/CExtensionMethod.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace YARQ::WebEngine::NetworkCommon {
@@ -40,13 +41,15 @@ Decimal CExtensionMethod::ToDecimal(std::span<const uint8_t> bytes) {
 
 std::string CExtensionMethod::ToHexPairs(std::span<const uint8_t> bytes) {
     static constexpr char kDigits[] = "0123456789ABCDEF";
+    const size_t shown = std::min(bytes.size(), kShownBytes);
     std::string text;
-    text.reserve(bytes.size() * 3);
-    for (size_t i = 0; i < bytes.size(); ++i) {
+    text.reserve(shown * 3 + 4);
+    for (size_t i = 0; i < shown; ++i) {
         if (i) text += '-';
         text += kDigits[bytes[i] >> 4];
         text += kDigits[bytes[i] & 15];
     }
+    if (shown < bytes.size()) text += "-...";
     return text;
 }
 

@@ -16,7 +16,10 @@ struct CExtensionMethod {
     // The inverse; throws std::invalid_argument for any length but 16 ("A decimal must be
     // created from exactly 16 bytes") and for flags that are no decimal.
     static Decimal ToDecimal(std::span<const uint8_t> bytes);
-    // "0A-FF-03": the bytes as upper-case hexadecimal pairs joined by '-'.
+    // How many leading bytes an error text shows of a peer's data.
+    static constexpr size_t kShownBytes = 16;
+    // "0A-FF-03": the first kShownBytes bytes as upper-case hexadecimal pairs joined by '-',
+    // followed by "-..." when there are more (error texts never carry a whole answer).
     static std::string ToHexPairs(std::span<const uint8_t> bytes);
 };
 

@@ -7,14 +7,16 @@
 #include "online/webengine/CCompressor.h"
 #include "online/webengine/CEncryptor.h"
 #include "online/webengine/CProtocolMethodManager.h"
-#include "online/webengine/ProtocolLimits.h"
 
 namespace YARQ::WebEngine::NetworkCommon {
 namespace {
 
-void CheckLength(int32_t length) {
-    if (length > 0 && static_cast<size_t>(length) > ProtocolLimits::maxBodyBytes())
-        throw std::length_error("announced length " + std::to_string(length) + " past the body limit");
+// A length a peer announces is checked against the bytes that came before anything is
+// allocated for it.
+void CheckLength(const char* what, int32_t length, const CBuffer& buf) {
+    if (length > buf.Size())
+        throw std::length_error(std::string(what) + " " + std::to_string(length) + " past the " +
+                                std::to_string(buf.Size()) + " bytes received");
 }
 
 }  // namespace
@@ -39,7 +41,7 @@ CMessage::CMessage(std::span<const uint8_t> bytes) {
     header.Option = option;
     m_Header = header;
     if (length > 0) {
-        CheckLength(length);
+        CheckLength("data length", length, buf);
         std::vector<uint8_t> data;
         buf.Read(data, length);
         m_Data = std::move(data);
@@ -104,7 +106,7 @@ std::optional<CMessage> CMessage::FromResponseBody(std::span<const uint8_t> body
     int32_t length = 0;
     buf.Read(length);
     if (length < 1) return std::nullopt;
-    CheckLength(length);
+    CheckLength("message length", length, buf);
     std::vector<uint8_t> bytes;
     buf.Read(bytes, length);
     return CMessage(bytes);

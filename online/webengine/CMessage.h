@@ -33,9 +33,8 @@ public:
     using CHeader = CMessageHeader;
 
     CMessage();
-    // Parses the wire form; throws for no bytes ("data is null or empty"). Values that
-    // cannot be read stay 0; a data length past the bytes given gives that many zero bytes,
-    // and one past the body limit throws.
+    // Parses the wire form; throws for no bytes ("data is null or empty"). Header values that
+    // cannot be read stay 0; a data length past the bytes given throws std::length_error.
     explicit CMessage(std::span<const uint8_t> bytes);
     CMessage(const CMessage& other);
     CMessage& operator=(const CMessage& other);
@@ -65,8 +64,8 @@ public:
     bool IsSystemMessage() const { return m_Header && IsSystemProtocol(m_Header->ProtocolID); }
     bool IsContentsMessage() const { return m_Header && IsContentsProtocol(m_Header->ProtocolID); }
 
-    // The message of a response body: a 32-bit length, then that many bytes (zeros for
-    // missing ones); nullopt when the length is below 1. A length past the body limit throws.
+    // The message of a response body: a 32-bit length, then that many bytes; nullopt when the
+    // length is below 1. A length past the bytes of the body throws std::length_error.
     static std::optional<CMessage> FromResponseBody(std::span<const uint8_t> body);
     // The response body carrying this message (what a server sends).
     std::vector<uint8_t> ToResponseBody() const;

@@ -56,6 +56,8 @@ const ProtocolModule& CNetClient::LibraryModule() {
                      RecordEntry<CPData_AuthAck>(),           RecordEntry<CPData_CheckConnectionAck>(),
                      RecordEntry<CPData_NotifyErrorInfo>(),   RecordEntry<CPData_NotifyFilterErrorInfo>(),
                      RecordEntry<CPData_NotifyReTryAuth>()};
+        m.answers = {{C2SSystemProtocol::AuthReq, S2CSystemProtocol::AuthAck},
+                     {C2SSystemProtocol::CheckConnectionReq, S2CSystemProtocol::CheckConnectionAck}};
         return m;
     }();
     return module;
@@ -257,28 +259,58 @@ void CNetClient::OnResponseCookie(const Cookies& cookies) {
     for (const auto& [name, value] : cookies) _SetCookie(name, value);
 }
 
-CNetClient::Record CNetClient::OnReceivedMessage(CMessage message, const Key& key) {
-    try {
-        if (message.ProtocolID() < EProtocolID::None) return _ExecuteSystemMessage(message);
-        Record record = message.ToProtocolData(key);
-        if (!record) throw std::runtime_error("Invalid protocol. ProtocolID:" + NetworkCommon::ToString(message.ProtocolID()));
-        if (m_NetIOType == ENetIOType::Async) {
-            {
-                std::lock_guard lock(m_receivedLock);
-                m_QueueReceivedProtocol.push_back(record);
-            }
-            OnWork();
-        }
-        _SetCookie(CCookieKey::LastReceivedSequenceNum, std::to_string(message.SequenceNum()));
-        {
-            std::lock_guard lock(m_waitingLock);
-            m_ReSendCnt = 0;
-        }
-        return record;
-    } catch (const std::exception& e) {
-        _OnException(EEngineErrorCode::FAILED_PROCESS_MESSAGE, e);
+namespace {
+
+// The server's notices may answer any request in place of its own answer.
+bool IsNotice(EProtocolID id) {
+    return id == S2CSystemProtocol::NotifyErrorInfo || id == S2CSystemProtocol::NotifyFilterErrorInfo ||
+           id == S2CSystemProtocol::NotifyReTryAuth;
+}
+
+EngineException NoAnswer(const std::string& what) {
+    return EngineException(EEngineErrorCode::FAILED_PROCESS_MESSAGE, what);
+}
+
+}  // namespace
+
+// An answer belongs to its request when it carries the request's sequence number and the
+// protocol that answers the request's one, or a notice; a request without an answer protocol
+// is answered by no message. Anything else fails the exchange, as does an answer whose record
+// does not decode.
+CNetClient::Record CNetClient::OnReceivedMessage(const CMessage& request, std::optional<CMessage> answer,
+                                                const Key& key) {
+    const auto expected = CProtocolMethodManager::Instance().FindAnswerProtocol(request.ProtocolID());
+    const std::string asked = "Seq:" + std::to_string(request.SequenceNum()) +
+                              ", ProtocolID:" + NetworkCommon::ToString(request.ProtocolID());
+    if (!answer) {
+        if (expected) throw NoAnswer("No answer to the request. " + asked);
         return nullptr;
     }
+    const EProtocolID id = answer->ProtocolID();
+    if (answer->SequenceNum() != request.SequenceNum() || (!IsNotice(id) && id != expected))
+        throw NoAnswer("The answer Seq:" + std::to_string(answer->SequenceNum()) + ", ProtocolID:" +
+                       NetworkCommon::ToString(id) + " does not answer the request " + asked);
+    Record record;
+    try {
+        if (IsSystemProtocol(id)) return _ExecuteSystemMessage(*answer);
+        record = answer->ToProtocolData(key);
+    } catch (const std::exception& e) {
+        throw NoAnswer(e.what());
+    }
+    if (!record) throw NoAnswer("Invalid protocol. ProtocolID:" + NetworkCommon::ToString(id));
+    if (m_NetIOType == ENetIOType::Async) {
+        {
+            std::lock_guard lock(m_receivedLock);
+            m_QueueReceivedProtocol.push_back(record);
+        }
+        OnWork();
+    }
+    _SetCookie(CCookieKey::LastReceivedSequenceNum, std::to_string(answer->SequenceNum()));
+    {
+        std::lock_guard lock(m_waitingLock);
+        m_ReSendCnt = 0;
+    }
+    return record;
 }
 
 CNetClient::Record CNetClient::_ExecuteSystemMessage(CMessage& message) {
@@ -351,6 +383,7 @@ void CNetClient::_OnNotifyErrorInfo(const CPData_NotifyErrorInfo& notice) {
 void CNetClient::_OnNotifyFilterErrorInfo(const CPData_NotifyFilterErrorInfo& notice) { _OnFilterError(notice.ErrorCode); }
 
 // On the completing worker: a new handshake, then the record in flight again under its number.
+// A handshake that fails fails the exchange, so that the owner hears of the record.
 void CNetClient::_OnNotifyReTryAuth(const CPData_NotifyReTryAuth&) {
     auto exchange = InFlight();
     if (!exchange) return;
@@ -359,6 +392,8 @@ void CNetClient::_OnNotifyReTryAuth(const CPData_NotifyReTryAuth&) {
     Record record = copy.ToProtocolData(exchange->key);
     if (!record) return;
     if (Connect()) RetrySendAsync(sequenceNum, *record);
+    else OnWebException(EngineException(EEngineErrorCode::CANNOT_CONNECT_SERVER, "Failed to connect server"),
+                        exchange->message, exchange->key);
 }
 
 }  // namespace YARQ::WebEngine::NetClient

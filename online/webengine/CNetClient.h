@@ -101,7 +101,7 @@ public:
 
 protected:
     void OnResponseCookie(const Cookies& cookies) override;
-    Record OnReceivedMessage(CMessage message, const Key& key) override;
+    Record OnReceivedMessage(const CMessage& request, std::optional<CMessage> answer, const Key& key) override;
     void OnWebException(const EngineException& e, const CMessage& message, const Key& key) override;
     void OnTimeOutException(const CMessage& message, const Key& key) override;
     void OnDebug(const std::string& debug) override;

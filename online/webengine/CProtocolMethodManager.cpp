@@ -43,6 +43,12 @@ void CProtocolMethodManager::_DiscoverProtocol(const ProtocolModule& module) {
         if (!m_DictProtocolType.emplace(id, record).second)
             throw std::runtime_error("An item with the same key has already been added. Key: " + ToString(id));
     }
+    for (const auto& [request, answer] : module.answers) {
+        if (!known(request)) throw std::runtime_error("Not exists protocol. ID:" + ToString(request));
+        if (!known(answer)) throw std::runtime_error("Not exists protocol. ID:" + ToString(answer));
+        if (!m_DictAnswerProtocol.emplace(request, answer).second)
+            throw std::runtime_error("An item with the same key has already been added. Key: " + ToString(request));
+    }
 }
 
 const ProtocolMethod* CProtocolMethodManager::FindProtocolMethodInfo(EProtocolID id) const {
@@ -53,6 +59,12 @@ const ProtocolMethod* CProtocolMethodManager::FindProtocolMethodInfo(EProtocolID
 const ProtocolModule::Record* CProtocolMethodManager::FindProtocolType(EProtocolID id) const {
     auto it = m_DictProtocolType.find(id);
     return it == m_DictProtocolType.end() ? nullptr : &it->second;
+}
+
+std::optional<EProtocolID> CProtocolMethodManager::FindAnswerProtocol(EProtocolID request) const {
+    auto it = m_DictAnswerProtocol.find(request);
+    if (it == m_DictAnswerProtocol.end()) return std::nullopt;
+    return it->second;
 }
 
 }  // namespace YARQ::WebEngine::NetworkCommon

@@ -40,9 +40,15 @@ struct ProtocolModule {
         std::optional<ProtocolDataAttribute> attribute;  // none: the type is not registered
         RecordReader read;
     };
+    // The protocol that answers a request; a request without one is answered by no message.
+    struct Answer {
+        EProtocolID request;
+        EProtocolID answer;
+    };
     std::vector<Definer> definers;
     std::vector<Handler> handlers;
     std::vector<Record> records;
+    std::vector<Answer> answers;
 };
 
 // The entry of a record type.
@@ -74,19 +80,23 @@ public:
     // Discovers the application's module, then the library's own system protocols. Failures
     // are raised as "Failed to initialize CProtocolMethodManager. Exception:{inner}".
     void Initialize(const ProtocolModule& externalModule);
-    // The three passes over one module: definers, handlers, records. Stops at the first
-    // failure; what was registered before stays.
+    // The passes over one module: definers, handlers, records, then the answers of requests
+    // (both IDs declared, one answer per request). Stops at the first failure; what was
+    // registered before stays.
     void _DiscoverProtocol(const ProtocolModule& module);
 
     // nullptr for an ID without a handler or a record type.
     const ProtocolMethod* FindProtocolMethodInfo(EProtocolID id) const;
     const ProtocolModule::Record* FindProtocolType(EProtocolID id) const;
+    // The protocol that answers a request; nullopt for a request answered by no message.
+    std::optional<EProtocolID> FindAnswerProtocol(EProtocolID request) const;
     const std::vector<EProtocolID>& ProtocolIDs() const { return m_ProtocolIDs; }
 
 private:
     std::vector<EProtocolID> m_ProtocolIDs;
     std::map<EProtocolID, ProtocolMethod> m_DictProtocolMethod;
     std::map<EProtocolID, ProtocolModule::Record> m_DictProtocolType;
+    std::map<EProtocolID, EProtocolID> m_DictAnswerProtocol;
 };
 
 }  // namespace YARQ::WebEngine::NetworkCommon

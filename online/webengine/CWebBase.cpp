@@ -89,14 +89,12 @@ std::shared_ptr<CProtocolData> CWebBase::_SendSync(CMessage message, Key key, in
         std::lock_guard lock(m_flightLock);
         m_SendingMessage = exchange;
     }
-    std::optional<CMessage> answer;
+    web::HttpResponse response;
     try {
-        const web::HttpResponse response = Post(exchange->message.ToArray(), timeoutInMs, true);
+        response = Post(exchange->message.ToArray(), timeoutInMs, true);
         _SetWebState(EWebState::Receiving);
         if (!response.ok()) throw std::runtime_error(response.error);
         OnResponseCookie(ResponseCookies(response));
-        answer = CMessage::FromResponseBody(
-            std::span(reinterpret_cast<const uint8_t*>(response.body.data()), response.body.size()));
     } catch (const std::exception& e) {
         _WebException(EngineException(EEngineErrorCode::FAILED_SENDING_MESSAGE,
                                       std::string("Failed to send message:") + e.what(), std::current_exception()),
@@ -104,8 +102,29 @@ std::shared_ptr<CProtocolData> CWebBase::_SendSync(CMessage message, Key key, in
         return nullptr;
     }
     _SetWebState(EWebState::Idle);
-    if (!answer) return nullptr;
-    return OnReceivedMessage(std::move(*answer), exchange->key);
+    std::shared_ptr<CProtocolData> record;
+    Answered(exchange, response, record);
+    return record;
+}
+
+std::optional<CMessage> CWebBase::AnswerOf(const web::HttpResponse& response) {
+    try {
+        return CMessage::FromResponseBody(
+            std::span(reinterpret_cast<const uint8_t*>(response.body.data()), response.body.size()));
+    } catch (const std::exception& e) {
+        throw EngineException(EEngineErrorCode::FAILED_PROCESS_MESSAGE, std::string("Invalid answer: ") + e.what());
+    }
+}
+
+bool CWebBase::Answered(const std::shared_ptr<Exchange>& exchange, const web::HttpResponse& response,
+                        std::shared_ptr<CProtocolData>& record) {
+    try {
+        record = OnReceivedMessage(exchange->message, AnswerOf(response), exchange->key);
+        return true;
+    } catch (const EngineException& e) {
+        _WebException(e, exchange);
+        return false;
+    }
 }
 
 void CWebBase::_SendAsync(CMessage message, Key key, int32_t timeoutInMs) {
@@ -147,21 +166,18 @@ void CWebBase::_SendAsync(CMessage message, Key key, int32_t timeoutInMs) {
 void CWebBase::_GetResponseCallback(const std::shared_ptr<Exchange>& exchange, const web::HttpResponse& response) {
     // A completion after the time-out, or of an exchange already ended, reports nothing.
     if (exchange->ended.exchange(true)) return;
-    std::optional<CMessage> answer;
     try {
         _SetWebState(EWebState::Receiving);
         if (!response.ok()) throw std::runtime_error(response.error);
         OnResponseCookie(ResponseCookies(response));
-        answer = CMessage::FromResponseBody(
-            std::span(reinterpret_cast<const uint8_t*>(response.body.data()), response.body.size()));
     } catch (const std::exception& e) {
         _WebException(EngineException(EEngineErrorCode::FAILED_SENDING_MESSAGE, e.what(), std::current_exception()),
                       exchange);
         return;
     }
     // Still in flight while the answer is processed, so that a re-authentication notice finds it.
-    if (answer) OnReceivedMessage(std::move(*answer), exchange->key);
-    EndExchange(exchange);
+    std::shared_ptr<CProtocolData> record;
+    if (Answered(exchange, response, record)) EndExchange(exchange);
 }
 
 void CWebBase::_TimeOutCallback(const std::shared_ptr<Exchange>& exchange) {

@@ -57,7 +57,11 @@ protected:
     CWebBase(std::string uri, int32_t timeOutInMs);
 
     virtual void OnResponseCookie(const Cookies& cookies) = 0;
-    virtual std::shared_ptr<CProtocolData> OnReceivedMessage(CMessage message, const Key& key) = 0;
+    // The answer to `request` (none when the body carried no message): its record, or null.
+    // Throws EngineException when it is no answer to the request or does not decode; the
+    // exchange has then failed and goes the way of a failed transfer.
+    virtual std::shared_ptr<CProtocolData> OnReceivedMessage(const CMessage& request, std::optional<CMessage> answer,
+                                                             const Key& key) = 0;
     virtual void OnWebException(const EngineException& e, const CMessage& message, const Key& key) = 0;
     virtual void OnTimeOutException(const CMessage& message, const Key& key) = 0;
     virtual void OnDebug(const std::string& debug) = 0;
@@ -84,6 +88,9 @@ protected:
     void _SetCookie(const std::string& key, const std::string& value);
     // The Set-Cookie headers of a response as names and values.
     static Cookies ResponseCookies(const web::HttpResponse& response);
+    // The message of a response body; a body that announces more than it holds throws
+    // EngineException FAILED_PROCESS_MESSAGE.
+    static std::optional<CMessage> AnswerOf(const web::HttpResponse& response);
 
     mutable std::mutex m_sessionLock;  // the session: cookies here, key and peer in the client
     Cookies m_CookieCollection;        // guarded by m_sessionLock
@@ -95,6 +102,9 @@ private:
     void _TimeOutCallback(const std::shared_ptr<Exchange>& exchange);
     void _WebException(const EngineException& e, const std::shared_ptr<Exchange>& exchange);
     void EndExchange(const std::shared_ptr<Exchange>& exchange);
+    // Hands the answer over; false when that failed the exchange (already reported).
+    bool Answered(const std::shared_ptr<Exchange>& exchange, const web::HttpResponse& response,
+                  std::shared_ptr<CProtocolData>& record);
     int32_t TimeoutOf(int32_t timeoutInMs) const { return timeoutInMs > 0 ? timeoutInMs : m_TimeOutInMs; }
 
     std::atomic<EWebState> m_WebState{EWebState::Idle};

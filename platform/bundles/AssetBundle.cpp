@@ -1,6 +1,7 @@
 #include "platform/bundles/AssetBundle.h"
 
 #include <cmath>
+#include <limits>
 
 #include "platform/bundles/ZipArchive.h"
 #include "platform/engine/Log.h"
@@ -28,7 +29,8 @@ bool ReadLength(const engine::Json& json, float& length, std::string& error) {
     length = 0;
     auto it = json.find("length");
     if (it == json.end()) return true;
-    if (!it->is_number() || !std::isfinite(it->get<double>()) || it->get<double>() < 0) {
+    if (!it->is_number() || !std::isfinite(it->get<double>()) || it->get<double>() < 0 ||
+        it->get<double>() > std::numeric_limits<float>::max()) {
         error = "\"length\" is not a number of seconds";
         return false;
     }
@@ -136,22 +138,32 @@ std::shared_ptr<AssetBundle> AssetBundle::Open(std::shared_ptr<const std::string
     bundle->m_name = std::move(header.name);
     bundle->m_scenes = std::move(header.scenes);
     bundle->m_archive = std::move(archive);
+    // A scene bundle is loaded whole, so its scenes are read (and kept) now.
+    for (const std::string& scene : bundle->m_scenes)
+        if (!bundle->ReadScene(scene, error)) return nullptr;
     return bundle;
 }
 
-const engine::Json* AssetBundle::SceneTree(std::string_view path) const {
+const engine::Json* AssetBundle::ReadScene(std::string_view path, std::string& error) {
     if (auto parsed = m_sceneTrees.find(path); parsed != m_sceneTrees.end()) return &parsed->second;
     auto entry = m_sceneEntries.find(path);
-    if (!m_loaded || !m_archive || entry == m_sceneEntries.end()) return nullptr;
-    std::string error;
+    if (entry == m_sceneEntries.end()) {
+        error = "scene " + std::string(path) + " missing";
+        return nullptr;
+    }
     std::optional<std::string> text = m_archive->Read(entry->second, kMaxEntryBytes, error);
-    engine::Json tree = text ? engine::Json::parse(*text, nullptr, false) : engine::Json();
+    if (!text) return nullptr;
+    engine::Json tree = engine::Json::parse(*text, nullptr, false);
     if (!tree.is_object()) {
-        engine::Log::Error("bundle " + m_name + ": scene " + std::string(path) + " " +
-                           (text ? std::string("is not a JSON object") : error));
+        error = "scene " + std::string(path) + " is not a JSON object";
         return nullptr;
     }
     return &m_sceneTrees.emplace(std::string(path), std::move(tree)).first->second;
+}
+
+const engine::Json* AssetBundle::SceneTree(std::string_view path) const {
+    auto parsed = m_sceneTrees.find(path);
+    return parsed == m_sceneTrees.end() ? nullptr : &parsed->second;
 }
 
 std::vector<std::string> AssetBundle::GetAllAssetNames(AssetKind kind) const {

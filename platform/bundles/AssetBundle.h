@@ -17,8 +17,8 @@ class ZipArchive;
 
 // One opened bundle: a zip holding "bundle.json" {"format": 1, "name", "scenes": [paths]} and
 // one entry per asset, "<kind folder>/<asset name><extension>" (docs/bundles.md). Opening reads
-// the entry list and "bundle.json" only; an asset (or scene) is inflated and read on its first
-// load and kept until the bundle is unloaded. Nothing here throws: malformed content is an
+// the entry list, "bundle.json" and the scenes it lists; an asset is inflated and read on its
+// first load and kept until the bundle is unloaded. Nothing here throws: malformed content is an
 // error (Open) or a missing asset (LoadAsset, logged).
 class AssetBundle : public std::enable_shared_from_this<AssetBundle> {
 public:
@@ -71,12 +71,13 @@ private:
         bool operator<(const Key& o) const { return kind != o.kind ? kind < o.kind : name < o.name; }
     };
     AssetBundle() = default;
+    const engine::Json* ReadScene(std::string_view path, std::string& error);
 
     std::unique_ptr<ZipArchive> m_archive;
     std::string m_name;
     std::vector<std::string> m_scenes;
     std::map<std::string, size_t, std::less<>> m_sceneEntries;
-    mutable std::map<std::string, engine::Json, std::less<>> m_sceneTrees;
+    std::map<std::string, engine::Json, std::less<>> m_sceneTrees;  // filled at opening
     std::map<Key, size_t> m_entries;  // zip entry index of each asset
     std::vector<Key> m_order;
     std::map<Key, std::shared_ptr<BundleAsset>> m_loadedAssets;

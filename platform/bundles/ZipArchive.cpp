@@ -46,12 +46,6 @@ bool ZipArchive::Stat(size_t index, std::string& name, uint64_t& size) const {
     return true;
 }
 
-std::optional<size_t> ZipArchive::Find(std::string_view name) const {
-    const zip_int64_t index = zip_name_locate(m_archive, std::string(name).c_str(), 0);
-    if (index < 0) return std::nullopt;
-    return static_cast<size_t>(index);
-}
-
 std::optional<std::string> ZipArchive::Read(size_t index, uint64_t maxBytes, std::string& error) const {
     std::string name;
     uint64_t size = 0;

@@ -3,7 +3,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 
 struct zip;
 
@@ -23,11 +22,9 @@ public:
     size_t entryCount() const { return m_count; }
     // The entry's name and its inflated size as the archive states it; false when unreadable.
     bool Stat(size_t index, std::string& name, uint64_t& size) const;
-    std::optional<size_t> Find(std::string_view name) const;
     // The inflated entry; nothing with the reason in error when it is larger than maxBytes,
     // cannot be opened or is damaged (a wrong checksum included).
     std::optional<std::string> Read(size_t index, uint64_t maxBytes, std::string& error) const;
-    size_t archiveBytes() const { return m_bytes->size(); }
 
 private:
     ZipArchive() = default;

@@ -11,8 +11,8 @@
 namespace engine {
 namespace {
 
-// Writes all of contents to fd and syncs it.
-bool WriteAllSynced(int fd, std::string_view contents) {
+// Writes all of contents to fd, and syncs it when asked.
+bool WriteAll(int fd, std::string_view contents, bool sync) {
     const char* data = contents.data();
     size_t left = contents.size();
     while (left > 0) {
@@ -22,8 +22,10 @@ bool WriteAllSynced(int fd, std::string_view contents) {
         data += written;
         left -= static_cast<size_t>(written);
     }
-    return ::fsync(fd) == 0;
+    return !sync || ::fsync(fd) == 0;
 }
+
+bool WriteAllSynced(int fd, std::string_view contents) { return WriteAll(fd, contents, true); }
 
 }  // namespace
 
@@ -35,13 +37,21 @@ static bool Sealed(const std::filesystem::path& path, std::string& error) {
 }
 
 bool AtomicFile::AppendSynced(const std::filesystem::path& path, std::string_view contents, std::string& error) {
+    return AppendTo(path, contents, true, error);
+}
+
+bool AtomicFile::Append(const std::filesystem::path& path, std::string_view contents, std::string& error) {
+    return AppendTo(path, contents, false, error);
+}
+
+bool AtomicFile::AppendTo(const std::filesystem::path& path, std::string_view contents, bool sync, std::string& error) {
     if (Sealed(path, error)) return false;
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (fd < 0) {
         error = "cannot open " + path.string() + ": " + std::strerror(errno);
         return false;
     }
-    bool ok = WriteAllSynced(fd, contents);
+    bool ok = WriteAll(fd, contents, sync);
     if (!ok) error = "cannot write " + path.string() + ": " + std::strerror(errno);
     if (::close(fd) != 0 && ok) {
         ok = false;

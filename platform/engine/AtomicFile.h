@@ -22,6 +22,11 @@ public:
     // answers. False with a reason in error when they could not be written (a sealed data
     // folder too).
     static bool AppendSynced(const std::filesystem::path& path, std::string_view contents, std::string& error);
+    // The same without the sync: the bytes outlive the process being killed, not a power loss.
+    static bool Append(const std::filesystem::path& path, std::string_view contents, std::string& error);
+
+private:
+    static bool AppendTo(const std::filesystem::path& path, std::string_view contents, bool sync, std::string& error);
 };
 
 }  // namespace engine

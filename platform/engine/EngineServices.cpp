@@ -10,6 +10,7 @@
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/LightmapSettings.h"
 #include "platform/engine/RenderSettings.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Screen.h"
@@ -60,6 +61,7 @@ void EngineServices::Start(const ServicesOptions& options) {
     MainThreadQueue::Reset();
     Resources::Reset({options.builtInDataFolder, options.generatedDataFolder});
     RenderSettings::Reset();
+    LightmapSettings::Reset();
     SystemInfo::Reset();
 }
 

@@ -15,9 +15,12 @@ public:
     MaterialPtr sharedMaterial;
     // The materials of the mesh's further parts, after the first (shared, never copied).
     std::vector<MaterialPtr> extraMaterials;
+    // The baked lightmap this renderer reads (LightmapSettings); -1 for none.
+    int lightmapIndex = -1;
 
     static constexpr auto Fields() {
-        return FieldList(F("sharedMaterial", &Renderer::sharedMaterial), F("extraMaterials", &Renderer::extraMaterials));
+        return FieldList(F("sharedMaterial", &Renderer::sharedMaterial), F("extraMaterials", &Renderer::extraMaterials),
+                         F("lightmapIndex", &Renderer::lightmapIndex));
     }
 
     // This renderer's own material (nothing while it has no shared one).

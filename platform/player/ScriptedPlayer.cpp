@@ -7,6 +7,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/JsonResource.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
@@ -24,10 +25,34 @@ constexpr int Finger = 0;
 
 int Frames(double seconds) { return static_cast<int>(std::lround(seconds / engine::Time::FrameStep)); }
 
-// A path matches an object named after its last part whose parents, nearest first, carry the
-// names before it.
-bool Matches(const engine::GameObject& go, const std::vector<std::string>& names) {
-    if (go.name() != names.back()) return false;
+bool IsPattern(std::string_view name) { return name.find_first_of("*?") != std::string_view::npos; }
+
+// Whether `name` matches `pattern`, in which "*" stands for any run of characters and "?" for
+// any one character.
+bool GlobMatches(std::string_view pattern, std::string_view name) {
+    size_t p = 0, n = 0, star = std::string_view::npos, resume = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == name[n])) {
+            ++p;
+            ++n;
+        } else if (p < pattern.size() && pattern[p] == '*') {
+            star = p++;
+            resume = n;
+        } else if (star != std::string_view::npos) {
+            p = star + 1;
+            n = ++resume;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') ++p;
+    return p == pattern.size();
+}
+
+// A path matches an object named after its last part (a name, or a pattern) whose parents,
+// nearest first, carry the names before it.
+bool Matches(const engine::GameObject& go, const std::vector<std::string>& names, bool pattern) {
+    if (pattern ? !GlobMatches(names.back(), go.name()) : go.name() != names.back()) return false;
     const engine::Transform* parent = go.transform().parent();
     for (size_t i = names.size() - 1; i-- > 0; parent = parent->parent())
         if (!parent || parent->gameObject().name() != names[i]) return false;
@@ -46,6 +71,8 @@ bool TouchLandsOn(const engine::GameObject* hit, const engine::GameObject& targe
 }  // namespace
 
 std::string Script::Problem() const {
+    for (const FolderNeed& need : needs)
+        if (need.preference.empty()) return "a need names no preference";
     for (const std::string& tap : taps)
         if (tap.empty()) return "a standing tap names no object";
     for (const std::string& blocker : blockers)
@@ -58,8 +85,8 @@ std::string Script::Problem() const {
     for (size_t i = 0; i < steps.size(); ++i) {
         const ScriptStep& s = steps[i];
         const std::string where = "step " + std::to_string(i + 1) + ": ";
-        const int kinds = !s.tap.empty() + !s.world.empty() + !s.hold.empty() + !s.key.empty();
-        if (kinds != 1) return where + "needs exactly one of \"tap\", \"world\", \"hold\" and \"key\"";
+        const int kinds = !s.tap.empty() + !s.world.empty() + !s.hold.empty() + !s.key.empty() + !s.await.empty();
+        if (kinds != 1) return where + "needs exactly one of \"tap\", \"world\", \"hold\", \"key\" and \"await\"";
         if (!s.key.empty() && !ScriptedPlayer::KeyOf(s.key)) return where + "\"key\" is \"Return\" or \"Escape\"";
         if (!s.hold.empty() && !(s.seconds > 0 && s.seconds <= 3600)) return where + "a hold needs 0 < \"seconds\" <= 3600";
         if (s.hold.empty() && s.seconds != 0) return where + "\"seconds\" belongs to a hold";
@@ -88,7 +115,17 @@ ScriptedPlayer::ScriptedPlayer(Script script) : script_(std::move(script)) {
     for (const std::string& tap : script_.taps) taps_.push_back(MakeTarget(tap));
     for (const WorldTap& w : script_.worldTaps) worldTaps_.push_back(MakeTarget(w.world));
     worldRest_.assign(worldTaps_.size(), 0);
-    for (const ScriptStep& s : script_.steps) stepTargets_.push_back(MakeTarget(s.tap + s.world + s.hold));
+    for (const ScriptStep& s : script_.steps) stepTargets_.push_back(MakeTarget(s.tap + s.world + s.hold + s.await));
+}
+
+std::string ScriptedPlayer::FolderProblem() const {
+    for (const FolderNeed& need : script_.needs) {
+        const int value = engine::PlayerPrefs::GetInt(need.preference, 0);
+        if (value < need.atLeast)
+            return "it needs a data folder whose \"" + need.preference + "\" is " + std::to_string(need.atLeast) +
+                   " or more (this one's is " + std::to_string(value) + ")";
+    }
+    return {};
 }
 
 std::optional<engine::KeyCode> ScriptedPlayer::KeyOf(std::string_view name) {
@@ -104,6 +141,7 @@ ScriptedPlayer::Target ScriptedPlayer::MakeTarget(const std::string& text) {
     for (size_t slash; (slash = text.find('/', start)) != std::string::npos; start = slash + 1)
         target.names.push_back(text.substr(start, slash - start));
     target.names.push_back(text.substr(start));
+    target.pattern = IsPattern(target.names.back());
     target.nameHash = std::hash<std::string>{}(target.names.back());
     return target;
 }
@@ -121,7 +159,7 @@ void ScriptedPlayer::ResolveTargets() {
     engine::World::current().ForEachObject(true, [&](engine::GameObject& go) {
         const size_t hash = std::hash<std::string>{}(go.name());
         for (Target* t : all)
-            if (t->nameHash == hash && Matches(go, t->names)) t->matches.emplace_back(&go);
+            if ((t->pattern || t->nameHash == hash) && Matches(go, t->names, t->pattern)) t->matches.emplace_back(&go);
     });
     resolvedAt_ = version;
     framesSinceResolve_ = 0;
@@ -155,15 +193,20 @@ std::optional<engine::Vector2> ScriptedPlayer::SpotlightPoint() {
     return std::nullopt;
 }
 
-std::optional<engine::Vector2> ScriptedPlayer::WorldPoint(Target& target) {
+std::optional<engine::Vector2> ScriptedPlayer::WorldPoint(Target& target, size_t* matchIndex) {
     widgets::Camera* camera = widgets::Camera::main();
     if (!camera) return std::nullopt;
-    for (const engine::Ref<engine::GameObject>& match : target.matches) {
-        engine::GameObject* go = match.get();
+    const size_t count = target.matches.size();
+    for (size_t k = 0; k < count; ++k) {
+        const size_t i = (target.nextMatch + k) % count;
+        engine::GameObject* go = target.matches[i].get();
         if (!go || !go->activeInHierarchy()) continue;
         const engine::Vector3 p = camera->WorldToScreenPoint(go->transform().position());
         if (p.z <= 0 || p.x < 0 || p.y < 0 || p.x >= engine::Screen::width() || p.y >= engine::Screen::height())
             continue;
+        // An object under a widget (a loading screen, a popup) is not reachable.
+        if (widgets::UICamera::Raycast(engine::Vector2(p.x, p.y))) continue;
+        if (matchIndex) *matchIndex = i;
         return engine::Vector2(p.x, p.y);
     }
     return std::nullopt;
@@ -189,8 +232,11 @@ bool ScriptedPlayer::TryStandingTaps() {
 bool ScriptedPlayer::TryWorldTaps() {
     for (size_t i = 0; i < worldTaps_.size(); ++i) {
         if (worldRest_[i] > 0) continue;
-        std::optional<engine::Vector2> point = WorldPoint(worldTaps_[i]);
-        if (!point || widgets::UICamera::Raycast(*point)) continue;
+        size_t match = 0;
+        std::optional<engine::Vector2> point = WorldPoint(worldTaps_[i], &match);
+        if (!point) continue;
+        // The next time this entry starts after the object tapped now: its matches take turns.
+        worldTaps_[i].nextMatch = match + 1;
         Tap(*point, "world " + worldTaps_[i].text);
         worldRest_[i] = Frames(script_.worldTaps[i].rest);
         return true;
@@ -214,9 +260,14 @@ void ScriptedPlayer::TryStep() {
         return;
     }
     Target& target = stepTargets_[step_];
+    if (!step.await.empty()) {
+        if (!ReachableWidget(target)) return;
+        engine::Log::Info("scripted player: sees " + target.text);
+        FinishStepTime(step);
+        return;
+    }
     std::optional<engine::Vector2> point = step.world.empty() ? ReachableWidget(target) : WorldPoint(target);
-    // A world object under a widget (a loading screen, a popup) is not reachable.
-    if (!point || (!step.world.empty() && widgets::UICamera::Raycast(*point))) return;
+    if (!point) return;
     if (!step.hold.empty()) {
         engine::Log::Info("scripted player: holds " + target.text);
         engine::Input::InjectTouchBegan(Finger, *point);

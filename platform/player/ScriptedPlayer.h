@@ -13,13 +13,14 @@
 
 namespace player {
 
-// One ordered step of a script: exactly one of `tap`, `world`, `hold` and `key` says what it
-// does.
+// One ordered step of a script: exactly one of `tap`, `world`, `hold`, `key` and `await` says
+// what it does.
 struct ScriptStep {
     std::string tap;    // a widget: a name, or a path "A/B/Name" ending in its parents' names
     std::string world;  // a world object, tapped at its screen point through the main camera
     std::string hold;   // a widget pressed for `seconds`, then released
     std::string key;    // a key pressed and released: "Return" or "Escape" (the back key)
+    std::string await;  // a widget waited for until it could be tapped; nothing is touched
     double seconds = 0;
     int times = 1;      // the step is done this many times
     double wait = 0;    // seconds of frames to let pass before each time
@@ -27,19 +28,32 @@ struct ScriptStep {
     static constexpr auto Fields() {
         return engine::FieldList(engine::F("tap", &ScriptStep::tap), engine::F("world", &ScriptStep::world),
                                  engine::F("hold", &ScriptStep::hold), engine::F("key", &ScriptStep::key),
+                                 engine::F("await", &ScriptStep::await),
                                  engine::F("seconds", &ScriptStep::seconds),
                                  engine::F("times", &ScriptStep::times), engine::F("wait", &ScriptStep::wait));
     }
 };
 
 // A standing world tap: an object tapped at its screen point whenever it is in view and no
-// widget lies over it; after a tap it rests `rest` seconds before it is tried again.
+// widget lies over it; after a tap it rests `rest` seconds before it is tried again. The
+// objects its name (or pattern) matches take turns.
 struct WorldTap {
     std::string world;
     double rest = 0;
 
     static constexpr auto Fields() {
         return engine::FieldList(engine::F("world", &WorldTap::world), engine::F("rest", &WorldTap::rest));
+    }
+};
+
+// A preference the data folder must hold, at `atLeast` or more, for the script to be played
+// (a script for a finished tutorial asks "TutorialStep" 35).
+struct FolderNeed {
+    std::string preference;
+    int atLeast = 0;
+
+    static constexpr auto Fields() {
+        return engine::FieldList(engine::F("preference", &FolderNeed::preference), engine::F("atLeast", &FolderNeed::atLeast));
     }
 };
 
@@ -54,9 +68,10 @@ struct Script {
     std::vector<std::string> taps;
     std::vector<WorldTap> worldTaps;
     std::vector<ScriptStep> steps;
+    std::vector<FolderNeed> needs;
 
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("spotlight", &Script::spotlight),
+        return engine::FieldList(engine::F("needs", &Script::needs), engine::F("spotlight", &Script::spotlight),
                                  engine::F("spotlightRest", &Script::spotlightRest),
                                  engine::F("blockers", &Script::blockers),
                                  engine::F("taps", &Script::taps), engine::F("worldTaps", &Script::worldTaps),
@@ -89,6 +104,9 @@ public:
     // logged and, when asked, put in `error`.
     static std::optional<ScriptedPlayer> FromResource(std::string_view path, std::string* error = nullptr);
 
+    // Empty when the data folder's preferences hold what the script needs; else what is missing.
+    std::string FolderProblem() const;
+
     void AfterFrame();
     // The key a step's "key" names; nothing for a name that is not one.
     static std::optional<engine::KeyCode> KeyOf(std::string_view name);
@@ -104,7 +122,9 @@ private:
         std::string text;                // as written in the script
         std::vector<std::string> names;  // the path's names, the object's own last
         size_t nameHash = 0;             // of the object's own name
+        bool pattern = false;            // the object's own name holds "*" or "?"
         std::vector<engine::Ref<engine::GameObject>> matches;
+        size_t nextMatch = 0;            // where a standing world tap starts looking
     };
     static Target MakeTarget(const std::string& text);
     // Finds every target's objects in one walk of the world, when the hierarchy has changed.
@@ -112,8 +132,10 @@ private:
     // The screen point at which the UI camera's hit test answers one of the target's objects
     // (an enabled button, when it is one).
     static std::optional<engine::Vector2> ReachableWidget(Target& target);
-    // The screen point of the first active match through the main camera, when it is in view.
-    static std::optional<engine::Vector2> WorldPoint(Target& target);
+    // The screen point through the main camera of the first active match in view with no widget
+    // over it, looking from the target's `nextMatch` on (and round); `matchIndex` receives which
+    // match it is.
+    static std::optional<engine::Vector2> WorldPoint(Target& target, size_t* matchIndex = nullptr);
     // The centre of the spotlight window while a touch there passes.
     std::optional<engine::Vector2> SpotlightPoint();
     bool TryStandingTaps();

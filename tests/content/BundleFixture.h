@@ -1,7 +1,4 @@
 #pragma once
-#include <zip.h>
-
-#include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,6 +10,7 @@
 #include "platform/engine/World.h"
 #include "platform/web/HttpClient.h"
 #include "support/TempFolder.h"
+#include "tests/refdata/ArchiveFixture.h"
 
 // A world whose streaming-assets folder is a temporary one, with helpers that pack small
 // bundles of texture handles and install an asset list naming them.
@@ -34,24 +32,7 @@ public:
     }
     // A zip of exactly these entries (no header added): for malformed bundles.
     static std::string PackRaw(const std::vector<std::pair<std::string, std::string>>& entries) {
-        zip_error_t error;
-        zip_error_init(&error);
-        zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
-        zip_t* archive = zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
-        zip_error_fini(&error);
-        zip_source_keep(buffer);
-        for (const auto& [path, bytes] : entries)
-            zip_file_add(archive, path.c_str(), zip_source_buffer(archive, bytes.data(), bytes.size(), 0), 0);
-        zip_close(archive);
-        std::string out;
-        zip_source_open(buffer);
-        zip_source_seek(buffer, 0, SEEK_END);
-        out.resize(static_cast<size_t>(zip_source_tell(buffer)));
-        zip_source_seek(buffer, 0, SEEK_SET);
-        zip_source_read(buffer, out.data(), out.size());
-        zip_source_close(buffer);
-        zip_source_free(buffer);
-        return out;
+        return testing_refdata::MakePlainZip(entries);
     }
     // Writes the bundle into the built-in folder; answers its list line.
     std::string AddBuiltIn(const std::string& name, const std::vector<std::string>& textures) {

@@ -130,6 +130,19 @@ TEST(ClientVersion, ServerVersionTextPerGroup) {
     EXPECT_EQ(ClientVersion::GetServerVersion(G::None), "1.01.01.000004");
 }
 
+TEST(ClientVersion, ClientVersionTextEndsWithTheLocalVersionText) {
+    const auto group = ClientVersion::CurrServer;
+    ClientVersion::CurrRefVersion = 12;
+    ClientVersion::CurrABVersion = 7;
+    ClientVersion::CurrLocalizationVersion = 3;  // a downloaded localisation changes nothing here
+    ClientVersion::CurrServer = ClientVersion::EServerGroupType::Release;
+    EXPECT_EQ(ClientVersion::BuildVersionDetailString(), "1.01.01.000001");
+    EXPECT_EQ(ClientVersion::GetClinetVersion(), "1.01.01.000001.12.7.0");
+    ClientVersion::CurrServer = ClientVersion::EServerGroupType::QA;
+    EXPECT_EQ(ClientVersion::GetClinetVersion(), "QA.1.01.01.000001.12.7.0");
+    ClientVersion::CurrServer = group;
+}
+
 TEST(VersionManager, DownloadsCachesAndThenReusesTheArchiveAndAssetList) {
     VersionWorld w("0,9");
     w.builtIn.Write("Android/9.av", "9,base.bundle,1,00000000000000000000000000000000");
@@ -210,6 +223,9 @@ TEST(VersionManager, ABadListIsRefusedAloneAndNotFetchedAgainInThatVersion) {
     const std::string archive = Archive(7);
     FileServer files(std::map<std::string, std::string>{{"/files/7.refs", archive},
                                                       {"/files/12.av", "12,cats.bundle,3,abc\n12,../x,1,h"}});
+    // The list accepted at an earlier start.
+    w.data.Write("cache/11.av", "11,cats.bundle,2,abc");
+    engine::PlayerPrefs::SetInt("builtinabversion", 11);
     ClientVersion::Initialize();
     for (int start = 0; start < 2; ++start) {
         SCOPED_TRACE(start);
@@ -217,9 +233,11 @@ TEST(VersionManager, ABadListIsRefusedAloneAndNotFetchedAgainInThatVersion) {
         VersionWorld::Run run = w.Load(30, files.Url("/files/7.refs"), files.Url("/files/12.av"));
         EXPECT_EQ(run.end, true) << "the other files stay as served";
         EXPECT_EQ(run.tables, std::vector<std::string>{archive});
-        ASSERT_EQ(run.assetLists.size(), 1u) << "only the built-in list";
+        ASSERT_EQ(run.assetLists.size(), 2u);
         EXPECT_TRUE(run.assetLists[0].first);
-        EXPECT_EQ(ClientVersion::CurrABVersion, 9);
+        EXPECT_EQ(run.assetLists[1], (std::pair<bool, std::string>{false, "11,cats.bundle,2,abc"}))
+            << "the list accepted before stays in use";
+        EXPECT_EQ(ClientVersion::CurrABVersion, 11);
         EXPECT_FALSE(std::filesystem::exists(w.data.path() / "cache" / "12.av"));
         EXPECT_EQ(files.hits["/files/12.av"], 1) << "a refused version is fetched once";
         EXPECT_TRUE(log.Contains(engine::Log::Level::Warning, start == 0 ? "line 2" : "was refused before"));

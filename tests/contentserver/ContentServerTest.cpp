@@ -90,6 +90,10 @@ std::vector<Failure> Failures(const std::string& good) {
         {"entry over the cap", HttpsContentServer::Fault::None, BundleWorld::PackRaw({{"bundle.json", R"({"format":1,"name":"cats"})"},
                                                                                       {"texts/big.txt", std::string(70u << 20, ' ')}}),
          "over the 64 MiB cap of one entry"},
+        {"a malformed scene", HttpsContentServer::Fault::None,
+         BundleWorld::PackRaw({{"bundle.json", R"({"format":1,"name":"cats","scenes":["scenes/s.json"]})"},
+                               {"scenes/s.json", "[1]"}}),
+         "scene scenes/s.json is not a JSON object"},
     };
 }
 
@@ -135,10 +139,17 @@ TEST_F(ContentServer, AFailingBundleWithoutACopyIsAnsweredEmptyAfterThreeTriesAn
         EXPECT_EQ(a.got[0].second, "") << "answered empty";
         EXPECT_EQ(server->Hits("/content/2/cats.bundle") - before, 3);
         EXPECT_TRUE(log.Contains(engine::Log::Level::Warning, "(3 tries); its requests are answered empty"));
+        Answers next;
+        w->assets().LoadImage("cats^cat_a", SaveFlag::Global, next.Callback());
+        ASSERT_EQ(next.got.size(), 1u) << "a later request does not wait for the back-off";
+        EXPECT_EQ(next.got[0].second, "");
 
+        // The fetch goes on in the background; once it succeeds, requests are answered again.
         server->Put("/content/2/cats.bundle", bundle);
+        ASSERT_TRUE(StepUntil(*w->world, [&] { return std::filesystem::exists(CachedFile(*w, hash)); },
+                              std::chrono::seconds(30)));
         Answers later;
-        ASSERT_TRUE(Request(*w, later, std::chrono::seconds(60))) << "a later success still answers";
+        ASSERT_TRUE(Request(*w, later));
         EXPECT_EQ(later.got.back().second, "cat_a");
     }
 }

@@ -83,7 +83,7 @@ protected:
         std::vector<std::pair<int, int>> records;
         auto& cache = QZRNetworkManager::Instance().cache();
         for (const std::string& line : cache.Lines()) {
-            const auto record = UserLog::WebAPI::CachingLogInfo::ConvertUserLog(line, {});
+            const auto record = UserLog::WebAPI::CachingLogInfo::FromLine(line)->ConvertUserLog({});
             if (const auto* ads = dynamic_cast<const UserLog::WebAPI::CAds*>(record.get()))
                 records.emplace_back(static_cast<int>(ads->ADSType), static_cast<int>(ads->ADSResultType));
         }

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "content/versions/ClientVersion.h"
+#include "content/versions/ResourceManager.h"
 #include "core/formatting/CultureInfo.h"
 #include "core/helpers/TimeHelper.h"
+#include "core/helpers/Utility.h"
+#include "online/services/AccountScreens.h"
 #include "online/services/AccountManager.h"
 #include "online/services/AppUtility.h"
 #include "online/services/VibrationManager.h"
@@ -20,6 +23,7 @@
 #include "platform/sdk/AttributionSdk.h"
 #include "platform/sdk/SocialSdk.h"
 #include "support/CommonConfig.h"
+#include "support/TempFolder.h"
 
 using sdk::SocialSdk;
 
@@ -140,6 +144,37 @@ TEST(AccountManager, GemsAndCollectionLevelsLiveInTheAccountSave) {
     EXPECT_EQ(account.Cash(), 25);
     EXPECT_EQ(account.GetCollection(4), 2);
     EXPECT_EQ(account.GetCollection(9), 0);
+}
+
+TEST(AccountManager, LogoutClearsTheGameClosesThePopupsAndEmptiesTheResourceCaches) {
+    struct CountingScreens : AccountScreens {
+        int* closed;
+        explicit CountingScreens(int* count) : closed(count) {}
+        void CloseAllPopups() override { ++*closed; }
+    };
+    TempFolder generated;
+    generated.Write("resources/note.txt", "a");
+    engine::WorldOptions options;
+    options.services.generatedDataFolder = generated.path();
+    engine::World world(options);
+    int closed = 0;
+    AccountScreens::Install(std::make_unique<CountingScreens>(&closed));
+    AccountManager& account = AccountManager::Instance();
+    account.Save(42, "");
+    account.PID(7);
+    const std::vector<int32_t> random{5000, 2500};
+    Utility::SetRandValueInfo(&random);
+    ASSERT_EQ(ResourceManager::Load("note", true)->front(), 'a');
+    generated.Write("resources/note.txt", "b");
+    ASSERT_EQ(ResourceManager::Load("note", true)->front(), 'a') << "kept until the caches are cleared";
+
+    account.Logout();
+    EXPECT_EQ(account.PID(), 42) << "the stored player is loaded again";
+    EXPECT_FALSE(account.IsLoggedIn());
+    EXPECT_EQ(Utility::GetRandomCount(), 0);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(ResourceManager::Load("note", true)->front(), 'b');
+    AccountScreens::Install(std::make_unique<AccountScreens>());
 }
 
 TEST(AdJustManager, ReportsALoginOnlyWhenThePlayerIdChanged) {

@@ -10,6 +10,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Json.h"
 #include "platform/engine/LogCapture.h"
+#include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 #include "platform/player/ScriptedPlayer.h"
@@ -39,12 +40,16 @@ struct TouchRecorder : engine::Behaviour, widgets::TouchReceiver {
 };
 WHISK_TEST_COMPONENT(TouchRecorder, engine::Behaviour);
 
-// Notes where a finger first touched down.
+// Notes where a finger first touched down, and where every touch began.
 struct TouchWatcher : engine::Behaviour {
     static inline std::optional<engine::Vector2> firstTouch;
+    static inline std::vector<engine::Vector2> touchesBegan;
     static constexpr auto Fields() { return engine::FieldList(); }
     void Update() override {
-        if (!firstTouch && engine::Input::touchCount() > 0) firstTouch = engine::Input::GetTouch(0).position;
+        if (engine::Input::touchCount() == 0) return;
+        const engine::Touch touch = engine::Input::GetTouch(0);
+        if (!firstTouch) firstTouch = touch.position;
+        if (touch.phase == engine::TouchPhase::Began) touchesBegan.push_back(touch.position);
     }
 };
 WHISK_TEST_COMPONENT(TouchWatcher, engine::Behaviour);
@@ -62,6 +67,7 @@ protected:
     void SetUp() override {
         TouchRecorder::events().clear();
         TouchWatcher::firstTouch.reset();
+        TouchWatcher::touchesBegan.clear();
         engine::WorldOptions options;
         options.services.generatedDataFolder = resources.path();
         world = std::make_unique<engine::World>(options);
@@ -110,6 +116,8 @@ TEST_F(ScriptedPlayer, AMissingOrMalformedScriptIsRefusedWithItsProblem) {
         {R"({"taps": "Ok"})", "not a script"},
         {R"({"taps": [""]})", "names no object"},
         {R"({"steps": [{"tap": "A", "world": "Crate"}]})", "step 1: needs exactly one"},
+        {R"({"steps": [{"await": "A", "tap": "A"}]})", "step 1: needs exactly one"},
+        {R"({"needs": [{"atLeast": 3}]})", "a need names no preference"},
         {R"({"steps": [{"tap": "A"}, {}]})", "step 2: needs exactly one"},
         {R"({"steps": [{"hold": "A"}]})", "a hold needs"},
         {R"({"steps": [{"key": "Space"}]})", "\"key\" is \"Return\" or \"Escape\""},
@@ -277,6 +285,45 @@ TEST_F(ScriptedPlayer, AStandingWorldTapWaitsForAClearViewAndRestsAfterEachTap) 
     Run(*p, 3);
     EXPECT_EQ(p->tapCount(), 2) << "tried again once its second of rest is over";
     EXPECT_TRUE(log.Contains(engine::Log::Level::Info, "scripted player: taps world Crate"));
+}
+
+TEST_F(ScriptedPlayer, APatternNamesSeveralObjectsAndAStandingWorldTapTakesThemInTurn) {
+    engine::GameObject::Find("Left")->SetActive(false);
+    engine::GameObject* camera = engine::GameObject::Find("MainCamera");
+    engine::GameObject::Create("Cart", &camera->transform())->transform().SetLocalPosition({2, 0, 10});
+    engine::GameObject::Create("Coat", &camera->transform())->transform().SetLocalPosition({4, 0, 10});
+    auto p = Play(R"({"worldTaps": [{"world": "C?a*", "rest": 0}]})");
+    ASSERT_TRUE(p);
+    Run(*p, 100);
+    ASSERT_GE(TouchWatcher::touchesBegan.size(), 6u);
+    // Crate (the middle of the screen) and Coat match; Cart does not.
+    const float crate = widgets::Camera::main()->WorldToScreenPoint(engine::GameObject::Find("Crate")->transform().position()).x;
+    const float coat = widgets::Camera::main()->WorldToScreenPoint(engine::GameObject::Find("Coat")->transform().position()).x;
+    for (size_t i = 0; i < TouchWatcher::touchesBegan.size(); ++i)
+        EXPECT_NEAR(TouchWatcher::touchesBegan[i].x, i % 2 == 0 ? crate : coat, 0.5) << "touch " << i;
+    EXPECT_TRUE(log.Contains(engine::Log::Level::Info, "scripted player: taps world C?a*"));
+}
+
+TEST_F(ScriptedPlayer, AnAwaitStepWaitsUntilItsTargetCouldBeTappedAndTouchesNothing) {
+    engine::GameObject* a = engine::GameObject::Find("A");
+    a->SetActive(false);
+    auto p = Play(R"({"steps": [{"await": "A"}, {"tap": "Ok"}]})");
+    ASSERT_TRUE(p);
+    Run(*p, 30);
+    EXPECT_TRUE(Clicks().empty());
+    EXPECT_EQ(p->stepsDone(), 0u);
+    a->SetActive(true);
+    Run(*p, 30);
+    EXPECT_EQ(Clicks(), std::vector<std::string>{"Ok"});
+    EXPECT_TRUE(log.Contains(engine::Log::Level::Info, "scripted player: sees A"));
+}
+
+TEST_F(ScriptedPlayer, AScriptSaysWhichDataFoldersItNeeds) {
+    auto p = Play(R"({"needs": [{"preference": "TutorialStep", "atLeast": 35}]})");
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->FolderProblem(), "it needs a data folder whose \"TutorialStep\" is 35 or more (this one's is 0)");
+    engine::PlayerPrefs::SetInt("TutorialStep", 35);
+    EXPECT_EQ(p->FolderProblem(), "");
 }
 
 }  // namespace

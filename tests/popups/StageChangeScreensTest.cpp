@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/widgets/Button.h"
 #include "platform/widgets/Sprite.h"
 #include "simulation/ActBehaviorManager.h"
 #include "support/CommonConfig.h"
@@ -64,6 +65,7 @@ TEST_F(StageChange, GoNextIsGreenAndActsOnceOnlyWhenTheClearLevelIsReached) {
         changeStageRequests = 0;
         auto* popup = Open<PanelPopupStageCompleted>();
         EXPECT_EQ(popup->btnGotoNextStage->GetComponent<widgets::Sprite>()->spriteName, c.sprite);
+        EXPECT_EQ(popup->btnGotoNextStage->GetComponent<widgets::Button>()->isEnabled, c.total >= 25) << "gray is disabled";
         EXPECT_EQ(Shown(popup->labelExpansion.get()), c.total < 25);
         EXPECT_EQ(Shown(popup->labelExpansionEnable.get()), c.total >= 25);
         Click(popup->btnGotoNextStage);

@@ -81,6 +81,7 @@ TEST(Crypto, BadPeerKeysAreRefused) {
             const std::string text = e.what();
             EXPECT_EQ(text.rfind("Invalid public key: ", 0), 0u) << text;
             EXPECT_NE(text.find("(" + std::to_string(key.size()) + ")"), std::string::npos) << text;
+            EXPECT_LE(text.find('('), std::string("Invalid public key: ").size() + 16 * 3 + 3) << "only the key's first bytes";
         }
     }
     EXPECT_THROW(client.GenerateSharedKey({}), std::invalid_argument);
@@ -107,6 +108,15 @@ TEST(Crypto, Cipher) {
         EXPECT_EQ(text.rfind("Failed to Decrypt Data: msg=", 0), 0u);
         EXPECT_NE(text.find("00-11-22"), std::string::npos);
         EXPECT_EQ(text.find("00-01-02-03-04"), std::string::npos) << "the key is never shown";
+    }
+    // Of a large datum the text shows only its first bytes.
+    try {
+        CEncryptor::Decrypt(key, std::vector<uint8_t>(1 << 20, 0xAB));
+        FAIL();
+    } catch (const std::exception& e) {
+        const std::string text = e.what();
+        EXPECT_LT(text.size(), 200u);
+        EXPECT_NE(text.find("AB-AB-...") , std::string::npos) << text;
     }
 }
 

@@ -80,7 +80,38 @@ TEST(GameServerClient, StartRouteAndQuit) {
     EXPECT_TRUE(onPump);
     EXPECT_TRUE(WaitUntil([&] { return manager.IsGameServerQuiet(); }));
 
+    // A later start keeps the pump. A server answering with a replayed answer of another
+    // exchange: the request is resent within the budget, then dropped to OverResendExceptionHandler.
+    LoopbackGameServer::Options replaying;
+    replaying.reply = [](const YARQ::WebEngine::NetworkCommon::CMessage& request,
+                         const std::vector<uint8_t>&) -> std::optional<LoopbackGameServer::Reply> {
+        if (request.ProtocolID() != C2GSWebProtocol::LoadMailBoxReq) return std::nullopt;
+        return LoopbackGameServer::Answer(YARQ::WebEngine::NetworkCommon::CPData_CheckConnectionAck(), 0, {});
+    };
+    LoopbackGameServer faulty(replaying);
+    std::atomic<int> mails{0}, dropped{0};
+    manager.LoadMailAckEvent = [&](const GS2CProtocolData::CLoadMailBoxAck&) { ++mails; };
+    manager.OverResendExceptionHandler = [&](const CWebClientManager::Record& record) {
+        EXPECT_EQ(record->ProtocolID(), C2GSWebProtocol::LoadMailBoxReq);
+        ++dropped;
+    };
+    manager.StartGameServer(faulty.BaseUrl(), 2000);
+    manager.SendProtocol(C2GSProtocolData::CLoadMailBoxReq());
+    ASSERT_TRUE(WaitUntil([&] { return dropped == 1; }));
+    EXPECT_TRUE(WaitUntil([&] { return manager.IsGameServerQuiet(); }));
+    int sent = 0;
+    for (const auto& seen : faulty.Requests())
+        if (seen.id == static_cast<int32_t>(C2GSWebProtocol::LoadMailBoxReq)) {
+            ++sent;
+            EXPECT_EQ(seen.sequenceNum, 1);
+        }
+    EXPECT_EQ(sent, 4) << "the record and three resends";
+    EXPECT_EQ(mails, 0);
+    EXPECT_EQ(dropped, 1);
+
     manager.ApplicationQuit();
+    manager.LoadMailAckEvent = nullptr;
+    manager.OverResendExceptionHandler = nullptr;
     manager.LoginAckEvent = nullptr;
     manager.LoadAccountAckEvent = nullptr;
     manager.RefreshRankingInfoAckEvent = nullptr;

@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstring>
+#include <functional>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -23,19 +25,27 @@ struct Reports {
     std::mutex mutex;
     std::vector<std::pair<EEngineErrorCode, std::string>> errors;
     std::vector<std::pair<std::string, int64_t>> sendingFailures;  // message, sequence
+    std::vector<EEngineErrorCode> sendingCodes;
     std::vector<int64_t> timeOuts;
     std::vector<bool> checks;
     std::vector<int32_t> filters;
     std::vector<std::shared_ptr<CProtocolData>> received;
 
-    void Install(CNetClient& client) {
+    // With resend, a failed record is sent again as the game's client does, until the budget
+    // is used up.
+    void Install(CNetClient& client, bool resend = false) {
         client.ExceptionHandler = [this](EEngineErrorCode code, const std::exception& e) {
             std::lock_guard lock(mutex);
             errors.emplace_back(code, e.what());
         };
-        client.SendingProtocolExceptionHandler = [this](const EngineException& e, int64_t seq, const CNetClient::Record&) {
-            std::lock_guard lock(mutex);
-            sendingFailures.emplace_back(e.what(), seq);
+        client.SendingProtocolExceptionHandler = [this, &client, resend](const EngineException& e, int64_t seq,
+                                                                        const CNetClient::Record& r) {
+            {
+                std::lock_guard lock(mutex);
+                sendingFailures.emplace_back(e.what(), seq);
+                sendingCodes.push_back(e.ErrorCode());
+            }
+            if (resend && e.ErrorCode() != EEngineErrorCode::OVER_RESEND_COUNT) client.RetrySendAsync(seq, *r);
         };
         client.SendingTimeOutExceptionHandler = [this](int64_t seq, const CNetClient::Record&) {
             std::lock_guard lock(mutex);
@@ -205,12 +215,15 @@ TEST_F(LoopbackClient, ServerNoticesAndUnknownAnswers) {
     client->SendAsync(C2GSProtocolData::CAllowTargetedAdReq());
     ASSERT_TRUE(PumpUntil(*client, [&] {
         std::lock_guard lock(reports.mutex);
-        return reports.errors.size() >= 2 && !reports.filters.empty();
+        return !reports.errors.empty() && !reports.filters.empty() && !reports.sendingFailures.empty();
     }));
     EXPECT_EQ(reports.errors[0].first, EEngineErrorCode::UNKNOWN);
     EXPECT_EQ(reports.errors[0].second, "x");
+    EXPECT_EQ(reports.errors.size(), 1u);
     EXPECT_EQ(reports.filters[0], 1001);
-    EXPECT_EQ(reports.errors[1].first, EEngineErrorCode::FAILED_PROCESS_MESSAGE);
+    // The unknown answer is no answer to its request: that exchange failed.
+    EXPECT_EQ(reports.sendingCodes[0], EEngineErrorCode::FAILED_PROCESS_MESSAGE);
+    EXPECT_EQ(reports.sendingFailures[0].second, 3);
     EXPECT_TRUE(reports.received.empty()) << "nothing is queued";
 }
 
@@ -270,14 +283,7 @@ TEST_F(LoopbackClient, HttpFailuresAreResentWithinTheBudget) {
     LoopbackGameServer server(options);
     auto client = Client(server, ENetIOType::Async);
     Reports reports;
-    reports.Install(*client);
-    client->SendingProtocolExceptionHandler = [&](const EngineException& e, int64_t seq, const CNetClient::Record& r) {
-        {
-            std::lock_guard lock(reports.mutex);
-            reports.sendingFailures.emplace_back(e.what(), seq);
-        }
-        if (e.ErrorCode() != EEngineErrorCode::OVER_RESEND_COUNT) client->RetrySendAsync(seq, *r);
-    };
+    reports.Install(*client, true);
     ASSERT_TRUE(client->Connect());
     client->SendAsync(C2GSProtocolData::CLoadPlayerInfoReq());
     ASSERT_TRUE(PumpUntil(*client, [&] {
@@ -309,6 +315,12 @@ TEST_F(LoopbackClient, EmptyAnswersAndConnectionChecks) {
     EXPECT_TRUE(reports.checks[0]);
     EXPECT_TRUE(reports.received.empty()) << "L = 0 carries no message";
     EXPECT_TRUE(reports.errors.empty());
+    ASSERT_TRUE(PumpUntil(*client, [&] {
+        std::lock_guard lock(reports.mutex);
+        return !reports.sendingFailures.empty();
+    }));
+    EXPECT_EQ(reports.sendingCodes[0], EEngineErrorCode::FAILED_PROCESS_MESSAGE) << "a request owed an answer got none";
+    EXPECT_EQ(reports.sendingFailures[0].second, 1);
 
     auto nowhere = CNetClient::Create(ENetIOType::Async, "http://127.0.0.1:1/HandlingMessage.aspx", 500, ECryptographicKeySize::KS256);
     Reports failed;
@@ -366,4 +378,99 @@ TEST_F(LoopbackClient, TwoSendersDuringRepeatedReauthentication) {
     for (const auto& seen : server.Requests())
         if (seen.id == 10000002 && seen.answer == "10010002") answered.insert(seen.sequenceNum);
     EXPECT_EQ(answered.size(), 40u) << "every number answered once";
+}
+
+// An answer that is not its request's (another sequence number or protocol), or that does not
+// decode whole, fails the exchange: the owner resends within the budget, then hears
+// OVER_RESEND_COUNT. The request ends in exactly that one failure, nothing else.
+TEST_F(LoopbackClient, AnswersNotTiedToTheirRequestFailTheExchange) {
+    using Reply = LoopbackGameServer::Reply;
+    using Fault = std::function<Reply(const CMessage& request, const std::vector<uint8_t>& key)>;
+    const auto playerInfo = [](int64_t seq, const std::vector<uint8_t>& key) {
+        GS2CProtocolData::CLoadPlayerInfoAck ack;
+        ack.PlayerInfo = API::Shared::CPlayerInfo{3, 1200, {}, "Cat"};
+        CMessage message;
+        message.SetSequenceNum(seq);
+        message.FromProtocolData(&ack, key);
+        return message;
+    };
+    const auto framed = [](std::vector<uint8_t> bytes) {
+        std::vector<uint8_t> body(4);
+        const auto size = static_cast<int32_t>(bytes.size());
+        std::memcpy(body.data(), &size, 4);
+        body.insert(body.end(), bytes.begin(), bytes.end());
+        return Reply{200, body, "fault", {}};
+    };
+    const std::vector<std::pair<std::string, Fault>> faults = {
+        {"a replayed connection-check answer",
+         [](const CMessage&, const std::vector<uint8_t>&) { return LoopbackGameServer::Answer(CPData_CheckConnectionAck(), 0, {}); }},
+        {"a replayed handshake answer",
+         [](const CMessage&, const std::vector<uint8_t>&) { return LoopbackGameServer::Answer(CPData_AuthAck(), 0, {}); }},
+        {"the answer of an earlier sequence number",
+         [&](const CMessage& r, const std::vector<uint8_t>& key) { return framed(playerInfo(r.SequenceNum() - 1, key).ToArray()); }},
+        {"another request's answer",
+         [](const CMessage& r, const std::vector<uint8_t>& key) {
+             return LoopbackGameServer::Answer(GS2CProtocolData::CLoadMailBoxAck(), r.SequenceNum(), key);
+         }},
+        {"a body cut inside the message",
+         [&](const CMessage& r, const std::vector<uint8_t>& key) {
+             Reply reply{200, playerInfo(r.SequenceNum(), key).ToResponseBody(), "cut", {}};
+             reply.body.resize(reply.body.size() - 5);
+             return reply;
+         }},
+        {"a data length past the bytes",
+         [&](const CMessage& r, const std::vector<uint8_t>& key) {
+             auto bytes = playerInfo(r.SequenceNum(), key).ToArray();
+             bytes.resize(bytes.size() - 5);
+             return framed(bytes);
+         }},
+        {"a 44-byte answer declaring 16 MB of data",
+         [&](const CMessage& r, const std::vector<uint8_t>& key) {
+             auto bytes = playerInfo(r.SequenceNum(), key).ToArray();
+             bytes.resize(40);
+             const int32_t huge = 16 << 20;
+             std::memcpy(bytes.data() + 13, &huge, 4);
+             return framed(bytes);
+         }},
+        {"data that does not decrypt",
+         [&](const CMessage& r, const std::vector<uint8_t>& key) {
+             auto bytes = playerInfo(r.SequenceNum(), key).ToArray();
+             bytes.pop_back();  // no whole cipher block any more
+             const auto length = static_cast<int32_t>(bytes.size() - 17);
+             std::memcpy(bytes.data() + 13, &length, 4);
+             return framed(bytes);
+         }},
+        {"no message", [](const CMessage&, const std::vector<uint8_t>&) { return Reply{200, {0, 0, 0, 0}, "empty", {}}; }},
+    };
+    for (const auto& [name, fault] : faults) {
+        SCOPED_TRACE(name);
+        LoopbackGameServer::Options options;
+        options.budget = 2;
+        options.reply = [&fault](const CMessage& request, const std::vector<uint8_t>& key) -> std::optional<Reply> {
+            if (request.ProtocolID() != C2GSWebProtocol::LoadPlayerInfoReq) return std::nullopt;
+            return fault(request, key);
+        };
+        LoopbackGameServer server(options);
+        auto client = Client(server, ENetIOType::Async);
+        Reports reports;
+        reports.Install(*client, true);
+        ASSERT_TRUE(client->Connect());
+        client->SendAsync(C2GSProtocolData::CLoadPlayerInfoReq());
+        ASSERT_TRUE(PumpUntil(*client, [&] {
+            std::lock_guard lock(reports.mutex);
+            return reports.sendingFailures.size() >= 4;
+        }));
+        PumpUntil(*client, [] { return false; }, std::chrono::milliseconds(100));
+        std::lock_guard lock(reports.mutex);
+        ASSERT_EQ(reports.sendingCodes.size(), 4u);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(reports.sendingCodes[i], EEngineErrorCode::FAILED_PROCESS_MESSAGE) << reports.sendingFailures[i].first;
+        EXPECT_EQ(reports.sendingCodes[3], EEngineErrorCode::OVER_RESEND_COUNT);
+        EXPECT_LT(reports.sendingFailures[0].first.size(), 200u) << "no dump of the answer";
+        for (const auto& failure : reports.sendingFailures) EXPECT_EQ(failure.second, 1);
+        EXPECT_TRUE(reports.received.empty());
+        EXPECT_TRUE(reports.errors.empty()) << reports.errors[0].second;
+        EXPECT_TRUE(reports.checks.empty());
+        EXPECT_EQ(server.Requests().size(), 4u) << "handshake, the record and two resends";
+    }
 }

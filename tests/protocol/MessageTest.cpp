@@ -5,6 +5,7 @@
 #include "online/gameclient/C2GSProtocolData.h"
 #include "online/gameclient/GS2CProtocolData.h"
 #include "online/webengine/CMessage.h"
+#include "online/webengine/CSendingMessage.h"
 
 using namespace YARQ::WebEngine::NetworkCommon;
 using namespace API::WebProtocol;
@@ -64,15 +65,34 @@ TEST_F(ProtocolFixture, EncryptedMessagesNeedAKey) {
 TEST_F(ProtocolFixture, ResponseBodies) {
     EXPECT_FALSE(CMessage::FromResponseBody(Hex("00000000")));
     EXPECT_FALSE(CMessage::FromResponseBody(Hex("FFFFFFFF 00")));
-    // A length past the bytes that follow: that many zeros, so ID 0 and no data.
-    auto zeros = CMessage::FromResponseBody(Hex("20000000 0100"));
-    ASSERT_TRUE(zeros);
-    EXPECT_EQ(zeros->ProtocolID(), EProtocolID::None);
-    EXPECT_FALSE(zeros->Data());
-    // A data length past the bytes gives zero data of that length.
-    CMessage shortData(Hex("0100000000000000 A3969800 00 08000000 0000"));
-    EXPECT_EQ(shortData.Data()->size(), 8u);
     EXPECT_THROW(CMessage(std::vector<uint8_t>{}), std::invalid_argument);
-    // Past the body limit: refused, not allocated.
-    EXPECT_THROW(CMessage::FromResponseBody(Hex("FFFFFF7F")), std::length_error);
+    // Lengths past the bytes received are refused before anything is allocated for them.
+    const std::vector<uint8_t> cut[] = {
+        Hex("20000000 0100"),                                              // a message length
+        Hex("FFFFFF7F"),                                                   // 2 GiB announced
+        Hex("1B000000 0100000000000000 A3969800 01 00000001 00112233445566778899"),  // 16 MiB of data
+    };
+    for (const auto& body : cut) {
+        try {
+            CMessage::FromResponseBody(body);
+            ADD_FAILURE() << "decoded";
+        } catch (const std::length_error& e) {
+            EXPECT_NE(std::string(e.what()).find("bytes received"), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_THROW(CMessage(Hex("0100000000000000 A3969800 00 08000000 0000")), std::length_error);
+}
+
+TEST_F(ProtocolFixture, ASendingMessageKeepsItsOwnResendCount) {
+    CMessage message;
+    message.SetSequenceNum(5);
+    CSendingMessage sending(message);
+    EXPECT_EQ(sending.SequenceNum(), 5);
+    EXPECT_EQ(sending.ReSendCnt, 0);
+    sending.IncrementReSendCnt();
+    sending.IncrementReSendCnt();
+    EXPECT_EQ(sending.ReSendCnt, 2);
+    EXPECT_EQ(sending.ToArray(), message.ToArray());
+    sending.Message.DropHeader();
+    EXPECT_EQ(sending.SequenceNum(), INT64_MIN);
 }

@@ -147,13 +147,26 @@ TEST(Serialiser, EdgeCasesRoundTrip) {
     EXPECT_EQ(options->colourNumber, 1);
 }
 
-TEST(Serialiser, ShortInputNeverReadsPastTheData) {
-    // A field record announcing 4 bytes with 1 present decodes from zeros.
-    auto e = CBinaryConverter::Deserialize<Example>(Hex("00 01 01000000 41 04000000 05"));
-    ASSERT_TRUE(e);
-    EXPECT_EQ(e->A, 0);
+TEST(Serialiser, DataCutShortNeverDecodes) {
     EXPECT_FALSE(CBinaryConverter::Deserialize<Example>(Hex("")));  // no null flag: null
     EXPECT_FALSE(CBinaryConverter::Deserialize<Example>(Hex("01")));
+    const std::vector<uint8_t> cut[] = {
+        Hex("00"),                                        // no field count
+        Hex("00 02 01000000 41 04000000 05000000"),       // a field record missing
+        Hex("00 01 01000000"),                            // a key cut short
+        Hex("00 01 01000000 41 0400"),                    // a field length cut short
+        Hex("00 01 01000000 41 04000000 05"),             // a field's bytes cut short
+        Hex("00 01 01000000 41 01000000 05"),             // a value longer than its bytes
+        Hex("00 01 01000000 42 05000000 03000000 78"),    // a text longer than its bytes
+    };
+    for (const auto& bytes : cut) {
+        try {
+            CBinaryConverter::Deserialize<Example>(bytes);
+            ADD_FAILURE() << "decoded";
+        } catch (const std::exception& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("Failed to deserialize: ", 0), 0u) << e.what();
+        }
+    }
 }
 
 TEST(Serialiser, HostileInputFailsToDeserialize) {
@@ -194,4 +207,18 @@ TEST(Serialiser, DecimalNeedsExactlySixteenBytes) {
     } catch (const std::invalid_argument& e) {
         EXPECT_STREQ(e.what(), "A decimal must be created from exactly 16 bytes");
     }
+}
+
+TEST(Serialiser, JsonKeyCarriesItsTwentyTextsInOrder) {
+    API::Shared::CJsonKey keys;
+    keys.RemainMaintenanceSec = "x";
+    const auto bytes = CBinaryConverter::Serialize(keys);
+    ASSERT_GE(bytes.size(), 2u);
+    EXPECT_EQ(bytes[0], 0x00);
+    EXPECT_EQ(bytes[1], 20);
+    EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + 2, bytes.begin() + 23), Hex("09000000 4572726F72436F6465 04000000 00000000"));
+    auto back = CBinaryConverter::Deserialize<API::Shared::CJsonKey>(bytes);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->RemainMaintenanceSec, "x");
+    EXPECT_EQ(back->ErrorCode, "");
 }

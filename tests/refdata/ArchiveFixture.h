@@ -10,6 +10,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "refdata/TableArchivePassword.h"
@@ -56,6 +57,14 @@ inline std::vector<std::uint8_t> MakeZip(const std::vector<ZipEntry>& entries,
     }
     if (zip_close(archive) != 0) throw std::runtime_error("zip_close");
     return ReadBytes(file);
+}
+
+// An unencrypted zip of these (name, content) entries, as bytes in a text.
+inline std::string MakePlainZip(const std::vector<std::pair<std::string, std::string>>& entries) {
+    std::vector<ZipEntry> plain;
+    for (const auto& [name, content] : entries) plain.push_back({name, content, false});
+    const std::vector<std::uint8_t> zip = MakeZip(plain);
+    return std::string(zip.begin(), zip.end());
 }
 
 }  // namespace testing_refdata

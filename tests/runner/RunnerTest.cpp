@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/DataFolders.h"
 #include "platform/engine/FileReader.h"
 #include "support/TempFolder.h"
 #include "tests/runner/RunnerProcess.h"
@@ -93,6 +94,37 @@ TEST(Runner, AScriptThatCannotBePlayedIsRefusedAndTheRunGoesOnUnplayed) {
         << run.Errors();
     EXPECT_NE(run.Output().find("scene loaded"), std::string::npos) << "the game runs";
     EXPECT_EQ(run.Output().find("scripted player:"), std::string::npos) << "unplayed";
+}
+
+// Every shipped script plays from a fresh folder, or refuses it in one line when it needs a
+// played one (it says so in its "needs").
+TEST(Runner, EveryShippedScriptPlaysAFreshFolderOrRefusesItInOneLine) {
+    int scripts = 0, refusing = 0;
+    for (const auto& entry : fs::directory_iterator(engine::DataFolders::BuiltIn() / "resources/Autoplay")) {
+        const std::string name = entry.path().stem().string();
+        SCOPED_TRACE(name);
+        const bool needsPlayedFolder = ReadFile(entry.path()).find("\"needs\"") != std::string::npos;
+        TempFolder folder;
+        RunnerProcess run({"--seconds", "10", "--script", name, "--data-dir", (folder.path() / "data").string()},
+                          folder.path());
+        EXPECT_EQ(run.ExitCode(), 0);
+        const std::string refusal = "whisk: cannot play the script Autoplay/" + name +
+                                    ": it needs a data folder whose \"TutorialStep\" is 35 or more (this one's is 0); "
+                                    "nobody plays\n";
+        if (needsPlayedFolder) {
+            const std::string errors = run.Errors();
+            EXPECT_EQ(errors.substr(0, refusal.size()), refusal) << "the refusal comes first, before the game runs";
+            EXPECT_EQ(errors.find("scripted player"), std::string::npos) << errors;
+            EXPECT_EQ(run.Output().find("scripted player:"), std::string::npos) << "unplayed";
+            ++refusing;
+        } else {
+            EXPECT_EQ(run.Errors().find("cannot play"), std::string::npos) << run.Errors();
+            EXPECT_NE(run.Output().find("scripted player: taps"), std::string::npos) << "the consent screens are answered";
+        }
+        ++scripts;
+    }
+    EXPECT_GE(scripts, 6);
+    EXPECT_GE(refusing, 1);
 }
 
 // Ctrl-C, SIGTERM and SIGHUP end the run through the quit path, then with the signal.

@@ -69,6 +69,23 @@ TEST_F(Orders, PaymentRoundsTheBalanceUpAndTheEatAtOnceBonusCountsOncePerDish) {
     const BigDecimal paid = order.PayForFood();
     EXPECT_EQ(paid, order.price);
     EXPECT_EQ(stage->CurrentCoin(), BigDecimal(1070)) << "1000 + 69.3, rounded up";
+    EXPECT_EQ(stage->EarnedCoins(), BigDecimal(70)) << "the earnings count the payment as the balance takes it";
+}
+
+TEST_F(Orders, TheScreensAreToldOfEveryCoinChangeWithTheBalanceAfterIt) {
+    Save().SetCoin(BigDecimal(1000), false);
+    screens->coinChanges.clear();
+    Order order(101, 1);
+    order.price = BigDecimal(15);
+    order.PayForFood();
+    stage->DecreaseCoin(BigDecimal(300));
+    stage->IncreaseCoin(BigDecimal(5), true);
+    using Change = std::pair<BigDecimal, BigDecimal>;
+    const std::vector<Change> told{{BigDecimal(1015), BigDecimal(15)},
+                                   {BigDecimal(715), BigDecimal(-300)},
+                                   {BigDecimal(720), BigDecimal(5)}};
+    EXPECT_EQ(screens->coinChanges, told);
+    EXPECT_EQ(screens->mainRefreshes, 2) << "the payment's displays wait for its coin to land";
 }
 
 TEST_F(Orders, TheEatingTutorialHoldsTheDishUntilItIsTapped) {

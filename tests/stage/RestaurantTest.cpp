@@ -42,7 +42,7 @@ TEST_F(Restaurant, ACustomerIsServedPaysTheMenuPriceAndLeavesNothingBehind) {
         }, 60 * 180);
         ASSERT_FALSE(object) << "the customer has left";
         EXPECT_EQ(usedTheBar, c.managerServing == 0);
-        EXPECT_TRUE(log.Contains(engine::Log::Level::Info, name + " served: 1 dishes, paid " + price.ToString() + " coins"));
+        EXPECT_TRUE(log.Contains(engine::Log::Level::Info, name + " served: 1 dish, paid " + price.ToString() + " coins"));
         EXPECT_EQ(stage->CurrentCoin(), start + price);
         for (const auto* list : {&manager.customeres, &manager.enterCustomer, &manager.waitTableCustomer,
                                  &manager.waitOrderCustomer, &manager.waitCookCustomer, &manager.orderServeres,

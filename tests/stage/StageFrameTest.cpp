@@ -1,4 +1,4 @@
-// The world around a loaded stage, frame by frame: weather draws, the day-and-night fraction,
+// The world around a loaded stage, frame by frame: weather changes, the day-and-night fraction,
 // ambience and weather sounds, customer arrivals and the night effects.
 #include <gtest/gtest.h>
 
@@ -36,13 +36,21 @@ protected:
     }
 };
 
-TEST_F(StageFrame, EveryWeatherDrawIsLoggedAndApplied) {
+TEST_F(StageFrame, EveryWeatherChangeIsLoggedAndApplied) {
     ASSERT_TRUE(Load(1001));
     log.Clear();
-    RunSeconds(3.1);
-    int draws = 0;
-    for (const auto& entry : log.entries()) draws += entry.text.rfind("weather: ", 0) == 0;
-    EXPECT_EQ(draws, 1);
+    RunSeconds(0.1);
+    int changes = 0, kept = 0;
+    for (int draw = 0; draw < 20; ++draw) {
+        const WeatherType before = stage->CurrentWeather();
+        RunSeconds(3);  // one draw
+        (stage->CurrentWeather() != before ? changes : kept) += 1;
+    }
+    int lines = 0;
+    for (const auto& entry : log.entries()) lines += entry.text.rfind("weather: ", 0) == 0;
+    EXPECT_EQ(lines, changes) << "a draw that keeps the weather says nothing";
+    EXPECT_GT(changes, 0);
+    EXPECT_GT(kept, 0);
     StageBackground* background = stage->Background();
     ASSERT_TRUE(background);
     EXPECT_EQ(background->RainObject()->activeSelf(), stage->CurrentWeather() == WeatherType::Rain);

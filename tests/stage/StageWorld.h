@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/singletons/CSingleton.h"
@@ -14,6 +15,7 @@
 #include "simulation/GameConfigManager.h"
 #include "simulation/Stage.h"
 #include "simulation/StageScreens.h"
+#include "simulation/StageTimeline.h"
 #include "simulation/TutorialManager.h"
 #include "tests/support/ReferenceTables.h"
 #include "tests/support/TempFolder.h"
@@ -24,9 +26,13 @@ using test_support::CReferenceManager;
 using test_support::References;
 using test_support::SetTable;
 
-// Counts what the stage asks of the screens.
+// Counts what the stage asks of the screens and keeps the coin changes it tells them of.
 struct RecordingScreens : StageScreens {
     int mainRefreshes = 0, buildingRefreshes = 0, upgradeRefreshes = 0, shownBoxes = 0, hiddenBoxes = 0;
+    std::vector<std::pair<ProjectQZR::Shared::BigDecimal, ProjectQZR::Shared::BigDecimal>> coinChanges;
+    void CoinsChanged(const ProjectQZR::Shared::BigDecimal& balance, const ProjectQZR::Shared::BigDecimal& amount) override {
+        coinChanges.emplace_back(balance, amount);
+    }
     void RefreshMain(bool) override { ++mainRefreshes; }
     void RefreshBuildingPanel() override { ++buildingRefreshes; }
     void RefreshRestaurantUpgradeWhenOpen() override { ++upgradeRefreshes; }
@@ -47,6 +53,7 @@ protected:
         ASSERT_TRUE(archive);
         ASSERT_TRUE(References().Load(*archive)) << References().lastLoadError();
         TutorialManager::Instance().Reset();
+        StageTimeline::Reset();
         auto recording = std::make_unique<RecordingScreens>();
         screens = recording.get();
         StageScreens::Install(std::move(recording));

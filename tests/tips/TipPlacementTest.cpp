@@ -122,7 +122,7 @@ TEST_F(Tipping, AServedCustomerTipsAtItsTableAndTheTapAddsExactlyThat) {
     ASSERT_FALSE(object) << "the customer has left";
     const BigDecimal tip = price * BigDecimal(0.5f);
     EXPECT_TRUE(log.Contains(engine::Log::Level::Info,
-                             name + " served: 1 dishes, paid " + price.ToString() + " coins, tip " + tip.ToString()))
+                             name + " served: 1 dish, paid " + price.ToString() + " coins, tip " + tip.ToString()))
         << tip.ToString();
     EXPECT_EQ(stage->CurrentCoin(), start + price);
     EXPECT_TRUE(world->RunUntil([&] { return coins->main.hits == 1; }, 600)) << "the payment's coin lands";

@@ -20,10 +20,7 @@ struct FakeMain : MainScreen {
     int hits = 0;
     engine::GameObject* coinFX() override { return coinTemplate.get(); }
     engine::Vector3 GetCoinPos() override { return {0, 1, 0}; }
-    void PlayCoinHitFX() override {
-        ++hits;
-        Stage::Instance().UpdateCoin();
-    }
+    void PlayCoinHitFX() override { ++hits; }
     void UpdateState() override {}
     void TutorialRefresh() override {}
 };

@@ -127,7 +127,7 @@ TEST_F(AnalyticsClient, AReplayKeepsOnlyWhatFailsAgainAndDropsWhatDoesNotDecode)
     EXPECT_TRUE(AccountManager::Instance().m_isLogin);
     const auto lines = log().cache().Lines();
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(CachingLogInfo::ConvertUserLog(lines[0], {})->ToJson().find("\"FunnelStep\":2,"), 1u);
+    EXPECT_EQ(CachingLogInfo::FromLine(lines[0])->ConvertUserLog({})->ToJson().find("\"FunnelStep\":2,"), 1u);
 }
 
 TEST_F(AnalyticsClient, AFailedSendWaitsInTheCacheUntilTheNextDeliveredLogin) {
@@ -212,7 +212,7 @@ TEST_F(AnalyticsClient, TheWorkerCachesRecordsWithoutAPlayerIdAndSendsTheOthers)
     EXPECT_EQ(Paths(), std::vector<std::string>{"/Funnel"});
     const auto lines = log().cache().Lines();
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(CachingLogInfo::ConvertUserLog(lines[0], {})->ToJson().find("\"FunnelStep\":1,"), 1u);
+    EXPECT_EQ(CachingLogInfo::FromLine(lines[0])->ConvertUserLog({})->ToJson().find("\"FunnelStep\":1,"), 1u);
     EXPECT_FALSE(std::filesystem::exists(data.path() / "log.pending"));
 }
 

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <random>
 #include <set>
 #include <sstream>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "online/services/AccountManager.h"
+#include "online/userlog/CachingLogInfo.h"
 #include "online/userlog/QZRNetworkManager.h"
 #include "platform/engine/AtomicFile.h"
 #include "platform/engine/FileReader.h"
@@ -132,5 +134,47 @@ TEST(Analytics, NoRecordLostAcrossKills) {
     for (long n : handed)
         if (!received.count(n)) lost.push_back(n);
     EXPECT_TRUE(lost.empty()) << lost.size() << " of " << handed.size() << " records lost, the first " << lost.front();
+    EXPECT_FALSE(std::filesystem::exists(data.path() / "log.txt"));
+}
+
+// A replay killed midway, again and again: the next run sends on from where the last stopped,
+// so each kill sends at most the record then in flight twice, and none is lost.
+TEST(Analytics, AKilledReplaySendsAtMostOneRecordTwice) {
+    TempFolder data;
+    constexpr int kRecords = 4000;
+    std::string cached;
+    for (int step = 1; step <= kRecords; ++step) {
+        CFunnel record(5, engine::DateTime(2024, 1, 1, engine::DateTimeKind::Utc), EOSType::Google);
+        record.FunnelStep = step;
+        cached += *CachingLogInfo::Encode(record) + "\n";
+    }
+    data.Write("log.txt", cached);
+    UserLogServer server;
+    std::mt19937 random(30);
+    std::uniform_int_distribution<int> killAfterMs(150, 400);
+    int kills = 0;
+    for (int run = 0; run < 6 && std::filesystem::exists(data.path() / "log.txt"); ++run) {
+        const pid_t child = StartChild(data.path().string(), server.Url(), true);
+        std::this_thread::sleep_for(std::chrono::milliseconds(killAfterMs(random)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        if (WIFSIGNALED(status)) ++kills;
+    }
+    const pid_t last = StartChild(data.path().string(), server.Url(), true);
+    int status = 0;
+    ::waitpid(last, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+
+    std::map<long, int> deliveries;
+    for (const auto& post : server.posts()) {
+        const size_t at = post.body.find("\"FunnelStep\":");
+        if (at != std::string::npos) ++deliveries[std::stol(post.body.substr(at + 13))];
+    }
+    int twice = 0;
+    for (const auto& [step, count] : deliveries) twice += count - 1;
+    EXPECT_EQ(deliveries.size(), static_cast<size_t>(kRecords)) << "every record delivered";
+    EXPECT_GT(kills, 0);
+    EXPECT_LE(twice, kills) << twice << " records sent again over " << kills << " kills";
     EXPECT_FALSE(std::filesystem::exists(data.path() / "log.txt"));
 }

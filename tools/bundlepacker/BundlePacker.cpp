@@ -26,9 +26,11 @@ bool IsAssetName(const std::string& name) {
 
 // Checks one authored file; the reason when it is bad.
 std::string CheckAsset(bundles::AssetKind kind, const std::string& bytes) {
+    // What the game's reader refuses, then what an authored asset must also have.
+    std::string error;
+    if (!bundles::AssetBundle::ReadAsset(kind, "packer", "asset", bytes, error)) return error;
     if (kind == bundles::AssetKind::Text) return "";
     engine::Json json = engine::Json::parse(bytes, nullptr, false);
-    if (!json.is_object()) return "not a JSON object";
     switch (kind) {
         case bundles::AssetKind::Texture:
             if (!json["width"].is_number_integer() || !json["height"].is_number_integer() ||

@@ -11,6 +11,7 @@
 #include "refdata/DataManager.h"
 #include "simulation/FXMoveManager.h"
 #include "simulation/Stage.h"
+#include "simulation/StageTimeline.h"
 #include "ui/framework/PrefabManager.h"
 #include "ui/screens/PanelMain.h"
 
@@ -72,9 +73,12 @@ void BtnAdReward::ShowAd() {
     if (type == RewardType::eCash) {
         FX(value, false);
         AccountManager::Instance().IncreaseCash(value.ToInt64());
+        StageTimeline::WithGems("instant reward claimed: " + std::to_string(value.ToInt64()) + " gems");
     } else if (Stage* stage = Stage::Instance_noneCreate()) {
         FX(value, true);
         stage->IncreaseCoin(value, false);
+        StageTimeline::Earned(StageTimeline::Source::InstantRewards, value);
+        StageTimeline::WithCoins("instant reward claimed: " + value.ToUnitString() + " coins");
     }
 }
 
@@ -91,6 +95,7 @@ void BtnAdReward::FX(const BigDecimal&, bool isCoin) {
                                            if (!arrived) return;
                                            if (isCoin) {
                                                arrived->PlayCoinHitFX();
+                                               if (Stage* stage = Stage::Instance_noneCreate()) stage->UpdateCoin();
                                                arrived->Refresh(false);
                                            } else {
                                                arrived->PlayCashHitFX();

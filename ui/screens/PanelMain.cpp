@@ -277,7 +277,6 @@ void PanelMain::PlayCoinHitFX() {
     PlayHitFX(coinHitFX, _labelCoin.get());
     if (TutorialStep() == static_cast<int>(Step::eShowUICoin))
         TutorialManager::Instance().SetTutorialStep(Step::eFirstRecipt, 0);
-    if (Stage* stage = Stage::Instance_noneCreate()) stage->UpdateCoin();
 }
 
 void PanelMain::PlayCashHitFX() { PlayHitFX(gemHitFX, _labelCash.get()); }

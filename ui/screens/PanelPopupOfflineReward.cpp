@@ -10,9 +10,9 @@
 #include "refdata/DataManager.h"
 #include "simulation/CollectionManager.h"
 #include "simulation/FXMoveManager.h"
-#include "simulation/MainScreen.h"
 #include "simulation/Stage.h"
-#include "simulation/StageScreens.h"
+#include "simulation/StageTimeline.h"
+#include "ui/framework/PrefabManager.h"
 #include "ui/screens/FlyEffects.h"
 #include "ui/screens/PanelMain.h"
 #include "ui/screens/StoredTime.h"
@@ -73,15 +73,19 @@ bool PanelPopupOfflineReward::AddOfflineReward(float multiple) {
     m_claimed = true;
     const BigDecimal reward = Amount() * BigDecimal(multiple);
     engine::GameObject* fx = nullptr;
-    if (MainScreen* main = StageScreens::Current().Main(); main && main->coinFX()) {
+    if (PanelMain* main = PrefabManager::Instance().Get<PanelMain>(); main && main->coinFX()) {
         fx = engine::Instantiate(main->coinFX(), nullptr);
         const engine::Vector3 from = _labelCoin ? _labelCoin->transform().position() : engine::Vector3{};
         FXMoveManager::Instance().AddFXAbs(fx, from, main->GetCoinPos(), {this, [] {
-                                               if (MainScreen* screen = StageScreens::Current().Main()) screen->PlayCoinHitFX();
+                                               if (PanelMain* screen = PrefabManager::Instance().Get<PanelMain>())
+                                                   screen->PlayCoinHitFX();
+                                               if (Stage* stage = Stage::Instance_noneCreate()) stage->UpdateCoin();
                                            }});
     }
     // The landing coin refreshes the counter; without a flight the counter refreshes at once.
     if (Stage* stage = Stage::Instance_noneCreate()) stage->IncreaseCoin(reward, fx == nullptr);
+    StageTimeline::Earned(StageTimeline::Source::OfflineEarnings, reward);
+    StageTimeline::WithCoins("offline earnings claimed: " + reward.ToUnitString() + (multiple != 1 ? " (doubled)" : ""));
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "core/formatting/LocalizeUtility.h"
 #include "core/helpers/GameObjectUtility.h"
 #include "core/singletons/CSingleton.h"
+#include "platform/widgets/Button.h"
 #include "platform/widgets/Sprite.h"
 #include "refdata/CReferenceManager.h"
 #include "simulation/Stage.h"
@@ -47,6 +48,9 @@ void PanelPopupStageCompleted::OnIn(bool) {
     GameObjectUtility::SafeSetActive(labelExpansion.get(), !cleared);
     GameObjectUtility::SafeSetActive(labelExpansionEnable.get(), cleared);
     GameObjectUtility::SafeSpriteName(ButtonSprite(btnGotoNextStage), cleared ? GreenButton : GrayButton);
+    // The gray button also takes no touch, so that it shows as disabled.
+    if (widgets::Button* button = btnGotoNextStage ? btnGotoNextStage->GetComponent<widgets::Button>() : nullptr)
+        button->SetEnabled(cleared);
 
     SetReward(&stage->StageReward());
     GameObjectUtility::SafeText(labelMaxLevel.get(),

@@ -8,6 +8,7 @@
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/Texture.h"
 #include "simulation/Stage.h"
+#include "simulation/StageTimeline.h"
 #include "simulation/StageUpgradeInfo.h"
 #include "simulation/StageUpgradeManager.h"
 #include "ui/framework/PrefabManager.h"
@@ -50,10 +51,12 @@ void QuickRestaurantUpgrade::CoinUpgrade() {
     const StageUpgradeInfo::BigDecimal cost = info->Cost();
     if (stage->CurrentCoin() < cost) return;
     _isLock = true;
+    const std::string bought = "upgrade bought: " + UpgradeEffectText::TimelineName(*info);
     info->SetUpgraded(true);
     UpgradeEffectText::ApplyEffect(*info);
     stage->ProcessUpgrade();
     stage->DecreaseCoin(cost);
+    StageTimeline::WithCoins(bought + " for " + cost.ToUnitString());
     AudioManager& audio = AudioManager::Instance();
     audio.StopAudioClip(AudioType::UI);
     const auto purchase = static_cast<size_t>(CommonDefine::SoundTypes::Purchase);

@@ -11,6 +11,7 @@
 #include "refdata/CReferenceManager.h"
 #include "refdata/StageSaveData.h"
 #include "simulation/Stage.h"
+#include "simulation/StageTimeline.h"
 #include "simulation/StageUpgradeInfo.h"
 #include "simulation/TutorialManager.h"
 #include "ui/framework/PrefabManager.h"
@@ -94,8 +95,10 @@ void RestaurantUpgradeItem::CoinUpgrade() {
     const BigDecimal cost = info->Cost();
     const bool free = isTutorial;
     if (!free && stage->CurrentCoin() < cost) return;
+    const std::string bought = "upgrade bought: " + UpgradeEffectText::TimelineName(*info);
     Upgrade();
     if (!free) stage->DecreaseCoin(cost);
+    StageTimeline::WithCoins(bought + (free ? " for nothing (tutorial)" : " for " + cost.ToUnitString()));
 }
 
 void RestaurantUpgradeItem::CashUpgrade() {
@@ -110,9 +113,11 @@ void RestaurantUpgradeItem::CashUpgrade() {
     }
     // The bought flag reaches the stage save file before the gems leave the account, so that
     // a run stopped in between never loses gems without the upgrade.
+    const std::string bought = "upgrade bought: " + UpgradeEffectText::TimelineName(*info);
     Upgrade();
     if (Stage* stage = Stage::Instance_noneCreate(); stage && stage->StageSaveData()) stage->StageSaveData()->Flush();
     account.DecreaseCash(cost);
+    StageTimeline::WithGems(bought + " for " + std::to_string(cost) + " gems");
     if (PanelMain* main = PrefabManager::Instance().Get<PanelMain>()) main->Refresh(true);
 }
 

@@ -3,6 +3,7 @@
 #include "online/services/AccountManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/Grid.h"
+#include "simulation/StageTimeline.h"
 #include "ui/framework/PrefabManager.h"
 #include "ui/screens/GridRows.h"
 #include "ui/screens/PanelMain.h"
@@ -32,6 +33,7 @@ void RewardList::CreditGems(const std::vector<StageReward>& rewards) {
     for (const StageReward& reward : rewards) {
         if (reward.Type != StageReward::RewardType::Gem) continue;
         AccountManager::Instance().IncreaseCash(reward.Amount);
+        StageTimeline::WithGems("stage reward claimed: " + std::to_string(reward.Amount) + " gems");
         if (PanelMain* main = PrefabManager::Instance().Get<PanelMain>()) main->Refresh(true);
     }
 }

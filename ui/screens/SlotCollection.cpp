@@ -6,6 +6,7 @@
 #include "online/services/AccountManager.h"
 #include "simulation/CollectionItem.h"
 #include "simulation/CollectionManager.h"
+#include "simulation/StageTimeline.h"
 #include "simulation/TutorialManager.h"
 #include "ui/framework/PrefabManager.h"
 #include "ui/screens/PanelMain.h"
@@ -96,6 +97,8 @@ void SlotCollection::OnClickFunction(engine::GameObject* button) {
     const int id = item->id;
     account.DecreaseCash(price);
     CollectionManager::Instance().SetLevelById(id);
+    StageTimeline::WithGems("collection level bought: item " + std::to_string(id) + " to level " +
+                            std::to_string(item->level) + " for " + std::to_string(price) + " gems");
     TutorialManager& tutorial = TutorialManager::Instance();
     if (tutorial.GetTutorialStep() == static_cast<int>(Step::eOpenCollection)) {
         tutorial.TutoScreenInit();

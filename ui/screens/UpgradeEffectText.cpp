@@ -52,6 +52,10 @@ void LevelUpEffect(BuildingGroup& group) { group.PlayLevelUpFX(true); }
 
 std::string UpgradeEffectText::Title(const StageUpgradeInfo& info) { return LocalizeUtility::LocalizeOrTerm(info.Title()); }
 
+std::string UpgradeEffectText::TimelineName(const StageUpgradeInfo& info) {
+    return "upgrade " + std::to_string(info.ID()) + " (" + Title(info) + ")";
+}
+
 std::string UpgradeEffectText::Description(const StageUpgradeInfo& info) {
     const std::string format = LocalizeUtility::LocalizeOrTerm(info.Desc());
     if (info.UpgradeType() == StageUpgradeType::CustomerSpawn)

@@ -32,6 +32,8 @@ public:
 
     // The title's translation, or its term when that is empty.
     static std::string Title(const StageUpgradeInfo& info);
+    // The upgrade in a timeline line: "upgrade <ID> (<title>)".
+    static std::string TimelineName(const StageUpgradeInfo& info);
     // The description's format (its translation, or its term) filled with its one argument: the customers added for
     // CustomerSpawn, else the effect amount in millionths as a float. Empty when the format
     // does not apply.

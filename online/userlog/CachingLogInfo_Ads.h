@@ -1,0 +1,29 @@
+#pragma once
+#include "online/userlog/CachingLogInfo.h"
+
+namespace UserLog::WebAPI {
+
+// A cached advertisement record: the advertisement kind and its result.
+class CachingLogInfo_Ads : public CachingLogInfoOf<CachingLogInfo_Ads, EUserLogType::ADS> {
+public:
+    CachingLogInfo_Ads() = default;
+    explicit CachingLogInfo_Ads(const CAds& record)
+        : CachingLogInfoOf(record), _adsType(record.ADSType), _adsResultType(record.ADSResultType) {}
+
+    std::unique_ptr<CUserLog> ConvertUserLog(const Now& now) const override {
+        auto record = NewRecord<CAds>(now);
+        record->ADSType = _adsType;
+        record->ADSResultType = _adsResultType;
+        return record;
+    }
+
+    EAdsType _adsType = EAdsType::None;
+    EAdsResultType _adsResultType = EAdsResultType::None;
+
+    static constexpr auto Fields() {
+        return engine::FieldList(CachingLogInfo::Fields(), engine::F("ADSType", &CachingLogInfo_Ads::_adsType),
+                                 engine::F("ADSResultType", &CachingLogInfo_Ads::_adsResultType));
+    }
+};
+
+}  // namespace UserLog::WebAPI
