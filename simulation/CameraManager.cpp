@@ -191,9 +191,7 @@ void CameraManager::CloseBuildingGroupUpgrade() {
 
 bool CameraManager::RayUI(engine::Vector2 pos, std::string_view ui_name) const {
     if (ui_name.empty()) return false;
+    static const int interfaceLayers = engine::LayerMask::GetMask("UI");
     const engine::Vector3 back = transform().rotation() * engine::Vector3{0, 0, -1};
-    for (const physics::RaycastHit& hit :
-         physics::Physics::RaycastAll({pos.x, pos.y, 0}, back, 10, engine::LayerMask::GetMask("UI")))
-        if (hit.gameObject() && hit.gameObject()->name() == ui_name) return true;
-    return false;
+    return physics::Physics::RaycastHitsObjectNamed({pos.x, pos.y, 0}, back, 10, interfaceLayers, ui_name);
 }

@@ -36,9 +36,10 @@ namespace YARQAssets {
 // removed and downloaded again. A downloaded file that fails the check is refused: it is not
 // fetched again in that version (a marker "<version><ext>.refused" in the cache folder); a
 // refused archive ends the run as a failure, a refused asset list is left out alone (the one
-// accepted before stands in when it is cached) and the run goes on. Downloads are cached atomically, so an interrupted write never leaves a partial file
-// under the cached name. Waiting is bounded: each try, each kind and the whole run have a
-// time-out (kTryTimeoutMs, kKindTimeoutMs, kRunTimeoutMs; docs/web.md).
+// accepted before stands in when it is cached) and the run goes on. Downloads are cached
+// atomically, so an interrupted write never leaves a partial file under the cached name.
+// Waiting is bounded: each try, each file's tries together and the whole run have a time-out
+// (tryTimeoutMs, kindTimeoutMs, runTimeoutMs; docs/web.md).
 template <class T>
 class BaseVersionManager : public MonoSingleton<T> {
 public:
@@ -91,9 +92,9 @@ public:
     AssetListsEvent m_eventLoadAssetLists;
 
     // Time-outs of one try, of one file's tries together and of the whole run (tests shorten them).
-    static inline int kTryTimeoutMs = 15000;
-    static inline int kKindTimeoutMs = 20000;
-    static inline int kRunTimeoutMs = 30000;
+    static inline int tryTimeoutMs = 15000;
+    static inline int kindTimeoutMs = 20000;
+    static inline int runTimeoutMs = 30000;
 
     // The folder in which the versioned files are cached, ending in a separator; absolute, so
     // that a cached copy's "file://" address reads it whatever the working folder.
@@ -282,7 +283,8 @@ private:
         auto left = [&](std::chrono::steady_clock::time_point since, int limitMs) {
             return limitMs - static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(now - since).count());
         };
-        return std::min({kTryTimeoutMs, left(m_activatedDownload->kind_start, kKindTimeoutMs), left(m_runStart, kRunTimeoutMs)});
+        return std::min({tryTimeoutMs, left(m_activatedDownload->kind_start, kindTimeoutMs),
+                         left(m_runStart, runTimeoutMs)});
     }
 
     void SendWWW(const DownloadData& download) {

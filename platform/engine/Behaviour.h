@@ -61,7 +61,9 @@ private:
     bool onEnableCalled_ = false;
     bool started_ = false;
     uint8_t hooks_ = 0;
+    uint8_t listedHooks_ = 0;  // the frame hooks whose lists hold it (World::FrameHookList)
     int updateOrder_ = 0;
+    uint64_t sequence_ = 0;    // its place among the behaviours attached, for the frame order
 };
 
 using MonoBehaviour = Behaviour;

@@ -59,7 +59,6 @@ Component* GameObject::Attach(std::unique_ptr<Component> component, uint8_t hook
         c->typeIndex_ = c->type_->index;
         updateOrder = c->type_->updateOrder;
     }
-    if (auto* b = dynamic_cast<Behaviour*>(c)) b->hooks_ = hooks;
     components_.push_back(std::move(component));
     ComponentIndex::Add(*c);
     if (World::exists()) World::current().OnComponentAttached(*c, hooks, updateOrder);

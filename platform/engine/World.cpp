@@ -1,6 +1,7 @@
 #include "platform/engine/World.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/FileReader.h"
@@ -27,6 +28,8 @@ void SetSceneRecursive(GameObject& go, Scene* scene, void (*set)(GameObject&, Sc
 World::World(WorldOptions options) : options_(std::move(options)) {
     if (s_current) Log::Error("a second world was made while one exists; the new one becomes current");
     s_current = this;
+    updates_.hook = Behaviour::kUpdate;
+    lateUpdates_.hook = Behaviour::kLateUpdate;
     NoteHierarchyChanged();
     Template::ClearCache();
     EngineServices::Start(options_.services);
@@ -53,10 +56,10 @@ bool World::exists() { return s_current != nullptr; }
 void World::Step() {
     EngineServices::BeginFrame(options_.frameStep);  // clocks, input, main-thread queue
     RunStarts();
-    RunFrameHook(updates_, addedUpdates_, LifecycleEvent::Update);
+    RunFrameHook(updates_, LifecycleEvent::Update);
     routines_.Step(Time::frameCount(), Time::timeAsDouble(), Time::realtimeSinceStartupAsDouble());
     RunDelayedCalls();
-    RunFrameHook(lateUpdates_, addedLateUpdates_, LifecycleEvent::LateUpdate);
+    RunFrameHook(lateUpdates_, LifecycleEvent::LateUpdate);
     EndOfFrame();
     EngineServices::EndFrame();  // changed preferences are written when due
 }
@@ -111,26 +114,67 @@ void World::RunStarts() {
     startsDue_.clear();
 }
 
-void World::MergeStepped(std::vector<Stepped>& list, std::vector<Stepped>& added) {
-    for (Stepped& s : added) {
-        if (list.empty() || list.back().order <= s.order) {
-            list.push_back(std::move(s));
-            continue;
-        }
-        auto at = std::upper_bound(list.begin(), list.end(), s.order,
-                                   [](int order, const Stepped& e) { return order < e.order; });
-        list.insert(at, std::move(s));
+void World::MergeStepped(FrameHookList& hooks) {
+    std::vector<Stepped>& list = hooks.list;
+    std::vector<Stepped>& added = hooks.added;
+    std::sort(added.begin(), added.end());
+    if (list.empty() || list.back() < added.front()) {
+        list.insert(list.end(), added.begin(), added.end());
+    } else {
+        hooks.merged.clear();
+        hooks.merged.reserve(list.size() + added.size());
+        std::merge(list.begin(), list.end(), added.begin(), added.end(), std::back_inserter(hooks.merged));
+        list.swap(hooks.merged);
+        hooks.merged.clear();
     }
     added.clear();
 }
 
-void World::RunFrameHook(std::vector<Stepped>& list, std::vector<Stepped>& added, LifecycleEvent hook) {
-    if (!added.empty()) MergeStepped(list, added);
+void World::List(FrameHookList& hooks, Behaviour& b) {
+    if (!(b.hooks_ & hooks.hook) || (b.listedHooks_ & hooks.hook)) return;
+    b.listedHooks_ |= hooks.hook;
+    const Stepped entry{&b, b.updateOrder_, b.sequence_};
+    hooks.added.push_back(entry);
+    if (hooks.visiting && *hooks.visiting < entry)
+        hooks.joiners.insert(std::upper_bound(hooks.joiners.begin(), hooks.joiners.end(), entry), entry);
+}
+
+void World::ListForFrameHooks(Behaviour& b) {
+    List(updates_, b);
+    List(lateUpdates_, b);
+}
+
+void World::DropInactive(FrameHookList& hooks) {
+    if (!hooks.stale) return;
+    auto inactive = [&hooks](const Stepped& s) {
+        Behaviour* b = s.behaviour.get();
+        if (b && b->onEnableCalled_) return false;
+        if (b) b->listedHooks_ &= static_cast<uint8_t>(~hooks.hook);
+        return true;
+    };
+    std::erase_if(hooks.list, inactive);
+    std::erase_if(hooks.added, inactive);
+    hooks.stale = false;
+}
+
+void World::RunFrameHook(FrameHookList& hooks, LifecycleEvent hook) {
+    if (!hooks.added.empty()) MergeStepped(hooks);
+    const std::vector<Stepped>& list = hooks.list;
     const size_t count = list.size();
     // Without an observer the hook is called directly: the same call Dispatch would make.
     const bool direct = !observer_;
-    for (size_t i = 0; i < count; ++i) {
-        Behaviour* b = list[i].behaviour.get();
+    size_t next = 0;
+    size_t nextJoiner = 0;
+    // The list does not change during the walk; behaviours listed meanwhile that sort after the
+    // one being visited join it in order (hooks.joiners grows only behind the visited one).
+    Stepped visiting{};
+    while (next < count || nextJoiner < hooks.joiners.size()) {
+        if (nextJoiner < hooks.joiners.size() && (next == count || hooks.joiners[nextJoiner] < list[next]))
+            visiting = hooks.joiners[nextJoiner++];
+        else
+            visiting = list[next++];
+        hooks.visiting = &visiting;
+        Behaviour* b = visiting.behaviour.get();
         if (!b || !b->started_ || !b->enabled_ || !b->gameObject().activeInHierarchy()) continue;
         if (!direct)
             Dispatch(*b, hook);
@@ -139,6 +183,8 @@ void World::RunFrameHook(std::vector<Stepped>& list, std::vector<Stepped>& added
         else
             b->LateUpdate();
     }
+    hooks.visiting = nullptr;
+    hooks.joiners.clear();
 }
 
 void World::RunDelayedCalls() {
@@ -190,15 +236,13 @@ void World::EndOfFrame() {
     }
     if (listsDirty_) {
         auto dead = [](const Ref<Behaviour>& r) { return !r; };
-        auto deadStep = [](const Stepped& s) { return !s.behaviour; };
         std::erase_if(behaviours_, dead);
-        std::erase_if(updates_, deadStep);
-        std::erase_if(lateUpdates_, deadStep);
-        std::erase_if(addedUpdates_, deadStep);
-        std::erase_if(addedLateUpdates_, deadStep);
         std::erase_if(pendingStarts_, [](const PendingStart& p) { return !p.behaviour; });
+        updates_.stale = lateUpdates_.stale = true;
         listsDirty_ = false;
     }
+    DropInactive(updates_);
+    DropInactive(lateUpdates_);
     ComponentIndex::Compact();
 }
 
@@ -214,9 +258,9 @@ void World::OnComponentAttached(Component& component, uint8_t hooks, int updateO
     auto* b = dynamic_cast<Behaviour*>(&component);
     if (!b) return;
     b->updateOrder_ = updateOrder;
+    b->hooks_ = hooks;
+    b->sequence_ = ++attachedBehaviours_;
     behaviours_.emplace_back(b);
-    if (hooks & Behaviour::kUpdate) addedUpdates_.push_back({b, updateOrder});
-    if (hooks & Behaviour::kLateUpdate) addedLateUpdates_.push_back({b, updateOrder});
     if (!component.gameObject().activeInHierarchy()) return;
     Ref<Behaviour> ref = b;
     b->awoken_ = true;
@@ -226,12 +270,15 @@ void World::OnComponentAttached(Component& component, uint8_t hooks, int updateO
 
 void World::CallEnable(Behaviour& b) {
     b.onEnableCalled_ = true;
+    ListForFrameHooks(b);
     if (!b.started_) pendingStarts_.push_back({&b, Time::frameCount()});
     Dispatch(b, LifecycleEvent::OnEnable);
 }
 
 void World::CallDisable(Behaviour& b) {
     b.onEnableCalled_ = false;
+    if (b.listedHooks_ & Behaviour::kUpdate) updates_.stale = true;
+    if (b.listedHooks_ & Behaviour::kLateUpdate) lateUpdates_.stale = true;
     Dispatch(b, LifecycleEvent::OnDisable);
 }
 

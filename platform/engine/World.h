@@ -129,10 +129,30 @@ private:
         double due;
         double rate;  // below 0: once
     };
-    // A behaviour in the Update or LateUpdate list, sorted by order, ties in creation order.
+    // A behaviour in the Update or LateUpdate list, sorted by order, ties in creation order
+    // (`sequence` counts the behaviours attached).
     struct Stepped {
         Ref<Behaviour> behaviour;
         int order;
+        uint64_t sequence;
+        bool operator<(const Stepped& other) const {
+            return order != other.order ? order < other.order : sequence < other.sequence;
+        }
+    };
+    // The behaviours one frame hook visits. Only those enabled on an active object are listed:
+    // one is listed when it is enabled (OnEnable) and dropped at the end of a frame in which it
+    // left that state, so a frame costs by the active behaviours, not by every object in the
+    // world. The walk checks each again when it comes to it, so one switched off meanwhile is
+    // passed over; one listed while the walk runs is visited in it when it sorts after the one
+    // being visited, as a walk over every behaviour would visit it (`joiners`).
+    struct FrameHookList {
+        std::vector<Stepped> list;
+        std::vector<Stepped> added;    // listed since the last walk; merged before the next one
+        std::vector<Stepped> joiners;  // listed during the walk, after the one being visited
+        std::vector<Stepped> merged;   // storage of the merge, kept to reuse
+        const Stepped* visiting = nullptr;
+        bool stale = false;            // a listed behaviour left its active state
+        uint8_t hook = 0;              // Behaviour::kUpdate or kLateUpdate
     };
     struct SceneLoadedEntry {
         ListenerId id;
@@ -142,8 +162,11 @@ private:
     };
 
     void RunStarts();
-    void RunFrameHook(std::vector<Stepped>& list, std::vector<Stepped>& added, LifecycleEvent hook);
-    static void MergeStepped(std::vector<Stepped>& list, std::vector<Stepped>& added);
+    void RunFrameHook(FrameHookList& hooks, LifecycleEvent hook);
+    static void MergeStepped(FrameHookList& hooks);
+    void ListForFrameHooks(Behaviour& b);
+    static void List(FrameHookList& hooks, Behaviour& b);
+    static void DropInactive(FrameHookList& hooks);
     void RunDelayedCalls();
     void EndOfFrame();
     void FreeDead();
@@ -165,12 +188,9 @@ private:
     Scene* activeScene_ = nullptr;
     std::unique_ptr<Scene> keptScene_;  // objects kept across scene loads
     std::vector<Ref<Behaviour>> behaviours_;  // every behaviour, in creation order
-    std::vector<Stepped> updates_;
-    std::vector<Stepped> lateUpdates_;
-    // Attached since the lists were last walked; merged before the next walk, so a walk never
-    // sees its list change.
-    std::vector<Stepped> addedUpdates_;
-    std::vector<Stepped> addedLateUpdates_;
+    FrameHookList updates_;
+    FrameHookList lateUpdates_;
+    uint64_t attachedBehaviours_ = 0;
     std::vector<PendingStart> pendingStarts_;
     std::vector<PendingStart> startsDue_;  // kept to reuse its storage
     std::vector<PendingDestroy> pendingDestroys_;

@@ -69,6 +69,19 @@ std::optional<RaycastHit> Physics::Raycast(Vector3 origin, Vector3 direction, fl
     return nearest;
 }
 
+bool Physics::RaycastHitsObjectNamed(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
+                                     std::string_view objectName) {
+    bool hit = false;
+    const std::optional<Vector3> unit = UnitDirection(origin, direction);
+    if (!unit || !(maxDistance >= 0)) return hit;
+    engine::ForEachComponentOfType<widgets::BoxCollider>([&](widgets::BoxCollider& c) {
+        // The name first: it rules out nearly every collider before its box is worked out.
+        if (hit || c.gameObject().name() != objectName || !Counts(c, layerMask)) return;
+        if (const std::optional<WorldBox> box = WorldBox::Of(c)) hit = box->Raycast(origin, *unit, maxDistance).has_value();
+    });
+    return hit;
+}
+
 std::optional<RaycastHit> Physics::Raycast(const widgets::Camera::Ray& ray, float maxDistance, int layerMask) {
     return Raycast(ray.origin, ray.direction, maxDistance, layerMask);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <limits>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/Quaternion.h"
@@ -34,6 +35,11 @@ public:
                                               float maxDistance = Infinity, int layerMask = DefaultRaycastLayers);
     static std::vector<RaycastHit> RaycastAll(const widgets::Camera::Ray& ray, float maxDistance = Infinity,
                                               int layerMask = DefaultRaycastLayers);
+
+    // Whether the ray hits, within maxDistance, a collider whose object is named `objectName`
+    // (RaycastAll and a look at the names, without the list).
+    static bool RaycastHitsObjectNamed(engine::Vector3 origin, engine::Vector3 direction, float maxDistance, int layerMask,
+                                       std::string_view objectName);
 
     // The colliders sharing a point with the box (centre, half size, orientation), in the
     // order they were made.

@@ -24,7 +24,8 @@ protected:
     }
     void TearDown() override {
         web::HttpClient::SetExtraCaFile("");
-        bundles::BundleFetch::timeoutMs = 60000;
+        bundles::BundleFetch::timeoutMs = 15000;
+        bundles::BundleFetch::maxBundleBytes = 256u << 20;
     }
 
     // A world over `data` with the built-in cats 1 and the server's cats 2 in the lists.
@@ -154,7 +155,7 @@ TEST_F(ContentServer, AFailingBundleWithoutACopyIsAnsweredEmptyAfterThreeTriesAn
     }
 }
 
-TEST_F(ContentServer, ASilentServerTimesOutAndAServerNamedFileAddressIsRefused) {
+TEST_F(ContentServer, ASilentServerTimesOutAndAnAnswerOverTheCapOrAServerNamedFileAddressIsRefused) {
     const std::string hash = bundles::BundleHash::Of(bundle);
     server->Put("/content/2/cats.bundle", bundle, HttpsContentServer::Fault::Slow);
     bundles::BundleFetch::timeoutMs = 300;
@@ -165,6 +166,16 @@ TEST_F(ContentServer, ASilentServerTimesOutAndAServerNamedFileAddressIsRefused) 
         ASSERT_TRUE(Request(*w, a, std::chrono::seconds(5)));
         EXPECT_EQ(a.got[0].second, "cat_a");
         EXPECT_TRUE(log.Contains(engine::Log::Level::Warning, "bundle cats 2 failed: "));
+    }
+    {
+        server->Put("/content/2/cats.bundle", bundle);
+        bundles::BundleFetch::maxBundleBytes = 100;
+        auto w = Start(hash);
+        engine::LogCapture log;
+        Answers a;
+        ASSERT_TRUE(Request(*w, a));
+        EXPECT_TRUE(log.Contains(engine::Log::Level::Warning,
+                                 "bundle cats 2 failed: the answer is larger than 100 bytes; the built-in copy 1 is used"));
     }
     auto w = Start(hash);
     w->assets().SetBaseUrl("file://" + w->data.path().string());

@@ -2,6 +2,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "EngineTestSupport.h"
 #include "platform/engine/Application.h"
@@ -288,4 +290,47 @@ TEST(Lifecycle, UpdateOrderThenCreationOrder) {
     world.Step();
     EXPECT_EQ(Recorder::log(), (Log{"early.Update", "plain1.Update", "plain2.Update", "late.Update", "early.LateUpdate",
                                     "plain1.LateUpdate", "plain2.LateUpdate", "late.LateUpdate"}));
+}
+
+namespace {
+// Switches its targets back on in its Update.
+struct Reactivator : engine::Behaviour {
+    std::vector<engine::Ref<GameObject>> targets;
+    void Update() override {
+        for (const engine::Ref<GameObject>& target : targets)
+            if (target && !target->activeSelf()) target->SetActive(true);
+    }
+};
+
+Log FrameSteps() {
+    Log steps;
+    for (const std::string& entry : Recorder::log())
+        if (entry.ends_with(".Update") || entry.ends_with(".LateUpdate")) steps.push_back(entry);
+    return steps;
+}
+}  // namespace
+
+// The frame walks only behaviours enabled on an active object, yet one switched off for a whole
+// frame and on again keeps its place, and one switched on during the walk is stepped in it
+// exactly when it comes after the behaviour that switched it on.
+TEST(Lifecycle, ABehaviourSwitchedOnAgainKeepsItsPlaceInTheFrame) {
+    engine::World world(TestWorldOptions());
+    GameObject* before = GameObject::Create("before");
+    before->AddComponent<Recorder>();
+    auto* switcher = GameObject::Create("switch")->AddComponent<Reactivator>();
+    GameObject* after = GameObject::Create("after");
+    after->AddComponent<Recorder>();
+    world.Step();
+    before->SetActive(false);
+    after->SetActive(false);
+    Recorder::log().clear();
+    world.Step();
+    EXPECT_EQ(FrameSteps(), Log{});
+    switcher->targets = {before, after};
+    Recorder::log().clear();
+    world.Step();
+    EXPECT_EQ(FrameSteps(), (Log{"after.Update", "before.LateUpdate", "after.LateUpdate"}));
+    Recorder::log().clear();
+    world.Step();
+    EXPECT_EQ(FrameSteps(), (Log{"before.Update", "after.Update", "before.LateUpdate", "after.LateUpdate"}));
 }

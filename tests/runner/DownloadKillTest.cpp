@@ -26,6 +26,7 @@ struct ArchiveServer {
     std::atomic<bool> paused{false};
     std::atomic<bool> halfSent{false};
     std::atomic<bool> stopping{false};
+    std::atomic<int> archiveHits{0};
     LoopbackServer server{[this](httplib::Server& s) {
         s.Post("/CheckClient", [this](const httplib::Request&, httplib::Response& res) {
             res.set_content(R"({"ErrorCode":0,"ResourceVersion":9,"RefsFileName":")" + server.Url("/9.refs") +
@@ -33,6 +34,7 @@ struct ArchiveServer {
                             "application/json");
         });
         s.Get("/9.refs", [this](const httplib::Request&, httplib::Response& res) {
+            ++archiveHits;
             res.set_content_provider(archive.size(), "application/octet-stream",
                                      [this](size_t offset, size_t, httplib::DataSink& sink) {
                                          const size_t half = archive.size() / 2;
@@ -90,4 +92,18 @@ TEST(Download, ADamagedCachedArchiveIsRemovedAndDownloadedAgain) {
     EXPECT_EQ(run.ExitCode(), 0) << run.Errors();
     EXPECT_EQ(engine::FileReader::ReadAll(cached).value_or(""), server.archive);
     EXPECT_EQ(run.Errors().find(kFallbackLine), std::string::npos) << run.Errors();
+}
+
+TEST(Download, ARelativeDataFolderReusesItsCachedArchive) {
+    ArchiveServer server;
+    TempFolder folder;
+    // The same folder, named relative to the working folder the runner starts in.
+    const fs::path data = fs::relative(folder.path() / "data", fs::current_path());
+    ASSERT_TRUE(data.is_relative());
+    for (int start = 0; start < 2; ++start) {
+        RunnerProcess run(Args(server, data), folder.path());
+        EXPECT_EQ(run.ExitCode(), 0) << run.Errors();
+        EXPECT_EQ(run.Errors().find(kFallbackLine), std::string::npos) << run.Errors();
+    }
+    EXPECT_EQ(server.archiveHits, 1) << "the second start reads the cached copy";
 }

@@ -59,6 +59,7 @@ TEST_F(SpeechBubbles, OneBubblePerTargetFromAPoolThatOnlyGrows) {
     overlay->ShowSpeech(c, Mood::eBoard);
     EXPECT_EQ(overlay->PoolSize(), 2u) << "a hidden bubble is reused";
     EXPECT_EQ(overlay->FindSpeechBubble(c)->gameObject().name(), "C");
+    EXPECT_EQ(overlay->FindSpeechBubble(a), nullptr) << "the reused bubble follows C alone";
     overlay->CloseAllSpeechBubble();
     EXPECT_FALSE(overlay->FindSpeechBubble(c)->gameObject().activeSelf());
     EXPECT_EQ(overlay->PoolSize(), 2u);

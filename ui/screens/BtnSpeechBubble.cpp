@@ -1,6 +1,7 @@
 #include "ui/screens/BtnSpeechBubble.h"
 
 #include <algorithm>
+#include <string>
 
 #include "core/helpers/GameObjectUtility.h"
 #include "core/singletons/CSingleton.h"
@@ -19,8 +20,9 @@ namespace {
 
 // "CustomerEatingTimeSec" in seconds.
 float EatingSeconds() {
+    static const std::string key = "CustomerEatingTimeSec";
     const auto& references = YARQ::Engine::Utility::CSingleton<YARQ::ReferenceTable::CReferenceManager>::Instance();
-    return static_cast<float>(references.FindRefCommonConfig("CustomerEatingTimeSec", 0)) / 10000.0f;
+    return static_cast<float>(references.FindRefCommonConfig(key, 0)) / 10000.0f;
 }
 
 // The tutorial's highlight screen is up.
@@ -157,11 +159,10 @@ void BtnSpeechBubble::UpdateEmotion(Emotion::eType eType) {
 
 void BtnSpeechBubble::UpdateEatTimer(float time, float waitingTime) {
     TutorialManager& tutorial = TutorialManager::Instance();
-    const float eating = EatingSeconds();
-    // (0.2 / E) + 0.6: the last part of the eating, when the tutorial asks for the tap.
-    if (eating > 0 && time <= 0.2f / eating + 0.6f &&
-        tutorial.GetTutorialStep() == static_cast<int>(TutorialManager::eTutorialStep::eClickToEat) &&
-        !SpotlightShown()) {
+    // (0.2 / E) + 0.6: the last part of the eating, when the tutorial asks for the tap (the
+    // eating time is read only at that step).
+    if (tutorial.GetTutorialStep() == static_cast<int>(TutorialManager::eTutorialStep::eClickToEat) &&
+        EatingSeconds() > 0 && time <= 0.2f / EatingSeconds() + 0.6f && !SpotlightShown()) {
         tutorial.CloseNonTutorialUI();
         tutorial.TutoscreenUpdate(goTutorialPos.get(), true, false, 0.1f);
     }

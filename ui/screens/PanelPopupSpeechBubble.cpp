@@ -44,14 +44,18 @@ void PanelPopupSpeechBubble::ShowPanel() {
 // --- bubbles ----------------------------------------------------------------------------------
 
 BtnSpeechBubble* PanelPopupSpeechBubble::FindSpeechBubble(const engine::GameObject& target) const {
-    for (const engine::Ref<BtnSpeechBubble>& bubble : speechBubbleList)
-        if (bubble && bubble->IsSameTarget(&target)) return bubble.get();
-    return nullptr;
+    const auto found = bubbleOfTarget.find(target.instanceId());
+    if (found == bubbleOfTarget.end()) return nullptr;
+    BtnSpeechBubble* bubble = speechBubbleList[found->second].get();
+    return bubble && bubble->IsSameTarget(&target) ? bubble : nullptr;
 }
 
-BtnSpeechBubble* PanelPopupSpeechBubble::GetSpeechBubble() {
-    for (const engine::Ref<BtnSpeechBubble>& bubble : speechBubbleList)
-        if (bubble && bubble->isReady()) return bubble.get();
+BtnSpeechBubble* PanelPopupSpeechBubble::GetSpeechBubble(size_t* index) {
+    for (size_t i = 0; i < speechBubbleList.size(); ++i)
+        if (BtnSpeechBubble* bubble = speechBubbleList[i].get(); bubble && bubble->isReady()) {
+            if (index) *index = i;
+            return bubble;
+        }
     const engine::GameObject* source = btnSpeechBubbleSrc.get();
     if (!source) return nullptr;
     engine::GameObject* clone = CloneUnder(*source, Root());
@@ -61,7 +65,9 @@ BtnSpeechBubble* PanelPopupSpeechBubble::GetSpeechBubble() {
         return nullptr;
     }
     clone->SetActive(false);
+    if (index) *index = speechBubbleList.size();
     speechBubbleList.emplace_back(bubble);
+    targetOfBubble.push_back(0);
     return bubble;
 }
 
@@ -73,7 +79,17 @@ BtnSpeechBubble* PanelPopupSpeechBubble::ShownBubble(engine::GameObject& target,
         return bubble;
     }
     isNew = true;
-    return GetSpeechBubble();
+    size_t index = 0;
+    BtnSpeechBubble* bubble = GetSpeechBubble(&index);
+    if (!bubble) return nullptr;
+    // The caller gives the bubble this target; the one it followed before no longer finds it.
+    if (const uint64_t previous = targetOfBubble[index]) {
+        const auto listed = bubbleOfTarget.find(previous);
+        if (listed != bubbleOfTarget.end() && listed->second == index) bubbleOfTarget.erase(listed);
+    }
+    targetOfBubble[index] = target.instanceId();
+    bubbleOfTarget[target.instanceId()] = index;
+    return bubble;
 }
 
 void PanelPopupSpeechBubble::ShowSpeech(engine::GameObject& target, Emotion::eType type) {

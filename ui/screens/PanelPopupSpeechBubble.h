@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/Fields.h"
@@ -58,8 +60,8 @@ public:
     void CloseAllSpeechBubble();
 
     BtnSpeechBubble* FindSpeechBubble(const engine::GameObject& target) const;
-    // A free bubble of the pool, or a new one.
-    BtnSpeechBubble* GetSpeechBubble();
+    // A free bubble of the pool, or a new one; `index` is its place in the pool.
+    BtnSpeechBubble* GetSpeechBubble(size_t* index = nullptr);
 
     size_t PoolSize() const { return speechBubbleList.size(); }
     size_t BuildingMarkerCount() const { return prepareBuildings.size(); }
@@ -81,6 +83,12 @@ private:
     static void DropGoneMarkers(std::map<int, engine::Ref<Marker>>& markers);
 
     std::vector<engine::Ref<BtnSpeechBubble>> speechBubbleList;
+    // Which bubble of the pool each target was given (by the target's instance id), and under
+    // which target each bubble is listed (0: none), so that finding a target's bubble costs no
+    // walk of the pool. An entry whose bubble has since gone or follows another target reads
+    // as none.
+    std::unordered_map<uint64_t, size_t> bubbleOfTarget;
+    std::vector<uint64_t> targetOfBubble;
     std::map<int, engine::Ref<PrepareBuilding>> prepareBuildings;
     std::map<int, engine::Ref<PrepareCat>> prepareCats;
 };

@@ -25,14 +25,12 @@ class ScreensOfTheStage : public StageScreens {
 public:
     MainScreen* Main() override { return PrefabManager::Instance().Get<PanelMain>(); }
     BuildingScreen* Buildings() override { return PrefabManager::Instance().Get<PanelBuilding>(); }
-    SpeechPanel* SpeechBubbles() override { return PrefabManager::Instance().Get<PanelPopupSpeechBubble>(); }
+    SpeechPanel* SpeechBubbles() override { return Overlay(); }
     void ShowPrepareBuilding(Building& building) override {
-        if (PanelPopupSpeechBubble* overlay = PrefabManager::Instance().Get<PanelPopupSpeechBubble>())
-            overlay->ShowPrepareBuilding(building);
+        if (PanelPopupSpeechBubble* overlay = Overlay()) overlay->ShowPrepareBuilding(building);
     }
     void HidePrepareBuilding(Building& building) override {
-        if (PanelPopupSpeechBubble* overlay = PrefabManager::Instance().Get<PanelPopupSpeechBubble>())
-            overlay->HidePrepareBuilding(building);
+        if (PanelPopupSpeechBubble* overlay = Overlay()) overlay->HidePrepareBuilding(building);
     }
     void RefreshMain(bool isCashUpdate) override {
         if (PanelMain* main = PrefabManager::Instance().Get<PanelMain>()) main->Refresh(isCashUpdate);
@@ -60,6 +58,17 @@ public:
         UIPopupPanelManager::Instance().OpenTouchDefence(autoCloseSeconds);
     }
     void CloseTouchDefence() override { UIPopupPanelManager::Instance().CloseTouchDefence(); }
+
+private:
+    // The speech-bubble overlay, asked of the prefab manager only when the one kept has gone:
+    // every cat asks for it several times a frame.
+    PanelPopupSpeechBubble* Overlay() {
+        if (PanelPopupSpeechBubble* kept = overlay_.get()) return kept;
+        PanelPopupSpeechBubble* overlay = PrefabManager::Instance().Get<PanelPopupSpeechBubble>();
+        overlay_ = overlay;
+        return overlay;
+    }
+    engine::Ref<PanelPopupSpeechBubble> overlay_;
 };
 
 }  // namespace

@@ -1,0 +1,165 @@
+// The whole game fast-forwarded as the runner plays it: its world from the first scene with
+// every screen, the scripted player after each frame, saves spaced as while fast-forwarding.
+// - GameHour: a game hour (216,000 frames) of play once the main phase runs, with the
+//   consent-only script from a fresh folder and with the restaurateur on a returning
+//   player's folder (the tutorial done); CPU seconds of the process per game hour,
+//   allocations per frame and the share of frames that allocate at all.
+// - CrowdedFrame: one frame of the same game with 20 or 275 more customers, and with every
+//   popup template made and closed: a frame costs by its active actors, not by the objects
+//   in the world.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <unistd.h>
+
+#include "app/AllTypes.h"
+#include "bench/AllocationCounter.h"
+#include "flow/PhaseManager.h"
+#include "platform/engine/DateTime.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/World.h"
+#include "platform/player/ScriptedPlayer.h"
+#include "platform/web/HttpClient.h"
+#include "simulation/ActBehaviorManager.h"
+#include "simulation/Stage.h"
+#include "simulation/StageSaveFlusher.h"
+#include "ui/framework/PrefabManager.h"
+#include "ui/framework/UIPopupPanel.h"
+
+const bool kTypesRegistered [[maybe_unused]] = (RegisterAllTypes(), true);
+
+namespace {
+
+constexpr int kFramesPerHour = 216000;
+
+double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// The runner's world on a fresh data folder with the clock of a new folder, playing `script`;
+// stepped as the runner fast-forwards (outside answers before each frame, the player after it).
+struct WholeGame {
+    std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("whisk-whole-game-bench-" + std::to_string(::getpid()));
+    std::optional<engine::World> world;
+    std::optional<player::ScriptedPlayer> player;
+
+    // `tutorialDone`: a returning player's folder, the tutorial behind them.
+    WholeGame(const std::string& script, bool tutorialDone) {
+        engine::Log::SetSink([](engine::Log::Level, std::string_view) {});
+        std::filesystem::remove_all(data);
+        std::filesystem::create_directories(data);
+        if (tutorialDone) std::ofstream(data / "prefs.json") << R"({"format": 1, "entries": {"TutorialStep": {"int": 35}}})";
+        engine::WorldOptions options;
+        options.services.dataFolder = data;
+        options.services.seed = 1;
+        options.services.clockStart = engine::DateTime(2024, 1, 1, engine::DateTimeKind::Utc);
+        StageSaveFlusher::minWallSecondsBetweenWrites = 0.1;
+        StageSaveFlusher::wallSeconds = [] {
+            return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+        };
+        world.emplace(options);
+        player = player::ScriptedPlayer::FromResource(player::ScriptedPlayer::ScriptFolder + script);
+        world->LoadSceneNow("EyeCatch");
+    }
+    ~WholeGame() {
+        web::HttpClient::CancelAll();
+        web::HttpClient::WaitForAll();
+        world->Quit();
+        world.reset();
+        engine::Log::SetSink({});
+        std::filesystem::remove_all(data);
+    }
+    void Frame() {
+        web::HttpClient::WaitForAll();
+        world->Step();
+        if (player) player->AfterFrame();
+    }
+    static bool InMain() {
+        const PhaseManager* phases = PhaseManager::Instance_noneCreate();
+        return phases && phases->CurrentPhase() == Phase::Main && Stage::Instance_noneCreate() &&
+               Stage::Instance_noneCreate()->ActBehaviorManager();
+    }
+    // Plays until the main phase runs its stage with its actors, then `seconds` more.
+    bool PlayIntoMain(double seconds) {
+        for (int frame = 0; frame < 60 * 600 && !InMain(); ++frame) Frame();
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) Frame();
+        return InMain();
+    }
+};
+
+void GameHour(benchmark::State& state, const std::string& script, bool tutorialDone) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        WholeGame game(script, tutorialDone);
+        if (!game.player) return state.SkipWithError("the script cannot be played");
+        if (!game.PlayIntoMain(60)) return state.SkipWithError("the main phase was never reached");
+        const int servedBefore = ActBehaviorManager::servedCustomers;
+        long long allocatingFrames = 0;
+        const long long allocationsBefore = bench::AllocationCount();
+        state.ResumeTiming();
+        const double cpuBefore = ProcessCpuSeconds();
+        for (int frame = 0; frame < kFramesPerHour; ++frame) {
+            const long long before = bench::AllocationCount();
+            game.Frame();
+            if (bench::AllocationCount() != before) ++allocatingFrames;
+        }
+        const double cpu = ProcessCpuSeconds() - cpuBefore;
+        state.PauseTiming();
+        const ActBehaviorManager* actors = Stage::Instance().ActBehaviorManager();
+        state.counters["cpu_s/game_hour"] = cpu;
+        state.counters["us/frame"] = cpu * 1e6 / kFramesPerHour;
+        state.counters["allocs/frame"] =
+            static_cast<double>(bench::AllocationCount() - allocationsBefore) / kFramesPerHour;
+        state.counters["allocating_frames_%"] = 100.0 * static_cast<double>(allocatingFrames) / kFramesPerHour;
+        state.counters["customers"] = actors ? static_cast<double>(actors->customeres.size()) : 0.0;
+        state.counters["served"] = ActBehaviorManager::servedCustomers - servedBefore;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK_CAPTURE(GameHour, ConsentOnly, "ConsentOnly", false)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(GameHour, Restaurateur, "Restaurateur", true)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A frame of the consent-only game with `customers` more customers on the stage and, when
+// asked, every popup template made (and closed) under the interface.
+void CrowdedFrame(benchmark::State& state) {
+    const int customers = static_cast<int>(state.range(0));
+    const bool popups = state.range(1) != 0;
+    WholeGame game("ConsentOnly", false);
+    if (!game.PlayIntoMain(10)) return state.SkipWithError("the main phase was never reached");
+    if (popups)
+        for (const std::string& name : PrefabManager::ExpectedTemplates())
+            PrefabManager::Instance().Get<UIPopupPanel>(name);
+    ActBehaviorManager& actors = *Stage::Instance().ActBehaviorManager();
+    for (int i = 0; i < customers; ++i) actors.AddActor(CatType::Customer);
+    for (int frame = 0; frame < 120; ++frame) game.Frame();
+    const long long before = bench::AllocationCount();
+    long long frames = 0;
+    for (auto _ : state) {
+        game.Frame();
+        ++frames;
+    }
+    state.counters["allocs/frame"] =
+        frames ? static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames) : 0.0;
+    state.counters["customers"] = static_cast<double>(actors.customeres.size());
+    long long objects = 0;
+    game.world->ForEachObject(true, [&](engine::GameObject&) { ++objects; });
+    state.counters["objects"] = static_cast<double>(objects);
+}
+// Measured over the first 10 s after the customers came in, while most of them still queue.
+BENCHMARK(CrowdedFrame)
+    ->ArgNames({"customers", "popups"})
+    ->Args({20, 0})
+    ->Args({275, 0})
+    ->Args({20, 1})
+    ->Iterations(600)
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
