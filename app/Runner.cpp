@@ -13,7 +13,7 @@
 #include "RunnerStage.h"
 
 #include "core/helpers/CommonDefine.h"
-#include "core/helpers/CommonDefine.h"
+#include "online/userlog/QZRNetworkManager.h"
 #include "platform/android/LocalNotifications.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
@@ -98,11 +98,13 @@ int Runner::Run(const SignalWatcher& signals) {
                 GoToBackground(world, backgrounds[nextBackground++].seconds, options_.realtime);
                 deadline = std::chrono::steady_clock::now();
             }
-            // Fast-forwarding, outside answers (HTTP) come before the next frame, so a run's game
-            // timeline does not depend on how fast the network answers.
+            // Fast-forwarding, outside answers (HTTP, the analytics worker's sends) come before the
+            // next frame, so a run's game timeline does not depend on how fast the network answers
+            // or how the threads are scheduled.
             if (!options_.realtime) {
                 web::HttpClient::WaitForAll();
                 GameServerProbe::WaitForExchanges();
+                QZRNetworkManager::WaitForWorker();
             }
             world.Step();
             if (autoplay) autoplay->AfterFrame();

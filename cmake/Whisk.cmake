@@ -1,3 +1,94 @@
+# whisk_batches(VAR NAME SOURCE...): sets VAR to what target NAME compiles. Without WHISK_UNITY
+# that is the sources themselves. With it, batch files of up to WHISK_UNITY_BATCH sources each,
+# filled in path order, and the sources with compile definitions of their own, compiled alone
+# (their properties are set before the target is made). Files named together in an entry of
+# WHISK_UNITY_APART never share a batch: they define the same file-local name. A batch includes
+# its sources by their path from the checkout, so two checkouts write the same batches and
+# share the compiler cache.
+set(WHISK_UNITY_APART
+    "core/helpers/UIUtility.cpp core/helpers/Utility.cpp"
+    "core/formatting/NumberFormat.cpp core/formatting/TimeSpanFormat.cpp"
+    "online/webengine/CDiffieHellman.cpp online/webengine/CEncryptor.cpp"
+    "online/services/AccountScreens.cpp online/services/AdsScreens.cpp"
+    "online/services/AdsManager.cpp online/userlog/CachingLogInfo.cpp"
+    "platform/engine/DataFolders.cpp platform/engine/Material.cpp platform/engine/PlayerPrefs.cpp"
+    "platform/sdk/AdSdk.cpp platform/sdk/AttributionSdk.cpp platform/sdk/SocialSdk.cpp"
+    "refdata/CReferenceManager.cpp refdata/ReferenceTables.cpp refdata/StageSaveData.cpp"
+    "simulation/ActBehaviorManager.cpp simulation/ActServer.cpp simulation/ActServerWork.cpp simulation/Actor.cpp simulation/BuildingGroup.cpp simulation/CatModel.cpp simulation/FoodGo.cpp simulation/Order.cpp simulation/OrderRecipt.cpp simulation/Stage.cpp"
+    "simulation/ActCustomer.cpp simulation/ActServer.cpp simulation/ActServerWork.cpp"
+    "simulation/Order.cpp simulation/SpeechBubble.cpp"
+    "simulation/ActServer.cpp simulation/TutorialManager.cpp"
+    "ui/screens/BtnAdBoost.cpp ui/screens/BtnStageComplete.cpp ui/screens/CookingUpgrade.cpp ui/screens/PanelBuilding.cpp ui/screens/PanelMain.cpp ui/screens/PanelPopupCollection.cpp ui/screens/PanelPopupRestaurantUpgrade.cpp"
+    "ui/screens/CookingUpgrade.cpp ui/widgets/UIObjectToggle.cpp"
+    "tests/bignum/BigDecimalTest.cpp tests/bignum/BigDecimalTextTest.cpp"
+    "tests/bignum/BigDecimalStepsTest.cpp tests/bignum/DecimalReferenceTest.cpp"
+    "tests/content/AssetManagerTest.cpp tests/content/VersionManagerTest.cpp"
+    "tests/customwidgets/DragForwardersTest.cpp tests/customwidgets/TableTest.cpp"
+    "tests/protocol/GameServerClientTest.cpp tests/protocol/LoopbackClientTest.cpp"
+    "tests/stage/ActorTreeTest.cpp tests/stage/ActorsTest.cpp"
+    "tests/userlog/CachingLogInfoTest.cpp tests/userlog/UserLogWriterTest.cpp")
+function(whisk_batches var name)
+  if(NOT WHISK_UNITY)
+    set(${var} ${ARGN} PARENT_SCOPE)
+    return()
+  endif()
+  set(sources ${ARGN})
+  list(SORT sources)
+  set(compiled "")
+  set(waiting "")
+  foreach(source IN LISTS sources)
+    get_source_file_property(definitions "${source}" COMPILE_DEFINITIONS)
+    if(definitions)
+      list(APPEND compiled "${source}")
+    else()
+      list(APPEND waiting "${source}")
+    endif()
+  endforeach()
+  set(index 0)
+  while(waiting)
+    set(text "")
+    set(count 0)
+    set(taken "")
+    set(apart "")  # the entries of WHISK_UNITY_APART this batch already holds a file of
+    foreach(source IN LISTS waiting)
+      file(RELATIVE_PATH path "${CMAKE_SOURCE_DIR}" "${source}")
+      set(entries "")
+      set(clash FALSE)
+      set(entry_index 0)
+      foreach(entry IN LISTS WHISK_UNITY_APART)
+        string(REPLACE " " ";" members "${entry}")
+        if(path IN_LIST members)
+          list(APPEND entries ${entry_index})
+          if(entry_index IN_LIST apart)
+            set(clash TRUE)
+          endif()
+        endif()
+        math(EXPR entry_index "${entry_index} + 1")
+      endforeach()
+      if(NOT clash)
+        string(APPEND text "#include \"${path}\"\n")
+        list(APPEND taken "${source}")
+        list(APPEND apart ${entries})
+        math(EXPR count "${count} + 1")
+        if(count EQUAL WHISK_UNITY_BATCH)
+          break()
+        endif()
+      endif()
+    endforeach()
+    list(REMOVE_ITEM waiting ${taken})
+    # Rewritten only when it changed, so an unchanged batch is not compiled again.
+    set(batch "${CMAKE_CURRENT_BINARY_DIR}/batches/${name}-${index}.cpp")
+    file(CONFIGURE OUTPUT "${batch}" CONTENT "// One unity batch of ${name} (cmake/Whisk.cmake).\n${text}" @ONLY)
+    # GCC takes an included .cpp for a header and warns of every type of its anonymous
+    # namespace that a test or a coroutine frame uses (-Wsubobject-linkage); in a batch that
+    # is the file's own business.
+    set_source_files_properties("${batch}" PROPERTIES COMPILE_OPTIONS "$<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>")
+    list(APPEND compiled "${batch}")
+    math(EXPR index "${index} + 1")
+  endwhile()
+  set(${var} ${compiled} PARENT_SCOPE)
+endfunction()
+
 # whisk_library(NAME DIR [DEPS ...]): one static library per folder, made of every .cpp below
 # DIR, except those below a sub-folder that has a CMakeLists.txt of its own (a library of its
 # own). Each library registers its component types from an explicit function (see
@@ -17,6 +108,7 @@ function(whisk_library name dir)
     endforeach()
   endforeach()
   if(sources)
+    whisk_batches(sources ${name} ${sources})
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
     target_link_libraries(${name} PUBLIC ${ARGN})

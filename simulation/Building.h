@@ -12,7 +12,7 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/Vector2.h"
 #include "refdata/BuildingState.h"
-#include "refdata/ReferenceRecords.h"
+#include "refdata/records/CRefBuilding.h"
 #include "simulation/BuildingType.h"
 
 class BuildingGroup;

@@ -5,7 +5,8 @@
 
 #include "core/numbers/BigDecimal.h"
 #include "platform/engine/Ref.h"
-#include "refdata/ReferenceRecords.h"
+#include "refdata/records/CRefBuildingGroup.h"
+#include "refdata/records/CRefBuildingGroupLevel.h"
 
 class Building;
 class Stage;

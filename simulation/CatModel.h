@@ -8,7 +8,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Vector2.h"
 #include "refdata/CatType.h"
-#include "refdata/ReferenceRecords.h"
+#include "refdata/records/CRefCat.h"
 
 // A cat's looks: its own material on the cat shader, the part textures of its look row
 // (requested by name, the cat hidden until the first look has answered), its face, its

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "refdata/ReferenceRecords.h"
+#include "refdata/records/CRefCollection.h"
 
 // One collection bonus bought level by level with gems. Values are kept as the table gives
 // them (1/10000 of their unit) and read as percentages, or minutes for the offline-time bonus.

@@ -3,7 +3,7 @@
 
 #include "platform/engine/Ref.h"
 #include "platform/engine/Vector3.h"
-#include "refdata/ReferenceRecords.h"
+#include "refdata/records/CRefStage.h"
 #include "simulation/WayPointType.h"
 
 class Stage;

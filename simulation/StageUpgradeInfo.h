@@ -3,7 +3,8 @@
 #include <string>
 
 #include "core/numbers/BigDecimal.h"
-#include "refdata/ReferenceRecords.h"
+#include "refdata/records/CRefRestUpgrade.h"
+#include "refdata/records/CRefRestUpgradeGroup.h"
 #include "simulation/StageUpgradeType.h"
 
 class StageSaveData;

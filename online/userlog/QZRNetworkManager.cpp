@@ -99,7 +99,17 @@ void QZRNetworkManager::StopWorker() {
         m_stopWorker = true;
     }
     m_wake.notify_all();
+    m_idle.notify_all();
     if (_logThread.joinable()) _logThread.join();
+}
+
+void QZRNetworkManager::WaitForWorker() {
+    QZRNetworkManager* const manager = Slot().get();
+    if (!manager) return;
+    std::unique_lock lock(manager->_lockObject);
+    manager->m_idle.wait(lock, [manager] {
+        return manager->m_stopWorker || (manager->_reserveLogs.empty() && !manager->m_workerBusy);
+    });
 }
 
 void QZRNetworkManager::SendConnect() {
@@ -239,6 +249,7 @@ void QZRNetworkManager::CheckReserveLogLoop() {
             if (m_stopWorker) return;
             next = std::move(_reserveLogs.front());
             _reserveLogs.pop_front();
+            m_workerBusy = true;
         }
         const CUserLog& record = *next.record;
         int64_t pid = 0;
@@ -249,6 +260,11 @@ void QZRNetworkManager::CheckReserveLogLoop() {
             Report("analytics: kept " + KindName(record) + " for later", true);
         }
         if (next.ticket) m_cache->Settle(next.ticket);
+        {
+            std::lock_guard lock(_lockObject);
+            m_workerBusy = false;
+        }
+        m_idle.notify_all();
     }
 }
 

@@ -77,6 +77,10 @@ public:
     OfflineLogCache& cache() { return *m_cache; }
     // Stops the worker, which leaves what it still held in the journal.
     void StopWorker();
+    // Fast-forwarding: blocks until the live manager's worker holds no record (each send ends
+    // within its time-out), so what it delivered or kept is on the timeline of the next frame
+    // rather than wherever the thread happened to get to.
+    static void WaitForWorker();
 
     static bool IsServerless();
     static bool UsesLogThread();
@@ -105,7 +109,9 @@ private:
 
     std::mutex _lockObject;
     std::condition_variable m_wake;
+    std::condition_variable m_idle;
     std::deque<Reserved> _reserveLogs;
+    bool m_workerBusy = false;  // a record taken from _reserveLogs is not settled yet
     bool m_stopWorker = false;
     std::thread _logThread;
 };

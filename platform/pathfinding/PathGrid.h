@@ -4,7 +4,6 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"
-#include "platform/engine/MathCodecs.h"
 #include "platform/engine/Vector3.h"
 
 namespace pathfinding {

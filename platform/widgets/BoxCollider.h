@@ -3,7 +3,7 @@
 
 #include "platform/engine/Collider.h"
 #include "platform/engine/Fields.h"
-#include "platform/engine/MathCodecs.h"
+#include "platform/engine/Vector3.h"
 
 namespace widgets {
 

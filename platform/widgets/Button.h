@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Color.h"
 #include "platform/engine/Fields.h"
-#include "platform/engine/MathCodecs.h"
 #include "platform/engine/OwnedFunction.h"
 #include "platform/engine/Ref.h"
 #include "platform/widgets/TouchReceiver.h"

@@ -1,5 +1,8 @@
 #pragma once
-#include "platform/engine/MathCodecs.h"
+#include <array>
+
+#include "platform/engine/Vector2.h"
+#include "platform/engine/Vector3.h"
 #include "platform/engine/Vector4.h"
 #include "platform/widgets/AnchoredRect.h"
 #include "platform/widgets/OwnedHandlers.h"

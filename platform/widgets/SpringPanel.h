@@ -2,8 +2,8 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"
-#include "platform/engine/MathCodecs.h"
 #include "platform/engine/OwnedFunction.h"
+#include "platform/engine/Vector3.h"
 
 namespace widgets {
 

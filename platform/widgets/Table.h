@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/engine/MathCodecs.h"
+#include "platform/engine/Vector2.h"
 #include "platform/widgets/LayoutGroup.h"
 
 namespace widgets {

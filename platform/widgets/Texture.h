@@ -2,9 +2,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/engine/MathCodecs.h"
-#include "platform/widgets/ImageWidget.h"
 #include "platform/engine/Material.h"
+#include "platform/engine/Rect.h"
+#include "platform/widgets/ImageWidget.h"
 
 namespace widgets {
 

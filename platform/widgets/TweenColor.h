@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/engine/MathCodecs.h"
+#include "platform/engine/Color.h"
 #include "platform/widgets/Tweener.h"
 
 namespace widgets {

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/engine/MathCodecs.h"
+#include "platform/engine/Vector3.h"
 #include "platform/widgets/Tweener.h"
 
 namespace widgets {

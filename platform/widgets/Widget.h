@@ -1,6 +1,9 @@
 #pragma once
+#include <array>
+
 #include "platform/engine/Color.h"
-#include "platform/engine/MathCodecs.h"
+#include "platform/engine/Vector2.h"
+#include "platform/engine/Vector3.h"
 #include "platform/widgets/AnchoredRect.h"
 #include "platform/widgets/Pivot.h"
 

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <regex>
 #include <sstream>
+#include <thread>
 
 #include "platform/engine/DataFolders.h"
 #include "platform/engine/FileReader.h"
@@ -40,7 +41,7 @@ std::string ConfigTable(const std::map<std::string, std::string>& values) {
 }
 
 // A user-log server: records each post (path and body) and answers with the player ID, or with
-// 500 while failing.
+// 500 while failing; records other than the login are answered after the given delay.
 struct UserLogServer {
     struct Post {
         std::string path, body;
@@ -52,6 +53,7 @@ struct UserLogServer {
     std::string Url() const { return server.Url(""); }
 
     std::atomic<bool> failing{false};
+    std::chrono::milliseconds delay{0};
     std::mutex mutex;
     std::vector<Post> seen;
     LoopbackServer server{[this](httplib::Server& s) {
@@ -60,6 +62,7 @@ struct UserLogServer {
                 res.status = 500;
                 return;
             }
+            if (req.path != "/Login") std::this_thread::sleep_for(delay);
             std::lock_guard lock(mutex);
             seen.push_back({req.path, req.body});
             res.set_content(std::string(R"({"PID":)") + kPid + R"(,"ErrorCode":0})", "application/json");
@@ -190,6 +193,24 @@ TEST(AnalyticsRun, AnOnlineRunLogsInThenSendsFunnelRetentionAndSessionTime) {
     EXPECT_EQ(session % 30, 0) << session;
     EXPECT_GE(session, 660);
     EXPECT_LE(session, 700);
+}
+
+// Fast-forwarding, the worker's sends land before the next frame however slowly the server
+// answers: each record is on the timeline as sent, and nothing is left on its way at quit.
+TEST(AnalyticsRun, TheWorkersSendsToASlowServerLandBeforeTheNextFrame) {
+    UserLogServer log;
+    log.delay = std::chrono::milliseconds(1500);
+    ResourceServer resources(7, {{"EnableServerlessMode", "0"}, {"LogThread", "1"}, {"ReleaseLogURL", log.Url()}});
+    TempFolder folder;
+    const fs::path data = folder.path() / "data";
+    const Finished run = RunGame(&resources, data, folder.path(), {"--seconds", "30"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string paths = Paths(log.posts());
+    EXPECT_EQ(paths.substr(0, 23), "/Login /Funnel /Funnel ") << paths;
+    EXPECT_EQ(Count(run.out, "analytics: sent "), log.posts().size()) << run.out;
+    EXPECT_EQ(run.out.find("analytics: kept"), std::string::npos) << run.out;
+    EXPECT_FALSE(fs::exists(data / "log.txt"));
+    EXPECT_FALSE(fs::exists(data / "log.pending"));
 }
 
 // A failing or missing user-log server: every record ends in log.txt; the next run with the

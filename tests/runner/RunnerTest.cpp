@@ -152,12 +152,15 @@ TEST(Runner, PreferencesChangedBeforeAKillAreKept) {
     RunnerProcess run({"--realtime", "--seconds", "120", "--data-dir", data.string()}, folder.path());
     ASSERT_TRUE(RunnerProcess::WaitFor([&] { return run.Output().find("title state: Complete") != std::string::npos; }))
         << run.Output() << run.Errors();
-    // The consent given on the title is written within the save interval.
-    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    // The consent given on the title is written by the periodic save, long before the run's
+    // end, and a kill then leaves it whole.
+    ASSERT_TRUE(RunnerProcess::WaitFor(
+        [&] { return ReadFile(data / "prefs.json").find("\"IsPrivacyPolicyAgree\"") != std::string::npos; }))
+        << run.Output() << run.Errors();
     run.Signal(SIGKILL);
     EXPECT_EQ(run.EndingSignal(), SIGKILL);
     const std::string prefs = ReadFile(data / "prefs.json");
-    EXPECT_NE(prefs.find("\"entries\""), std::string::npos) << prefs;
+    EXPECT_NE(prefs.find("\"IsPrivacyPolicyAgree\""), std::string::npos) << prefs;
     EXPECT_GT(prefs.size(), 60u) << prefs;
 }
 

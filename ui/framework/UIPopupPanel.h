@@ -1,11 +1,11 @@
 #pragma once
 #include <vector>
 
-#include "core/singletons/MonoBehaviourObject.h"
 #include "core/helpers/UIPanelChild.h"
+#include "core/singletons/MonoBehaviourObject.h"
 #include "platform/engine/AnimationClip.h"
-#include "platform/engine/MathCodecs.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/Vector3.h"
 #include "platform/widgets/Panel.h"
 #include "ui/framework/UIPopupLevel.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/engine/Fields.h"
-#include "platform/engine/MathCodecs.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Vector2.h"
 #include "platform/widgets/EnumCodec.h"
 #include "platform/widgets/LayoutGroup.h"
 #include "platform/widgets/Panel.h"

@@ -1,9 +1,8 @@
 #pragma once
-#include "platform/engine/MathCodecs.h"
 #include "platform/engine/Rect.h"
 #include "platform/engine/Ref.h"
-#include "platform/engine/Vector4.h"
 #include "platform/engine/Renderer.h"
+#include "platform/engine/Vector4.h"
 #include "platform/widgets/Sprite.h"
 
 // A placeholder widget that hands its draw call's render queue to the material of the

@@ -2,7 +2,6 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Fields.h"
-#include "platform/engine/MathCodecs.h"
 #include "platform/engine/Ref.h"
 #include "platform/widgets/Widget.h"
 
