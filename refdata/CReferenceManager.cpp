@@ -106,18 +106,6 @@ bool CReferenceManager::LoadTables(const CFileCompressor::TableTexts& tables) {
     return true;
 }
 
-float CReferenceManager::FindRefCommonConfig(const std::string& key, float defaultValue) const {
-    const CRefCommonConfig* row = FindRefCommonConfig(key);
-    float value = 0;
-    return row && ParseInvariantDecimal(row->Value(), value) ? value : defaultValue;
-}
-
-int CReferenceManager::FindRefCommonConfig(const std::string& key, int defaultValue) const {
-    const CRefCommonConfig* row = FindRefCommonConfig(key);
-    std::int32_t value = 0;
-    return row && ParseInvariantWhole(row->Value(), value) ? value : defaultValue;
-}
-
 int CReferenceManager::FindComboBonus(int comboCount) const {
     int result = 1;
     for (const auto& [id, combo] : m_DicRefCombo)

@@ -1,11 +1,13 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "refdata/CFileCompressor.h"
+#include "refdata/InvariantNumber.h"
 #include "refdata/OrderedDictionary.h"
 #include "refdata/ReferenceRecords.h"
 #include "refdata/ReferenceTableList.h"
@@ -66,11 +68,21 @@ public:
 #undef WHISK_DECLARE_UNIQUE_TABLE
 #undef WHISK_DECLARE_GROUPED_TABLE
 
-    // The common-configuration value of key read as a number (invariant notation): a decimal
-    // for the float form, a whole number for the int form; defaultValue when the key is
-    // missing or its value does not read completely as such a number.
-    float FindRefCommonConfig(const std::string& key, float defaultValue) const;
-    int FindRefCommonConfig(const std::string& key, int defaultValue) const;
+    // The one reader of the common configuration: key's value read as T (a whole number, a
+    // decimal or text, in the invariant notation); nothing when the key is missing or its value
+    // does not read completely as a T. DataManager::GetCommonConfig reads through it too.
+    template <class T>
+    std::optional<T> ReadCommonConfig(const std::string& key) const {
+        const CRefCommonConfig* row = FindRefCommonConfig(key);
+        return row ? ReadInvariant<T>(row->Value()) : std::nullopt;
+    }
+    // The same as a number, defaultValue when the key is missing or does not read.
+    float FindRefCommonConfig(const std::string& key, float defaultValue) const {
+        return ReadCommonConfig<float>(key).value_or(defaultValue);
+    }
+    int FindRefCommonConfig(const std::string& key, int defaultValue) const {
+        return ReadCommonConfig<int>(key).value_or(defaultValue);
+    }
 
     // The score multiple of the last combo row (row order) with ComboMin <= comboCount <=
     // ComboMax, or 1.

@@ -62,16 +62,7 @@ public:
     // when it does not convert.
     template <class T>
     static T ToType(std::string_view value) {
-        T result{};
-        if constexpr (std::is_same_v<T, std::string>) {
-            result.assign(value);
-        } else if constexpr (std::is_floating_point_v<T>) {
-            if (!YARQ::ReferenceTable::ParseInvariantDecimal(value, result)) result = T{};
-        } else {
-            static_assert(std::is_integral_v<T> && !std::is_same_v<T, bool>, "int, float or text");
-            if (!YARQ::ReferenceTable::ParseInvariantWhole(value, result)) result = T{};
-        }
-        return result;
+        return YARQ::ReferenceTable::ReadInvariant<T>(value).value_or(T{});
     }
 
 private:

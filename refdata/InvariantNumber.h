@@ -1,7 +1,10 @@
 #pragma once
 #include <concepts>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "core/numbers/IntegerText.h"
 
@@ -26,5 +29,21 @@ bool ParseInvariantWhole(std::string_view text, T& out) {
 // included.
 bool ParseInvariantDecimal(std::string_view text, float& out);
 bool ParseInvariantDecimal(std::string_view text, double& out);
+
+// text read as T in this notation: a whole number for an integer type, a decimal for float or
+// double, the text itself for std::string; nothing when it does not read completely as a T.
+template <class T>
+std::optional<T> ReadInvariant(std::string_view text) {
+    T value{};
+    if constexpr (std::is_same_v<T, std::string>) {
+        value.assign(text);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        if (!ParseInvariantDecimal(text, value)) return std::nullopt;
+    } else {
+        static_assert(std::is_integral_v<T> && !std::is_same_v<T, bool>, "a whole number, a decimal or text");
+        if (!ParseInvariantWhole(text, value)) return std::nullopt;
+    }
+    return value;
+}
 
 }  // namespace YARQ::ReferenceTable

@@ -5,8 +5,8 @@
 #include "platform/engine/Time.h"
 #include "platform/widgets/BoxCollider.h"
 #include "refdata/DataManager.h"
+#include "refdata/TuningScale.h"
 #include "simulation/CoinFlight.h"
-#include "simulation/CoinText.h"
 #include "simulation/CollectionManager.h"
 #include "simulation/CookingStageManger.h"
 #include "simulation/FoodGo.h"
@@ -201,7 +201,7 @@ bool ActCustomer::ActionCook() {
                 tip = PutTip(seat->LinkedBuildingID(), orderRecipt->lastPrice, &transform());
             engine::Log::Info(gameObject().name() + " served: " + std::to_string(eatenDishes) +
                               (eatenDishes == 1 ? " dish" : " dishes") + ", paid " +
-                              CoinText(paidCoins) + " coins" + (tip ? ", tip " + CoinText(*tip) : std::string()));
+                              paidCoins.ToPlainString() + " coins" + (tip ? ", tip " + tip->ToPlainString() : std::string()));
             ++ActBehaviorManager::servedCustomers;
             SetSub(OutSub::SetWayPoint);
             return true;
@@ -273,7 +273,7 @@ std::optional<ActCustomer::BigDecimal> ActCustomer::PutTip(int place_id, const B
     const float draw = engine::Random::Range(0.0f, 100.0f);
     if (!tutorialTip && !(rate > draw)) return std::nullopt;
     if (tutorialTip) tutorial.SetTutorialStep(Step::eTabTip, 0);
-    const BigDecimal tip = price * BigDecimal(static_cast<float>(multiple) / 1000000.0f) * BigDecimal(value / 100.0f);
+    const BigDecimal tip = price * BigDecimal(TuningScale::Millionths(multiple)) * BigDecimal(value / 100.0f);
     ActBehaviorManager* manager = Manager();
     if (!manager) return std::nullopt;
     if (manager->PutTipGo(place_id, tip, trans, false)) return tip;

@@ -9,6 +9,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/widgets/BoxCollider.h"
 #include "refdata/CReferenceManager.h"
+#include "refdata/TuningScale.h"
 #include "simulation/CookingStageManger.h"
 #include "simulation/FoodGo.h"
 #include "simulation/PerfectFood.h"
@@ -84,7 +85,7 @@ float ActServer::StaminaData(eEnergyType type) {
         case eEnergyType::eMove: return static_cast<float>(row->Stamina_move());
         case eEnergyType::eCook: return static_cast<float>(row->Stamina_cooking());
         case eEnergyType::eServe: return static_cast<float>(row->Stamina_serve());
-        case eEnergyType::eRestTime: return static_cast<float>(row->Duration_rest()) / 10000;
+        case eEnergyType::eRestTime: return TuningScale::TenThousandths(row->Duration_rest());
         case eEnergyType::eDebuff: break;
     }
     return 0;
@@ -97,7 +98,7 @@ float ActServer::GetStamianPer() const {
     return full > 0 ? static_cast<float>(stamian) / static_cast<float>(full) : 0.0f;
 }
 
-float ActServer::kOrderTime() { return static_cast<float>(References().FindRefCommonConfig("OrderTimeSec", 0)) / 10000; }
+float ActServer::kOrderTime() { return TuningScale::TenThousandths(References().FindRefCommonConfig("OrderTimeSec", 0)); }
 
 void ActServer::Awake() {
     _prepareObject = Child(gameObject(), "Prepare");

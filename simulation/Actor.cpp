@@ -5,6 +5,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "refdata/CReferenceManager.h"
+#include "refdata/TuningScale.h"
 #include "simulation/ActCustomer.h"
 #include "simulation/CollectionManager.h"
 #include "simulation/Stage.h"
@@ -100,7 +101,7 @@ void Actor::UpdateSpeed() {
         const float a = catType == CatType::Customer
                             ? CollectionManager::Instance().GetAddedValue(CollectionManager::ConditionType::eCustomerSpeed) / 100
                             : 0.0f;
-        s *= a + static_cast<float>(References().FindRefCommonConfig(key, 10000)) / 10000;
+        s *= a + TuningScale::TenThousandths(References().FindRefCommonConfig(key, 10000));
     }
     path->maxSpeed = s;
 }

@@ -3,29 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/formatting/CultureInfo.h"
-#include "core/formatting/DateTimeFormat.h"
+#include "core/formatting/StoredTime.h"
 #include "core/helpers/Utility.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "simulation/CollectionManager.h"
-
-namespace {
-
-constexpr const char* FixedPattern = "yyyy-MM-dd HH:mm:ss";
-
-std::string FixedForm(engine::DateTime utc) {
-    return DateTimeFormat::Format(utc, FixedPattern, CultureInfo::Invariant()).value_or(std::string());
-}
-
-// Unreadable: the earliest time, so nothing is left of it.
-engine::DateTime ReadFixedForm(const std::string& text) {
-    const std::optional<engine::DateTime> read = DateTimeFormat::Parse(text, CultureInfo::Invariant());
-    if (!read) return engine::DateTime::MinValue();
-    return engine::DateTime::SpecifyKind(*read, engine::DateTimeKind::Utc);
-}
-
-}  // namespace
 
 void AdIncomeBoost::ReadRate() {
     AddRate = CollectionManager::Instance().GetValue(CollectionManager::ConditionType::eAdIncomeBoost) / 100;
@@ -45,22 +27,22 @@ void AdIncomeBoost::Add(float seconds, float capMinutes) {
     if (capMinutes > 0 && RewardIntervalTime > 0)
         maxRewardIntervalTime = std::ceil(RewardIntervalTime / capMinutes) * capMinutes;
     const engine::DateTime now = engine::Clock::UtcNow();
-    engine::PlayerPrefs::SetString(AdBoostKey, FixedForm(now.Add(engine::TimeSpan::FromSeconds(RewardIntervalTime))));
-    engine::PlayerPrefs::SetString(AdBoostMaxKey, FixedForm(now.Add(engine::TimeSpan::FromSeconds(maxRewardIntervalTime))));
+    StoredTime::StoreFixed(AdBoostKey, now.Add(engine::TimeSpan::FromSeconds(RewardIntervalTime)));
+    StoredTime::StoreFixed(AdBoostMaxKey, now.Add(engine::TimeSpan::FromSeconds(maxRewardIntervalTime)));
     engine::PlayerPrefs::Save();
 }
 
 void AdIncomeBoost::Restore(float capMinutes) {
     maxRewardIntervalTime = 0;
-    const std::string boostEnd = engine::PlayerPrefs::GetString(AdBoostKey, "");
-    const std::string gaugeEnd = engine::PlayerPrefs::GetString(AdBoostMaxKey, "");
-    if (boostEnd.empty() || gaugeEnd.empty()) return;
+    const std::optional<engine::DateTime> boostEnd = StoredTime::ReadFixed(AdBoostKey);
+    const std::optional<engine::DateTime> gaugeEnd = StoredTime::ReadFixed(AdBoostMaxKey);
+    if (!boostEnd || !gaugeEnd) return;
     const engine::DateTime now = engine::Clock::UtcNow();
     const float cap = capMinutes * 60;
-    const double left = (ReadFixedForm(boostEnd) - now).totalSeconds();
+    const double left = (*boostEnd - now).totalSeconds();
     if (left > 0) RewardIntervalTime = static_cast<float>(std::min<double>(left, cap));
     if (RewardIntervalTime <= 0) return;
-    const double gaugeLeft = (ReadFixedForm(gaugeEnd) - now).totalSeconds();
+    const double gaugeLeft = (*gaugeEnd - now).totalSeconds();
     if (gaugeLeft > 0) maxRewardIntervalTime = static_cast<float>(std::min<double>(gaugeLeft, cap));
 }
 

@@ -9,6 +9,7 @@
 #include "online/services/AccountManager.h"
 #include "platform/engine/Log.h"
 #include "refdata/CReferenceManager.h"
+#include "refdata/TuningScale.h"
 #include "simulation/Building.h"
 #include "simulation/BuildingGroupLevelUpRewardType.h"
 #include "simulation/BuildingMenu.h"
@@ -23,7 +24,7 @@ using YARQ::ReferenceTable::CReferenceManager;
 CReferenceManager& References() { return YARQ::Engine::Utility::CSingleton<CReferenceManager>::Instance(); }
 
 // A table multiple in 1/1000000 as the single-precision factor the formulas use.
-float Multiple(int64_t value) { return static_cast<float>(value) / 100 / 10000; }
+float Multiple(int64_t value) { return TuningScale::PercentTenThousandths(value); }
 
 }  // namespace
 
@@ -53,7 +54,7 @@ float BuildingGroup::CurrentCookingTime() const {
     const auto* cooking = References().FindRefCooking(ProducibleCookingID());
     if (!cooking) return 0;
     const float multiple = _stage->CurrentTotalCookingTimeMultiple() * CurrentCookingTimeMultiple();
-    const float seconds = static_cast<float>(cooking->CookingTimeSec()) / 10000 * multiple;
+    const float seconds = TuningScale::TenThousandths(cooking->CookingTimeSec()) * multiple;
     return std::ceil(seconds * 10) * 0.1f;
 }
 
@@ -158,7 +159,7 @@ void BuildingGroup::ApplyReward(int64_t cash, int bonusType1, int bonusValue1, i
     if (cash > 0) AccountManager::Instance().IncreaseCash(cash);
     for (auto [type, value] : {std::pair{bonusType1, bonusValue1}, std::pair{bonusType2, bonusValue2}}) {
         if (type == static_cast<int>(BuildingGroupLevelUpRewardType::CookingSellPrice))
-            _currentCookingSellPriceRewardMultiple = static_cast<float>(value) / 100 / 10000;
+            _currentCookingSellPriceRewardMultiple = TuningScale::PercentTenThousandths(value);
         else if (type == static_cast<int>(BuildingGroupLevelUpRewardType::OpenCookingTable))
             OpenNextCookingTable();
     }

@@ -17,6 +17,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "refdata/CReferenceManager.h"
+#include "refdata/TuningScale.h"
 #include "simulation/ActBehaviorManager.h"
 #include "simulation/Building.h"
 #include "simulation/BuildingGroup.h"
@@ -166,7 +167,7 @@ engine::Routine Stage::StageLoaded() {
     save.SetTotalCookingTimeMultiple(1, false);
     save.SetTotalCookingSellPriceMultiple(1, false);
     save.SetStartCustomerCount(row.CustomerCount(), false);
-    save.SetCustomerSpawnInterval(static_cast<float>(row.GuestIntervalTimeSec()) / 10000, false);
+    save.SetCustomerSpawnInterval(TuningScale::TenThousandths(row.GuestIntervalTimeSec()), false);
 
     for (const engine::Ref<engine::GameObject>& part : {_stagePrefab, _buildingPrefab, _backgroundPrefab})
         if (part) part->SetActive(true);
@@ -367,7 +368,7 @@ int Stage::StartCustomerCount() const { return _stageSaveData ? _stageSaveData->
 float Stage::CustomerSpawnInterval() const { return _stageSaveData ? _stageSaveData->_customerSpawnInterval : 0; }
 engine::Transform* Stage::StageObjectParent() const { return _stageObjects ? &_stageObjects->transform() : nullptr; }
 float Stage::GetBoaringTime() const {
-    return _refData ? static_cast<float>(_refData->BoredomTimeSec()) / 10000 : 5.0f;
+    return _refData ? TuningScale::TenThousandths(_refData->BoredomTimeSec()) : 5.0f;
 }
 
 int Stage::GetBuildingCurrentsLevel() const {
@@ -704,7 +705,7 @@ float Stage::GetSpeed(CatType catType) const {
 }
 
 float Stage::GetEatTime() const {
-    return static_cast<float>(References().FindRefCommonConfig(kCustomerEatingTimeSec, 0)) / 10000;
+    return TuningScale::TenThousandths(References().FindRefCommonConfig(kCustomerEatingTimeSec, 0));
 }
 
 float Stage::GetCookingTime(int menuId) const {
@@ -715,11 +716,11 @@ float Stage::GetCookingTime(int menuId) const {
 }
 
 float Stage::GetTiredDebuffRate() const {
-    return _refData ? static_cast<float>(_refData->Fatigued_debuff()) / 1000000 : NoTiredDebuffRate;
+    return _refData ? TuningScale::Millionths(_refData->Fatigued_debuff()) : NoTiredDebuffRate;
 }
 
 float Stage::GetDirectEatBonusRate() const {
-    return static_cast<float>(References().FindRefCommonConfig(kCustomerFastEatBonusRate, 0)) / 1000000;
+    return TuningScale::Millionths(References().FindRefCommonConfig(kCustomerFastEatBonusRate, 0));
 }
 
 void Stage::ProcessSpeedUpgrade(CatType catType, float speed) {
@@ -738,7 +739,7 @@ void Stage::ProcessCustomerSapwnUpgrade(float decreaseIntervalTime, int spawnCou
     _reserveCustomerSpawnCount = spawnCount;
     const int oldCount = StartCustomerCount();
     if (spawnCount != 0) _stageSaveData->SetStartCustomerCount(oldCount + spawnCount, false);
-    const float base = static_cast<float>(_refData->GuestIntervalTimeSec()) / 10000;
+    const float base = TuningScale::TenThousandths(_refData->GuestIntervalTimeSec());
     const float interval = std::max(1.0f, CustomerSpawnInterval() - base * decreaseIntervalTime);
     const bool changed = interval != CustomerSpawnInterval() || StartCustomerCount() != oldCount;
     _stageSaveData->SetCustomerSpawnInterval(interval, false);

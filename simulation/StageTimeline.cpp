@@ -4,7 +4,6 @@
 
 #include "online/services/AccountManager.h"
 #include "platform/engine/Log.h"
-#include "simulation/CoinText.h"
 #include "simulation/Stage.h"
 
 namespace {
@@ -40,9 +39,9 @@ std::string StageTimeline::EarnedText() {
     std::string sources;
     for (size_t i = 0; i < kSourceNames.size(); ++i) {
         total += Totals()[i];
-        sources += (i ? ", " : "") + std::string(kSourceNames[i]) + " " + CoinText(Totals()[i]);
+        sources += (i ? ", " : "") + std::string(kSourceNames[i]) + " " + Totals()[i].ToPlainString();
     }
-    return CoinText(total) + " coins earned (" + sources + ")";
+    return total.ToPlainString() + " coins earned (" + sources + ")";
 }
 
 void StageTimeline::Reset() { Totals().fill(BigDecimal()); }

@@ -20,6 +20,7 @@
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/JsonCodec.h"
+#include "platform/engine/JsonParser.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
@@ -96,7 +97,7 @@ public:
     // nullopt when the text is not JSON of a T (a field whose value does not read is logged).
     template <engine::Reflected T>
     static std::optional<T> DeserializeObject(std::string_view data) {
-        const engine::Json json = engine::Json::parse(data, nullptr, false);
+        const engine::Json json = engine::ParseJson(data);
         if (json.is_discarded()) return std::nullopt;
         T value{};
         engine::LoadContext context{"serialized object"};

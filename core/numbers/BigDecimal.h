@@ -129,6 +129,9 @@ public:
     // three digits (at most two decimals, half to even) and unit letters a ... z, aa, ab ...
     std::string ToUnitString() const;
     std::string ToString() const { return ToUnitString(); }
+    // Timeline text: exact, in plain decimal notation ("520", "37.8"); the unit text for
+    // amounts of more than 28 digits.
+    std::string ToPlainString() const;
 
     // Normalise in place.
     void _ModifyExponent();

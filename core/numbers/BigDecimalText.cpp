@@ -77,4 +77,14 @@ std::string BigDecimal::ToUnitString() const {
     return groupValue.ToString(culture) + UnitLetters(exponent / 3);
 }
 
+std::string BigDecimal::ToPlainString() const {
+    if (m_exponent < 0 || m_exponent > 27) return ToUnitString();
+    std::string text = (m_mantissa * Decimal::PowerOfTen(m_exponent)).ToInvariantString();
+    if (text.find('.') != std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.') text.pop_back();
+    }
+    return text;
+}
+
 }  // namespace ProjectQZR::Shared

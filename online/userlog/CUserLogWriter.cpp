@@ -2,9 +2,8 @@
 
 #include <mutex>
 
-#include <nlohmann/json.hpp>
-
 #include "core/numbers/IntegerText.h"
+#include "platform/engine/JsonParser.h"
 #include "platform/web/HttpClient.h"
 #include "platform/web/HttpStatusName.h"
 
@@ -15,7 +14,7 @@ std::mutex s_urlLock;
 std::optional<std::string> s_apiURL;
 
 // An answer code from a number or from the name of a code, given as a number or as text.
-bool ReadErrorCode(const nlohmann::json& value, EErrorCode& code, std::string& error) {
+bool ReadErrorCode(const engine::Json& value, EErrorCode& code, std::string& error) {
     int32_t number = 0;
     if (value.is_number_integer()) {
         const auto wide = value.get<int64_t>();
@@ -42,7 +41,7 @@ bool ReadErrorCode(const nlohmann::json& value, EErrorCode& code, std::string& e
     return false;
 }
 
-bool ReadPid(const nlohmann::json& value, int64_t& pid, std::string& error) {
+bool ReadPid(const engine::Json& value, int64_t& pid, std::string& error) {
     if (value.is_number_integer() && !(value.is_number_unsigned() && value.get<uint64_t>() > INT64_MAX)) {
         pid = value.get<int64_t>();
         return true;
@@ -65,7 +64,7 @@ std::optional<std::string> CUserLogWriter::apiURL() {
 }
 
 std::optional<CUserLogWriter::CResponse> CUserLogWriter::ReadResponse(const std::string& body, std::string& error) {
-    const nlohmann::json parsed = nlohmann::json::parse(body, nullptr, false);
+    const engine::Json parsed = engine::ParseJson(body);
     if (parsed.is_discarded() || !parsed.is_object()) {
         error = body.empty() ? "the answer is empty" : "the answer is not a JSON object";
         return std::nullopt;

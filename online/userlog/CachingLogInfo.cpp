@@ -2,8 +2,6 @@
 
 #include <stdexcept>
 
-#include <nlohmann/json.hpp>
-
 #include "online/userlog/CachingLogInfo_Ads.h"
 #include "online/userlog/CachingLogInfo_Collection.h"
 #include "online/userlog/CachingLogInfo_Funnel.h"
@@ -11,6 +9,7 @@
 #include "online/userlog/CachingLogInfo_RestUpgrade.h"
 #include "online/userlog/CachingLogInfo_TenMinRetention.h"
 #include "online/webengine/Base64.h"
+#include "platform/engine/JsonParser.h"
 
 namespace UserLog::WebAPI {
 namespace {
@@ -59,7 +58,7 @@ std::string CachingLogInfo::ToLine() const {
 std::unique_ptr<CachingLogInfo> CachingLogInfo::FromLine(const std::string& line) {
     const std::vector<uint8_t> bytes = Base64::Decode(line);
     const std::string json(bytes.begin(), bytes.end());
-    const nlohmann::json parsed = nlohmann::json::parse(json, nullptr, false);
+    const engine::Json parsed = engine::ParseJson(json);
     if (parsed.is_discarded() || !parsed.is_object() || !parsed.contains("Kind") || !parsed["Kind"].is_number_integer() ||
         !parsed.contains("LoggingTime"))
         throw std::invalid_argument("a cache line without a kind and a time");

@@ -5,6 +5,7 @@
 
 #include "platform/bundles/ZipArchive.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/JsonParser.h"
 #include "platform/engine/Time.h"
 
 namespace bundles {
@@ -43,7 +44,7 @@ bool ReadLength(const engine::Json& json, float& length, std::string& error) {
 AssetBundle::~AssetBundle() = default;
 
 bool AssetBundle::ReadHeader(std::string_view text, Header& header, std::string& error) {
-    const engine::Json json = engine::Json::parse(text, nullptr, false);
+    const engine::Json json = engine::ParseJson(text);
     if (!json.is_object()) {
         error = "bundle.json is not a JSON object";
         return false;
@@ -153,7 +154,7 @@ const engine::Json* AssetBundle::ReadScene(std::string_view path, std::string& e
     }
     std::optional<std::string> text = m_archive->Read(entry->second, kMaxEntryBytes, error);
     if (!text) return nullptr;
-    engine::Json tree = engine::Json::parse(*text, nullptr, false);
+    engine::Json tree = engine::ParseJson(*text);
     if (!tree.is_object()) {
         error = "scene " + std::string(path) + " is not a JSON object";
         return nullptr;
@@ -206,7 +207,7 @@ AssetPtr AssetBundle::ReadAsset(AssetKind kind, std::string_view bundle_name, co
         asset->text = std::string(bytes);
         return asset;
     }
-    engine::Json json = engine::Json::parse(bytes, nullptr, false);
+    engine::Json json = engine::ParseJson(bytes);
     if (!json.is_object()) {
         error = "not a JSON object";
         return nullptr;

@@ -4,6 +4,11 @@
 
 namespace engine {
 
+bool JsonBuilder::parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
+    m_error = error.what();
+    return false;
+}
+
 bool JsonBuilder::key(string_t& key) {
     m_key = std::move(key);
     return true;
@@ -45,11 +50,12 @@ bool JsonBuilder::Close() {
     return true;
 }
 
-Json ParseJson(std::string_view text) {
+Json ParseJson(std::string_view text, std::string* error) {
     Json root;
     JsonBuilder builder(root);
-    if (!Json::sax_parse(text, &builder)) return Json(Json::value_t::discarded);
-    return root;
+    if (Json::sax_parse(text, &builder)) return root;
+    if (error) *error = builder.error();
+    return Json(Json::value_t::discarded);
 }
 
 }  // namespace engine

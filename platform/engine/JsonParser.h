@@ -28,7 +28,10 @@ public:
     bool end_object() override { return Close(); }
     bool start_array(std::size_t) override { return Open(Json::array()); }
     bool end_array() override { return Close(); }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override;
+    // The parser's message for malformed text ("parse error at line 1, column 5: ..."); empty
+    // while the text reads.
+    const std::string& error() const { return m_error; }
 
 protected:
     bool Put(Json value);
@@ -45,10 +48,12 @@ private:
     Json& m_root;
     std::vector<OpenContainer> m_stack;
     std::string m_key;
+    std::string m_error;
 };
 
-// Parses JSON text in linear time, keeping object members in written order. Malformed text
-// answers a discarded value (is_discarded()), like Json::parse(text, nullptr, false).
-Json ParseJson(std::string_view text);
+// The one reader of JSON text: linear time, object members kept in written order. Malformed
+// text answers a discarded value (is_discarded()), like Json::parse(text, nullptr, false), and
+// puts the parser's message into error when given.
+Json ParseJson(std::string_view text, std::string* error = nullptr);
 
 }  // namespace engine

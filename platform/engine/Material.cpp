@@ -1,6 +1,7 @@
 #include "platform/engine/Material.h"
 
 #include "platform/engine/Log.h"
+#include "platform/engine/JsonParser.h"
 #include "platform/engine/MathCodecs.h"
 #include "platform/engine/Resources.h"
 
@@ -26,7 +27,7 @@ bool ReadMap(const Json& node, const char* key, std::map<std::string, Value, std
 }
 
 MaterialPtr Parse(std::string_view name, const std::string& text) {
-    Json root = Json::parse(text, nullptr, false);
+    Json root = ParseJson(text);
     if (root.is_discarded() || !root.is_object() || !root.contains("material") || !root["material"].is_object())
         return nullptr;
     return Material::FromJson(root["material"], name);

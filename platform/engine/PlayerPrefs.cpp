@@ -13,6 +13,7 @@
 #include "platform/engine/AtomicFile.h"
 #include "platform/engine/DamagedFile.h"
 #include "platform/engine/FileReader.h"
+#include "platform/engine/JsonParser.h"
 #include "platform/engine/Log.h"
 
 namespace engine {
@@ -35,11 +36,11 @@ PrefsState s_prefs;
 constexpr int kFormat = 1;
 
 // Reads one entry, {"int": n} / {"float": f} / {"string": s}; nothing when malformed.
-std::optional<Value> ReadEntry(const nlohmann::json& entry) {
+std::optional<Value> ReadEntry(const Json& entry) {
     if (!entry.is_object() || entry.size() != 1) return std::nullopt;
     const auto it = entry.begin();
     const std::string& type = it.key();
-    const nlohmann::json& value = it.value();
+    const Json& value = it.value();
     if (type == "int" && value.is_number_integer()) {
         // Read as unsigned first: a value beyond the signed 64-bit range must not wrap into range.
         if (value.is_number_unsigned() && value.get<uint64_t>() > uint64_t(std::numeric_limits<int>::max()))
@@ -60,7 +61,7 @@ std::optional<Value> ReadEntry(const nlohmann::json& entry) {
 
 // The entries of a prefs file, or a reason why it cannot be read.
 std::variant<std::map<std::string, Value, std::less<>>, std::string> ParseFile(const std::string& text) {
-    const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
+    const Json root = ParseJson(text);
     if (root.is_discarded()) return std::string("not valid JSON");
     if (!root.is_object() || !root.contains("entries") || !root["entries"].is_object())
         return std::string("no \"entries\" object");

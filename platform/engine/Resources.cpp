@@ -6,6 +6,7 @@
 
 #include "platform/engine/FileReader.h"
 #include "platform/engine/Json.h"
+#include "platform/engine/JsonParser.h"
 #include "platform/engine/Log.h"
 
 namespace engine {
@@ -76,12 +77,11 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
 std::optional<Json> Resources::LoadJson(std::string_view path) {
     const std::optional<std::string> text = LoadText(path);
     if (!text) return std::nullopt;
-    try {
-        return Json::parse(*text);
-    } catch (const Json::parse_error& e) {
-        Log::Error(std::string(path) + ": not valid JSON (" + e.what() + ")");
-        return std::nullopt;
-    }
+    std::string error;
+    Json json = ParseJson(*text, &error);
+    if (!json.is_discarded()) return json;
+    Log::Error(std::string(path) + ": not valid JSON (" + error + ")");
+    return std::nullopt;
 }
 
 std::optional<std::vector<uint8_t>> Resources::LoadBytes(std::string_view path) {

@@ -23,7 +23,13 @@ std::shared_ptr<const Template> Template::Load(std::string_view path) {
                    std::string(path));
         return nullptr;
     }
-    auto t = std::make_shared<const Template>(std::string(path), std::move(*tree));
+    return Keep(path, std::move(*tree));
+}
+
+std::shared_ptr<const Template> Template::Keep(std::string_view path, Json tree) {
+    auto& c = cache();
+    if (auto it = c.find(path); it != c.end()) return it->second;
+    auto t = std::make_shared<const Template>(std::string(path), std::move(tree));
     c.emplace(std::string(path), t);
     return t;
 }

@@ -16,6 +16,9 @@ public:
     // The template at this resource path, or nullptr (with a logged error) when it is missing
     // or is not a valid object tree.
     static std::shared_ptr<const Template> Load(std::string_view path);
+    // The template of that path already loaded, else one made of the object tree read from its
+    // file (kept as Load keeps it), so a file read elsewhere is not read and parsed again.
+    static std::shared_ptr<const Template> Keep(std::string_view path, Json tree);
     static void ClearCache();
 
     const std::string& path() const { return path_; }

@@ -1,6 +1,7 @@
 #include "platform/engine/TemplateRequest.h"
 
 #include "platform/engine/Json.h"
+#include "platform/engine/JsonParser.h"
 #include "platform/engine/Resources.h"
 
 namespace engine {
@@ -14,10 +15,10 @@ std::shared_ptr<TemplateRequest> TemplateRequest::LoadAsync(std::string_view pat
         if (!self) return;
         self->done_ = true;
         if (!bytes) return;
-        Json tree = Json::parse(bytes->begin(), bytes->end(), nullptr, false);
+        Json tree = ParseJson(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
         bool isTree = tree.is_object() && (tree.contains("components") || tree.contains("children") ||
                                            tree.contains("template") || tree.contains("name"));
-        if (isTree) self->asset_ = Template::Load(self->path_);
+        if (isTree) self->asset_ = Template::Keep(self->path_, std::move(tree));
     });
     return request;
 }

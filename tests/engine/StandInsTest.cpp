@@ -127,6 +127,7 @@ TEST(StandIns, ATemplateRequestIsDoneAtALaterFrame) {
     ASSERT_TRUE(found->isDone() && missing->isDone() && notATree->isDone());
     ASSERT_TRUE(found->asset());
     EXPECT_EQ(found->asset()->path(), "Stage/Background_1001");
+    EXPECT_EQ(found->asset(), engine::Template::Load("Stage/Background_1001")) << "the request keeps the one template";
     EXPECT_FALSE(missing->asset());
     EXPECT_FALSE(notATree->asset());
 }

@@ -59,7 +59,8 @@ TEST_F(JsonResources, LoadJsonParsesInWrittenOrderAndNamesTheBrokenFile) {
     EXPECT_FALSE(engine::Resources::LoadJson("lists/Missing"));
     EXPECT_EQ(Errors(), 0) << "a missing resource is silent";
     EXPECT_FALSE(engine::Resources::LoadJson("lists/Broken"));
-    EXPECT_TRUE(log.Contains(engine::Log::Level::Error, "lists/Broken: not valid JSON"));
+    EXPECT_TRUE(log.Contains(engine::Log::Level::Error, "lists/Broken: not valid JSON ([json.exception.parse_error"))
+        << "with the parser's own words";
 }
 
 TEST_F(JsonResources, AReflectedValueIsReadThroughItsFieldTable) {

@@ -9,7 +9,7 @@
 #include "tests/popups/PopupWorld.h"
 #include "ui/screens/PanelMain.h"
 #include "ui/screens/PanelPopupOfflineReward.h"
-#include "ui/screens/StoredTime.h"
+#include "core/formatting/StoredTime.h"
 
 namespace popups_test {
 namespace {

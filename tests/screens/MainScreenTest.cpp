@@ -8,7 +8,7 @@
 #include "tests/screens/ScreensWorld.h"
 #include "ui/screens/BtnAdBoost.h"
 #include "ui/screens/QuickRestaurantUpgrade.h"
-#include "ui/screens/StoredTime.h"
+#include "core/formatting/StoredTime.h"
 
 namespace screens_test {
 namespace {

@@ -9,6 +9,7 @@
 #include "platform/engine/World.h"
 #include "platform/widgets/Label.h"
 #include "refdata/DataManager.h"
+#include "refdata/TuningScale.h"
 #include "simulation/FXMoveManager.h"
 #include "simulation/Stage.h"
 #include "simulation/StageTimeline.h"
@@ -26,9 +27,8 @@ void BtnAdReward::UpdateBtn() {
     InstantRewardOpenTimeSec = Config("InstantRewardOpenTimeSec");
     InstantRewardGemRatio = Config("InstantRewardGemRatio");
     InstantRewardGemAmount = Config("InstantRewardGemAmount");
-    // The two multiples are kept in millionths.
-    InstantRewardCoinMultiple = Config("InstantRewardCoinMultiple") / 1000000;
-    ExpectedRevenueMultiple = Config("ExpectedRevenueMultiple") / 1000000;
+    InstantRewardCoinMultiple = TuningScale::Millionths(DataManager::Instance().GetCommonConfig<int>("InstantRewardCoinMultiple"));
+    ExpectedRevenueMultiple = TuningScale::Millionths(DataManager::Instance().GetCommonConfig<int>("ExpectedRevenueMultiple"));
     ShowBtnAdReward(false);
 }
 

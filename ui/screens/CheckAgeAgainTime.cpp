@@ -6,7 +6,7 @@
 #include "platform/engine/DateTime.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "refdata/DataManager.h"
-#include "ui/screens/StoredTime.h"
+#include "core/formatting/StoredTime.h"
 
 void CheckAgeAgainTime::StoreNext() {
     const int months = DataManager::Instance().GetCommonConfig<int>("CheckAgeAgain");

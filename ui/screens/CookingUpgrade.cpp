@@ -11,6 +11,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Table.h"
 #include "refdata/CReferenceManager.h"
+#include "refdata/TuningScale.h"
 #include "simulation/BuildingGroup.h"
 #include "simulation/BuildingGroupLevelUpRewardType.h"
 #include "simulation/FXMoveManager.h"
@@ -177,7 +178,7 @@ void CookingUpgrade::ShowReward(size_t line, int type, int value) {
         GameObjectUtility::SafeText(label, LocalizeUtility::Localize("Cooking_Bonus_Desc_02"));
     } else if (type == static_cast<int>(BuildingGroupLevelUpRewardType::CookingSellPrice)) {
         GameObjectUtility::SafeText(label, LocalizeUtility::LocalizeFormat("Cooking_Bonus_Desc_01",
-                                                                           static_cast<float>(value) / 100.0f / 10000.0f));
+                                                                           TuningScale::PercentTenThousandths(value)));
     }
     if (_hideRewardObjectCoroutine) StopCoroutine(_hideRewardObjectCoroutine);
     _hideRewardObjectCoroutine = StartCoroutine(HideRewardObject());

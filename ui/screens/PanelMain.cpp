@@ -25,7 +25,7 @@
 #include "ui/screens/BtnAdReward.h"
 #include "ui/screens/BtnStageComplete.h"
 #include "ui/screens/QuickRestaurantUpgrade.h"
-#include "ui/screens/StoredTime.h"
+#include "core/formatting/StoredTime.h"
 #include "ui/screens/TransformUtility.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/World.h"
 #include "refdata/DataManager.h"
+#include "refdata/TuningScale.h"
 #include "simulation/CollectionManager.h"
 #include "simulation/FXMoveManager.h"
 #include "simulation/Stage.h"
@@ -15,7 +16,7 @@
 #include "ui/framework/PrefabManager.h"
 #include "ui/screens/FlyEffects.h"
 #include "ui/screens/PanelMain.h"
-#include "ui/screens/StoredTime.h"
+#include "core/formatting/StoredTime.h"
 
 using ConditionType = CollectionManager::ConditionType;
 
@@ -34,7 +35,7 @@ void PanelPopupOfflineReward::Awake() {
 void PanelPopupOfflineReward::Init() {
     const DataManager& config = DataManager::Instance();
     CollectionManager& collection = CollectionManager::Instance();
-    ExpectedRevenueMultiple = static_cast<float>(config.GetCommonConfig<int>("ExpectedRevenueMultiple")) / 1000000.0f;
+    ExpectedRevenueMultiple = TuningScale::Millionths(config.GetCommonConfig<int>("ExpectedRevenueMultiple"));
     OfflineRevenueMinTimeMin = static_cast<float>(config.GetCommonConfig<int>("OfflineRevenueMinTimeMin"));
     OfflineRevenueMaxTimeMin = collection.GetValue(ConditionType::eOfflineEarningTime) +
                                static_cast<float>(config.GetCommonConfig<int>("OfflineRevenumMaxTimeMin"));

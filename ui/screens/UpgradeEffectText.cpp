@@ -10,6 +10,7 @@
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/Texture.h"
 #include "refdata/CatType.h"
+#include "refdata/TuningScale.h"
 #include "simulation/Building.h"
 #include "simulation/BuildingGroup.h"
 #include "simulation/Stage.h"
@@ -60,7 +61,7 @@ std::string UpgradeEffectText::Description(const StageUpgradeInfo& info) {
     const std::string format = LocalizeUtility::LocalizeOrTerm(info.Desc());
     if (info.UpgradeType() == StageUpgradeType::CustomerSpawn)
         return Utility::SafeStringFormat(format, info.ConditionValue2());
-    return Utility::SafeStringFormat(format, static_cast<float>(info.ConditionValue1()) / 1000000.0f);
+    return Utility::SafeStringFormat(format, TuningScale::Millionths(info.ConditionValue1()));
 }
 
 std::string_view UpgradeEffectText::TypeMarkSprite(StageUpgradeType type) {
@@ -73,7 +74,7 @@ std::string_view UpgradeEffectText::TypeMarkSprite(StageUpgradeType type) {
 }
 
 float UpgradeEffectText::Amount(const StageUpgradeInfo& info) {
-    return static_cast<float>(info.ConditionValue1()) / 100.0f / 10000.0f;
+    return TuningScale::PercentTenThousandths(info.ConditionValue1());
 }
 
 void UpgradeEffectText::Bind(const StageUpgradeInfo& info, const Widgets& widgets, const engine::Object* owner) {

@@ -1,0 +1,16 @@
+#pragma once
+#include <cstdint>
+
+// The fixed scales of the tuning values in the design tables and the common configuration:
+// whole numbers in 1/10000 (durations in seconds, speed factors, collection bonuses) and in
+// 1/1000000 (multipliers, ratios, probabilities). Every reader divides through these, in single
+// precision.
+namespace TuningScale {
+
+inline float TenThousandths(std::int64_t value) { return static_cast<float>(value) / 10000; }
+inline float Millionths(std::int64_t value) { return static_cast<float>(value) / 1000000; }
+// A value in 1/1000000 read as a percentage in 1/10000 of a percent: / 100, then / 10000, the
+// level rewards' and upgrade effects' way (it may differ from Millionths in the last bit).
+inline float PercentTenThousandths(std::int64_t value) { return static_cast<float>(value) / 100 / 10000; }
+
+}  // namespace TuningScale
