@@ -18,16 +18,21 @@
 #include <unistd.h>
 
 #include "app/AllTypes.h"
+#include "core/helpers/CommonDefine.h"
 #include "bench/AllocationCounter.h"
 #include "flow/PhaseManager.h"
 #include "platform/engine/DateTime.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
+#include "platform/localization/LocalizationManager.h"
 #include "platform/player/ScriptedPlayer.h"
+#include "platform/sdk/SocialSdk.h"
+#include "refdata/DataManager.h"
 #include "platform/web/HttpClient.h"
 #include "simulation/ActBehaviorManager.h"
 #include "simulation/Stage.h"
 #include "simulation/StageSaveFlusher.h"
+#include "simulation/TutorialManager.h"
 #include "ui/framework/PrefabManager.h"
 #include "ui/framework/UIPopupPanel.h"
 
@@ -54,6 +59,12 @@ struct WholeGame {
     // `tutorialDone`: a returning player's folder, the tutorial behind them.
     WholeGame(const std::string& script, bool tutorialDone) {
         engine::Log::SetSink([](engine::Log::Level, std::string_view) {});
+        // What a process keeps across worlds starts afresh, as in a run of its own.
+        CommonDefine::resource_url.clear();
+        DataManager::Instance().Clear();
+        LocalizationManager::Reset();
+        sdk::SocialSdk::Reset();
+        TutorialManager::Instance().Reset();
         std::filesystem::remove_all(data);
         std::filesystem::create_directories(data);
         if (tutorialDone) std::ofstream(data / "prefs.json") << R"({"format": 1, "entries": {"TutorialStep": {"int": 35}}})";

@@ -19,6 +19,38 @@ namespace engine {
 namespace {
 World* s_current = nullptr;
 
+template <class Calls>
+bool HasDelayedCall(const Calls& calls, const Behaviour& target) {
+    return std::any_of(calls.begin(), calls.end(), [&](const auto& c) { return c.target == &target; });
+}
+
+// The lists of the activations under way (a hook may activate another subtree, one level
+// deeper), kept to reuse their storage: activations happen every frame.
+struct ActivationLists {
+    std::vector<Ref<GameObject>> changed;
+    std::vector<Ref<Behaviour>> behaviours;
+};
+class ActivationLevel {
+public:
+    ActivationLevel() {
+        if (depth_ == pool_.size()) pool_.push_back(std::make_unique<ActivationLists>());
+        lists_ = pool_[depth_++].get();
+    }
+    ~ActivationLevel() {
+        lists_->changed.clear();
+        lists_->behaviours.clear();
+        --depth_;
+    }
+    ActivationLevel(const ActivationLevel&) = delete;
+    ActivationLevel& operator=(const ActivationLevel&) = delete;
+    ActivationLists& lists() { return *lists_; }
+
+private:
+    static inline std::vector<std::unique_ptr<ActivationLists>> pool_;
+    static inline size_t depth_ = 0;
+    ActivationLists* lists_;
+};
+
 void SetSceneRecursive(GameObject& go, Scene* scene, void (*set)(GameObject&, Scene*)) {
     set(go, scene);
     for (const auto& child : go.children()) SetSceneRecursive(*child, scene, set);
@@ -291,8 +323,9 @@ void World::SetBehaviourEnabled(Behaviour& b, bool enabled) {
 }
 
 void World::RefreshActive(GameObject& go) {
+    ActivationLevel level;
     // First every flag of the subtree, then the calls, so that a hook sees the final state.
-    std::vector<Ref<GameObject>> changed;
+    std::vector<Ref<GameObject>>& changed = level.lists().changed;
     auto update = [&](auto& self, GameObject& g, bool parentActive) -> void {
         bool now = parentActive && g.activeSelf_ && !g.dying_;
         if (now == g.activeInHierarchy_) return;
@@ -305,7 +338,7 @@ void World::RefreshActive(GameObject& go) {
     if (changed.empty()) return;
     NoteHierarchyChanged();
 
-    std::vector<Ref<Behaviour>> behaviours;
+    std::vector<Ref<Behaviour>>& behaviours = level.lists().behaviours;
     for (const Ref<GameObject>& ref : changed) {
         GameObject* g = ref.get();
         if (!g) continue;
@@ -649,6 +682,8 @@ void World::Invoke(Behaviour& target, std::string_view method, float delay, floa
 }
 
 void World::CancelInvoke(const Behaviour& target, std::optional<std::string_view> method) {
+    // Most calls find nothing to cancel: the name is looked up only for a target with calls.
+    if (!HasDelayedCall(delayedCalls_, target)) return;
     const uint32_t id = method ? MethodName::Lookup(*method) : 0;
     if (method && id == 0) return;
     for (DelayedCall& c : delayedCalls_)
@@ -656,6 +691,7 @@ void World::CancelInvoke(const Behaviour& target, std::optional<std::string_view
 }
 
 bool World::IsInvoking(const Behaviour& target, std::optional<std::string_view> method) const {
+    if (!HasDelayedCall(delayedCalls_, target)) return false;
     const uint32_t id = method ? MethodName::Lookup(*method) : 0;
     if (method && id == 0) return false;
     for (const DelayedCall& c : delayedCalls_)

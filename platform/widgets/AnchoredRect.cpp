@@ -67,10 +67,18 @@ void AnchoredRect::UpdateAnchors() {
     ApplyAnchoredEdges(e.left, e.bottom, e.right, e.top);
 }
 
-void AnchoredRect::OnEnable() { UpdateAnchors(); }
+void AnchoredRect::OnEnable() {
+    UpdateAnchors();
+    StopCoroutine(FollowAnchorsRoutine);
+    if (updateAnchors == AnchorUpdate::OnUpdate) StartCoroutine(FollowAnchorsRoutine, FollowAnchors());
+}
 
-void AnchoredRect::Update() {
-    if (updateAnchors == AnchorUpdate::OnUpdate) UpdateAnchors();
+engine::Routine AnchoredRect::FollowAnchors() {
+    for (;;) {
+        co_await engine::NextFrame();
+        if (!enabled() || updateAnchors != AnchorUpdate::OnUpdate) co_return;
+        UpdateAnchors();
+    }
 }
 
 }  // namespace widgets

@@ -37,10 +37,14 @@ public:
     // Moves the anchored edges to their targets now.
     void UpdateAnchors();
 
+    // Anchors the rectangle; with `updateAnchors` OnUpdate (read here) it follows its anchors
+    // every frame in a routine, so a rectangle anchored only when enabled, nearly every one,
+    // takes no part in the frame's Update walk.
     void OnEnable() override;
-    void Update() override;
 
 protected:
+    static constexpr const char* FollowAnchorsRoutine = "FollowAnchors";
+    engine::Routine FollowAnchors();
     // Edges (left, bottom, right, top) in the parent's space, after anchoring; free edges hold
     // their present values.
     virtual void ApplyAnchoredEdges(float left, float bottom, float right, float top) = 0;

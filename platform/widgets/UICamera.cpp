@@ -91,7 +91,9 @@ GameObject* UICamera::RaycastOwn(Vector2 screen) const {
 }
 
 GameObject* UICamera::Raycast(Vector2 screen) {
-    std::vector<UICamera*> ordered;
+    // Kept to reuse its storage: a hit test runs for every touch and every look of the player.
+    static std::vector<UICamera*> ordered;
+    ordered.clear();
     for (const Ref<UICamera>& c : Cameras())
         if (c->camera()) ordered.push_back(c.get());
     std::stable_sort(ordered.begin(), ordered.end(),
