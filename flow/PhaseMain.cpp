@@ -15,8 +15,11 @@
 
 void PhaseMain::OnEnter() {
     engine::Screen::SetSleepTimeout(engine::Screen::NeverSleep);
+    // Seeded from the clock, mixed with the run seed: a fresh folder's clock always starts at
+    // the same moment, and the run seed is what makes two seeded runs differ.
     const uint64_t ticks = static_cast<uint64_t>(engine::Clock::UtcNow().ticks());
-    engine::Random::InitState(static_cast<int32_t>(static_cast<uint32_t>(ticks & 0xffffffffu)));
+    const uint32_t runSeed = static_cast<uint32_t>(engine::Random::RunSeed());
+    engine::Random::InitState(static_cast<int32_t>(static_cast<uint32_t>(ticks & 0xffffffffu) ^ runSeed));
     TutorialManager::Instance().LoadTutorial();
     if (CameraManager* camera = CameraManager::Instance()) camera->ToggleGesture(true);
     PrefabManager& prefabs = PrefabManager::Instance();

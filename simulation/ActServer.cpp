@@ -76,6 +76,7 @@ void ActServer::SetSub(ServeSub sub) { SetSubObject(static_cast<int>(sub), SubNa
 
 float ActServer::StaminaData(eEnergyType type) {
     const Stage* stage = Stage::Instance_noneCreate();
+    if (type == eEnergyType::eDebuff) return stage ? stage->GetTiredDebuffRate() : Stage::NoTiredDebuffRate;
     const auto* row = stage ? stage->RefStageData() : nullptr;
     if (!row) return 0;
     switch (type) {
@@ -85,10 +86,12 @@ float ActServer::StaminaData(eEnergyType type) {
         case eEnergyType::eCook: return static_cast<float>(row->Stamina_cooking());
         case eEnergyType::eServe: return static_cast<float>(row->Stamina_serve());
         case eEnergyType::eRestTime: return TuningScale::TenThousandths(row->Duration_rest());
-        case eEnergyType::eDebuff: return TuningScale::Millionths(row->Fatigued_debuff());
+        case eEnergyType::eDebuff: break;
     }
     return 0;
 }
+
+float ActServer::idleDeltaTime() { return engine::Time::deltaTime(); }
 
 float ActServer::GetStamianPer() const {
     const int full = defaultStamina();
@@ -217,7 +220,7 @@ void ActServer::TakeOrder(const OrderPtr& order, State next, CookSub sub) {
 bool ActServer::ActionIdle() {
     if (state != State::Idle) return true;
     ActBehaviorManager* manager = Manager();
-    const float delta = engine::Time::deltaTime();
+    const float delta = idleDeltaTime();
     switch (static_cast<IdleSub>(_SubObject)) {
         case IdleSub::Idle:
             if (animator) animator->SetAniType(CatAnimator::AniType::Idle, false);

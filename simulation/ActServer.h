@@ -40,8 +40,12 @@ public:
     float sleepTime = 1.5f;
     bool isSleepPos = true;
 
+    // The current stage row's stamina figure of that kind (0 without a row); eDebuff is the
+    // stage's tired factor, Stage::GetTiredDebuffRate.
     static float StaminaData(eEnergyType type);
     int defaultStamina() const { return static_cast<int>(StaminaData(eEnergyType::eRest)); }
+    // The time the idle steps count with: the frame's (scaled) time.
+    static float idleDeltaTime();
     float GetStamianPer() const;
     static float kOrderTime();
     float WaitTime() const { return waitTime / maxWaitTime; }

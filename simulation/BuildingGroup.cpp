@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "core/sound/AudioManager.h"
 #include "core/singletons/CSingleton.h"
 #include "online/services/AccountManager.h"
+#include "platform/engine/Log.h"
 #include "refdata/CReferenceManager.h"
 #include "refdata/TuningScale.h"
 #include "simulation/Building.h"
@@ -101,9 +103,19 @@ void BuildingGroup::Init() {
                      [](const CRefBuildingGroupLevel* a, const CRefBuildingGroupLevel* b) {
                          return a->StartLevel() < b->StartLevel();
                      });
+    ClampSavedLevel();
     for (const engine::Ref<Building>& table : _cookingTableBuildings)
         if (table) table->Init();
     if (_menuBuilding) _menuBuilding->Init();
+}
+
+void BuildingGroup::ClampSavedLevel() {
+    const int level = CurrentLevel();
+    const int clamped = std::clamp(level, 0, MaxLevel());
+    if (clamped == level) return;
+    engine::Log::Warning("stage save: group " + std::to_string(ID()) + " has the level " + std::to_string(level) +
+                         "; it is kept at " + std::to_string(clamped));
+    _stage->StageSaveData()->SetGroupLevel(ID(), clamped, false);
 }
 
 bool BuildingGroup::TryBuildingGroupActive() {

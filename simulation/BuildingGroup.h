@@ -52,7 +52,9 @@ public:
     void AddBuilding(Building* building);
     // Tables by ascending Order (stable).
     void SortingBuilding();
-    // Level rows by ascending StartLevel, then Init of every table and of the menu.
+    // Level rows by ascending StartLevel; a saved level outside 0..MaxLevel is kept at the
+    // nearer end (so the buildings start from a level the rows have); then Init of every table
+    // and of the menu.
     void Init();
     bool TryBuildingGroupActive();
     bool TryBuildGroupLevelUp();
@@ -67,6 +69,8 @@ public:
     void PlayLevelUpFX(bool isPlaySound);
 
 private:
+    void ClampSavedLevel();
+
     Stage* _stage;
     const CRefBuildingGroup* _refData;
     std::vector<const CRefBuildingGroupLevel*> _refBuildingGroupLevels;

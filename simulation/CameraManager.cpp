@@ -104,16 +104,18 @@ void CameraManager::ZoomInOut(gestures::ScreenTransformGesture& /*sender*/) {
     Scroll_Internal(_twoFingerMoveGesture->DeltaPosition());
 }
 
-engine::GameObject* CameraManager::WidgetAt(engine::Vector2 p) const {
+engine::GameObject* CameraManager::WidgetAt(engine::Vector2 p, int fingerId) const {
     const widgets::UICamera* ui = _uiCamera ? _uiCamera->GetComponent<widgets::UICamera>() : nullptr;
-    return ui && ui->isActiveAndEnabled() ? ui->RaycastOwn(p) : nullptr;
+    if (!ui || !ui->isActiveAndEnabled()) return nullptr;
+    if (engine::GameObject* pressed = widgets::UICamera::PressedBy(fingerId)) return pressed;
+    return ui->RaycastOwn(p);
 }
 
-void CameraManager::Tapped(gestures::TapGesture& sender) { Dispatch(sender.ScreenPosition()); }
+void CameraManager::Tapped(gestures::TapGesture& sender) { Dispatch(sender.ScreenPosition(), sender.FingerId()); }
 
-void CameraManager::Dispatch(engine::Vector2 p) {
+void CameraManager::Dispatch(engine::Vector2 p, int fingerId) {
     if (std::isnan(p.x) || std::isnan(p.y)) return;
-    if (const engine::GameObject* widget = WidgetAt(p)) {
+    if (const engine::GameObject* widget = WidgetAt(p, fingerId)) {
         engine::Log::Info("Intersect UI : " + widget->name());
         return;
     }

@@ -75,11 +75,12 @@ public:
     void Start() override;
 
 private:
-    void Dispatch(engine::Vector2 p);
-    // The interface object that takes a touch at the point: the interface camera's own hit
-    // test, so every collider under the interface root counts, whatever its layer; nothing
-    // without an enabled UICamera on the interface camera.
-    engine::GameObject* WidgetAt(engine::Vector2 p) const;
+    void Dispatch(engine::Vector2 p, int fingerId);
+    // The interface object the tap belongs to: the one its finger went down on (a widget that
+    // went away under the finger keeps its tap), else the one that takes a touch at the point
+    // by the interface camera's own hit test, so every collider under the interface root
+    // counts, whatever its layer; nothing without an enabled UICamera on the interface camera.
+    engine::GameObject* WidgetAt(engine::Vector2 p, int fingerId) const;
     void TapBuilding(engine::GameObject& hit);
     static void CloseBuildingGroupUpgrade();
 

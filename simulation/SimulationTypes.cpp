@@ -21,6 +21,7 @@
 #include "simulation/PerfectFood.h"
 #include "simulation/PromotionManager.h"
 #include "simulation/ScreenRotationManager.h"
+#include "simulation/Server.h"
 #include "simulation/SpeechBubble.h"
 #include "simulation/Stage.h"
 #include "simulation/StageBackground.h"
@@ -64,6 +65,7 @@ void RegisterSimulationTypes() {
     engine::TypeRegistry::Register<Actor, engine::Behaviour>("Actor");
     engine::TypeRegistry::Register<ActCustomer, Actor>("ActCustomer");
     engine::TypeRegistry::Register<ActServer, Actor>("ActServer");
+    engine::TypeRegistry::Register<Server, Actor>("Server");
     // The notifications read the tutorial through the services' hook.
     PushManager::InstallGameFacts({[] {
                                        return TutorialManager::Instance().IsTutorialStep(

@@ -194,7 +194,6 @@ engine::Routine Stage::StageLoaded() {
     for (const engine::Ref<Building>& building : _nonGroupedBuildings)
         if (building) building->Init();
     for (auto& [id, group] : _buildingGroups) group->Init();
-    ClampGroupLevels();
 
     _actBehaviorManager = std::make_unique<::ActBehaviorManager>();
     _actBehaviorManager->Init(this);
@@ -312,17 +311,6 @@ void Stage::RepairSave(const std::map<int, BuildingState>& firstStates) {
     if (save._customerSpawnInterval < 1) {
         engine::Log::Warning("stage save: a customer interval below 1 s counts as 1 s");
         save.SetCustomerSpawnInterval(1, false);
-    }
-}
-
-void Stage::ClampGroupLevels() {
-    for (auto& [value, group] : _buildingGroups) {
-        const int level = group->CurrentLevel();
-        const int clamped = std::clamp(level, 0, group->MaxLevel());
-        if (clamped == level) continue;
-        engine::Log::Warning("stage save: group " + std::to_string(group->ID()) + " has the level " +
-                             std::to_string(level) + "; it is kept at " + std::to_string(clamped));
-        _stageSaveData->SetGroupLevel(group->ID(), clamped, false);
     }
 }
 
@@ -728,7 +716,7 @@ float Stage::GetCookingTime(int menuId) const {
 }
 
 float Stage::GetTiredDebuffRate() const {
-    return _refData ? TuningScale::Millionths(_refData->Fatigued_debuff()) : 1.0f;
+    return _refData ? TuningScale::Millionths(_refData->Fatigued_debuff()) : NoTiredDebuffRate;
 }
 
 float Stage::GetDirectEatBonusRate() const {

@@ -148,7 +148,10 @@ public:
     float GetEatTime() const;
     // Cooking seconds of the group that produces the dish (the last such group); 0 when none.
     float GetCookingTime(int menuId) const;
-    // The factor by which a tired cat's order and cooking times grow (1 without a stage row).
+    // The factor by which a tired cat's order and cooking times grow: the row's, else
+    // NoTiredDebuffRate (a tired cat is then never faster than a rested one). The one rule for
+    // cooking (Order) and order taking (ActServer::StaminaData).
+    static constexpr float NoTiredDebuffRate = 1.0f;
     float GetTiredDebuffRate() const;
     // The price factor of a dish eaten at once ("CustomerFastEatBonusRate" / 1000000).
     float GetDirectEatBonusRate() const;
@@ -171,7 +174,6 @@ private:
     void IndexBuildings(const std::map<int, std::vector<WayPoint*>>& byBuilding);
     bool GroupIsComplete(const BuildingGroup& group, const YARQ::ReferenceTable::CRefBuildingGroup& row) const;
     void RepairSave(const std::map<int, BuildingState>& firstStates);
-    void ClampGroupLevels();
     // "stage change: 1001 round 0 (played 9 min 24 s, levels 25/70, coins 1.2a) -> 1002 round 0".
     void LogStageChange(int nextStageID, int nextRound) const;
     engine::Vector3 FirstPosition(WayPointType type) const;

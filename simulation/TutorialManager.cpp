@@ -147,6 +147,11 @@ void TutorialManager::SetTutorialStep(int step) {
     Refresh();
 }
 
+void TutorialManager::NextTutorialStep() {
+    const int step = GetTutorialStep();
+    if (step < kLastStep) SetTutorialStep(step + 1);
+}
+
 void TutorialManager::ShowPopup(int type, float x, float y) {
     TutorialPopupScreen* popup = Screens().TutorialPopup();
     if (!popup) return;

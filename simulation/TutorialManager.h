@@ -26,12 +26,16 @@ public:
     int LoadTutorial();
     bool Loaded() const { return _loaded; }
     int GetTutorialStep();
-    bool IsTutorialStep(eTutorialStep step) { return GetTutorialStep() >= static_cast<int>(step); }
+    bool IsTutorialStep(eTutorialStep step) { return IsTutorialStep(static_cast<int>(step)); }
+    // Whether the current step is at least `step`.
+    bool IsTutorialStep(int step) { return GetTutorialStep() >= step; }
     // time > 0 reserves the step for that many seconds later (replacing a reservation);
     // otherwise the step applies at once.
     void SetTutorialStep(eTutorialStep step, float time);
     // Applies a step at once: its funnel code, its action, then stored and announced.
     void SetTutorialStep(int step);
+    // Applies the step after the current one; at the last step the tutorial stays complete.
+    void NextTutorialStep();
     // The frame tick: a highlight held back by the loading panel, a delayed highlight, then a
     // reserved step (which waits while a delayed highlight is pending). Scaled frame time.
     void Update();

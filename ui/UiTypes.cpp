@@ -14,6 +14,7 @@
 #include "ui/screens/CookingUpgrade.h"
 #include "ui/screens/PanelBuilding.h"
 #include "ui/screens/PanelCampfire.h"
+#include "ui/screens/PanelBlackScreen.h"
 #include "ui/screens/PanelClearEffect.h"
 #include "ui/screens/PanelMapInfo.h"
 #include "ui/screens/PanelPopupADFail.h"
@@ -23,6 +24,7 @@
 #include "ui/screens/PanelPopupOfflineReward.h"
 #include "ui/screens/PanelPopupReward.h"
 #include "ui/screens/PanelPopupRestaurantUpgrade.h"
+#include "ui/screens/PanelPopupSetting.h"
 #include "ui/screens/PanelPopupSetting2.h"
 #include "ui/screens/PanelPopupStageCompleted.h"
 #include "ui/screens/PanelPopupWithdraw.h"
@@ -110,6 +112,9 @@ void RegisterUiTypes() {
     engine::TypeRegistry::Register<BtnStageComplete, engine::Behaviour>("BtnStageComplete");
     RegisterPanel<PanelPopupNewCampInvitation, UIPopupPanel>("PanelPopupNewCampInvitation");
     RegisterPanel<PanelClearEffect, UIPopupPanel>("PanelClearEffect");
+    // Bare panels that nothing opens, so they have no template.
+    engine::TypeRegistry::Register<PanelBlackScreen, UIPopupPanel>("PanelBlackScreen");
+    engine::TypeRegistry::Register<PanelPopupSetting, UIPopupPanel>("PanelPopupSetting");
     RegisterPanel<PanelMapInfo, UIPopupPanel>("PanelMapInfo");
     RegisterPanel<PanelPopupADFail, UIPopupPanel>("PanelPopupADFail");
     RegisterPanel<PanelPopupAdNoti, UIPopupPanel>("PanelPopupAdNoti");

@@ -13,6 +13,8 @@ class Random {
 public:
     // Seeds every stream from the run seed (the engine does it when a world starts).
     static void SeedStreams(uint64_t runSeed);
+    // The run seed the streams were last seeded from.
+    static uint64_t RunSeed();
 
     // --- the simulation stream ---
     static void InitState(int32_t seed);

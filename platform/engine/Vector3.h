@@ -7,8 +7,9 @@
 namespace engine {
 
 // A 3D vector (positions, directions, scales, Euler angles in degrees). Converts to and
-// from Vector2 implicitly (z dropped or 0), like the engine game code was written for.
-// == compares within a tiny tolerance (squared distance below 1e-10).
+// from Vector2 implicitly (z dropped or 0), so interface points and world positions pass
+// between the two without a cast. == compares within a tiny tolerance (squared distance
+// below 1e-10).
 struct Vector3 {
     float x = 0.0f;
     float y = 0.0f;

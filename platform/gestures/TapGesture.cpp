@@ -29,6 +29,7 @@ void TapGesture::Recognise() {
         Forget();
         if (engine::Time::unscaledTimeAsDouble() - startTime_ > timeLimit) continue;
         position_ = t.position;
+        tapFinger_ = t.fingerId;
         Tapped(*this);
     }
 }

@@ -21,8 +21,9 @@ public:
 
     MulticastCallback<TapGesture&> Tapped;
 
-    // Where the finger lifted.
+    // Where the finger lifted, and which finger it was.
     engine::Vector2 ScreenPosition() const { return position_; }
+    int FingerId() const { return tapFinger_; }
 
 protected:
     void Recognise() override;
@@ -33,6 +34,7 @@ private:
     engine::Vector2 start_;
     double startTime_ = 0;
     engine::Vector2 position_;
+    int tapFinger_ = -1;
 };
 
 }  // namespace gestures

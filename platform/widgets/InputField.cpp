@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Input.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/World.h"
 #include "platform/widgets/Keyboard.h"
 
 namespace widgets {
@@ -78,7 +78,19 @@ void InputField::SelectBase(bool selected) {
     if (!selected) Cleanup();
 }
 
-void InputField::OnSelect(bool selected) { SelectBase(selected); }
+void InputField::OnSelect(bool selected) {
+    KeyboardEvents(selected);
+    SelectBase(selected);
+}
+
+void InputField::KeyboardEvents(bool focused) {
+    if (focused) {
+        if (!keyboardEvents_) keyboardEvents_ = gameObject().AddComponent<InputKeyboardEvents>();
+        return;
+    }
+    if (InputKeyboardEvents* events = keyboardEvents_.get()) engine::DestroyImmediate(events);
+    keyboardEvents_ = nullptr;
+}
 
 void InputField::Cleanup() {
     for (engine::Ref<Texture>* slot : {&caret_, &highlight_})
@@ -119,7 +131,6 @@ void InputField::Update() {
     if (!selected_) return;
     const std::string typed = Keyboard::TakeTyped();
     if (!typed.empty()) Insert(typed);
-    if (engine::Input::GetKeyDown(engine::KeyCode::Return)) Submit();
     if (engine::Time::realtimeSinceStartupAsDouble() < nextBlink_) return;
     nextBlink_ = engine::Time::realtimeSinceStartupAsDouble() + 0.5;
     if (Texture* c = caret_.get()) {

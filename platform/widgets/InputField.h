@@ -9,6 +9,7 @@
 #include "platform/engine/OwnedFunction.h"
 #include "platform/engine/Ref.h"
 #include "platform/widgets/EnumCodec.h"
+#include "platform/widgets/InputKeyboardEvents.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Texture.h"
 #include "platform/widgets/TouchReceiver.h"
@@ -16,7 +17,9 @@
 namespace widgets {
 
 // A text input field (the object carries the collider): a tap focuses it (the UI camera's
-// selection), the keyboard's typed text goes in at the cursor while it has focus, "\n" submits.
+// selection), the keyboard's typed text goes in at the cursor while it has focus, "\n" submits,
+// and so does the device keyboard's Return, through the InputKeyboardEvents component the field
+// carries while it has focus.
 // Change handlers run after every change of the value, submit handlers on submit. The field
 // shows its value (or defaultText while empty and unfocused) on its label through UpdateLabel,
 // which runs whenever value, focus, cursor or selection change. The caret blinks every 0.5 s
@@ -76,6 +79,9 @@ public:
 protected:
     // The toolkit's own focus handling.
     void SelectBase(bool selected);
+    // Adds the keyboard-event component on focus (when it is not there), destroys and forgets
+    // it when the focus goes.
+    void KeyboardEvents(bool focused);
     void Init();
     void Cleanup();
     // Makes (or refreshes) a texture widget under the label's object.
@@ -90,6 +96,7 @@ protected:
     int drawStart_ = 0;
     double nextBlink_ = 0;
     float lastAlpha_ = 1.0f;
+    engine::Ref<InputKeyboardEvents> keyboardEvents_;
     engine::Ref<Texture> caret_;
     engine::Ref<Texture> highlight_;
 };

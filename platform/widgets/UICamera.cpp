@@ -58,6 +58,12 @@ bool UICamera::isDragging() {
     return false;
 }
 
+GameObject* UICamera::PressedBy(int fingerId) {
+    for (const Ref<UICamera>& c : Cameras())
+        if (const auto it = c->touches_.find(fingerId); it != c->touches_.end()) return it->second.pressed.get();
+    return nullptr;
+}
+
 GameObject* UICamera::RaycastOwn(Vector2 screen) const {
     const Camera* cam = camera();
     if (!cam) return nullptr;

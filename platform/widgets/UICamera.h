@@ -53,6 +53,9 @@ public:
     static engine::Vector2 currentTouchPosition() { return s_touchPosition; }
     static UICamera* current() { return s_current.get(); }
     static engine::GameObject* selectedObject() { return s_selected.get(); }
+    // The object a finger went down on, while the UI cameras follow that touch (its lift is
+    // handled in their frame step); nothing when it went down over no interface object.
+    static engine::GameObject* PressedBy(int fingerId);
     // Whether any finger is dragging an object.
     static bool isDragging();
 

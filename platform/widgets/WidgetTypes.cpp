@@ -10,6 +10,7 @@
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/ImageWidget.h"
 #include "platform/widgets/InputField.h"
+#include "platform/widgets/InputKeyboardEvents.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/LayoutGroup.h"
 #include "platform/widgets/Panel.h"
@@ -62,6 +63,7 @@ void RegisterWidgetTypes() {
     engine::TypeRegistry::Register<widgets::Widget, widgets::AnchoredRect>("Widget");
     engine::TypeRegistry::Register<widgets::CenterOnChild, engine::Behaviour>("CenterOnChild");
     engine::TypeRegistry::Register<widgets::InputField, engine::Behaviour>("InputField");
+    engine::TypeRegistry::Register<widgets::InputKeyboardEvents, engine::Behaviour>("InputKeyboardEvents");
     engine::TypeRegistry::Register<widgets::ScrollBar, widgets::ProgressBar>("ScrollBar");
     engine::TypeRegistry::Register<widgets::SpringPanel, engine::Behaviour>("SpringPanel");
     engine::TypeRegistry::Register<widgets::SpringPosition, engine::Behaviour>("SpringPosition");

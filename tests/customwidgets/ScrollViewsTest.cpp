@@ -95,6 +95,34 @@ TEST_F(CountedBar, TheBarFollowsTheWholeItemCount) {
     EXPECT_FLOAT_EQ(bar->value(), 0.0f);
 }
 
+// The bar follows how far the list has scrolled, not the pooled items, which jump at every wrap.
+TEST_F(CountedBar, TheValueIsTheScrolledShareOfTheWholeList) {
+    // A pool of 6 over 20 entries of 100 in a window of 300 whose top is the first entry's.
+    BuildList(6, {{"itemSize", 100}, {"maxIndex", 20}},
+              {{"type", "CustomScrollView"}, {"movement", "Vertical"}, {"contentPivot", "TopLeft"},
+               {"targetWrapContent", "UIRoot/Camera/List/Content"}},
+              300, 100, -100);
+    auto* counted = Find("List")->GetComponent<CustomScrollView>();
+    auto* bar = Find("List")->AddComponent<widgets::ScrollBar>();
+    counted->verticalScrollBar = bar;
+    counted->OnUpdateItemCount(20);
+    struct Case {
+        float scrolled;
+        float value, size;
+    };
+    const float full = 300.0f / 2000.0f;
+    float at = 0;
+    for (const Case& c : {Case{0, 0, full}, Case{200, 200.0f / 1700, full}, Case{450, 450.0f / 1700, full},
+                          Case{1000, 1000.0f / 1700, full}, Case{1700, 1, full}, Case{1800, 1, 300.0f / 2100},
+                          Case{-100, 0, 300.0f / 2100}}) {
+        view->MoveRelative({0, c.scrolled - at, 0});
+        at = c.scrolled;
+        counted->UpdateScrollbars(false);
+        EXPECT_NEAR(bar->value(), c.value, 1e-5) << c.scrolled;
+        EXPECT_NEAR(bar->barSize, c.size, 1e-5) << c.scrolled << ": past either end the bar shortens";
+    }
+}
+
 TEST_F(Paging, ACentringViewIgnoresTouchFromAPageRequestUntilACentringEnds) {
     // The same pages under the other paging view.
     auto* pager = Find("Pager");

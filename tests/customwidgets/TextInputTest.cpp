@@ -1,3 +1,5 @@
+#include "platform/engine/Input.h"
+#include "platform/widgets/InputKeyboardEvents.h"
 #include "platform/widgets/Keyboard.h"
 #include "tests/widgets/UiFixture.h"
 #include "ui/widgets/UICustomInput.h"
@@ -84,4 +86,24 @@ TEST_F(TextInput, ALongLineScrollsToKeepTheCursorInView) {
     field->SetCursor(1);  // before the draw start: the text starts at the cursor
     EXPECT_EQ(label->text, "bcdefgh");
     EXPECT_EQ(label->alignment, widgets::Label::Alignment::Left);
+}
+
+TEST_F(TextInput, TheKeyboardEventsComeWithTheFocusAndGoWithIt) {
+    Build("Standard");
+    engine::GameObject* object = Find("Field");
+    EXPECT_EQ(object->GetComponent<widgets::InputKeyboardEvents>(), nullptr);
+    Tap(Screen(0, 0));
+    ASSERT_TRUE(field->isSelected());
+    EXPECT_NE(object->GetComponent<widgets::InputKeyboardEvents>(), nullptr);
+    field->OnSelect(true);  // focused again: still one
+    EXPECT_EQ(object->GetComponents<widgets::InputKeyboardEvents>().size(), 1u);
+    Type("ok");
+    engine::Input::InjectKeyPress(engine::KeyCode::Return);
+    world.RunFrames(2);
+    EXPECT_EQ(submitted, std::vector<std::string>{"ok"}) << "the device's Return submits the focused field";
+    field->OnSelect(false);
+    EXPECT_EQ(object->GetComponent<widgets::InputKeyboardEvents>(), nullptr) << "gone with the focus";
+    engine::Input::InjectKeyPress(engine::KeyCode::Return);
+    world.RunFrames(2);
+    EXPECT_EQ(submitted.size(), 1u);
 }

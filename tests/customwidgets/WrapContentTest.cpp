@@ -62,19 +62,45 @@ TEST_F(WrapList, SetCenterPutsTheIndexOnTheMiddleItemAndGetCenterItemFindsIt) {
     ASSERT_NE(centred, nullptr);
     EXPECT_EQ(centred->name(), "2");
     EXPECT_EQ(Shown(), (std::vector<int>{-1, 0, 1, 2, 3, 4}));  // index -1 is out of range: hidden
-    // A centre beyond the pool size keeps the pool near the origin and still names it right.
+    // A centre beyond the pool size keeps the pool around the view and still names it right.
     centred = wrap->SetCenter(8, false);
     EXPECT_EQ(centred->name(), "8");
-    // The last item, 400 below the view centre, wraps to the top: entry 4 is allowed now.
-    EXPECT_EQ(Shown(), (std::vector<int>{5, 6, 7, 8, 9, 4}));
-    EXPECT_EQ(wrap->GetCenterItem()->name(), "6");  // at the list's origin, the view centre
+    EXPECT_EQ(Shown(), (std::vector<int>{5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(wrap->GetCenterItem(), centred);  // at the view centre
     // After a refresh the place is kept and the entries stay the same.
     wrap->RefreshContents(20);
-    EXPECT_EQ(Shown(), (std::vector<int>{5, 6, 7, 8, 9, 4}));
+    EXPECT_EQ(Shown(), (std::vector<int>{5, 6, 7, 8, 9, 10}));
     EXPECT_EQ(wrap->centerIndex(), -1);
     // A reset lays the list out from its first entry again.
     wrap->ResetContents(20, 0, CustomUIWrapContent::WrapContentMoveTypes::Center, nullptr, false, 8, 0);
     EXPECT_EQ(Shown(), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+}
+
+// SetCenter(i) shows entry i on the item it answers, in the window, for every i of the list.
+TEST_F(WrapList, SetCenterShowsTheIndexForEveryIndexPoolAndLayout) {
+    for (const int pool : {3, 6}) {
+        for (const int columns : {0, 3}) {
+            BuildList(pool, {{"itemSize", 100}, {"maxIndex", 20}, {"columnLimit", columns}, {"otherItemSize", 100}},
+                      {{"movement", "Vertical"}, {"contentPivot", "Top"}});
+            for (int i = 0; i < 20; ++i) {
+                const std::string where = "pool " + std::to_string(pool) + ", columns " + std::to_string(columns) +
+                                          ", index " + std::to_string(i);
+                engine::GameObject* centred = wrap->SetCenter(i, false);
+                ASSERT_NE(centred, nullptr) << where;
+                EXPECT_TRUE(centred->activeSelf()) << where;
+                EXPECT_EQ(centred->name(), std::to_string(i)) << where;
+                EXPECT_TRUE(panel->IsVisible(centred->transform().position())) << where;
+                std::set<int> shown;
+                for (const int index : Shown()) {
+                    if (index < 0) continue;
+                    EXPECT_LT(index, 20) << where;
+                    EXPECT_TRUE(shown.insert(index).second) << where << ": " << index << " shown twice";
+                }
+            }
+            engine::DestroyImmediate(list);
+            world.RunFrames(1);
+        }
+    }
 }
 
 TEST_F(WrapList, ABoundedListShorterThanThePoolHidesTheRestAndNeverLeavesItsRange) {

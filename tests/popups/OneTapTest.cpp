@@ -15,11 +15,13 @@
 #include "platform/widgets/Camera.h"
 #include "platform/widgets/TouchReceiver.h"
 #include "platform/widgets/UICamera.h"
+#include "platform/widgets/Widget.h"
 #include "screens/ScreensWorld.h"
 #include "simulation/ActBehaviorManager.h"
 #include "simulation/ActServer.h"
 #include "simulation/CameraManager.h"
 #include "simulation/TipGo.h"
+#include "support/TestComponent.h"
 
 namespace {
 
@@ -110,6 +112,14 @@ protected:
     std::vector<Target> targets;
 };
 
+// A button whose press takes it away (as a press that moves the tutorial on closes a widget).
+struct GoneOnPress : engine::Behaviour, widgets::TouchReceiver {
+    void OnPress(bool pressed) override {
+        if (pressed) gameObject().SetActive(false);
+    }
+};
+WHISK_TEST_COMPONENT(GoneOnPress, engine::Behaviour);
+
 // Every template of the interface that carries a collider.
 std::vector<std::string> TemplatesWithColliders() {
     std::vector<std::string> out;
@@ -189,4 +199,17 @@ TEST_F(OneTap, TheTouchDefenceStopsEveryWorldTap) {
     UIPopupPanelManager::Instance().CloseTouchDefence();
     Place(targets.front(), {640, 360});
     EXPECT_EQ(Tap({640, 360}), "Intersect Tip : Tip (Clone)") << "off, the tap reaches the tip";
+}
+
+TEST_F(OneTap, AWidgetThatGoesAwayUnderTheFingerKeepsItsTap) {
+    GameObject* button = GameObject::Create("Button", &camera->UICamera()->transform());
+    button->AddComponent<widgets::Widget>()->SetDimensions(200, 200);
+    button->AddComponent<widgets::BoxCollider>();
+    button->AddComponent<GoneOnPress>();
+    const Vector2 p = *widgets::UICamera::ScreenPointOf(*button);
+    ASSERT_EQ(widgets::UICamera::Raycast(p), button);
+    Place(targets.front(), p);
+    EXPECT_EQ(Tap(p), "Intersect UI : Button");
+    EXPECT_FALSE(button->activeSelf()) << "the press took it away before the lift";
+    ExpectTheWorldUntouched("a tip under a button gone on press");
 }

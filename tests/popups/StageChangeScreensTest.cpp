@@ -116,7 +116,7 @@ TEST_F(StageChange, TheAdvanceStoresTheNextStageAndRaisesTheRoundAfterTheLast) {
         int round;
     };
     for (const Case& c : {Case{1001, 1002, 0}, Case{1002, 1003, 0}, Case{1003, 1001, 1}, Case{4242, 1001, 1},
-                          Case{0, 1002, 0}}) {
+                          Case{0, 1001, 0}}) {
         engine::PlayerPrefs::DeleteAll();
         if (c.stored) engine::PlayerPrefs::SetInt("StageIndex", c.stored);
         StageAdvance::StoreNextStage(*stage);

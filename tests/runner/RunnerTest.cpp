@@ -6,6 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/DataFolders.h"
 #include "platform/engine/FileReader.h"
@@ -218,16 +221,17 @@ TEST(Runner, EachNewDataFolderGetsItsOwnDeviceIdUnlessASeedIsGiven) {
 }
 
 // A restaurant run: customers are served and pay into the save. Two runs of one seed print the
-// same timeline and leave the same save bytes, and the saved coins rise by what was reported
-// (the player only answers the consent screens, so nothing is spent).
+// same timeline and leave the same save bytes, a run of another seed plays another restaurant
+// day, and the saved coins rise by what was reported (the player only answers the consent
+// screens, so nothing is spent).
 TEST(Runner, SameSeedSameRun) {
     TempFolder folder;
     std::vector<std::string> outputs, saves;
-    for (const char* name : {"first", "second"}) {
+    for (const auto& [name, seed] : {std::pair{"first", "7"}, std::pair{"second", "7"}, std::pair{"other", "8"}}) {
         const fs::path data = folder.path() / name;
         folder.Write(std::string(name) + "/SaveData/1001_StageSaveData.json",
                      R"({"_groupLevels": {"1": 1}, "_buildingStates": {"10102": 2}})");
-        RunnerProcess run({"--seconds", "240", "--seed", "7", "--script", "ConsentOnly", "--data-dir", data.string()},
+        RunnerProcess run({"--seconds", "240", "--seed", seed, "--script", "ConsentOnly", "--data-dir", data.string()},
                           folder.path());
         ASSERT_EQ(run.ExitCode(), 0) << run.Errors();
         outputs.push_back(run.Output());
@@ -235,6 +239,7 @@ TEST(Runner, SameSeedSameRun) {
     }
     EXPECT_EQ(outputs[0], outputs[1]);
     EXPECT_EQ(saves[0], saves[1]);
+    EXPECT_NE(outputs[0], outputs[2]) << "another seed, other customers";
     const std::string& timeline = outputs[0];
     EXPECT_NE(timeline.find(" served: "), std::string::npos);
     const size_t line = timeline.find("restaurant: ");

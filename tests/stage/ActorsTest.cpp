@@ -4,9 +4,11 @@
 
 #include <cmath>
 
+#include "platform/engine/Time.h"
 #include "simulation/CookingStageManger.h"
 #include "simulation/FoodGo.h"
 #include "simulation/OrderRecipt.h"
+#include "simulation/Server.h"
 #include "simulation/WayPoint.h"
 #include "tests/stage/ActorWorld.h"
 
@@ -48,6 +50,29 @@ TEST_F(Actors, StaminaNeverFallsBelowZeroAndEveryUseShowsTired) {
     }
     EXPECT_FLOAT_EQ(ActServer::StaminaData(Energy::eDebuff), 1.5f);
     EXPECT_FLOAT_EQ(ActServer::StaminaData(Energy::eRestTime), 5.0f);
+}
+
+// Without a stage row a tired cat works as fast as a rested one, never faster: one rule for the
+// order wait and the cooking time.
+TEST_F(Actors, WithoutAStageRowTiredCatsAreNeitherSlowerNorFaster) {
+    ASSERT_EQ(stage->RefStageData(), nullptr);
+    EXPECT_FLOAT_EQ(ActServer::StaminaData(Energy::eDebuff), 1.0f);
+    EXPECT_FLOAT_EQ(stage->GetTiredDebuffRate(), 1.0f);
+    engine::DestroyImmediate(&stage->gameObject());
+    EXPECT_FLOAT_EQ(ActServer::StaminaData(Energy::eDebuff), 1.0f) << "no stage at all";
+}
+
+// The bare staff actor's order step: done at OrderComplete, running before it.
+TEST_F(Actors, AServerIsDoneTakingAnOrderOnlyWhenItIsComplete) {
+    auto* server = engine::GameObject::Create("Server")->AddComponent<Server>();
+    using Sub = Server::OrderSub;
+    for (const Sub sub : {Sub::ResCustomer, Sub::GoToCustomer, Sub::GetOrder, Sub::OrderComplete}) {
+        server->SetSubObject(static_cast<int>(sub), "sub");
+        EXPECT_EQ(server->DoOrder(), sub == Sub::OrderComplete ? Server::ResValue::Success : Server::ResValue::Running)
+            << static_cast<int>(sub);
+    }
+    world->Step();
+    EXPECT_FLOAT_EQ(ActServer::idleDeltaTime(), engine::Time::deltaTime()) << "idle steps count the frame time";
 }
 
 TEST_F(Actors, AReceiptHoldsOrderMinToOrderMaxOrdersOfOneDish) {

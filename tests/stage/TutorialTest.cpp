@@ -157,6 +157,24 @@ TEST_F(Tutorial, AppliedStepsAreStoredAnnouncedAndPassTheirCodes) {
     EXPECT_FALSE(tutorial().IsTutorialStep(Step::eChapter2Complete));
 }
 
+TEST_F(Tutorial, TheNextStepIsAppliedLikeAnyAndTheLastStaysTheLast) {
+    struct Case {
+        int from, to;
+    };
+    for (const Case c : {Case{10, 11}, Case{33, 34}, Case{34, 35}, Case{35, 35}}) {
+        tutorial().SetTutorialStep(c.from);
+        log.Clear();
+        tutorial().NextTutorialStep();
+        EXPECT_EQ(tutorial().GetTutorialStep(), c.to) << c.from;
+        EXPECT_EQ(engine::PlayerPrefs::GetInt(TutorialManager::TutorialKey), c.to) << c.from;
+        EXPECT_EQ(log.Contains(engine::Log::Level::Info, "tutorial: step " + std::to_string(c.to)), c.from != c.to);
+        // The number form reads like the step form.
+        EXPECT_TRUE(tutorial().IsTutorialStep(c.to));
+        EXPECT_FALSE(tutorial().IsTutorialStep(c.to + 1));
+        EXPECT_EQ(tutorial().IsTutorialStep(34), tutorial().IsTutorialStep(Step::eChapter2Complete));
+    }
+}
+
 TEST_F(Tutorial, StepTwoReservesStepThreeASecondLaterBehindAPendingDelayedHighlight) {
     tutorial().SetTutorialStep(2);
     Frames(59);

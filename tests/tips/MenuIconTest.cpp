@@ -132,3 +132,20 @@ TEST_F(MenuIcons, APictureThatFailsKeepsTheTemplates) {
 }
 
 }  // namespace
+
+// A saved level above the dish's last one is kept at the last one before the dish's buildings
+// start, so the icon's first look is already that of a dish at its last level (nothing to buy).
+using SavedLevels = StageWorld;
+
+TEST_F(SavedLevels, ALevelAboveTheLastIsClampedBeforeTheIconFirstLooks) {
+    data.Write("SaveData/1001_StageSaveData.json", R"({"_groupLevels": {"1": 99}, "_buildingStates": {"10102": 2}})");
+    ASSERT_TRUE(Load(1001));
+    BuildingGroup& group = Group(1);
+    ASSERT_GT(group.MaxLevel(), 0);
+    EXPECT_EQ(group.CurrentLevel(), group.MaxLevel());
+    const auto* menu = dynamic_cast<BuildingMenu*>(group.MenuBuilding());
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(menu->Icon(), nullptr);
+    EXPECT_EQ(menu->Icon()->IconMaterial()->GetFloat(MenuIcon::IsActiveProperty), 1);
+    EXPECT_EQ(menu->Icon()->IconMaterial()->GetFloat(MenuIcon::IsNewProperty), 0) << "no level is left to buy";
+}

@@ -1,5 +1,7 @@
 #include "platform/engine/Animation.h"
 #include "tests/uiframework/FrameworkFixture.h"
+#include "ui/screens/PanelBlackScreen.h"
+#include "ui/screens/PanelPopupSetting.h"
 
 using engine::Json;
 
@@ -112,4 +114,30 @@ TEST_F(PanelLifecycle, AnAutoCloseButtonClosesItsPanelAfterEachEnabling) {
         Frames(8);
         EXPECT_FALSE(Panel("AutoClose")->_activeSelf()) << round;
     }
+}
+
+// The two bare panels are panels like any other: made from a template, shown and closed.
+struct BarePanels : FrameworkFixture {
+    void WriteExtraTemplates() override {
+        for (const char* name : {"PanelBlackScreen", "PanelPopupSetting"})
+            WriteTemplate(name, {{"name", name},
+                                 {"components", engine::Json::array({engine::Json{{"type", "Panel"}, {"depth", 5}},
+                                                                     engine::Json{{"type", name}}})}});
+    }
+    template <class T>
+    void ShowAndClose() {
+        T* panel = factory->Get<T>();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_FALSE(panel->gameObject().activeSelf());
+        UIPopupPanelManager::Play(panel, UIPopupLevel::Bottom);
+        EXPECT_TRUE(panel->gameObject().activeSelf());
+        manager->CloseAll();
+        Frames(2);
+        EXPECT_FALSE(panel->gameObject().activeSelf());
+    }
+};
+
+TEST_F(BarePanels, TheBlackScreenAndTheOldSettingsPopupShowAndClose) {
+    ShowAndClose<PanelBlackScreen>();
+    ShowAndClose<PanelPopupSetting>();
 }

@@ -28,11 +28,9 @@ void StageAdvance::SendRecords(const Stage& stage) {
 
 void StageAdvance::StoreNextStage(const Stage& stage) {
     engine::PlayerPrefs::SetInt(NewStageKey, 1);
-    const int stored = engine::PlayerPrefs::GetInt(StageIndexKey, 0);
-    // No stored key means the first stage is being played, so the second comes next.
-    int next = 1;
-    const bool last = stored == 0 ? next >= static_cast<int>(stage.StageIndexes.size()) : stage.IsLastStage(next);
-    if (last) {
+    // With no stored key the first stage comes next and the round stays.
+    int next = 0;
+    if (engine::PlayerPrefs::GetInt(StageIndexKey, 0) != 0 && stage.IsLastStage(next)) {
         next = 0;
         engine::PlayerPrefs::SetInt(StageRoundKey, engine::PlayerPrefs::GetInt(StageRoundKey, 0) + 1);
     }

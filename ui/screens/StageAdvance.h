@@ -12,6 +12,7 @@ struct StageAdvance {
     // collection levels.
     static void SendRecords(const Stage& stage);
     // "NewStage" 1 and the next stage's key in "StageIndex": after the last stage (or an
-    // unknown stored key) the first key, with "StageRound" one higher.
+    // unknown stored key) the first key, with "StageRound" one higher; with no stored key the
+    // first key, the round unchanged.
     static void StoreNextStage(const Stage& stage);
 };

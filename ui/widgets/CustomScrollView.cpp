@@ -35,9 +35,10 @@ void CustomScrollView::UpdateScrollbars(bool recalculateBounds) {
     const float size = static_cast<float>(static_cast<int>(std::nearbyint(clip.w)) & ~1);
     float half = std::nearbyint(size * 0.5f);
     if (p->clipping == widgets::Panel::Clipping::SoftClip) half -= p->clipSoftness.y;
-    // Measured from the content's top, so that the value is one quantity (where the window
-    // has come to), wherever the content sits in the panel.
-    const float top = b->max().y;
+    // Measured from the whole list's top, which only scrolling moves (the pooled items'
+    // bounds jump at every wrap), so that the value is how far the window has come down.
+    const CustomUIWrapContent* list = targetWrapContent.get();
+    const float top = list ? list->ListTopIn(transform()) : b->max().y;
     UpdateScrollBarPos(clip.y - half - top, clip.y + half - top, size);
 }
 

@@ -41,8 +41,12 @@ bool IsCentred(Pivot p, bool horizontal) {
     return horizontal ? IsOneOf(p, {Pivot::Left, Pivot::Right}) : IsOneOf(p, {Pivot::Top, Pivot::Center, Pivot::Bottom});
 }
 
-// The remainder of a divided by n with the sign of a (a itself for n = 0).
-int SignedRemainder(int a, int n) { return n == 0 ? a : a % n; }
+// a / n rounded down (a itself for n = 0).
+int FloorDiv(int a, int n) {
+    if (n == 0) return a;
+    const int q = a / n;
+    return (a % n != 0 && (a < 0) != (n < 0)) ? q - 1 : q;
+}
 
 }  // namespace
 
@@ -164,16 +168,41 @@ int CustomUIWrapContent::GetRealIndex(const Vector3& pos) const {
         const int m = steps(pos.y - a, s);
         const bool middle = IsOneOf(pivot, {Pivot::Top, Pivot::Center, Pivot::Bottom});
         const int n = std::abs(steps(pos.x - a + (middle ? h : 0.0f), o));
-        if (IsOneOf(pivot, {Pivot::TopLeft, Pivot::Top, Pivot::TopRight, Pivot::Center})) return n - c * m;
-        if (IsOneOf(pivot, {Pivot::BottomLeft, Pivot::Bottom, Pivot::BottomRight})) return n + c * m;
+        if (IsOneOf(pivot, {Pivot::TopLeft, Pivot::Top, Pivot::TopRight, Pivot::Center})) return n - c * m + mCenterBase;
+        if (IsOneOf(pivot, {Pivot::BottomLeft, Pivot::Bottom, Pivot::BottomRight})) return n + c * m + mCenterBase;
         return 0;
     }
     const int m = steps(pos.x - a, s);
     const bool middle = IsOneOf(pivot, {Pivot::Left, Pivot::Right});
     const int n = std::abs(steps(pos.y - a + (middle ? h : 0.0f), o));
-    if (IsOneOf(pivot, {Pivot::TopLeft, Pivot::Left, Pivot::BottomLeft})) return n + c * m;
-    if (IsOneOf(pivot, {Pivot::TopRight, Pivot::Right, Pivot::BottomRight})) return n - c * m;
+    if (IsOneOf(pivot, {Pivot::TopLeft, Pivot::Left, Pivot::BottomLeft})) return n + c * m + mCenterBase;
+    if (IsOneOf(pivot, {Pivot::TopRight, Pivot::Right, Pivot::BottomRight})) return n - c * m + mCenterBase;
     return 0;
+}
+
+int CustomUIWrapContent::AxisSign() const {
+    return mScroll && IsReverse(mScroll->contentPivot, mHorizontal) ? -1 : 1;
+}
+
+int CustomUIWrapContent::StepOfEntry(int index) const {
+    return isGrid() ? FloorDiv(index - mCenterBase, columnLimit) : index - mCenterBase;
+}
+
+float CustomUIWrapContent::AxisPositionOfStep(int step) const {
+    return mAddOffsetValue + static_cast<float>(itemSize) * static_cast<float>(step * AxisSign());
+}
+
+float CustomUIWrapContent::ViewCentreOnAxis() const {
+    const auto corners = mPanel->worldCorners();
+    const Vector3 c0 = mTrans->InverseTransformPoint(corners[0]), c2 = mTrans->InverseTransformPoint(corners[2]);
+    return mHorizontal ? c0.x + (c2.x - c0.x) * 0.5f : c0.y + (c2.y - c0.y) * 0.5f;
+}
+
+float CustomUIWrapContent::ListTopIn(const Transform& space) const {
+    const float first = AxisPositionOfStep(StepOfEntry(0));
+    const float last = AxisPositionOfStep(StepOfEntry(std::max(maxIndex - 1, 0)));
+    const float top = std::max(first, last) + static_cast<float>(itemSize) * 0.5f;
+    return space.InverseTransformPoint(transform().TransformPoint({0, top, 0})).y;
 }
 
 bool CustomUIWrapContent::CheckItem(Transform& t, const Vector3& nextPos, bool& isUpdateItem) {
@@ -187,9 +216,7 @@ void CustomUIWrapContent::WrapContent() {
     if (!mPanel || !mTrans) return;
     const float extents = static_cast<float>(itemSize) * 0.5f * static_cast<float>(poolRows());
     const float span = extents * 2.0f;
-    const auto corners = mPanel->worldCorners();
-    const Vector3 c0 = mTrans->InverseTransformPoint(corners[0]), c2 = mTrans->InverseTransformPoint(corners[2]);
-    const float centre = mHorizontal ? c0.x + (c2.x - c0.x) * 0.5f : c0.y + (c2.y - c0.y) * 0.5f;
+    const float centre = ViewCentreOnAxis();
     bool allMoved = true;
     for (size_t i = 0; i < mChildren.size(); ++i) {
         Transform* t = mChildren[i].get();
@@ -312,25 +339,38 @@ GameObject* CustomUIWrapContent::SetCenter(int data_index, bool reset) {
     const int half = (n + 1) / 2;
     if (reset || data_index != mCenterIndex) {
         mCenterIndex = data_index;
-        mFirstTime = true;
-        // The pool is laid out near the list's origin, from the remainder of the index; the
-        // whole multiple of the pool size is kept apart and added to every index, so that
-        // the item at position `half` shows data_index itself.
-        const int r = SignedRemainder(data_index, n);
-        mCenterBase = isGrid() ? 0 : data_index - r;
-        ResetChildPositions(data_index - half);
-        WrapContent();
-        mFirstTime = false;
+        // The view goes back to its rest first: the pool is laid out around its centre there.
         if (mScroll) {
             mScroll->ZeroMomentum();
             mScroll->DisableSpring();
             mScroll->transform().SetLocalPosition(mDefaultPos);
         }
         if (mPanel) mPanel->SetClipOffset(mDefaultOffset);
+        mFirstTime = true;
+        const float s = static_cast<float>(itemSize);
+        const int centre = mTrans && mPanel && s > 0
+                               ? RoundEven((ViewCentreOnAxis() - mAddOffsetValue) / s) * AxisSign()
+                               : 0;
+        // Every index is its place along the axis plus mCenterBase, chosen so that the place
+        // at the view's centre shows data_index: the item at list position `half` (line), or
+        // the cell of data_index's column in the pool's row nearest the centre (grid).
+        if (isGrid()) {
+            const int row = std::clamp(centre, 0, std::max(poolRows() - 1, 0));
+            mCenterBase = columnLimit * (FloorDiv(data_index, columnLimit) - row);
+            ResetChildPositions(0);
+        } else {
+            mCenterBase = data_index - centre;
+            ResetChildPositions(data_index - half);
+        }
+        WrapContent();
+        mFirstTime = false;
     } else {
         WrapContent();
     }
     if (n == 0) return nullptr;
+    for (const auto& ref : mChildren)
+        if (Transform* t = ref.get(); t && t->gameObject().activeSelf() && GetRealIndex(t->localPosition()) == data_index)
+            return &t->gameObject();
     const Transform* item = mChildren[static_cast<size_t>(std::min(half, n - 1))].get();
     return item ? &item->gameObject() : nullptr;
 }

@@ -70,7 +70,8 @@ public:
     // Changes the item count keeping the scroll place.
     void RefreshContents(int max_count);
     engine::GameObject* SetCenter(int max_count, int data_index, bool reset);
-    // Rebuilds the pool so that the item at list position n / 2 (rounded up) shows data_index.
+    // Puts the view back at rest and rebuilds the pool around its centre, where an item shows
+    // data_index: the one answered (in a line, the item at list position n / 2 rounded up).
     engine::GameObject* SetCenter(int data_index, bool reset);
     void SetLoop(bool is_loop) { IsLoop = is_loop; }
     bool IsInIndexRange(int index) const { return IsLoop || (minIndex <= index && index < maxIndex); }
@@ -105,9 +106,21 @@ public:
     engine::Vector3 defaultPos() const { return mDefaultPos; }
     // The number of rows of data (grid) or of items (line).
     int dataRowCount() const;
+    // The top edge of the whole list (every entry, not only the pooled items) of a vertical
+    // list, in the local space of `space`: it stays put while the pool wraps and moves with
+    // the content as it scrolls.
+    float ListTopIn(const engine::Transform& space) const;
 
 private:
     bool isGrid() const { return columnLimit >= 2; }
+    // +1 when items run towards positive coordinates along the axis, -1 under reverse pivots.
+    int AxisSign() const;
+    // The place along the axis (item of a line, row of a grid) of an entry, counted from the
+    // list's origin towards its end, and the coordinate of a place.
+    int StepOfEntry(int index) const;
+    float AxisPositionOfStep(int step) const;
+    // The view's centre along the axis, in the list's own space.
+    float ViewCentreOnAxis() const;
     int poolRows() const;
     bool IsManaged(const engine::Transform& t) const;
     void CollectChildren(bool activate);
@@ -129,8 +142,8 @@ private:
     std::vector<engine::Ref<engine::Transform>> mChildren;
     engine::Ref<engine::Transform> mTransWrapContent;
     int mCenterIndex = -1;
-    // The whole multiple of the pool size that SetCenter keeps out of the item positions;
-    // part of every index until the pool is laid out from index 0 again.
+    // What SetCenter adds to the index of every place (a whole number of rows in a grid),
+    // until the pool is laid out from index 0 again.
     int mCenterBase = 0;
     float mAddOffsetValue = 0;
     float mColumnLimitedHalfSize = 0;

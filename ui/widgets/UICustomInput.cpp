@@ -11,9 +11,11 @@ using widgets::Label;
 void UICustomInput::OnSelect(bool isSelected) {
     if (isSelected) {
         if (Label* l = label.get()) l->supportEncoding = false;
+        KeyboardEvents(true);
         SelectBase(true);
         NotifyChange();
     } else {
+        KeyboardEvents(false);
         SelectBase(false);
     }
 }
