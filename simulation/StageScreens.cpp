@@ -1,14 +1,7 @@
 #include "simulation/StageScreens.h"
 
-namespace {
-std::unique_ptr<StageScreens>& Installed() {
-    static std::unique_ptr<StageScreens> screens = std::make_unique<StageScreens>();
-    return screens;
-}
-}  // namespace
+#include "core/helpers/InstalledInterface.h"
 
-StageScreens& StageScreens::Current() { return *Installed(); }
+StageScreens& StageScreens::Current() { return InstalledInterface<StageScreens>::Current(); }
 
-void StageScreens::Install(std::unique_ptr<StageScreens> screens) {
-    if (screens) Installed() = std::move(screens);
-}
+void StageScreens::Install(std::unique_ptr<StageScreens> screens) { InstalledInterface<StageScreens>::Install(std::move(screens)); }

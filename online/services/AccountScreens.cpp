@@ -1,18 +1,7 @@
 #include "online/services/AccountScreens.h"
 
-#include <utility>
+#include "core/helpers/InstalledInterface.h"
 
-namespace {
+AccountScreens& AccountScreens::Current() { return InstalledInterface<AccountScreens>::Current(); }
 
-std::unique_ptr<AccountScreens>& Installed() {
-    static std::unique_ptr<AccountScreens> screens = std::make_unique<AccountScreens>();
-    return screens;
-}
-
-}  // namespace
-
-AccountScreens& AccountScreens::Current() { return *Installed(); }
-
-void AccountScreens::Install(std::unique_ptr<AccountScreens> screens) {
-    if (screens) Installed() = std::move(screens);
-}
+void AccountScreens::Install(std::unique_ptr<AccountScreens> screens) { InstalledInterface<AccountScreens>::Install(std::move(screens)); }

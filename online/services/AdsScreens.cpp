@@ -1,18 +1,7 @@
 #include "online/services/AdsScreens.h"
 
-#include <utility>
+#include "core/helpers/InstalledInterface.h"
 
-namespace {
+AdsScreens& AdsScreens::Current() { return InstalledInterface<AdsScreens>::Current(); }
 
-std::unique_ptr<AdsScreens>& Installed() {
-    static std::unique_ptr<AdsScreens> screens = std::make_unique<AdsScreens>();
-    return screens;
-}
-
-}  // namespace
-
-AdsScreens& AdsScreens::Current() { return *Installed(); }
-
-void AdsScreens::Install(std::unique_ptr<AdsScreens> screens) {
-    if (screens) Installed() = std::move(screens);
-}
+void AdsScreens::Install(std::unique_ptr<AdsScreens> screens) { InstalledInterface<AdsScreens>::Install(std::move(screens)); }
