@@ -74,13 +74,7 @@ void RestaurantFrame(benchmark::State& state) {
     for (int i = 0; i < customers; ++i) manager.AddActor(CatType::Customer);
     run.world->RunFrames(60);
     const size_t present = manager.customeres.size();
-    const long long before = bench::AllocationCount();
-    long long frames = 0;
-    for (auto _ : state) {
-        run.world->Step();
-        ++frames;
-    }
-    state.counters["allocs/frame"] = frames ? static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames) : 0.0;
+    bench::TimeFrames(state, [&] { run.world->Step(); });
     state.counters["staff"] = static_cast<double>(manager.serveres.size());
     state.counters["customers"] = static_cast<double>(present);
 }

@@ -124,14 +124,7 @@ void CatStageFrame(benchmark::State& state) {
     engine::World world;
     BuildCats();
     world.RunFrames(120);  // warm-up: starts, list merges, clip states
-    const long long before = bench::AllocationCount();
-    long long frames = 0;
-    for (auto _ : state) {
-        world.Step();
-        ++frames;
-    }
-    state.counters["allocs/frame"] =
-        frames ? static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames) : 0.0;
+    bench::TimeFrames(state, [&] { world.Step(); });
     state.SetLabel(std::to_string(kCats) + " cats of three objects");
 }
 BENCHMARK(CatStageFrame)->Unit(benchmark::kMicrosecond);

@@ -147,14 +147,7 @@ void CrowdedFrame(benchmark::State& state) {
     ActBehaviorManager& actors = *Stage::Instance().ActBehaviorManager();
     for (int i = 0; i < customers; ++i) actors.AddActor(CatType::Customer);
     for (int frame = 0; frame < 120; ++frame) game.Frame();
-    const long long before = bench::AllocationCount();
-    long long frames = 0;
-    for (auto _ : state) {
-        game.Frame();
-        ++frames;
-    }
-    state.counters["allocs/frame"] =
-        frames ? static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames) : 0.0;
+    bench::TimeFrames(state, [&] { game.Frame(); });
     state.counters["customers"] = static_cast<double>(actors.customeres.size());
     long long objects = 0;
     game.world->ForEachObject(true, [&](engine::GameObject&) { ++objects; });
