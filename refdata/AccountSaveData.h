@@ -11,9 +11,10 @@ public:
     std::int64_t _cash = 0;
     OrderedDictionary<int, int> _collectionLevels;
 
+    template <class Self = AccountSaveData>
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("_cash", &AccountSaveData::_cash),
-                                 engine::F("_collectionLevels", &AccountSaveData::_collectionLevels));
+        return engine::FieldList(engine::F("_cash", &Self::_cash),
+                                 engine::F("_collectionLevels", &Self::_collectionLevels));
     }
 
     // Nothing when value equals the gems; else stores it and, when isSave, writes the file.

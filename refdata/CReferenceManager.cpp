@@ -63,6 +63,11 @@ WHISK_REFERENCE_TABLES(WHISK_DEFINE_UNIQUE_TABLE, WHISK_DEFINE_GROUPED_TABLE)
 #undef WHISK_DEFINE_UNIQUE_TABLE
 #undef WHISK_DEFINE_GROUPED_TABLE
 
+CReferenceManager::CReferenceManager() = default;
+CReferenceManager::CReferenceManager(CReferenceManager&&) = default;
+CReferenceManager& CReferenceManager::operator=(CReferenceManager&&) = default;
+CReferenceManager::~CReferenceManager() = default;
+
 void CReferenceManager::Reset() {
 #define WHISK_RESET_TABLE(Name) Replace(m_Dic##Name, {});
     WHISK_REFERENCE_TABLES(WHISK_RESET_TABLE, WHISK_RESET_TABLE)

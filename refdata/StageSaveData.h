@@ -35,8 +35,8 @@ public:
     OrderedDictionary<int, BuildingState> _buildingStates;
     OrderedDictionary<int, bool> _stageUpgrades;
 
+    template <class S = StageSaveData>
     static constexpr auto Fields() {
-        using S = StageSaveData;
         return engine::FieldList(
             engine::F("_coin", &S::_coin), engine::F("_totalCookingTimeMultiple", &S::_totalCookingTimeMultiple),
             engine::F("_totalCookingSellPriceMultiple", &S::_totalCookingSellPriceMultiple),
