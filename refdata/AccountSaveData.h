@@ -1,6 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
+#include "platform/engine/Fields.h"
+#include "refdata/OrderedDictionary.h"
 #include "refdata/SaveData.h"
 
 // The account's save: its gems and the levels of its collection items.
@@ -25,8 +28,6 @@ public:
     int GetCollection(int id) const;
 
 protected:
-    std::string ToJson() const override { return SaveJson::WriteObject(*this); }
-    bool ApplyJson(const SaveJson::Json& json, std::string& error) override {
-        return SaveJson::ApplyObject(json, *this, error);
-    }
+    std::string ToJson() const override;
+    bool ApplyJson(const engine::Json& json, std::string& error) override;
 };

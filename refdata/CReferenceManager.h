@@ -124,4 +124,7 @@ private:
     std::uint64_t m_version = NextVersion();
 };
 
+// The process's manager: CSingleton<CReferenceManager>::Instance().
+CReferenceManager& References();
+
 }  // namespace YARQ::ReferenceTable
