@@ -1,5 +1,6 @@
 # whisk_batches(VAR NAME SOURCE...): sets VAR to what target NAME compiles. Without WHISK_UNITY
-# that is the sources themselves. With it, batch files of up to WHISK_UNITY_BATCH sources each,
+# that is the sources themselves. With it, batch files of up to WHISK_UNITY_BATCH sources each
+# (WHISK_UNITY_BATCH_<NAME> where the target sets a size of its own),
 # filled in path order, and each source with compile definitions of its own (its properties
 # are set before the target is made) or listed in WHISK_UNITY_ALONE, compiled alone. Files
 # named together in an entry of WHISK_UNITY_APART never share a batch: they define the same
@@ -53,6 +54,10 @@ function(whisk_batches var name)
       list(APPEND waiting "${source}")
     endif()
   endforeach()
+  set(size ${WHISK_UNITY_BATCH})
+  if(DEFINED WHISK_UNITY_BATCH_${name})
+    set(size ${WHISK_UNITY_BATCH_${name}})
+  endif()
   set(index 0)
   while(waiting)
     set(text "")
@@ -79,7 +84,7 @@ function(whisk_batches var name)
         list(APPEND taken "${source}")
         list(APPEND apart ${entries})
         math(EXPR count "${count} + 1")
-        if(count EQUAL WHISK_UNITY_BATCH)
+        if(count EQUAL size)
           break()
         endif()
       endif()
