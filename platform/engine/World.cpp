@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "platform/engine/Application.h"
+#include "platform/engine/Collider.h"
 #include "platform/engine/FileReader.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/JsonParser.h"
@@ -287,7 +288,7 @@ void World::FreeDead() {
 // --- life cycle ---
 
 void World::OnComponentAttached(Component& component, uint8_t hooks, int updateOrder) {
-    auto* b = dynamic_cast<Behaviour*>(&component);
+    Behaviour* b = component.asBehaviour_;
     if (!b) return;
     b->updateOrder_ = updateOrder;
     b->hooks_ = hooks;
@@ -330,6 +331,11 @@ void World::RefreshActive(GameObject& go) {
         bool now = parentActive && g.activeSelf_ && !g.dying_;
         if (now == g.activeInHierarchy_) return;
         g.activeInHierarchy_ = now;
+        for (const auto& c : g.components_)
+            if (c->asCollider_ && !c->destroyed()) {
+                if (now) ActiveColliders::Add(*c->asCollider_);
+                else ActiveColliders::Remove(*c->asCollider_);
+            }
         changed.emplace_back(&g);
         for (const auto& child : g.children_) self(self, *child, now);
     };
@@ -344,7 +350,7 @@ void World::RefreshActive(GameObject& go) {
         if (!g) continue;
         behaviours.clear();
         for (const auto& c : g->components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->dying_) behaviours.emplace_back(b);
+            if (Behaviour* b = c->asBehaviour_; b && !b->dying_) behaviours.emplace_back(b);
         for (const Ref<Behaviour>& bref : behaviours) {
             Behaviour* b = bref.get();
             // A hook earlier in this walk may have changed the object's state again.
@@ -378,6 +384,7 @@ void World::DestroyImmediate(Object& object) {
 
 void World::ReleaseComponent(Component& component) {
     ComponentIndex::Remove(component);
+    if (component.asCollider_) ActiveColliders::Remove(*component.asCollider_);
     ObjectSlots::Release(component);
 }
 
@@ -398,7 +405,7 @@ void World::DestroyTree(GameObject& go) {
         for (const auto& c : g.components_) {
             if (c->dying_) continue;
             c->dying_ = true;
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours.push_back(b);
+            if (c->asBehaviour_) behaviours.push_back(c->asBehaviour_);
         }
         for (const auto& child : g.children_) self(self, *child);
     };
@@ -429,7 +436,7 @@ void World::DestroyTree(GameObject& go) {
 void World::DestroyComponent(Component& component) {
     if (component.dying_ || component.destroyed()) return;
     component.dying_ = true;
-    if (auto* b = dynamic_cast<Behaviour*>(&component)) {
+    if (Behaviour* b = component.asBehaviour_) {
         if (b->onEnableCalled_) CallDisable(*b);
         routines_.StopAll(*b);
         CancelInvoke(*b, std::nullopt);
