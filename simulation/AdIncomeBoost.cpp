@@ -8,6 +8,12 @@
 #include "platform/engine/Clock.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "simulation/CollectionManager.h"
+#include "simulation/Stage.h"
+
+AdIncomeBoost* AdIncomeBoost::Running() {
+    Stage* stage = Stage::Instance_noneCreate();
+    return stage ? &stage->AdIncomeBoost() : nullptr;
+}
 
 void AdIncomeBoost::ReadRate() {
     AddRate = CollectionManager::Instance().GetValue(CollectionManager::ConditionType::eAdIncomeBoost) / 100;
@@ -46,15 +52,17 @@ void AdIncomeBoost::Restore(float capMinutes) {
     if (gaugeLeft > 0) maxRewardIntervalTime = static_cast<float>(std::min<double>(gaugeLeft, cap));
 }
 
-bool AdIncomeBoost::RunDown(float seconds) {
-    if (!(RewardIntervalTime > 0)) return false;
+void AdIncomeBoost::RunDown(float seconds) {
+    _endedInLastRunDown = false;
+    if (!(RewardIntervalTime > 0)) return;
     RewardIntervalTime -= seconds;
-    if (RewardIntervalTime > 0) return false;
+    if (RewardIntervalTime > 0) return;
     RewardIntervalTime = 0;
-    return true;
+    _endedInLastRunDown = true;
 }
 
 void AdIncomeBoost::Forget() {
+    _endedInLastRunDown = false;
     RewardIntervalTime = -1;
     maxRewardIntervalTime = 0;
 }

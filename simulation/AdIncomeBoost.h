@@ -6,10 +6,10 @@
 // The advertisement income boost of the running game: the seconds of boosted income left, the
 // gauge's maximum and the rate shown for it. Each advertisement watched adds minutes up to a cap;
 // the ends of the boost and of its gauge are kept in the preferences "AdBoost" and "AdBoostMax"
-// (UTC, "yyyy-MM-dd HH:mm:ss"), so a boost goes on across a restart. Held by the Stage; the order
-// payment asks it whether the boost runs, and the main screen's boost button (BtnAdBoost) shows it,
-// starts it after an advertisement and runs it down while the button is there. See
-// docs/main-screen.md.
+// (UTC, "yyyy-MM-dd HH:mm:ss"), so a boost goes on across a restart. Held by the Stage and run
+// down by its clock (AdIncomeBoostClock, on the boost button, so only while the button is shown);
+// the order payment asks it whether the boost runs, and the main screen's boost button
+// (BtnAdBoost) shows it and starts it after an advertisement. See docs/main-screen.md.
 class AdIncomeBoost {
 public:
     using BigDecimal = ProjectQZR::Shared::BigDecimal;
@@ -22,6 +22,9 @@ public:
     float maxRewardIntervalTime = 0;
     // The rate shown for the boost: the collection's boost value / 100, as last read.
     float AddRate = 1;
+
+    // The running game's boost (the Stage's); nothing without a Stage.
+    static AdIncomeBoost* Running();
 
     bool IsBoosting() const { return RewardIntervalTime > 0; }
     // Boosting at a rate above 1: payments are multiplied.
@@ -40,8 +43,10 @@ public:
     // The boost left by the stored ends (at most capMinutes x 60 each); nothing stored or its end
     // passed: the boost as it was.
     void Restore(float capMinutes);
-    // Runs the boost down by the frame's seconds; true in the frame in which it ends.
-    bool RunDown(float seconds);
+    // Runs the boost down by the frame's seconds.
+    void RunDown(float seconds);
+    // Whether the last run-down ended the boost (the button plays its end animation then).
+    bool EndedInLastRunDown() const { return _endedInLastRunDown; }
     // No boost, as before the first one; the stored ends are kept, so a Restore finds the boost
     // again. The boost button does this when it is made and when it goes: a boost runs only while
     // its button is there.
@@ -49,4 +54,7 @@ public:
 
     // "04m59s": whole minutes and seconds of the time left.
     static std::string TimeText(float seconds);
+
+private:
+    bool _endedInLastRunDown = false;
 };

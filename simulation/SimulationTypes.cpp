@@ -4,6 +4,7 @@
 #include "platform/behavior/TaskRegistration.h"
 #include "platform/engine/TypeRegistration.h"
 #include "simulation/ActCustomer.h"
+#include "simulation/AdIncomeBoostClock.h"
 #include "simulation/ActServer.h"
 #include "simulation/ActorStateTask.h"
 #include "simulation/Building.h"
@@ -83,6 +84,7 @@ void RegisterSimulationTypes() {
     engine::TypeRegistry::Register<BuildingOrderTable, Building>("BuildingOrderTable");
     engine::TypeRegistry::Register<BuildingRestPlace, Building>("BuildingRestPlace");
     engine::TypeRegistry::Register<CameraManager, engine::Behaviour>("CameraManager");
+    engine::TypeRegistry::Register<AdIncomeBoostClock, engine::Behaviour>("AdIncomeBoostClock");
     engine::TypeRegistry::Register<FXMoveManager, MonoSingleton<FXMoveManager>>("FXMoveManager");
     engine::TypeRegistry::Register<GameConfigManager, MonoSingleton<GameConfigManager>>("GameConfigManager");
     engine::TypeRegistry::Register<MenuIcon, engine::Behaviour>("MenuIcon");

@@ -38,39 +38,39 @@ SpeechPanel* SpeechBubble::SetSpeech() { return StageScreens::Current().SpeechBu
 
 void SpeechBubble::Speech(const BigDecimal& price, bool is_tired, Emotion::eType /*type*/, bool special) {
     if (price == BigDecimal()) return HideOrTired(is_tired);
-    if (SpeechPanel* panel = SetSpeech()) panel->ShowSpeech(gameObject(), price, is_tired, special);
+    if (SpeechPanel* panel = Panel()) panel->ShowSpeech(Target(), price, is_tired, special);
 }
 
 void SpeechBubble::Speech(int count, const std::string& icon, float time, float waitingTime) {
     if (count == 0) return SpeechHide();
-    if (SpeechPanel* panel = SetSpeech()) panel->ShowSpeech(gameObject(), std::to_string(count), icon, time, waitingTime);
+    if (SpeechPanel* panel = Panel()) panel->ShowSpeech(Target(), std::to_string(count), icon, time, waitingTime);
 }
 
 void SpeechBubble::Speech(float time, bool is_tired, Emotion::eType type) {
     if (time == 0) return HideOrTired(is_tired);
-    if (SpeechPanel* panel = SetSpeech()) panel->ShowSpeech(gameObject(), is_tired, type, time);
+    if (SpeechPanel* panel = Panel()) panel->ShowSpeech(Target(), is_tired, type, time);
 }
 
 void SpeechBubble::SpeechHeart(float time, Emotion::eType eType) {
     if (time <= 0) return SpeechHide();
-    if (SpeechPanel* panel = SetSpeech()) panel->ShowSpeech(gameObject(), eType);
+    if (SpeechPanel* panel = Panel()) panel->ShowSpeech(Target(), eType);
 }
 
 void SpeechBubble::SpeechHide() {
-    if (SpeechPanel* panel = SetSpeech()) panel->HideSpeech(gameObject());
+    if (SpeechPanel* panel = Panel()) panel->HideSpeech(Target());
 }
 
 void SpeechBubble::HideOrTired(bool is_tired) {
     if (!is_tired) return SpeechHide();
-    if (SpeechPanel* panel = SetSpeech()) panel->ShowSpeech(gameObject(), Emotion::eType::eTired);
+    if (SpeechPanel* panel = Panel()) panel->ShowSpeech(Target(), Emotion::eType::eTired);
 }
 
 void SpeechBubble::SpeechGague(float per, float refreshTime) {
-    if (SpeechPanel* panel = SetSpeech()) panel->ShowGague(gameObject(), (1 - refreshTime) * per);
+    if (SpeechPanel* panel = Panel()) panel->ShowGague(Target(), (1 - refreshTime) * per);
 }
 
 void SpeechBubble::SpeechHideGague() {
-    if (SpeechPanel* panel = SetSpeech()) panel->HideGague(gameObject());
+    if (SpeechPanel* panel = Panel()) panel->HideGague(Target());
 }
 
 void SpeechBubble::UpdateSpeech(float waitTime) {
@@ -119,6 +119,7 @@ void SpeechBubble::UpdateTipSpeech() {
 }
 
 void SpeechBubble::Update() {
+    _panel = SetSpeech();
     const float delta = engine::Time::deltaTime();
     if (actor) {
         if (ActCustomer* customer = _customer.get()) {
@@ -148,6 +149,7 @@ void SpeechBubble::Update() {
         SpeechHideGague();
         UpdateTipSpeech();
     }
+    _panel = nullptr;
 }
 
 void SpeechBubble::OnDestroy() {

@@ -5,12 +5,12 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 #include "simulation/Emotion.h"
+#include "simulation/SpeechPanel.h"
 
 class ActCustomer;
 class ActServer;
 class Actor;
 class FoodGo;
-class SpeechPanel;
 class TipGo;
 
 // Decides once per frame what its object's bubble on the speech-bubble overlay shows: a
@@ -24,7 +24,7 @@ public:
     engine::Ref<FoodGo> foodGo;
     engine::Ref<TipGo> tipGo;
 
-    // The overlay while it exists (looked up on every call, never kept across frames).
+    // The overlay while it exists (looked up once per Update, never kept across frames).
     SpeechPanel* SetSpeech();
     void Speech(const BigDecimal& price, bool is_tired, Emotion::eType type, bool special);
     void Speech(int count, const std::string& icon, float time, float waitingTime);
@@ -44,7 +44,15 @@ public:
     void OnDestroy() override;
 
 private:
+    // The overlay of the Update under way, else looked up; and this object as its target.
+    SpeechPanel* Panel() { return _panel ? _panel : SetSpeech(); }
+    SpeechTarget Target() { return {gameObject(), _bubble}; }
+
     // The actor's kind, found once.
     engine::Ref<ActCustomer> _customer;
     engine::Ref<ActServer> _server;
+    // The overlay, looked up once for the Update under way, and where it keeps this object's
+    // bubble between frames.
+    SpeechPanel* _panel = nullptr;
+    SpeechSlot _bubble;
 };

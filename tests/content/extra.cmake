@@ -1,3 +1,3 @@
 include("${CMAKE_CURRENT_SOURCE_DIR}/support/LoopbackServer.cmake")
-target_link_libraries(test_content PRIVATE PkgConfig::HTTPLIB)
-target_link_libraries(test_content PRIVATE PkgConfig::LIBZIP)
+target_link_libraries(${test_program} PRIVATE PkgConfig::HTTPLIB)
+target_link_libraries(${test_program} PRIVATE PkgConfig::LIBZIP)

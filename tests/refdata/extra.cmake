@@ -1,1 +1,1 @@
-target_link_libraries(test_refdata PRIVATE PkgConfig::LIBZIP whisk_tablepacker)
+target_link_libraries(${test_program} PRIVATE PkgConfig::LIBZIP whisk_tablepacker)

@@ -1,3 +1,3 @@
-target_link_libraries(test_robustness PRIVATE PkgConfig::LIBZIP ZLIB::ZLIB)
+target_link_libraries(${test_program} PRIVATE PkgConfig::LIBZIP ZLIB::ZLIB)
 include("${CMAKE_CURRENT_SOURCE_DIR}/support/LoopbackServer.cmake")
-target_link_libraries(test_robustness PRIVATE PkgConfig::HTTPLIB)
+target_link_libraries(${test_program} PRIVATE PkgConfig::HTTPLIB)

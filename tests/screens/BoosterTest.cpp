@@ -5,6 +5,7 @@
 #include "platform/engine/Clock.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Time.h"
+#include "simulation/AdIncomeBoostClock.h"
 #include "simulation/CollectionManager.h"
 #include "support/CommonConfig.h"
 #include "tests/screens/ScreensWorld.h"
@@ -18,10 +19,16 @@ protected:
     void SetUp() override {
         ScreensWorld::SetUp();
         SetStep(35);
-        boost = engine::GameObject::Create("Boost")->AddComponent<BtnAdBoost>();
+        boost = NewButton();
+    }
+    // A boost button with the boost's clock before it, as on the main screen.
+    static BtnAdBoost* NewButton() {
+        engine::GameObject* button = engine::GameObject::Create("Boost");
+        button->AddComponent<AdIncomeBoostClock>();
+        return button->AddComponent<BtnAdBoost>();
     }
     BtnAdBoost* Make(float minutes, float capMinutes) {
-        BtnAdBoost* made = engine::GameObject::Create("Boost")->AddComponent<BtnAdBoost>();
+        BtnAdBoost* made = NewButton();
         made->AdsRevenueBoosterTimeMin = minutes;
         made->AdsRevenueBoosterMaxTimeMin = capMinutes;
         made->Init();

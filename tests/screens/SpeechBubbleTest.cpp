@@ -65,6 +65,53 @@ TEST_F(SpeechBubbles, OneBubblePerTargetFromAPoolThatOnlyGrows) {
     EXPECT_EQ(overlay->PoolSize(), 2u);
 }
 
+TEST_F(SpeechBubbles, AKeptSlotNeverReachesABubbleThatNowFollowsAnotherTarget) {
+    engine::GameObject& a = Target<ActCustomer>("A");
+    engine::GameObject& b = Target<ActCustomer>("B");
+    SpeechSlot slotA, slotB;
+    overlay->ShowSpeech({a, slotA}, Mood::eHappy);
+    BtnSpeechBubble* first = overlay->FindSpeechBubble(a);
+    EXPECT_EQ(slotA.bubble.get(), first) << "the overlay keeps the bubble it gave in the caller's slot";
+    overlay->HideSpeech({a, slotA});
+    overlay->ShowSpeech({b, slotB}, Mood::eAngry);
+    ASSERT_EQ(overlay->FindSpeechBubble(b), first) << "B took the bubble back in the pool";
+    EXPECT_EQ(overlay->FindSpeechBubble({a, slotA}), nullptr) << "A's slot reads as none";
+    overlay->HideGague({a, slotA});
+    overlay->ShowSpeech({a, slotA}, Mood::eBoard);
+    EXPECT_EQ(overlay->PoolSize(), 2u);
+    EXPECT_EQ(first->Target(), &b);
+    EXPECT_EQ(first->sprHeart->spriteName, "Icon_State_Angry") << "B's bubble kept B's mood";
+    EXPECT_EQ(overlay->FindSpeechBubble(a), slotA.bubble.get()) << "A's slot holds its new bubble";
+    EXPECT_NE(slotA.bubble.get(), first);
+
+    engine::GameObject& c = Target<ActCustomer>("C");
+    overlay->ShowSpeech(c, Mood::eHappy);
+    SpeechSlot late;
+    EXPECT_EQ(overlay->FindSpeechBubble({c, late}), overlay->FindSpeechBubble(c));
+    EXPECT_NE(late.bubble.get(), nullptr) << "a bubble given without a slot is kept once found";
+}
+
+TEST_F(SpeechBubbles, TipsSpeakingEveryFrameFollowTheirBubblesThroughThePool) {
+    engine::GameObject& tipA = Target("TipA");
+    engine::GameObject& tipB = Target("TipB");
+    tipA.AddComponent<TipGo>()->Init(1, BigDecimal(100), false);
+    tipB.AddComponent<TipGo>()->Init(2, BigDecimal(200), false);
+    Frames(2);
+    ASSERT_EQ(overlay->PoolSize(), 2u);
+    BtnSpeechBubble* ofA = overlay->FindSpeechBubble(tipA);
+    overlay->CloseAllSpeechBubble();
+    engine::GameObject& guest = Target<ActCustomer>("Guest");
+    overlay->ShowSpeech(guest, Mood::eHappy);
+    EXPECT_EQ(overlay->FindSpeechBubble(guest), ofA) << "the guest took the first bubble back in the pool";
+    Frames(1);
+    EXPECT_EQ(overlay->PoolSize(), 3u);
+    for (engine::GameObject* target : {&tipA, &tipB, &guest}) EXPECT_EQ(Bubble(*target).Target(), target);
+    EXPECT_EQ(ofA->sprHeart->spriteName, "Icon_State_Delicious") << "the tip that lost it no longer writes to it";
+    EXPECT_EQ(Bubble(tipA).lbPrice->text, BigDecimal(100).ToUnitString());
+    EXPECT_EQ(Bubble(tipB).lbPrice->text, BigDecimal(200).ToUnitString());
+    EXPECT_NE(&Bubble(tipA), &Bubble(tipB));
+}
+
 TEST_F(SpeechBubbles, GaugesAreForStaffOnlyAndAStaffBubbleStaysWhenHidden) {
     engine::GameObject& chef = Target<ActServer>("Chef");
     engine::GameObject& guest = Target<ActCustomer>("Guest");

@@ -16,19 +16,19 @@ struct RecordingSpeechPanel : SpeechPanel {
     std::map<std::string, float> gauges;       // target name -> last gauge value
     int gaugeHides = 0, boxesShown = 0, boxesHidden = 0;
 
-    void ShowSpeech(engine::GameObject& target, Emotion::eType type) override {
-        shown[target.name()] = "icon " + std::to_string(static_cast<int>(type));
+    void ShowSpeech(SpeechTarget target, Emotion::eType type) override {
+        shown[target.object.name()] = "icon " + std::to_string(static_cast<int>(type));
     }
-    void ShowSpeech(engine::GameObject& target, const ProjectQZR::Shared::BigDecimal& price, bool, bool) override {
-        shown[target.name()] = "price " + price.ToString();
+    void ShowSpeech(SpeechTarget target, const ProjectQZR::Shared::BigDecimal& price, bool, bool) override {
+        shown[target.object.name()] = "price " + price.ToString();
     }
-    void ShowSpeech(engine::GameObject& target, bool, Emotion::eType, float) override { shown[target.name()] = "timer"; }
-    void ShowSpeech(engine::GameObject& target, const std::string& msg, const std::string&, float, float) override {
-        shown[target.name()] = "order " + msg;
+    void ShowSpeech(SpeechTarget target, bool, Emotion::eType, float) override { shown[target.object.name()] = "timer"; }
+    void ShowSpeech(SpeechTarget target, const std::string& msg, const std::string&, float, float) override {
+        shown[target.object.name()] = "order " + msg;
     }
-    void HideSpeech(engine::GameObject& target) override { shown[target.name()] = "hidden"; }
-    void ShowGague(engine::GameObject& target, float per) override { gauges[target.name()] = per; }
-    void HideGague(engine::GameObject&) override { ++gaugeHides; }
+    void HideSpeech(SpeechTarget target) override { shown[target.object.name()] = "hidden"; }
+    void ShowGague(SpeechTarget target, float per) override { gauges[target.object.name()] = per; }
+    void HideGague(SpeechTarget) override { ++gaugeHides; }
     void ShowPrepareCat(Actor&) override { ++boxesShown; }
     void HidePrepareCat(Actor&) override { ++boxesHidden; }
 };

@@ -5,8 +5,12 @@
 #include "core/CoreTypes.h"
 #include "online/OnlineTypes.h"
 #include "platform/audio/AudioTypes.h"
+#include "platform/behavior/BehaviorTypes.h"
 #include "platform/engine/EngineTypes.h"
+#include "platform/gestures/GesturesTypes.h"
+#include "platform/pathfinding/PathfindingTypes.h"
 #include "platform/widgets/WidgetTypes.h"
+#include "simulation/SimulationTypes.h"
 #include "ui/UiTypes.h"
 
 inline void RegisterCoreLayerTypes() {
@@ -26,7 +30,15 @@ inline void RegisterOnlineLayerTypes() {
     RegisterOnlineTypes();
 }
 
-inline void RegisterUiLayerTypes() {
+inline void RegisterSimulationLayerTypes() {
     RegisterOnlineLayerTypes();
+    pathfinding::RegisterPathfindingTypes();
+    gestures::RegisterGesturesTypes();
+    behavior::RegisterBehaviorTypes();
+    RegisterSimulationTypes();
+}
+
+inline void RegisterUiLayerTypes() {
+    RegisterSimulationLayerTypes();
     RegisterUiTypes();
 }

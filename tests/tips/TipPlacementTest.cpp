@@ -6,6 +6,8 @@
 
 #include "online/services/AccountManager.h"
 #include "simulation/CatAIPath.h"
+#include "platform/engine/Time.h"
+#include "simulation/AdIncomeBoostClock.h"
 #include "simulation/CollectionManager.h"
 #include "simulation/Order.h"
 #include "simulation/WayPoint.h"
@@ -158,6 +160,32 @@ TEST_F(Tipping, TheBoostPaysTheRateWithTheLevelPartTwice) {
     boost.AddRate = 2;
     boost.RewardIntervalTime = 0;
     EXPECT_EQ(plain.PayForFood(), BigDecimal(63)) << "the boost's time is up";
+}
+
+// No boost button takes part: the simulation's clock runs the boost down frame by frame, ends it
+// in the frame its time runs out, and from then on payments are plain; without the clock it holds.
+TEST_F(Tipping, TheBoostRunsDownAndEndsInTheSimulationWithoutAnyScreen) {
+    AccountManager::Instance().SetCollection(3, 0);
+    SetBonuses(10, 100);
+    AdIncomeBoost& boost = stage->AdIncomeBoost();
+    boost.AddRate = 2;
+    boost.RewardIntervalTime = 2.5f * engine::Time::FrameStep;
+    Order order(101, 1);
+    order.price = BigDecimal(10);
+    world->RunFrames(1);
+    EXPECT_FLOAT_EQ(boost.RewardIntervalTime, 2.5f * engine::Time::FrameStep) << "no clock, no run-down";
+
+    engine::GameObject::Create("Clock")->AddComponent<AdIncomeBoostClock>();
+    world->RunFrames(2);
+    EXPECT_NEAR(boost.RewardIntervalTime, 0.5f * engine::Time::FrameStep, 1e-6f);
+    EXPECT_FALSE(boost.EndedInLastRunDown());
+    EXPECT_EQ(order.PayForFood(), BigDecimal(20)) << "still boosted";
+    world->RunFrames(1);
+    EXPECT_EQ(boost.RewardIntervalTime, 0);
+    EXPECT_TRUE(boost.EndedInLastRunDown()) << "the frame it ends";
+    EXPECT_EQ(order.PayForFood(), BigDecimal(10));
+    world->RunFrames(1);
+    EXPECT_FALSE(boost.EndedInLastRunDown()) << "only that frame";
 }
 
 TEST_F(Tipping, RaisingTheSpeedItemReSpeedsLiveCustomers) {

@@ -15,7 +15,6 @@
 #include "refdata/DataManager.h"
 #include "simulation/AdIncomeBoost.h"
 #include "simulation/CollectionManager.h"
-#include "simulation/Stage.h"
 #include "simulation/TutorialManager.h"
 #include "ui/screens/TransformUtility.h"
 
@@ -43,25 +42,10 @@ void BtnAdBoost::Init() {
     const float bonus = collection.GetAddedValue(CollectionManager::ConditionType::eAdIncomeBoostTime);
     AddTimeReward = AdsRevenueBoosterTimeMin * (1 + bonus / 100);
     GameObjectUtility::SafeTextFormat(labelAddTime.get(), "+{0}M", AddTimeReward);
-    AdIncomeBoost* boost = Boost();
+    AdIncomeBoost* boost = AdIncomeBoost::Running();
     if (boost) boost->ReadRate();
     GameObjectUtility::SafeTextFormat(labelRate.get(), "x{0}", boost ? boost->AddRate : 1.0f);
-    GameObjectUtility::SafeSetActive(goTime, IsBoosting());
-}
-
-AdIncomeBoost* BtnAdBoost::Boost() {
-    Stage* stage = Stage::Instance_noneCreate();
-    return stage ? &stage->AdIncomeBoost() : nullptr;
-}
-
-float BtnAdBoost::GetRate() {
-    const AdIncomeBoost* boost = Boost();
-    return boost ? boost->GetRate() : 1;
-}
-
-bool BtnAdBoost::IsBoosting() {
-    const AdIncomeBoost* boost = Boost();
-    return boost && boost->IsBoosting();
+    GameObjectUtility::SafeSetActive(goTime, boost && boost->IsBoosting());
 }
 
 float BtnAdBoost::SetCoolTime() {
@@ -70,7 +54,7 @@ float BtnAdBoost::SetCoolTime() {
 
 void BtnAdBoost::ShowAd() {
     cooltime = SetCoolTime();
-    if (AdIncomeBoost* boost = Boost()) boost->Add(AddTimeReward * 60, AdsRevenueBoosterMaxTimeMin);
+    if (AdIncomeBoost* boost = AdIncomeBoost::Running()) boost->Add(AddTimeReward * 60, AdsRevenueBoosterMaxTimeMin);
     if (AtStep(Step::eShowAdBoost)) {
         TutorialManager::Instance().SetTutorialStep(Step::eActiveAdBoost, 0);
         UpdateFree();
@@ -86,11 +70,11 @@ void BtnAdBoost::UpdateFree() {
 // A new button starts with no boost, as a boost runs only while its button is there; its first
 // frame finds a stored one again.
 void BtnAdBoost::Awake() {
-    if (AdIncomeBoost* boost = Boost()) boost->Forget();
+    if (AdIncomeBoost* boost = AdIncomeBoost::Running()) boost->Forget();
 }
 
 void BtnAdBoost::OnDestroy() {
-    if (AdIncomeBoost* boost = Boost()) boost->Forget();
+    if (AdIncomeBoost* boost = AdIncomeBoost::Running()) boost->Forget();
 }
 
 void BtnAdBoost::OnEnable() {
@@ -102,24 +86,21 @@ void BtnAdBoost::OnEnable() {
 void BtnAdBoost::OnDisable() { StopAllCoroutines(); }
 
 void BtnAdBoost::Start() {
-    if (AdIncomeBoost* boost = Boost()) boost->Restore(AdsRevenueBoosterMaxTimeMin);
+    if (AdIncomeBoost* boost = AdIncomeBoost::Running()) boost->Restore(AdsRevenueBoosterMaxTimeMin);
 }
 
 void BtnAdBoost::Update() {
-    AdIncomeBoost* boost = Boost();
+    const AdIncomeBoost* boost = AdIncomeBoost::Running();
     if (boost && boost->IsBoosting()) {
         GameObjectUtility::SafeSetActive(goSlider, true);
-        if (boost->RunDown(engine::Time::deltaTime())) {
-            GameObjectUtility::SafeSetActive(goSlider, false);
-            if (engine::Animation* end = Ani.get()) end->Play();
-        } else {
-            GameObjectUtility::SafeSetActive(goAdBoostWarning, boost->RewardIntervalTime <= WarningSeconds);
-            if (boost->maxRewardIntervalTime > 0)
-                if (widgets::ProgressBar* gauge = slider.get())
-                    gauge->SetValue(boost->RewardIntervalTime / boost->maxRewardIntervalTime);
-        }
+        GameObjectUtility::SafeSetActive(goAdBoostWarning, boost->RewardIntervalTime <= WarningSeconds);
+        if (boost->maxRewardIntervalTime > 0)
+            if (widgets::ProgressBar* gauge = slider.get())
+                gauge->SetValue(boost->RewardIntervalTime / boost->maxRewardIntervalTime);
     } else {
         GameObjectUtility::SafeSetActive(goSlider, false);
+        if (boost && boost->EndedInLastRunDown())
+            if (engine::Animation* end = Ani.get()) end->Play();
     }
     const float t = boost ? boost->RewardIntervalTime : -1;
     if (widgets::Label* label = labelTime.get()) {

@@ -13,13 +13,12 @@
 #include "platform/widgets/ProgressBar.h"
 
 
-class AdIncomeBoost;
-
 // The advertisement income booster on the main screen: it shows the simulation's boost
 // (AdIncomeBoost, held by the Stage) and starts it. Each advertisement watched adds minutes of
 // boosted income up to a cap; a gauge, a countdown and a last-minute warning show the time left,
 // a configured cool-down may hold back the next use, and a queue of short clips plays across
-// every ten seconds of boost. The boost runs down while the button is there.
+// every ten seconds of boost. The boost's clock (AdIncomeBoostClock) sits just before the button on
+// its object, so the boost runs down while the button is shown.
 class BtnAdBoost : public engine::Behaviour {
 public:
     static constexpr float WarningSeconds = 60;
@@ -76,11 +75,6 @@ public:
     void ShowAd();
     // "AdBoostCoolTime" (1/10000 s, default -10000) in whole seconds.
     static float SetCoolTime();
-    // The running game's boost; nothing without a Stage.
-    static AdIncomeBoost* Boost();
-    // The boost's rate while it runs, else 1.
-    static float GetRate();
-    static bool IsBoosting();
     bool IsCanUseBoost() const { return cooltime <= 0; }
     void UpdateFree();
     void SetCoinBtn(engine::DateTime time);

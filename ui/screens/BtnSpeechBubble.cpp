@@ -8,6 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "refdata/CReferenceManager.h"
 #include "simulation/ActCustomer.h"
+#include "simulation/ActServer.h"
 #include "simulation/OrderRecipt.h"
 #include "simulation/Stage.h"
 #include "simulation/StageScreens.h"
@@ -66,6 +67,7 @@ void BtnSpeechBubble::Init(engine::GameObject* go) {
     // A bubble shown again keeps no hide pending from its last use.
     CancelInvoke("HideDelay");
     SetTarget(go);
+    _forStaff = go && go->GetComponent<ActServer>();
     gameObject().SetActive(true);
     _isReady = false;
     SetMood(false);

@@ -84,6 +84,8 @@ public:
     void HideCompletly() { Hide(false); }
     void HideDelay();
     bool IsSameTarget(const engine::GameObject* go) const { return go && Target() == go; }
+    // The target is a staff cat (it has an ActServer), found when the bubble was given it.
+    bool ForStaff() const { return _forStaff; }
     bool isReady() const { return _isReady; }
 
     // The tap on the collider's object: the customer eats at once.
@@ -98,4 +100,5 @@ private:
     void StopWarning();
 
     bool _isReady = true;
+    bool _forStaff = false;
 };

@@ -15,6 +15,7 @@
 #include "refdata/CReferenceManager.h"
 #include "refdata/DataManager.h"
 #include "simulation/CameraManager.h"
+#include "simulation/AdIncomeBoost.h"
 #include "simulation/Stage.h"
 #include "simulation/StageScreens.h"
 #include "simulation/TutorialScreens.h"
@@ -223,16 +224,19 @@ void PanelMain::UpdateState() {
 }
 
 bool PanelMain::IsBoost() const {
-    const AdIncomeBoost* boost = BtnAdBoost::Boost();
-    return adBoost && boost && boost->IsBoost();
+    const AdIncomeBoost* boost = AdIncomeBoost::Running();
+    return boost && boost->IsBoost();
 }
 
-float PanelMain::AdBoostRate() const { return adBoost ? BtnAdBoost::GetRate() : 1; }
+float PanelMain::AdBoostRate() const {
+    const AdIncomeBoost* boost = AdIncomeBoost::Running();
+    return boost ? boost->GetRate() : 1;
+}
 
 std::string PanelMain::CountersLine() const {
     std::string line = "main screen: coins " + (_labelCoin ? _labelCoin->text : std::string()) + ", gems " +
                        (_labelCash ? _labelCash->text : std::string());
-    if (const AdIncomeBoost* boost = BtnAdBoost::Boost(); adBoost && boost && boost->IsBoosting())
+    if (const AdIncomeBoost* boost = AdIncomeBoost::Running(); adBoost && boost && boost->IsBoosting())
         line += ", boost " + AdIncomeBoost::TimeText(boost->RewardIntervalTime);
     return line;
 }
@@ -298,7 +302,7 @@ void PanelMain::StoreLastPlayTime() { StoredTime::Store(LastPlayTimeKey, engine:
 
 void PanelMain::OnUpdate() {
     if (adBoost && _labelCoinRate) {
-        const float rate = BtnAdBoost::GetRate();
+        const float rate = AdBoostRate();
         if (rate > 1) {
             _labelCoinRate->SetEnabled(true);
             _labelCoinRate->text = Utility::SafeStringFormat("x{0}", rate);

@@ -2,15 +2,12 @@
 
 #include "core/helpers/GameObjectUtility.h"
 #include "platform/engine/World.h"
-#include "simulation/ActServer.h"
 #include "simulation/Actor.h"
 #include "simulation/Building.h"
 #include "simulation/TutorialManager.h"
 #include "ui/screens/TransformUtility.h"
 
 namespace {
-
-bool IsStaff(const engine::GameObject& target) { return target.GetComponent<ActServer>() != nullptr; }
 
 // What a marker follows has gone: its building, or the cat it was bound to.
 bool FollowsNothing(const PrepareBuilding& marker) { return !marker.MarkedBuilding(); }
@@ -43,11 +40,18 @@ void PanelPopupSpeechBubble::ShowPanel() {
 
 // --- bubbles ----------------------------------------------------------------------------------
 
-BtnSpeechBubble* PanelPopupSpeechBubble::FindSpeechBubble(const engine::GameObject& target) const {
-    const auto found = bubbleOfTarget.find(target.instanceId());
+BtnSpeechBubble* PanelPopupSpeechBubble::FindSpeechBubble(SpeechTarget target) const {
+    if (target.held) {
+        // Only this overlay fills the slot, always with one of its bubbles.
+        auto* held = static_cast<BtnSpeechBubble*>(target.held->bubble.get());
+        if (held && held->IsSameTarget(&target.object)) return held;
+    }
+    const auto found = bubbleOfTarget.find(target.object.instanceId());
     if (found == bubbleOfTarget.end()) return nullptr;
     BtnSpeechBubble* bubble = speechBubbleList[found->second].get();
-    return bubble && bubble->IsSameTarget(&target) ? bubble : nullptr;
+    if (!bubble || !bubble->IsSameTarget(&target.object)) return nullptr;
+    if (target.held) target.held->bubble = bubble;
+    return bubble;
 }
 
 BtnSpeechBubble* PanelPopupSpeechBubble::GetSpeechBubble(size_t* index) {
@@ -71,7 +75,7 @@ BtnSpeechBubble* PanelPopupSpeechBubble::GetSpeechBubble(size_t* index) {
     return bubble;
 }
 
-BtnSpeechBubble* PanelPopupSpeechBubble::ShownBubble(engine::GameObject& target, bool& isNew) {
+BtnSpeechBubble* PanelPopupSpeechBubble::ShownBubble(SpeechTarget target, bool& isNew) {
     ShowPanel();
     if (BtnSpeechBubble* bubble = FindSpeechBubble(target)) {
         isNew = false;
@@ -87,67 +91,68 @@ BtnSpeechBubble* PanelPopupSpeechBubble::ShownBubble(engine::GameObject& target,
         const auto listed = bubbleOfTarget.find(previous);
         if (listed != bubbleOfTarget.end() && listed->second == index) bubbleOfTarget.erase(listed);
     }
-    targetOfBubble[index] = target.instanceId();
-    bubbleOfTarget[target.instanceId()] = index;
+    targetOfBubble[index] = target.object.instanceId();
+    bubbleOfTarget[target.object.instanceId()] = index;
+    if (target.held) target.held->bubble = bubble;
     return bubble;
 }
 
-void PanelPopupSpeechBubble::ShowSpeech(engine::GameObject& target, Emotion::eType type) {
+void PanelPopupSpeechBubble::ShowSpeech(SpeechTarget target, Emotion::eType type) {
     bool isNew = false;
     BtnSpeechBubble* bubble = ShownBubble(target, isNew);
     if (!bubble) return;
     if (isNew)
-        bubble->InitHeart(&target, type);
+        bubble->InitHeart(&target.object, type);
     else
         bubble->SpeechHeart(type);
 }
 
-void PanelPopupSpeechBubble::ShowSpeech(engine::GameObject& target, const BigDecimal& price, bool isTired, bool special) {
+void PanelPopupSpeechBubble::ShowSpeech(SpeechTarget target, const BigDecimal& price, bool isTired, bool special) {
     bool isNew = false;
     BtnSpeechBubble* bubble = ShownBubble(target, isNew);
     if (!bubble) return;
     if (isNew)
-        bubble->Init(&target, price, isTired, special);
+        bubble->Init(&target.object, price, isTired, special);
     else
         bubble->UpdateSpeech(price, isTired, special);
 }
 
-void PanelPopupSpeechBubble::ShowSpeech(engine::GameObject& target, bool isTired, Emotion::eType type, float time) {
+void PanelPopupSpeechBubble::ShowSpeech(SpeechTarget target, bool isTired, Emotion::eType type, float time) {
     bool isNew = false;
     BtnSpeechBubble* bubble = ShownBubble(target, isNew);
     if (!bubble) return;
     if (isNew)
-        bubble->Init(&target, isTired, type, time);
+        bubble->Init(&target.object, isTired, type, time);
     else
         bubble->UpdateSpeech(time, type, isTired);
 }
 
-void PanelPopupSpeechBubble::ShowSpeech(engine::GameObject& target, const std::string& msg, const std::string& icon,
+void PanelPopupSpeechBubble::ShowSpeech(SpeechTarget target, const std::string& msg, const std::string& icon,
                                         float time, float waitingTime) {
     bool isNew = false;
     BtnSpeechBubble* bubble = ShownBubble(target, isNew);
     if (!bubble) return;
     if (isNew)
-        bubble->Init(&target, msg, icon, time, waitingTime);
+        bubble->Init(&target.object, msg, icon, time, waitingTime);
     else
         bubble->UpdateSpeech(msg, icon, time, waitingTime);
 }
 
-void PanelPopupSpeechBubble::UpdateSpeech(engine::GameObject& target, const BigDecimal& price, bool isTired, bool special) {
+void PanelPopupSpeechBubble::UpdateSpeech(SpeechTarget target, const BigDecimal& price, bool isTired, bool special) {
     if (BtnSpeechBubble* bubble = FindSpeechBubble(target)) {
         bubble->gameObject().SetActive(true);
         bubble->UpdateSpeech(price, isTired, special);
     }
 }
 
-void PanelPopupSpeechBubble::UpdateSpeech(engine::GameObject& target, bool isTired, Emotion::eType type, float time) {
+void PanelPopupSpeechBubble::UpdateSpeech(SpeechTarget target, bool isTired, Emotion::eType type, float time) {
     if (BtnSpeechBubble* bubble = FindSpeechBubble(target)) {
         bubble->gameObject().SetActive(true);
         bubble->UpdateSpeech(time, type, isTired);
     }
 }
 
-void PanelPopupSpeechBubble::UpdateSpeech(engine::GameObject& target, const std::string& msg, const std::string& icon,
+void PanelPopupSpeechBubble::UpdateSpeech(SpeechTarget target, const std::string& msg, const std::string& icon,
                                           float time, float waitingTime) {
     if (BtnSpeechBubble* bubble = FindSpeechBubble(target)) {
         bubble->gameObject().SetActive(true);
@@ -155,16 +160,16 @@ void PanelPopupSpeechBubble::UpdateSpeech(engine::GameObject& target, const std:
     }
 }
 
-void PanelPopupSpeechBubble::HideSpeech(engine::GameObject& target) {
-    if (BtnSpeechBubble* bubble = FindSpeechBubble(target)) bubble->Hide(IsStaff(target));
+void PanelPopupSpeechBubble::HideSpeech(SpeechTarget target) {
+    if (BtnSpeechBubble* bubble = FindSpeechBubble(target)) bubble->Hide(bubble->ForStaff());
 }
 
-void PanelPopupSpeechBubble::ShowGague(engine::GameObject& target, float per) {
-    if (BtnSpeechBubble* bubble = FindSpeechBubble(target); bubble && IsStaff(target)) bubble->ShowGague(per);
+void PanelPopupSpeechBubble::ShowGague(SpeechTarget target, float per) {
+    if (BtnSpeechBubble* bubble = FindSpeechBubble(target); bubble && bubble->ForStaff()) bubble->ShowGague(per);
 }
 
-void PanelPopupSpeechBubble::HideGague(engine::GameObject& target) {
-    if (BtnSpeechBubble* bubble = FindSpeechBubble(target); bubble && IsStaff(target)) bubble->HideGague();
+void PanelPopupSpeechBubble::HideGague(SpeechTarget target) {
+    if (BtnSpeechBubble* bubble = FindSpeechBubble(target); bubble && bubble->ForStaff()) bubble->HideGague();
 }
 
 // --- markers ----------------------------------------------------------------------------------

@@ -38,28 +38,28 @@ public:
     }
 
     // --- SpeechPanel ---
-    void ShowSpeech(engine::GameObject& target, Emotion::eType type) override;
-    void ShowSpeech(engine::GameObject& target, const BigDecimal& price, bool isTired, bool special) override;
-    void ShowSpeech(engine::GameObject& target, bool isTired, Emotion::eType type, float time) override;
-    void ShowSpeech(engine::GameObject& target, const std::string& msg, const std::string& icon, float time,
+    void ShowSpeech(SpeechTarget target, Emotion::eType type) override;
+    void ShowSpeech(SpeechTarget target, const BigDecimal& price, bool isTired, bool special) override;
+    void ShowSpeech(SpeechTarget target, bool isTired, Emotion::eType type, float time) override;
+    void ShowSpeech(SpeechTarget target, const std::string& msg, const std::string& icon, float time,
                     float waitingTime) override;
-    void HideSpeech(engine::GameObject& target) override;
-    void ShowGague(engine::GameObject& target, float per) override;
-    void HideGague(engine::GameObject& target) override;
+    void HideSpeech(SpeechTarget target) override;
+    void ShowGague(SpeechTarget target, float per) override;
+    void HideGague(SpeechTarget target) override;
     void ShowPrepareCat(Actor& actor) override;
     void HidePrepareCat(Actor& actor) override;
 
     // Updates of a target's bubble; nothing when it has none.
-    void UpdateSpeech(engine::GameObject& target, const BigDecimal& price, bool isTired, bool special);
-    void UpdateSpeech(engine::GameObject& target, bool isTired, Emotion::eType type, float time);
-    void UpdateSpeech(engine::GameObject& target, const std::string& msg, const std::string& icon, float time,
+    void UpdateSpeech(SpeechTarget target, const BigDecimal& price, bool isTired, bool special);
+    void UpdateSpeech(SpeechTarget target, bool isTired, Emotion::eType type, float time);
+    void UpdateSpeech(SpeechTarget target, const std::string& msg, const std::string& icon, float time,
                       float waitingTime);
 
     void ShowPrepareBuilding(Building& building);
     void HidePrepareBuilding(Building& building);
     void CloseAllSpeechBubble();
 
-    BtnSpeechBubble* FindSpeechBubble(const engine::GameObject& target) const;
+    BtnSpeechBubble* FindSpeechBubble(const SpeechTarget target) const;
     // A free bubble of the pool, or a new one; `index` is its place in the pool.
     BtnSpeechBubble* GetSpeechBubble(size_t* index = nullptr);
 
@@ -77,7 +77,7 @@ protected:
 private:
     void ShowPanel();
     // The bubble of the target, made active, or a free one to set up.
-    BtnSpeechBubble* ShownBubble(engine::GameObject& target, bool& isNew);
+    BtnSpeechBubble* ShownBubble(SpeechTarget target, bool& isNew);
     engine::Transform* Root();
     template <class Marker>
     static void DropGoneMarkers(std::map<int, engine::Ref<Marker>>& markers);

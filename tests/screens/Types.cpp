@@ -1,5 +1,0 @@
-#include "support/TestMain.h"
-
-#include "app/AllTypes.h"
-
-void RegisterTestTypes() { RegisterAllTypes(); }

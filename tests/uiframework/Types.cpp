@@ -1,5 +1,0 @@
-#include "support/TestMain.h"
-
-#include "support/LayerTypes.h"
-
-void RegisterTestTypes() { RegisterUiLayerTypes(); }
