@@ -25,7 +25,6 @@
 #include "simulation/CollectionManager.h"
 #include "simulation/FXMoveManager.h"
 #include "simulation/GameConfigManager.h"
-#include "simulation/MainScreen.h"
 #include "simulation/Stage.h"
 #include "simulation/StageScreens.h"
 #include "simulation/TipGo.h"
@@ -38,15 +37,18 @@ namespace {
 
 using BigDecimal = ProjectQZR::Shared::BigDecimal;
 
-struct CounterScreens : StageScreens, MainScreen {
+// Flies each earned coin to a counter at (0, 1, 0) and refreshes the coin displays when it lands,
+// as the main screen does.
+struct CounterScreens : StageScreens {
     engine::Ref<engine::GameObject> coin;
     int landed = 0;
-    MainScreen* Main() override { return this; }
-    engine::GameObject* coinFX() override { return coin.get(); }
-    engine::Vector3 GetCoinPos() override { return {0, 1, 0}; }
-    void PlayCoinHitFX() override { ++landed; }
-    void UpdateState() override {}
-    void TutorialRefresh() override {}
+    void CoinsEarnedAt(const engine::Vector3& worldPosition) override {
+        engine::GameObject* flying = engine::Instantiate(coin.get());
+        FXMoveManager::Instance().AddFX(flying, UIUtility::Get3DPostoWorldPoint(worldPosition), {0, 1, 0}, [this] {
+            ++landed;
+            if (Stage* stage = Stage::Instance_noneCreate()) stage->UpdateCoin();
+        });
+    }
 };
 
 // Stage 1001 past the tutorial with its first dish, a chef and a waiter open, the tip chance at

@@ -6,12 +6,12 @@
 #include "platform/widgets/BoxCollider.h"
 #include "refdata/DataManager.h"
 #include "refdata/TuningScale.h"
-#include "simulation/CoinFlight.h"
 #include "simulation/CollectionManager.h"
 #include "simulation/CookingStageManger.h"
 #include "simulation/FoodGo.h"
 #include "simulation/OrderRecipt.h"
 #include "simulation/Stage.h"
+#include "simulation/StageScreens.h"
 #include "simulation/TutorialManager.h"
 #include "simulation/WayPoint.h"
 
@@ -247,7 +247,7 @@ bool ActCustomer::ActionOut() {
 }
 
 void ActCustomer::CoinFX(const BigDecimal& price) {
-    CoinFlight::Launch(transform().position());
+    StageScreens::Current().CoinsEarnedAt(transform().position());
     WayPoint* seat = GetUseWayPoint();
     ActBehaviorManager* manager = Manager();
     const Stage* stage = Stage::Instance_noneCreate();

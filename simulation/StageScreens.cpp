@@ -1,7 +1,12 @@
 #include "simulation/StageScreens.h"
 
 #include "core/helpers/InstalledInterface.h"
+#include "simulation/Stage.h"
 
 StageScreens& StageScreens::Current() { return InstalledInterface<StageScreens>::Current(); }
 
 void StageScreens::Install(std::unique_ptr<StageScreens> screens) { InstalledInterface<StageScreens>::Install(std::move(screens)); }
+
+void StageScreens::CoinsEarnedAt(const engine::Vector3& /*worldPosition*/) {
+    if (Stage* stage = Stage::Instance_noneCreate()) stage->UpdateCoin();
+}

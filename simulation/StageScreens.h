@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/numbers/BigDecimal.h"
+#include "platform/engine/Vector3.h"
 
 class Building;
 class BuildingScreen;
@@ -26,6 +27,10 @@ public:
     // a listener that reports coin changes overrides it.
     virtual void CoinsChanged(const ProjectQZR::Shared::BigDecimal& /*balance*/,
                               const ProjectQZR::Shared::BigDecimal& /*amount*/) {}
+    // Coins earned at a point of the world, already in the balance: the screens fly a coin from
+    // there to the coin counter and refresh the coin displays below when it lands. Without screens
+    // the displays refresh at once (Stage::UpdateCoin).
+    virtual void CoinsEarnedAt(const engine::Vector3& worldPosition);
     // Coin displays after a coin change, in this order: the main screen (gems untouched), the
     // building panel, the restaurant-upgrade popup while it is open.
     virtual void RefreshMain(bool /*isCashUpdate*/) {}

@@ -3,7 +3,6 @@
 #include "platform/engine/World.h"
 #include "platform/widgets/BoxCollider.h"
 #include "simulation/ActBehaviorManager.h"
-#include "simulation/CoinFlight.h"
 #include "simulation/SpeechBubble.h"
 #include "simulation/Stage.h"
 #include "simulation/StageScreens.h"
@@ -43,7 +42,7 @@ void TipGo::_GetTipe() {
     // The coins first: a flight that cannot fly refreshes the counter at once, with them in it.
     if (Stage* stage = Stage::Instance_noneCreate()) stage->IncreaseCoin(price, false);
     StageTimeline::Earned(StageTimeline::Source::Tips, price);
-    CoinFlight::Launch(transform().position());
+    StageScreens::Current().CoinsEarnedAt(transform().position());
 }
 
 void TipGo::Update() {

@@ -245,7 +245,8 @@ TEST(ScriptData, MalformedOrOversizedDataAppliesNothing) {
     std::string deep(AssetIOUtil::kMaxScriptDataDepth + 5, '[');
     deep += std::string(AssetIOUtil::kMaxScriptDataDepth + 5, ']');
     const std::string huge = R"({"Foo#1":{"pos":"0","data":{"label":")" + std::string(AssetIOUtil::kMaxScriptDataBytes, 'x') + "\"}}}";
-    for (const std::string& text : {std::string("[1,2]"), std::string("{not json"), deep, huge,
+    const std::string abyss = R"({"Foo#1":{"pos":"0","data":)" + std::string(200000, '[') + std::string(200000, ']') + "}}";
+    for (const std::string& text : {std::string("[1,2]"), std::string("{not json"), deep, huge, abyss,
                                     R"({"Foo#1":{"pos":"0","data":{"rows":{"0":)" + std::string(40, '{') + std::string(40, '}') + "}}}}"}) {
         Template t;
         t.Data(text);

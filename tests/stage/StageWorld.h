@@ -33,6 +33,12 @@ struct RecordingScreens : StageScreens {
     void CoinsChanged(const ProjectQZR::Shared::BigDecimal& balance, const ProjectQZR::Shared::BigDecimal& amount) override {
         coinChanges.emplace_back(balance, amount);
     }
+    // Coins earned at a point: recorded, then the displays refresh at once as without screens.
+    std::vector<engine::Vector3> coinsEarnedAt;
+    void CoinsEarnedAt(const engine::Vector3& worldPosition) override {
+        coinsEarnedAt.push_back(worldPosition);
+        StageScreens::CoinsEarnedAt(worldPosition);
+    }
     void RefreshMain(bool) override { ++mainRefreshes; }
     void RefreshBuildingPanel() override { ++buildingRefreshes; }
     void RefreshRestaurantUpgradeWhenOpen() override { ++upgradeRefreshes; }

@@ -26,9 +26,6 @@ struct FakeCollection : CollectionScreen {
 
 struct FakeMain : MainScreen {
     int stateUpdates = 0;
-    engine::GameObject* coinFX() override { return nullptr; }
-    engine::Vector3 GetCoinPos() override { return {}; }
-    void PlayCoinHitFX() override {}
     void UpdateState() override { ++stateUpdates; }
     void TutorialRefresh() override {}
 };

@@ -23,9 +23,10 @@ protected:
     }
 };
 
-TEST_F(Tips, ATapPaysOnceTheTipLeavesTheListAndItsCoinFlies) {
+TEST_F(Tips, ATapPaysOnceTheTipLeavesTheListAndTheScreensAreToldWhereItsCoinsWereEarned) {
     TipGo& tip = LayTip(10201, BigDecimal(12));
     engine::Ref<engine::GameObject> object = &tip.gameObject();
+    const engine::Vector3 at = tip.transform().position();
     EXPECT_EQ(object->layer(), engine::LayerMask::NameToLayer("Tip"));
     EXPECT_EQ(Actors().GetTipByPlaceId(10201), &tip);
     const BigDecimal before = stage->CurrentCoin();
@@ -34,34 +35,13 @@ TEST_F(Tips, ATapPaysOnceTheTipLeavesTheListAndItsCoinFlies) {
     EXPECT_EQ(stage->CurrentCoin(), before + BigDecimal(12)) << "paid once, at once";
     EXPECT_FALSE(object->GetComponent<widgets::BoxCollider>()->enabled());
     EXPECT_EQ(Actors().GetTipByPlaceId(10201), nullptr) << "a collected tip takes no more coins";
-    EXPECT_EQ(flights->FXInfos().size(), 1u);
+    ASSERT_EQ(coins->coinsEarnedAt.size(), 1u) << "told once";
+    EXPECT_EQ(coins->coinsEarnedAt.front(), at);
+    EXPECT_EQ(coins->shownCoin, before + BigDecimal(12)) << "the coins are in the balance before the screens are told";
+    EXPECT_EQ(coins->mainAsks, 0) << "the screens are never asked for their coin counter";
     world->Step();
     EXPECT_FALSE(object);
     EXPECT_TRUE(Actors().tips.empty());
-    EXPECT_EQ(coins->main.hits, 0) << "the counter refreshes when the coin lands";
-    world->RunUntil([&] { return coins->main.hits > 0; }, 600);
-    EXPECT_EQ(coins->main.hits, 1);
-    EXPECT_EQ(coins->shownCoin, before + BigDecimal(12));
-}
-
-TEST_F(Tips, WithoutAFlightTheCounterShowsTheCoinsAtOnce) {
-    struct Case {
-        bool offFx, hasMain;
-        int refreshes;  // of the main screen, at once
-    };
-    for (const Case c : std::vector<Case>{{true, true, 2}, {false, false, 1}}) {
-        flights->OffFx(c.offFx);
-        coins->hasMain = c.hasMain;
-        TipGo& tip = LayTip(10201, BigDecimal(7));
-        const BigDecimal after = stage->CurrentCoin() + BigDecimal(7);
-        const int refreshes = coins->mainRefreshes;
-        tip.GetTip();
-        EXPECT_EQ(coins->mainRefreshes, refreshes + c.refreshes) << c.offFx;
-        EXPECT_EQ(coins->shownCoin, after) << c.offFx;
-        EXPECT_TRUE(flights->FXInfos().empty());
-        world->RunFrames(120);
-        EXPECT_EQ(coins->main.hits, 0) << "no coin-hit effect follows";
-    }
 }
 
 TEST_F(Tips, AtTheTapTheTipStepTheTipWaitsForTheTutorialsLead) {

@@ -127,7 +127,8 @@ TEST_F(Tipping, AServedCustomerTipsAtItsTableAndTheTapAddsExactlyThat) {
                              name + " served: 1 dish, paid " + price.ToString() + " coins, tip " + tip.ToString()))
         << tip.ToString();
     EXPECT_EQ(stage->CurrentCoin(), start + price);
-    EXPECT_TRUE(world->RunUntil([&] { return coins->main.hits == 1; }, 600)) << "the payment's coin lands";
+    EXPECT_EQ(coins->coinsEarnedAt.size(), 1u) << "the screens are told of the payment's coins";
+    EXPECT_EQ(coins->mainAsks, 0) << "and never asked for their coin counter";
     ASSERT_EQ(Actors().tips.size(), 1u);
     TipGo& lying = *Actors().tips.front()->GetComponent<TipGo>();
     EXPECT_EQ(lying.GetPrice(), tip);

@@ -2,7 +2,6 @@
 #include <memory>
 
 #include "core/helpers/UIUtility.h"
-#include "platform/engine/ParticleSystem.h"
 #include "platform/widgets/Camera.h"
 #include "simulation/ActBehaviorManager.h"
 #include "simulation/FXMoveManager.h"
@@ -13,14 +12,8 @@
 
 namespace tips_test {
 
-// The main screen as far as coins go: a coin effect to copy, a counter to fly to, and a hit
-// effect that refreshes the coin displays as the real one does.
+// The main screen as the simulation sees it.
 struct FakeMain : MainScreen {
-    engine::Ref<engine::GameObject> coinTemplate;
-    int hits = 0;
-    engine::GameObject* coinFX() override { return coinTemplate.get(); }
-    engine::Vector3 GetCoinPos() override { return {0, 1, 0}; }
-    void PlayCoinHitFX() override { ++hits; }
     void UpdateState() override {}
     void TutorialRefresh() override {}
 };
@@ -35,17 +28,21 @@ struct FakeTutorialPopup : TutorialPopupScreen {
     void CloseNow() override { shown = false; }
 };
 
-// Records the balance each coin-counter refresh shows.
+// Records the balance each coin-counter refresh shows and how often the main screen is asked for.
 struct CoinScreens : stage_test::BubbleScreens {
     FakeMain main;
     FakeTutorialPopup popup;
-    bool hasMain = true, hasPopup = true;
+    bool hasPopup = true;
     ProjectQZR::Shared::BigDecimal shownCoin;
     void RefreshMain(bool isCashUpdate) override {
         RecordingScreens::RefreshMain(isCashUpdate);
         shownCoin = Stage::Instance().CurrentCoin();
     }
-    MainScreen* Main() override { return hasMain ? &main : nullptr; }
+    int mainAsks = 0;
+    MainScreen* Main() override {
+        ++mainAsks;
+        return &main;
+    }
     TutorialPopupScreen* TutorialPopup() override { return hasPopup ? &popup : nullptr; }
 };
 
@@ -60,10 +57,6 @@ protected:
         screens = coins;
         bubbles = &coins->panel;
         StageScreens::Install(std::move(installed));
-        engine::GameObject* coin = engine::GameObject::Create("FX_Coin");
-        coin->AddComponent<engine::ParticleSystem>();
-        coin->SetActive(false);
-        coins->main.coinTemplate = coin;
         flights = engine::GameObject::Create("FXMoveManager")->AddComponent<FXMoveManager>();
         engine::GameObject* mainCamera = engine::GameObject::Create("MainCamera");
         mainCamera->SetTag("MainCamera");

@@ -97,10 +97,15 @@ public:
             engine::F("goTutoAdReward", &P::goTutoAdReward), engine::F("goTutoSetting", &P::goTutoSetting));
     }
 
+    // The object copied for each flying coin; nothing when the screen has none.
+    engine::GameObject* coinFX() { return GetCoinFx(); }
+    // The world position of the coin counter, where flying coins land.
+    engine::Vector3 GetCoinPos();
+    // A landed coin: the hit effect at the counter and the tutorial's step 7 to 8 (the flight then
+    // refreshes the coin displays).
+    void PlayCoinHitFX();
+
     // --- MainScreen ---
-    engine::GameObject* coinFX() override { return GetCoinFx(); }
-    engine::Vector3 GetCoinPos() override;
-    void PlayCoinHitFX() override;
     void UpdateState() override;
     void TutorialRefresh() override;
 

@@ -6,6 +6,7 @@
 #include "simulation/StageScreens.h"
 #include "ui/framework/PrefabManager.h"
 #include "ui/framework/UIPopupPanelManager.h"
+#include "ui/screens/CoinFlight.h"
 #include "ui/screens/PanelBuilding.h"
 #include "ui/screens/PanelLoading.h"
 #include "ui/screens/PanelMain.h"
@@ -19,11 +20,12 @@ namespace {
 
 // The screens the simulation reaches, each made on first demand: the main screen, the building
 // panel, the speech-bubble overlay with the box markers, the tutorial's overlays, the loading
-// panel and the touch blocker, the coin displays refreshed after a coin change, and the popups
-// the simulation refreshes.
+// panel and the touch blocker, the flight of earned coins, the coin displays refreshed after a
+// coin change, and the popups the simulation refreshes.
 class ScreensOfTheStage : public StageScreens {
 public:
     MainScreen* Main() override { return PrefabManager::Instance().Get<PanelMain>(); }
+    void CoinsEarnedAt(const engine::Vector3& worldPosition) override { CoinFlight::Launch(worldPosition); }
     BuildingScreen* Buildings() override { return PrefabManager::Instance().Get<PanelBuilding>(); }
     SpeechPanel* SpeechBubbles() override { return Overlay(); }
     void ShowPrepareBuilding(Building& building) override {

@@ -1,11 +1,11 @@
-#include "simulation/CoinFlight.h"
+#include "ui/screens/CoinFlight.h"
 
 #include "core/helpers/UIUtility.h"
 #include "platform/engine/World.h"
 #include "simulation/FXMoveManager.h"
-#include "simulation/MainScreen.h"
 #include "simulation/Stage.h"
-#include "simulation/StageScreens.h"
+#include "ui/framework/PrefabManager.h"
+#include "ui/screens/PanelMain.h"
 
 namespace {
 void RefreshCoinsNow() {
@@ -14,7 +14,7 @@ void RefreshCoinsNow() {
 }  // namespace
 
 void CoinFlight::Launch(const engine::Vector3& worldPosition) {
-    MainScreen* main = StageScreens::Current().Main();
+    PanelMain* main = PrefabManager::Instance().Get<PanelMain>();
     if (!main) {
         RefreshCoinsNow();
         return;
@@ -31,7 +31,7 @@ void CoinFlight::Launch(const engine::Vector3& worldPosition) {
         start = UIUtility::Get3DPostoWorldPoint(worldPosition);
     }
     flights.AddFX(coin, start, main->GetCoinPos(), [] {
-        if (MainScreen* screen = StageScreens::Current().Main()) screen->PlayCoinHitFX();
+        if (PanelMain* screen = PrefabManager::Instance().Get<PanelMain>()) screen->PlayCoinHitFX();
         RefreshCoinsNow();
     });
 }
