@@ -55,6 +55,9 @@ public:
     std::size_t retiredTableCount() const { return m_retiredTables.size(); }
     // The entry names of the tables the last successful load read.
     const std::vector<std::string>& loadedTables() const { return m_loadedTables; }
+    // Changes whenever a table is replaced or emptied, and differs between two managers, so a
+    // value read from the tables can be kept until it changes (see CommonConfigValue).
+    std::uint64_t version() const { return m_version; }
 
 #define WHISK_DECLARE_UNIQUE_TABLE(Name)                                                \
     bool Regist##Name(RecordList<C##Name> objDatas);                                    \
@@ -95,6 +98,11 @@ private:
     void Replace(Table& table, Table fresh) {
         if (!table.empty()) m_retiredTables.push_back(std::make_shared<Table>(std::move(table)));
         table = std::move(fresh);
+        m_version = NextVersion();
+    }
+    static std::uint64_t NextVersion() {
+        static std::uint64_t versions = 0;
+        return ++versions;
     }
 
 #define WHISK_DECLARE_UNIQUE_FIELD(Name) UniqueTable<C##Name> m_Dic##Name;
@@ -106,6 +114,7 @@ private:
     std::string m_lastLoadError;
     std::vector<std::shared_ptr<const void>> m_retiredTables;
     std::vector<std::string> m_loadedTables;
+    std::uint64_t m_version = NextVersion();
 };
 
 }  // namespace YARQ::ReferenceTable

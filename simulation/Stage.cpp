@@ -17,6 +17,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "refdata/CReferenceManager.h"
+#include "refdata/CommonConfigValue.h"
 #include "refdata/TuningScale.h"
 #include "simulation/ActBehaviorManager.h"
 #include "simulation/Building.h"
@@ -40,12 +41,13 @@ using YARQ::ReferenceTable::CReferenceManager;
 
 CReferenceManager& References() { return YARQ::Engine::Utility::CSingleton<CReferenceManager>::Instance(); }
 
-// Keys made once, so a frame's lookups allocate nothing.
-const std::string kWeatherChangeTimeSec = "WeatherChangeTimeSec";
-const std::string kTimezoneSec = "TimezoneSec";
-const std::string kEntryIntervalTimeSec = "EntryIntervalTimeSec";
-const std::string kCustomerEatingTimeSec = "CustomerEatingTimeSec";
-const std::string kCustomerFastEatBonusRate = "CustomerFastEatBonusRate";
+// Read once per table change, so a frame's readings neither look up nor parse.
+using YARQ::ReferenceTable::CommonConfigValue;
+const CommonConfigValue<int> kWeatherChangeTimeSec("WeatherChangeTimeSec", 30);
+const CommonConfigValue<int> kTimezoneSec("TimezoneSec", 30);
+const CommonConfigValue<int> kEntryIntervalTimeSec("EntryIntervalTimeSec", 100000);
+const CommonConfigValue<int> kCustomerEatingTimeSec("CustomerEatingTimeSec", 0);
+const CommonConfigValue<int> kCustomerFastEatBonusRate("CustomerFastEatBonusRate", 0);
 constexpr const char* kStageRound = "StageRound";
 constexpr const char* kStageIndex = "StageIndex";
 
@@ -57,7 +59,7 @@ const char* WeatherName(WeatherType type) {
     }
 }
 
-int WeatherChangeSeconds() { return References().FindRefCommonConfig(kWeatherChangeTimeSec, 30); }
+int WeatherChangeSeconds() { return kWeatherChangeTimeSec.Get(); }
 
 std::string SavePrefix(int round, int stageID) {
     return (round > 0 ? std::to_string(round) + "R" : std::string()) + std::to_string(stageID);
@@ -105,6 +107,7 @@ void Stage::LoadStage(int stageID, LoadedCallback loadedCallback) {
     _isLoaded = false;
     _stageBackground = nullptr;
     _pointLightAnimation = nullptr;
+    _campGlassRenderers.clear();
     _astarPath = nullptr;
     _actBehaviorManager.reset();
     _cookingStageManger.reset();
@@ -156,6 +159,12 @@ engine::Routine Stage::StageLoaded() {
         }
         if (CameraManager* camera = CameraManager::Instance())
             camera->Init(background->CameraPosition(), background->CameraRotate(), background->MinScrollRange());
+        if (engine::GameObject* glass = background->CampGlassObject()) {
+            engine::Transform& parent = glass->transform();
+            for (int i = 0; i < parent.childCount(); ++i)
+                if (auto* renderer = parent.GetChild(i)->gameObject().GetComponent<engine::Renderer>())
+                    _campGlassRenderers.emplace_back(renderer);
+        }
     }
     _gameConfig = GameConfigManager::Instance_noneCreate();
     if (!_stageBackground) engine::Log::Error("stage " + std::to_string(row.StageID()) + " has no StageBackground: weather objects, lights and camera set-up are skipped");
@@ -530,7 +539,7 @@ void Stage::UpdateWeather() {
 void Stage::UpdateStageTime() {
     if (!_isLoaded) return;
     const double seconds = (engine::Clock::UtcNow() - _createTime).totalSeconds();
-    int half = References().FindRefCommonConfig(kTimezoneSec, 30);
+    int half = kTimezoneSec.Get();
     if (half <= 0) half = 30;
     const float d = static_cast<float>(std::fmod(seconds, static_cast<double>(half)) / half);
     // Only a falling fraction (the half-cycle wrapped) turns the direction; a frame in which
@@ -583,12 +592,9 @@ void Stage::ApplyLighting(float t) {
         light->gameObject().SetActive(night);
         light->intensity = engine::Mathf::Lerp(lamp.startIntensity, lamp.destIntensity, t);
     }
-    if (engine::GameObject* glass = background->CampGlassObject()) {
-        engine::Transform& parent = glass->transform();
-        for (int i = 0; i < parent.childCount(); ++i)
-            if (auto* renderer = parent.GetChild(i)->gameObject().GetComponent<engine::Renderer>())
-                if (engine::Material* material = renderer->material()) material->SetFloat(CampGlassProperty, 1 - t);
-    }
+    for (const engine::Ref<engine::Renderer>& glass : _campGlassRenderers)
+        if (engine::Renderer* renderer = glass.get())
+            if (engine::Material* material = renderer->material()) material->SetFloat(CampGlassProperty, 1 - t);
 }
 
 void Stage::UpdateAmbSound() {
@@ -620,7 +626,7 @@ void Stage::UpdateWeatherSound() {
 void Stage::UpdateSpawnCoutomer() {
     if (!_isLoaded || !_actBehaviorManager || !_actBehaviorManager->Playing) return;
     const double interval = _reserveCustomerSpawnCount > 0
-                                ? References().FindRefCommonConfig(kEntryIntervalTimeSec, 100000) / 10000.0
+                                ? kEntryIntervalTimeSec.Get() / 10000.0
                                 : static_cast<double>(CustomerSpawnInterval());
     const engine::DateTime now = engine::Clock::UtcNow();
     if (!(_prevCustomerSpawnTime.AddSeconds(interval) < now)) return;
@@ -705,7 +711,7 @@ float Stage::GetSpeed(CatType catType) const {
 }
 
 float Stage::GetEatTime() const {
-    return TuningScale::TenThousandths(References().FindRefCommonConfig(kCustomerEatingTimeSec, 0));
+    return TuningScale::TenThousandths(kCustomerEatingTimeSec.Get());
 }
 
 float Stage::GetCookingTime(int menuId) const {
@@ -720,7 +726,7 @@ float Stage::GetTiredDebuffRate() const {
 }
 
 float Stage::GetDirectEatBonusRate() const {
-    return TuningScale::Millionths(References().FindRefCommonConfig(kCustomerFastEatBonusRate, 0));
+    return TuningScale::Millionths(kCustomerFastEatBonusRate.Get());
 }
 
 void Stage::ProcessSpeedUpgrade(CatType catType, float speed) {

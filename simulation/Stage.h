@@ -14,6 +14,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Light.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Renderer.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/TemplateRequest.h"
 #include "platform/pathfinding/PathGrid.h"
@@ -202,6 +203,8 @@ private:
     engine::Ref<pathfinding::PathGrid> _astarPath;
     engine::Ref<StageBackground> _stageBackground;
     engine::Ref<engine::Animation> _pointLightAnimation;
+    // The renderers of the campfire glass's children, whose glow follows the night.
+    std::vector<engine::Ref<engine::Renderer>> _campGlassRenderers;
     float _maxPointIntensity = 0;
     std::map<WayPointType, std::vector<engine::Ref<WayPoint>>> _wayPoints;
     std::vector<engine::Ref<Building>> _buildings;

@@ -2,6 +2,7 @@
 
 
 #include "core/numbers/IntegerText.h"
+#include "platform/engine/JsonParser.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ScriptDataCodec.h"
 #include "platform/engine/TypeRegistry.h"
@@ -48,20 +49,11 @@ private:
     PostLoadingAssetList* m_deferred;
 };
 
-// Parses the text, refusing one nested deeper than the cap; discarded on any fault.
+// Parses the text, refusing one nested deeper than the cap; discarded, with an error, on any fault.
 engine::Json ParseCapped(const std::string& text) {
-    bool tooDeep = false;
-    engine::Json json = engine::Json::parse(
-        text,
-        [&](int depth, engine::Json::parse_event_t, engine::Json&) {
-            if (depth > AssetIOUtil::kMaxScriptDataDepth) tooDeep = true;
-            return !tooDeep;
-        },
-        false);
-    if (tooDeep) {
-        engine::Log::Error("script data: nested deeper than " + std::to_string(AssetIOUtil::kMaxScriptDataDepth) + " levels");
-        return engine::Json::value_t::discarded;
-    }
+    std::string error;
+    engine::Json json = engine::ParseJson(text, &error, AssetIOUtil::kMaxScriptDataDepth);
+    if (json.is_discarded()) engine::Log::Error("script data: " + error);
     return json;
 }
 

@@ -24,8 +24,8 @@ std::unique_ptr<CachingLogInfo> Cache(const CUserLog& record) {
 }
 
 template <class Cached>
-std::unique_ptr<CachingLogInfo> Read(const std::string& json) {
-    std::optional<Cached> cached = JsonConvert::Deserialize<Cached>(json);
+std::unique_ptr<CachingLogInfo> Read(const engine::Json& json) {
+    std::optional<Cached> cached = JsonConvert::FromJson<Cached>(json);
     if (!cached) throw std::invalid_argument("an empty cache line");
     return std::make_unique<Cached>(std::move(*cached));
 }
@@ -64,12 +64,12 @@ std::unique_ptr<CachingLogInfo> CachingLogInfo::FromLine(const std::string& line
         throw std::invalid_argument("a cache line without a kind and a time");
     try {
         switch (static_cast<EUserLogType>(parsed["Kind"].get<int>())) {
-            case EUserLogType::Login: return Read<CachingLogInfo_Login>(json);
-            case EUserLogType::TenMinRetention: return Read<CachingLogInfo_TenMinRetention>(json);
-            case EUserLogType::Funnel: return Read<CachingLogInfo_Funnel>(json);
-            case EUserLogType::ADS: return Read<CachingLogInfo_Ads>(json);
-            case EUserLogType::RestUpgrade: return Read<CachingLogInfo_RestUpgrade>(json);
-            case EUserLogType::Collection: return Read<CachingLogInfo_Collection>(json);
+            case EUserLogType::Login: return Read<CachingLogInfo_Login>(parsed);
+            case EUserLogType::TenMinRetention: return Read<CachingLogInfo_TenMinRetention>(parsed);
+            case EUserLogType::Funnel: return Read<CachingLogInfo_Funnel>(parsed);
+            case EUserLogType::ADS: return Read<CachingLogInfo_Ads>(parsed);
+            case EUserLogType::RestUpgrade: return Read<CachingLogInfo_RestUpgrade>(parsed);
+            case EUserLogType::Collection: return Read<CachingLogInfo_Collection>(parsed);
             default: break;
         }
     } catch (const std::invalid_argument&) {

@@ -9,12 +9,12 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "core/numbers/Decimal.h"
 #include "online/webengine/TypeName.h"
 #include "platform/engine/DateTime.h"
 #include "platform/engine/Fields.h"
+#include "platform/engine/Json.h"
+#include "platform/engine/JsonParser.h"
 
 namespace YARQ::WebEngine::Utility {
 
@@ -31,12 +31,19 @@ public:
         Write(out, value);
         return out;
     }
-    // nullopt for an empty text or JSON null; throws for text that is not JSON or does not
-    // convert to T.
+    // nullopt for an empty text or JSON null; throws std::invalid_argument for text that is not
+    // JSON or does not convert to T.
     template <class T>
     static std::optional<T> Deserialize(const std::string& json) {
         if (json.empty()) return std::nullopt;
-        const auto parsed = nlohmann::json::parse(json);
+        std::string error;
+        const engine::Json parsed = engine::ParseJson(json, &error);
+        if (parsed.is_discarded()) throw std::invalid_argument(error);
+        return FromJson<T>(parsed);
+    }
+    // The same from JSON already read: nullopt for null; throws for a value that does not convert.
+    template <class T>
+    static std::optional<T> FromJson(const engine::Json& parsed) {
         if (parsed.is_null()) return std::nullopt;
         T value{};
         Read(parsed, value);
@@ -120,10 +127,10 @@ private:
     }
 
     // The parsed value as text: strings as they are, other scalars in their JSON form.
-    static std::string TextOf(const nlohmann::json& j) { return j.is_string() ? j.get<std::string>() : j.dump(); }
+    static std::string TextOf(const engine::Json& j) { return j.is_string() ? j.get<std::string>() : j.dump(); }
 
     template <class T>
-    static void Read(const nlohmann::json& j, T& value) {
+    static void Read(const engine::Json& j, T& value) {
         if constexpr (std::is_same_v<T, bool>) {
             if (j.is_boolean()) value = j.get<bool>();
             else {
@@ -168,7 +175,7 @@ private:
             value.clear();
             for (auto it = j.begin(); it != j.end(); ++it) {
                 typename T::key_type key{};
-                Read(nlohmann::json(it.key()), key);
+                Read(engine::Json(it.key()), key);
                 typename T::mapped_type item{};
                 Read(it.value(), item);
                 if (!value.emplace(std::move(key), std::move(item)).second)

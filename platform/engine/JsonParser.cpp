@@ -10,7 +10,14 @@ bool JsonBuilder::parse_error(std::size_t, const std::string&, const nlohmann::d
 }
 
 bool JsonBuilder::key(string_t& key) {
+    if (TooDeep()) return false;
     m_key = std::move(key);
+    return true;
+}
+
+bool JsonBuilder::TooDeep() {
+    if (m_stack.size() <= m_maxDepth) return false;
+    m_error = "nested deeper than " + std::to_string(m_maxDepth) + " levels";
     return true;
 }
 
@@ -35,11 +42,13 @@ Json* JsonBuilder::Place(Json value) {
 }
 
 bool JsonBuilder::Put(Json value) {
+    if (TooDeep()) return false;
     Place(std::move(value));
     return true;
 }
 
 bool JsonBuilder::Open(Json container) {
+    if (TooDeep()) return false;
     Json* placed = Place(std::move(container));
     m_stack.push_back({placed, {}});
     return true;
@@ -50,9 +59,9 @@ bool JsonBuilder::Close() {
     return true;
 }
 
-Json ParseJson(std::string_view text, std::string* error) {
+Json ParseJson(std::string_view text, std::string* error, std::size_t maxDepth) {
     Json root;
-    JsonBuilder builder(root);
+    JsonBuilder builder(root, maxDepth);
     if (Json::sax_parse(text, &builder)) return root;
     if (error) *error = builder.error();
     return Json(Json::value_t::discarded);

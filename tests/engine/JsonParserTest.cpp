@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/engine/Log.h"
 
 TEST(JsonParser, KeepsMemberOrderAndALaterRepeatReplacesTheEarlierValueInPlace) {
@@ -14,6 +17,30 @@ TEST(JsonParser, KeepsMemberOrderAndALaterRepeatReplacesTheEarlierValueInPlace) 
 TEST(JsonParser, MalformedTextIsDiscarded) {
     for (const char* text : {"", "{", "[1,", "{\"a\" 1}", "nul", "{} x"})
         EXPECT_TRUE(engine::ParseJson(text).is_discarded()) << text;
+}
+
+// A value inside more containers than the limit stops the reading, however deep the text goes;
+// empty containers at the limit still read.
+TEST(JsonParser, ADepthLimitRefusesValuesNestedDeeperWithItsReason) {
+    auto nested = [](std::size_t depth, const std::string& inner) {
+        return std::string(depth, '[') + inner + std::string(depth, ']');
+    };
+    struct Case {
+        std::string text;
+        bool reads;
+    };
+    for (const Case& c : std::vector<Case>{{nested(3, "1"), true},
+                                           {nested(4, ""), true},
+                                           {nested(4, "1"), false},
+                                           {nested(5, ""), false},
+                                           {"{\"a\":" + nested(3, "{\"k\":1}") + "}", false},
+                                           {nested(200000, ""), false}}) {
+        std::string error;
+        const engine::Json json = engine::ParseJson(c.text, &error, 3);
+        EXPECT_EQ(!json.is_discarded(), c.reads) << c.text.substr(0, 20);
+        EXPECT_EQ(error, c.reads ? "" : "nested deeper than 3 levels") << c.text.substr(0, 20);
+    }
+    EXPECT_FALSE(engine::ParseJson(nested(200000, "")).is_discarded()) << "no limit unless asked";
 }
 
 TEST(JsonParser, AWideObjectReadsWhole) {

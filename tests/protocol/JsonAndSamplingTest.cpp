@@ -56,6 +56,7 @@ TEST(JsonConvert, ValuesAndCollections) {
     EXPECT_FALSE(JsonConvert::Deserialize<Mixed>(""));
     EXPECT_FALSE(JsonConvert::Deserialize<Mixed>("null"));
     EXPECT_THROW(JsonConvert::Deserialize<Mixed>(R"({"Type":"x"})"), std::invalid_argument);
+    EXPECT_THROW(JsonConvert::Deserialize<Mixed>("{not json"), std::invalid_argument);
 }
 
 TEST(Sampling, WindowAndSmoothedValue) {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "core/singletons/CSingleton.h"
 #include "refdata/CReferenceManager.h"
+#include "refdata/CommonConfigValue.h"
 #include "tests/refdata/ArchiveFixture.h"
 
 using namespace YARQ::ReferenceTable;
@@ -186,4 +188,28 @@ TEST(CReferenceManager, ComboBonusTakesTheLastCoveringRow) {
     EXPECT_EQ(manager.FindComboBonus(7), 3);
     EXPECT_EQ(manager.FindComboBonus(3), 2);
     EXPECT_EQ(manager.FindComboBonus(30), 1);
+}
+
+TEST(CReferenceManager, AKeptCommonConfigValueFollowsEveryTableChange) {
+    using YARQ::Engine::Utility::CSingleton;
+    CReferenceManager& tables = CSingleton<CReferenceManager>::Instance();
+    tables = CReferenceManager();
+    const CommonConfigValue<int> zone("TimezoneSec", 30);
+    EXPECT_EQ(zone.Get(), 30) << "missing: the default";
+    ASSERT_TRUE(tables.Load(MakeZip({{"RefCommonConfig.ref", "TimezoneSec;20"}})));
+    EXPECT_EQ(zone.Get(), 20);
+    ASSERT_TRUE(tables.Load(MakeZip({{"RefCommonConfig.ref", "TimezoneSec;12"}})));
+    EXPECT_EQ(zone.Get(), 12) << "a reloaded table";
+    ASSERT_TRUE(tables.Load(MakeZip({{"RefStage.ref", "1001;First"}})));
+    EXPECT_EQ(zone.Get(), 12) << "another table's load keeps the value";
+    ASSERT_TRUE(tables.Load(MakeZip({{"RefCommonConfig.ref", "TimezoneSec;abc"}})));
+    EXPECT_EQ(zone.Get(), 30) << "a value that does not read: the default";
+    tables.Reset();
+    EXPECT_EQ(zone.Get(), 30);
+    CReferenceManager other;
+    ASSERT_TRUE(other.Load(MakeZip({{"RefCommonConfig.ref", "TimezoneSec;7"}})));
+    tables = std::move(other);
+    EXPECT_EQ(zone.Get(), 7) << "a manager put in the singleton's place";
+    tables = CReferenceManager();
+    EXPECT_EQ(zone.Get(), 30) << "an empty manager in its place";
 }

@@ -83,6 +83,16 @@ TEST_F(StageFrame, NightTurnsEffectsOnAndBlendsTheSky) {
     EXPECT_NEAR(background->Light()->intensity, stage->CurrentStageTime() * 1.5f, 1e-4);
 }
 
+TEST_F(StageFrame, AChangedTimezoneIsSeenAtTheNextFrame) {
+    SetCommonConfig({{"TimezoneSec", "4"}});
+    ASSERT_TRUE(Load(1001));
+    RunSeconds(0.5);
+    EXPECT_NEAR(stage->CurrentStageTime(), 0.5 / 4, 0.02);
+    SetCommonConfig({{"TimezoneSec", "2"}});
+    RunSeconds(0.5);
+    EXPECT_NEAR(stage->CurrentStageTime(), 1.0 / 2, 0.02) << "the half-cycle of the replaced table";
+}
+
 TEST_F(StageFrame, AnUnmovedClockKeepsTheDirection) {
     SetCommonConfig({{"TimezoneSec", "0"}});
     ASSERT_TRUE(Load(1001));

@@ -10,6 +10,7 @@
 #include "platform/engine/AtomicFile.h"
 #include "platform/engine/FileReader.h"
 #include "platform/engine/Json.h"
+#include "platform/engine/JsonParser.h"
 
 namespace bundlepacker {
 namespace fs = std::filesystem;
@@ -30,7 +31,7 @@ std::string CheckAsset(bundles::AssetKind kind, const std::string& bytes) {
     std::string error;
     if (!bundles::AssetBundle::ReadAsset(kind, "packer", "asset", bytes, error)) return error;
     if (kind == bundles::AssetKind::Text) return "";
-    engine::Json json = engine::Json::parse(bytes, nullptr, false);
+    engine::Json json = engine::ParseJson(bytes);
     switch (kind) {
         case bundles::AssetKind::Texture:
             if (!json["width"].is_number_integer() || !json["height"].is_number_integer() ||
@@ -71,7 +72,7 @@ void PackOne(const fs::path& folder, PackedBundle& out, std::vector<PackError>& 
             continue;
         }
         if (relative.starts_with("scenes/") && relative.ends_with(".json")) {
-            engine::Json scene = engine::Json::parse(*bytes, nullptr, false);
+            engine::Json scene = engine::ParseJson(*bytes);
             if (!scene.is_object() || !scene["objects"].is_array()) {
                 errors.push_back({file.string(), "a scene needs an objects list"});
                 continue;
