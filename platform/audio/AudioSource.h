@@ -12,6 +12,8 @@ namespace engine {
 // loop stops by itself at its end. See docs/audio.md.
 class AudioSource : public Behaviour {
 public:
+    // Stepped only while it plays.
+    AudioSource() { SetStepping(false); }
     static constexpr auto Fields() {
         return FieldList(F("clip", &AudioSource::clip_), F("outputAudioMixerGroup", &AudioSource::output_),
                          F("loop", &AudioSource::loop_), F("volume", &AudioSource::volume_),

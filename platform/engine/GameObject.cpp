@@ -26,8 +26,13 @@ GameObject* GameObject::Find(std::string_view name) {
 }
 
 void GameObject::SetName(std::string_view name) {
+    if (name == this->name()) {
+        if (World::exists()) World::NoteHierarchyTouched();
+        return;
+    }
     Object::SetName(name);
-    if (World::exists()) World::current().NoteHierarchyChanged();
+    nameHash_ = std::hash<std::string_view>{}(name);
+    if (World::exists()) World::NoteHierarchyChanged();
 }
 
 GameObject::~GameObject() {
@@ -61,6 +66,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component, uint8_t hook
         updateOrder = c->type_->updateOrder;
     }
     c->asBehaviour_ = dynamic_cast<Behaviour*>(c);
+    if (c->asBehaviour_) c->asBehaviour_->objectActive_ = activeInHierarchy_;
     if (auto* collider = dynamic_cast<Collider*>(c); collider && collider->tested()) c->asCollider_ = collider;
     components_.push_back(std::move(component));
     ComponentIndex::Add(*c);

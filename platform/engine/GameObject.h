@@ -100,6 +100,8 @@ public:
     bool SendMessage(uint32_t methodId);
 
     void SetName(std::string_view name) override;
+    // std::hash of the name, kept with it.
+    size_t nameHash() const { return nameHash_; }
 
 private:
     friend class World;
@@ -133,6 +135,7 @@ private:
     Transform* transform_ = nullptr;
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;
+    size_t nameHash_ = std::hash<std::string_view>{}(std::string_view());
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;

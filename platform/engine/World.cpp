@@ -164,7 +164,7 @@ void World::MergeStepped(FrameHookList& hooks) {
 }
 
 void World::List(FrameHookList& hooks, Behaviour& b) {
-    if (!(b.hooks_ & hooks.hook) || (b.listedHooks_ & hooks.hook)) return;
+    if (!(b.hooks_ & hooks.hook) || (b.listedHooks_ & hooks.hook) || !b.stepping_) return;
     b.listedHooks_ |= hooks.hook;
     const Stepped entry{&b, b.updateOrder_, b.sequence_};
     hooks.added.push_back(entry);
@@ -180,9 +180,9 @@ void World::ListForFrameHooks(Behaviour& b) {
 void World::DropInactive(FrameHookList& hooks) {
     if (!hooks.stale) return;
     auto inactive = [&hooks](const Stepped& s) {
-        Behaviour* b = s.behaviour.get();
-        if (b && b->onEnableCalled_) return false;
-        if (b) b->listedHooks_ &= static_cast<uint8_t>(~hooks.hook);
+        Behaviour* b = s.behaviour;
+        if (!b->destroyed() && b->onEnableCalled_ && b->stepping_) return false;
+        b->listedHooks_ &= static_cast<uint8_t>(~hooks.hook);
         return true;
     };
     std::erase_if(hooks.list, inactive);
@@ -201,14 +201,22 @@ void World::RunFrameHook(FrameHookList& hooks, LifecycleEvent hook) {
     // The list does not change during the walk; behaviours listed meanwhile that sort after the
     // one being visited join it in order (hooks.joiners grows only behind the visited one).
     Stepped visiting{};
+    // The behaviours lie far apart in memory: the walk asks for the ones a few places ahead
+    // early, their start (the type's table) and their flags.
+    constexpr size_t kAhead = 4;
     while (next < count || nextJoiner < hooks.joiners.size()) {
         if (nextJoiner < hooks.joiners.size() && (next == count || hooks.joiners[nextJoiner] < list[next]))
             visiting = hooks.joiners[nextJoiner++];
         else
             visiting = list[next++];
+        if (next + kAhead < count) {
+            const Behaviour* ahead = list[next + kAhead].behaviour;
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(&ahead->started_);
+        }
         hooks.visiting = &visiting;
-        Behaviour* b = visiting.behaviour.get();
-        if (!b || !b->started_ || !b->enabled_ || !b->gameObject().activeInHierarchy()) continue;
+        Behaviour* b = visiting.behaviour;
+        if (b->destroyed() || !b->started_ || !b->enabled_ || !b->objectActive_ || !b->stepping_) continue;
         if (!direct)
             Dispatch(*b, hook);
         else if (hook == LifecycleEvent::Update)
@@ -267,6 +275,10 @@ void World::EndOfFrame() {
         LoadSceneNow(name, mode);
         FreeDead();
     }
+    ComponentIndex::Compact();
+}
+
+void World::PruneLists() {
     if (listsDirty_) {
         auto dead = [](const Ref<Behaviour>& r) { return !r; };
         std::erase_if(behaviours_, dead);
@@ -276,10 +288,11 @@ void World::EndOfFrame() {
     }
     DropInactive(updates_);
     DropInactive(lateUpdates_);
-    ComponentIndex::Compact();
 }
 
 void World::FreeDead() {
+    // The frame-hook lists first: they hold plain pointers to the behaviours about to go.
+    PruneLists();
     // Objects first: a destroyed object may still name its unloaded scene.
     if (!graveyard_.empty()) graveyard_.clear();
     if (!deadScenes_.empty()) deadScenes_.clear();
@@ -315,6 +328,15 @@ void World::CallDisable(Behaviour& b) {
     Dispatch(b, LifecycleEvent::OnDisable);
 }
 
+void World::SteppingChanged(Behaviour& b) {
+    if (b.stepping_) {
+        ListForFrameHooks(b);
+        return;
+    }
+    if (b.listedHooks_ & Behaviour::kUpdate) updates_.stale = true;
+    if (b.listedHooks_ & Behaviour::kLateUpdate) lateUpdates_.stale = true;
+}
+
 void World::SetBehaviourEnabled(Behaviour& b, bool enabled) {
     if (b.enabled_ == enabled || b.destroyed()) return;
     b.enabled_ = enabled;
@@ -332,7 +354,9 @@ void World::RefreshActive(GameObject& go) {
         if (now == g.activeInHierarchy_) return;
         g.activeInHierarchy_ = now;
         for (const auto& c : g.components_)
-            if (c->asCollider_ && !c->destroyed()) {
+            if (c->asBehaviour_) {
+                c->asBehaviour_->objectActive_ = now;
+            } else if (c->asCollider_ && !c->destroyed()) {
                 if (now) ActiveColliders::Add(*c->asCollider_);
                 else ActiveColliders::Remove(*c->asCollider_);
             }
@@ -342,7 +366,7 @@ void World::RefreshActive(GameObject& go) {
     bool parentActive = go.parent_ ? go.parent_->activeInHierarchy_ : go.scene_ != nullptr;
     update(update, go, parentActive);
     if (changed.empty()) return;
-    NoteHierarchyChanged();
+    NoteHierarchyTouched();
 
     std::vector<Ref<Behaviour>>& behaviours = level.lists().behaviours;
     for (const Ref<GameObject>& ref : changed) {
@@ -426,7 +450,10 @@ void World::DestroyTree(GameObject& go) {
     }
     for (GameObject* g : tree) {
         g->activeInHierarchy_ = false;
-        for (const auto& c : g->components_) ReleaseComponent(*c);
+        for (const auto& c : g->components_) {
+            if (c->asBehaviour_) c->asBehaviour_->objectActive_ = false;
+            ReleaseComponent(*c);
+        }
         ObjectSlots::Release(*g);
     }
     listsDirty_ = true;
