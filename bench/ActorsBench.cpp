@@ -65,8 +65,11 @@ const char* kBusySave =
     R"( "_serverCounts": {"Chef": 2, "Waiter": 2}, "_activeServerCounts": {"Chef": 2, "Waiter": 2},)"
     R"( "_startCustomerCount": 0, "_customerSpawnInterval": 100000})";
 
-// One frame of the busy stage; "allocs/frame" shows that it allocates nothing (a cat asking again
-// for the face it wears requests no texture).
+// One frame of the busy stage. "allocs/frame" shows that a steady frame allocates nothing (the
+// staff alone, Arg 0: a cat asking again for the face it wears requests no texture); with
+// customers, "departed" counts those who left while measured (the crowd finds no seat and is
+// turned away), and each departure allocates: the disappointed face's texture requests and the
+// cat's removal.
 void RestaurantFrame(benchmark::State& state) {
     const int customers = static_cast<int>(state.range(0));
     Restaurant run(1003, kBusySave);
@@ -77,6 +80,7 @@ void RestaurantFrame(benchmark::State& state) {
     bench::TimeFrames(state, [&] { run.world->Step(); });
     state.counters["staff"] = static_cast<double>(manager.serveres.size());
     state.counters["customers"] = static_cast<double>(present);
+    state.counters["departed"] = static_cast<double>(present - manager.customeres.size());
 }
 // Measured over the first 10 s after the customers came in, while most of them still queue.
 BENCHMARK(RestaurantFrame)->Arg(0)->Arg(20)->Arg(275)->Iterations(600)->Unit(benchmark::kMicrosecond);

@@ -95,7 +95,7 @@ if [ -f "$runner" ]; then
   echo "runner: $(( $(stat -c %s "$runner") / 1024 / 1024 )) MB ($(size -A "$runner" | awk '$1 == ".text" {printf "%.1f", $2 / 1048576}') MB of code)"
 fi
 read -r objects files all header <<< "$(widest_header "$build")"
-echo "most included header: $header (touching it recompiles $objects of $all objects, $files source files)"
+echo "most included header: $header (touching it recompiles $objects of $all objects, $files source files; the CPU-s of that: --cold)"
 
 # One .cpp of the simulation touched and the runner rebuilt: three times, as the wall time
 # depends on what else the machine runs.

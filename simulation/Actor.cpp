@@ -70,7 +70,7 @@ void Actor::OnArrive() {
 
 void Actor::SetSubObject(int value, std::string_view strValue) {
     _SubObject = value;
-    strObject.assign(strValue);
+    strObject = strValue;
 }
 
 void Actor::SetWait(float wait) {

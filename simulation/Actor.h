@@ -30,7 +30,8 @@ public:
 
     int _MainObject = 0;
     int _SubObject = 0;
-    std::string strObject;
+    // The sub-state's name: always a name that lasts the run (a literal), never a copy.
+    std::string_view strObject;
     State state = State::None;
     int id = 0;
     CatType catType = CatType::None;
@@ -64,6 +65,7 @@ public:
     virtual void OnArrive();
     virtual void _Update() {}
 
+    // strValue is kept as it is given: a name that lasts the run (a literal).
     void SetSubObject(int value, std::string_view strValue);
     void SetWait(float wait);
     // Counts the wait down by the frame time; true once it is over.

@@ -97,6 +97,7 @@ const CRefCat* CatModel::ChooseLook() const {
 
 void CatModel::InitItemParts() {
     if (_modelObject) _modelObject->SetActive(false);
+    _modelShown = false;
     if (_modelShadow) _modelShadow->SetActive(false);
     _refCat = ChooseLook();
     if (!_refCat) {
@@ -185,13 +186,17 @@ void CatModel::SetLeft(bool value) {
 }
 
 void CatModel::Update(float deltaTime) {
-    for (engine::GameObject* holder : {_levelUpHolder.get(), _spawnHolder.get()})
-        if (holder && holder->activeSelf()) {
-            const engine::ParticleSystem* fx = holder == _levelUpHolder.get() ? _levelUpFx.get() : _spawnFx.get();
-            if (!fx || !fx->isPlaying()) holder->SetActive(false);
-        }
+    if (_effectShown) {
+        _effectShown = false;
+        for (engine::GameObject* holder : {_levelUpHolder.get(), _spawnHolder.get()})
+            if (holder && holder->activeSelf()) {
+                const engine::ParticleSystem* fx = holder == _levelUpHolder.get() ? _levelUpFx.get() : _spawnFx.get();
+                if (!fx || !fx->isPlaying()) holder->SetActive(false);
+                else _effectShown = true;
+            }
+    }
     if (!_modelObject) return;
-    if (_modelObject->activeSelf()) {
+    if (_modelShown) {
         if (_facetime > 0) {
             _facetime -= deltaTime;
             if (_facetime <= 0) {
@@ -201,14 +206,19 @@ void CatModel::Update(float deltaTime) {
         }
     } else if (IsLoadComplete()) {
         _modelObject->SetActive(true);
+        _modelShown = true;
         if (_modelShadow) _modelShadow->SetActive(true);
     }
 }
 
 void CatModel::PlayLevelUpFX() {
-    if (_levelUpHolder) _levelUpHolder->SetActive(true);
+    if (!_levelUpHolder) return;
+    _levelUpHolder->SetActive(true);
+    _effectShown = true;
 }
 
 void CatModel::PlaySpawnFX() {
-    if (_spawnHolder) _spawnHolder->SetActive(true);
+    if (!_spawnHolder) return;
+    _spawnHolder->SetActive(true);
+    _effectShown = true;
 }

@@ -61,4 +61,9 @@ private:
     engine::Ref<engine::GameObject> _levelUpHolder;
     // The face asked for last, so that asking again for the face worn requests nothing.
     std::string _faceName;
+    // Whether an effect holder was shown and may still be (so a frame without one reads
+    // neither), and whether the model was shown once its looks had loaded. Only this class
+    // shows and hides them.
+    bool _effectShown = false;
+    bool _modelShown = false;
 };

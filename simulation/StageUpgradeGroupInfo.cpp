@@ -13,11 +13,11 @@ const StageUpgradeInfo* StageUpgradeGroupInfo::FindStageUpgradeInfoByIndex(int i
     return nullptr;
 }
 
-std::vector<const StageUpgradeInfo*> StageUpgradeGroupInfo::GetActiveStageUpgradeInfos() const {
-    std::vector<const StageUpgradeInfo*> offers;
+StageUpgradeGroupInfo::Offers StageUpgradeGroupInfo::GetActiveStageUpgradeInfos() const {
+    Offers offers;
     for (const StageUpgradeInfo& info : _stageUpgradeInfos) {
-        if (offers.size() == 2) break;
-        if (!info.IsUpgraded()) offers.push_back(&info);
+        if (offers.count == offers.infos.size()) break;
+        if (!info.IsUpgraded()) offers.infos[offers.count++] = &info;
     }
     return offers;
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstddef>
 #include <vector>
 
 #include "simulation/StageUpgradeInfo.h"
@@ -10,7 +12,16 @@ public:
     // By ascending SetSequence (stable).
     void Sort();
     const StageUpgradeInfo* FindStageUpgradeInfoByIndex(int index) const;
-    std::vector<const StageUpgradeInfo*> GetActiveStageUpgradeInfos() const;
+    // The offered upgrades (at most two, in order), held in place: asked at every coin change,
+    // they make no list.
+    struct Offers {
+        std::array<const StageUpgradeInfo*, 2> infos{};
+        size_t count = 0;
+        const StageUpgradeInfo* const* begin() const { return infos.data(); }
+        const StageUpgradeInfo* const* end() const { return infos.data() + count; }
+        size_t size() const { return count; }
+    };
+    Offers GetActiveStageUpgradeInfos() const;
     std::vector<const StageUpgradeInfo*> GetCompleteStageUpgradeInfos() const;
     const std::vector<StageUpgradeInfo>& StageUpgradeInfos() const { return _stageUpgradeInfos; }
 

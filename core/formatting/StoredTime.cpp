@@ -17,13 +17,8 @@ std::optional<engine::DateTime> StoredTime::Read(std::string_view key) {
     return engine::DateTime::ParseRoundTrip(text);
 }
 
-namespace {
-constexpr const char* FixedPattern = "yyyy-MM-dd HH:mm:ss";
-}  // namespace
-
 void StoredTime::StoreFixed(std::string_view key, engine::DateTime utc) {
-    engine::PlayerPrefs::SetString(std::string(key),
-                                   DateTimeFormat::Format(utc, FixedPattern, CultureInfo::Invariant()).value_or(std::string()));
+    engine::PlayerPrefs::SetString(std::string(key), utc.ToFixedString());
 }
 
 std::optional<engine::DateTime> StoredTime::ReadFixed(std::string_view key) {

@@ -1,7 +1,6 @@
 #include "platform/android/LocalNotifications.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <mutex>
 
 #include "platform/engine/Clock.h"
@@ -18,13 +17,6 @@ struct State {
 
 std::mutex s_mutex;
 State s_state;
-
-std::string TimeText(const engine::DateTime& time) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", time.year(), time.month(), time.day(), time.hour(),
-                  time.minute(), time.second());
-    return text;
-}
 
 }  // namespace
 
@@ -49,7 +41,7 @@ void LocalNotifications::SendNotification(const LocalNotification& notification)
         scheduled.push_back(notification);
     }
     engine::Log::Info("notifications: scheduled " + std::to_string(notification.id) + " at " +
-                      TimeText(notification.fireTime));
+                      notification.fireTime.ToFixedString());
 }
 
 void LocalNotifications::CancelAllNotifications() {

@@ -174,6 +174,14 @@ DateTime DateTime::FromUnixTimeSeconds(int64_t seconds) {
     return DateTime(UnixEpoch().m_ticks + seconds * TimeSpan::TicksPerSecond, DateTimeKind::Utc);
 }
 
+std::string DateTime::ToFixedString() const {
+    const Civil c = civil();
+    char text[32];
+    const int length = std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", c.year, c.month, c.day, hour(),
+                                     minute(), second());
+    return std::string(text, static_cast<size_t>(length));
+}
+
 std::string DateTime::ToRoundTripString() const {
     const Civil c = civil();
     char text[40];

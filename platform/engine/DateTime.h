@@ -81,6 +81,9 @@ public:
     static DateTime FromUnixTimeSeconds(int64_t seconds);
 
     std::string ToRoundTripString() const;
+    // "yyyy-MM-dd HH:mm:ss" (whole seconds, no kind): the form the preferences keep times in and
+    // the logs show them in.
+    std::string ToFixedString() const;
     // Reads the round-trip form, with 0 to 7 fraction digits. A time with an offset comes
     // back as local time. Answers nothing for anything else.
     static std::optional<DateTime> ParseRoundTrip(std::string_view text);

@@ -101,7 +101,7 @@ TEST(DateTime, ArithmeticSaturatesAndSpansSplit) {
     EXPECT_EQ(TimeSpan::FromSeconds(0.00000005), TimeSpan(1));
 }
 
-TEST(DateTime, UnixSecondsAndRoundTripText) {
+TEST(DateTime, UnixSecondsAndRoundTripAndFixedText) {
     engine::Clock::Reset(engine::ClockSource::Virtual, DateTime(2024, 1, 1), TimeSpan(9, 0, 0));
     EXPECT_EQ(DateTime::FromUnixTimeSeconds(951'782'400), DateTime(2000, 2, 29, DateTimeKind::Utc));
     EXPECT_EQ(DateTime::FromUnixTimeSeconds(-1), DateTime(1969, 12, 31, 23, 59, 59, DateTimeKind::Utc));
@@ -111,15 +111,17 @@ TEST(DateTime, UnixSecondsAndRoundTripText) {
     struct Case {
         DateTime value;
         const char* text;
+        const char* fixed;  // whole seconds, the fraction cut, no kind
     };
     const Case cases[] = {
-        {DateTime(638'448'479'991'234'567, DateTimeKind::Utc), "2024-02-29T23:59:59.1234567Z"},
-        {DateTime(2024, 3, 1, 8, 5, 9, DateTimeKind::Local), "2024-03-01T08:05:09.0000000+09:00"},
-        {DateTime(1, 1, 1), "0001-01-01T00:00:00.0000000"},
+        {DateTime(638'448'479'991'234'567, DateTimeKind::Utc), "2024-02-29T23:59:59.1234567Z", "2024-02-29 23:59:59"},
+        {DateTime(2024, 3, 1, 8, 5, 9, DateTimeKind::Local), "2024-03-01T08:05:09.0000000+09:00", "2024-03-01 08:05:09"},
+        {DateTime(1, 1, 1), "0001-01-01T00:00:00.0000000", "0001-01-01 00:00:00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(c.value.ToRoundTripString(), c.text);
+        EXPECT_EQ(c.value.ToFixedString(), c.fixed);
         const auto parsed = DateTime::ParseRoundTrip(c.text);
         ASSERT_TRUE(parsed);
         EXPECT_EQ(*parsed, c.value);

@@ -2,6 +2,8 @@
 // the actor components they are told apart by.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/engine/Screen.h"
 #include "platform/widgets/Camera.h"
 #include "simulation/ActCustomer.h"
@@ -252,6 +254,45 @@ TEST_F(SpeechBubbles, NarrowScreensStretchTheBubblesHeightButNotTheMarkers) {
         EXPECT_NEAR(bubble.y, expectedY, 1e-2);
         EXPECT_NEAR(marker.y, ui->ViewportToWorldPoint({0.5f, viewportY, 0}).y, 1e-2);
         EXPECT_FLOAT_EQ(bubble.z, 0);
+    }
+}
+
+TEST_F(SpeechBubbles, ABubbleAtRestIsPlacedAgainOnceAnythingItIsPlacedFromChanges) {
+    engine::GameObject& guest = Target<ActCustomer>("Guest", {1, 1, 10});
+    engine::Transform& eye = engine::GameObject::Find("WorldCamera")->transform();
+    widgets::Camera& world = *widgets::Camera::main();
+    widgets::Camera& ui = *WorldUI::InterfaceCamera();
+    overlay->ShowSpeech(guest, Mood::eHappy);
+    BtnSpeechBubble& bubble = Bubble(guest);
+    // `moves`: the change moves the bubble's place (else it only undoes what a stale bubble keeps).
+    struct Case {
+        const char* change;
+        bool moves;
+        std::function<void()> apply;
+    };
+    const Case cases[] = {
+        {"the target moves", true, [&] { guest.transform().SetPosition({2, 1, 10}); }},
+        {"the world camera moves", true, [&] { eye.SetPosition({0.5f, 0, 0}); }},
+        {"the world camera turns", true, [&] { eye.SetRotation(engine::Quaternion::Euler({0, 5, 0})); }},
+        {"the world camera zooms", true, [&] { world.fieldOfView = 40; }},
+        {"the interface camera zooms", true, [&] { ui.orthographicSize = 300; }},
+        {"the screen narrows", true, [&] { engine::Screen::SetResolution(1000, 800); }},
+        {"the overlay moves", false,
+         [&] { overlay->transform().SetPosition(overlay->transform().position() + engine::Vector3{0, 7, 0}); }},
+        {"something else moves the bubble", false, [&] { bubble.transform().SetLocalPosition({40, 40, 0}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        Frames(2);
+        const engine::Vector3 before = bubble.transform().position();
+        c.apply();
+        Frames(1);
+        EXPECT_EQ(!(bubble.transform().position() == before), c.moves);
+        // A bubble given its target now is placed from scratch.
+        engine::GameObject& twin = Target<ActCustomer>("Twin", guest.transform().position());
+        overlay->ShowSpeech(twin, Mood::eHappy);
+        EXPECT_EQ(bubble.transform().position(), Bubble(twin).transform().position());
+        engine::DestroyImmediate(&twin);
     }
 }
 

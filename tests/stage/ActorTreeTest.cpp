@@ -71,7 +71,7 @@ TEST_F(ActorTrees, PlayOffHoldsEveryCatAndTheCurrentStatesStepRunsEveryFrame) {
     world->Step();
     world->Step();
     Manager().Playing = false;
-    const std::string held = master->strObject;
+    const std::string held(master->strObject);
     ActCustomer* customer = AddCustomer();
     for (int i = 0; i < 120; ++i) world->Step();
     EXPECT_EQ(master->strObject, held);

@@ -54,7 +54,7 @@ public:
     // The panel already made under that name (the class name when empty); nothing is made.
     template <class T>
     T* Find(std::string_view name = {}) const {
-        const std::string key = name.empty() ? engine::ShortTypeName<T>() : std::string(name);
+        const std::string_view key = name.empty() ? std::string_view(TypeKey<T>()) : name;
         const auto it = m_dicPopupPanel.find(key);
         return it == m_dicPopupPanel.end() ? nullptr : dynamic_cast<T*>(it->second.get());
     }
@@ -90,7 +90,7 @@ protected:
 
 private:
     // The class name a panel is kept under when no name is given, worked out once per class:
-    // the lookups run every frame and must not build a name each time.
+    // Get and Find run every frame or at every coin change and must not build a name each time.
     template <class T>
     static const std::string& TypeKey() {
         static const std::string key = engine::ShortTypeName<T>();

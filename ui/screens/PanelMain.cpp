@@ -305,7 +305,8 @@ void PanelMain::OnUpdate() {
         const float rate = AdBoostRate();
         if (rate > 1) {
             _labelCoinRate->SetEnabled(true);
-            _labelCoinRate->text = Utility::SafeStringFormat("x{0}", rate);
+            if (rate != shownCoinRate) _labelCoinRate->text = Utility::SafeStringFormat("x{0}", rate);
+            shownCoinRate = rate;
         } else if (_labelCoinRate->enabled()) {
             _labelCoinRate->SetEnabled(false);
         }

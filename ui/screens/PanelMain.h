@@ -158,6 +158,9 @@ private:
     engine::Ref<engine::GameObject> gemFXSource;
     std::vector<engine::Ref<engine::GameObject>> fxList;
     float timer = FirstTimer;
+    // The boost rate the rate label was last written for (0: none), so that a running boost
+    // formats its label once rather than every frame.
+    float shownCoinRate = 0;
     bool tutorial = false;
     bool tutorialShown = false;
     bool offlineEarningsChecked = false;

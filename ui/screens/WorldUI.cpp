@@ -1,5 +1,9 @@
 #include "ui/screens/WorldUI.h"
 
+#include <bit>
+#include <cassert>
+#include <cstring>
+
 #include "platform/engine/Screen.h"
 #include "platform/widgets/Camera.h"
 #include "platform/widgets/UICamera.h"
@@ -23,9 +27,66 @@ widgets::Camera* WorldUI::InterfaceCamera() {
 
 void WorldUI::Init(engine::GameObject* go) { SetTarget(go); }
 
+namespace {
+
+// Fills a PlacedFrom in order.
+template <size_t N>
+class Bits {
+public:
+    void Add(float f) { bits_[n_++] = std::bit_cast<uint32_t>(f); }
+    void Add(int i) { bits_[n_++] = std::bit_cast<uint32_t>(i); }
+    void Add(const engine::Vector3& v) {
+        Add(v.x);
+        Add(v.y);
+        Add(v.z);
+    }
+    void Add(const engine::Quaternion& q) {
+        Add(q.x);
+        Add(q.y);
+        Add(q.z);
+        Add(q.w);
+    }
+    // What a camera's WorldToViewportPoint and ViewportToWorldPoint read (with the screen size).
+    void Add(const widgets::Camera& camera) {
+        const engine::Transform& t = camera.transform();
+        Add(t.position());
+        Add(t.rotation());
+        Add(camera.orthographic ? 1 : 0);
+        Add(camera.orthographicSize);
+        Add(camera.fieldOfView);
+    }
+    const std::array<uint32_t, N>& Done() const {
+        assert(n_ == N);
+        return bits_;
+    }
+
+private:
+    std::array<uint32_t, N> bits_{};
+    size_t n_ = 0;
+};
+
+}  // namespace
+
+WorldUI::PlacedFrom WorldUI::Inputs(const engine::Vector3& followed, const widgets::Camera& worldCamera,
+                                    const widgets::Camera& uiCamera, const engine::Transform* parent) {
+    Bits<std::tuple_size_v<PlacedFrom>> bits;
+    bits.Add(followed);
+    bits.Add(worldCamera);
+    bits.Add(uiCamera);
+    bits.Add(engine::Screen::width());
+    bits.Add(engine::Screen::height());
+    bits.Add(parent ? 1 : 0);
+    bits.Add(parent ? parent->position() : engine::Vector3());
+    bits.Add(parent ? parent->rotation() : engine::Quaternion());
+    bits.Add(parent ? parent->lossyScale() : engine::Vector3());
+    return bits.Done();
+}
+
 bool WorldUI::PlaceOver(const engine::Vector3& world, bool stretch) {
-    widgets::Camera* worldCamera = WorldCamera();
-    widgets::Camera* uiCamera = InterfaceCamera();
+    return Place(world, stretch, WorldCamera(), InterfaceCamera());
+}
+
+bool WorldUI::Place(const engine::Vector3& world, bool stretch, widgets::Camera* worldCamera, widgets::Camera* uiCamera) {
     if (!worldCamera || !uiCamera) return false;
     engine::Vector3 viewport = worldCamera->WorldToViewportPoint(world);
     const float aspect = static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
@@ -41,10 +102,19 @@ void WorldUI::SetPosition() {
     engine::GameObject* target = Target();
     if (!target) return;
     const engine::Vector3 followed = Socket() ? Socket()->position() : target->transform().position();
-    if (!PlaceOver(followed, true)) return;
+    widgets::Camera* worldCamera = WorldCamera();
+    widgets::Camera* uiCamera = InterfaceCamera();
+    if (!worldCamera || !uiCamera) return;
+    const PlacedFrom inputs = Inputs(followed, *worldCamera, *uiCamera, transform().parent());
+    const engine::Vector3& at = transform().localPosition();
+    if (_placed && inputs == _placedFrom && std::memcmp(&at, &_placedAt, sizeof at) == 0) return;
+    Place(followed, true, worldCamera, uiCamera);
     engine::Vector3 p = transform().position();
     p.z = 0;
     transform().SetPosition(p);
+    _placedFrom = inputs;
+    _placedAt = transform().localPosition();
+    _placed = true;
 }
 
 void WorldUI::PlaceMarker(engine::Vector2 offset) {

@@ -1,4 +1,7 @@
 #pragma once
+#include <array>
+#include <cstdint>
+
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
@@ -11,7 +14,8 @@ class Camera;
 
 // An interface element that follows a world object: every frame it takes the screen place of
 // its target (or of the target's socket) as seen by the world camera, on the interface layer.
-// The speech bubbles, the dish bubble and the box markers derive from it.
+// The speech bubbles, the dish bubble and the box markers derive from it. SetPosition skips a
+// frame in which nothing it places from has changed (see PlacedFrom).
 class WorldUI : public engine::Behaviour {
 public:
     // Below this width-to-height ratio the viewport height is stretched by StretchY.
@@ -46,6 +50,18 @@ protected:
     void PlaceMarker(engine::Vector2 offset);
 
 private:
+    // Every value a SetPosition placement is worked out from, bit for bit: the followed point,
+    // both cameras' transforms and projections, the screen size and the parent's world values.
+    // The same values give the same place, so while they and the local position the placement
+    // left are unchanged, the element is already where it would be put.
+    using PlacedFrom = std::array<uint32_t, 36>;
+    static PlacedFrom Inputs(const engine::Vector3& followed, const widgets::Camera& worldCamera,
+                             const widgets::Camera& uiCamera, const engine::Transform* parent);
+    bool Place(const engine::Vector3& world, bool stretch, widgets::Camera* worldCamera, widgets::Camera* uiCamera);
+
     engine::Ref<engine::GameObject> _target;
     engine::Ref<engine::Transform> _socket;
+    PlacedFrom _placedFrom{};
+    engine::Vector3 _placedAt;
+    bool _placed = false;
 };
