@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/JsonParser.h"
+#include "platform/engine/JsonString.h"
 #include "refdata/InvariantNumber.h"
 
 namespace SaveJson {
@@ -30,7 +31,7 @@ void Writer::Key(std::string_view key) {
     m_text += m_empty ? "\n" : ",\n";
     m_empty = false;
     m_text.append(static_cast<std::size_t>(m_depth) * 2, ' ');
-    m_text += Json(std::string(key)).dump();
+    engine::AppendJsonString(m_text, key);
     m_text += ": ";
     m_afterKey = true;
 }

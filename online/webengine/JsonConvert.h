@@ -15,6 +15,7 @@
 #include "platform/engine/Fields.h"
 #include "platform/engine/Json.h"
 #include "platform/engine/JsonParser.h"
+#include "platform/engine/JsonString.h"
 
 namespace YARQ::WebEngine::Utility {
 
@@ -50,8 +51,6 @@ public:
         return value;
     }
 
-    static void WriteText(std::string& out, const std::string& text);
-
 private:
     template <class T>
     struct IsPair : std::false_type {};
@@ -71,11 +70,11 @@ private:
         } else if constexpr (std::is_enum_v<T>) {
             out += std::to_string(static_cast<int32_t>(value));
         } else if constexpr (std::is_same_v<T, std::string>) {
-            WriteText(out, value);
+            engine::AppendJsonString(out, value);
         } else if constexpr (std::is_same_v<T, Decimal>) {
             out += value.ToInvariantString();
         } else if constexpr (std::is_same_v<T, engine::DateTime>) {
-            WriteText(out, value.ToRoundTripString());
+            engine::AppendJsonString(out, value.ToRoundTripString());
         } else if constexpr (IsPair<T>::value) {
             out += "{\"Key\":";
             Write(out, value.first);
@@ -92,11 +91,11 @@ private:
                 if (!first) out += ',';
                 first = false;
                 if constexpr (std::is_same_v<std::remove_cvref_t<decltype(key)>, std::string>) {
-                    WriteText(out, key);
+                    engine::AppendJsonString(out, key);
                 } else {
                     std::string keyText;
                     Write(keyText, key);
-                    WriteText(out, keyText);
+                    engine::AppendJsonString(out, keyText);
                 }
                 out += ':';
                 Write(out, item);
@@ -118,7 +117,7 @@ private:
             engine::VisitFields(value, [&](std::string_view name, const auto& member) {
                 if (!first) out += ',';
                 first = false;
-                WriteText(out, std::string(name));
+                engine::AppendJsonString(out, name);
                 out += ':';
                 Write(out, member);
             });

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/JsonString.h"
 #include "platform/engine/Log.h"
 
 TEST(JsonParser, KeepsMemberOrderAndALaterRepeatReplacesTheEarlierValueInPlace) {
@@ -51,6 +52,19 @@ TEST(JsonParser, AWideObjectReadsWhole) {
     ASSERT_EQ(json.size(), 100000u);
     EXPECT_EQ(json.begin().key(), "0");
     EXPECT_EQ(json.find("99999")->get<int>(), 99999);
+}
+
+// The hand-laid texts' strings are the bytes the library writes for valid UTF-8.
+TEST(JsonString, EscapesAsTheLibraryWrites) {
+    std::string controls;
+    for (char c = 1; c < 0x20; ++c) controls += c;
+    for (const std::string& text : {std::string(), std::string("plain"), std::string("\"quoted\" \\ back/slash"),
+                                    controls, std::string("\x7f del"), std::string("\xED\x95\x9C\xEA\xB8\x80 UTF-8"),
+                                    std::string("nul \0 inside", 12)}) {
+        std::string out = "x";
+        engine::AppendJsonString(out, text);
+        EXPECT_EQ(out, "x" + engine::Json(text).dump()) << text;
+    }
 }
 
 TEST(Log, LongLinesAreCutAtACharacterBoundaryWithANote) {

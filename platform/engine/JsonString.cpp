@@ -1,10 +1,8 @@
-#include "online/webengine/JsonConvert.h"
+#include "platform/engine/JsonString.h"
 
-namespace YARQ::WebEngine::Utility {
+namespace engine {
 
-// The escapes JSON requires (as the platform's JSON writer makes them); other characters,
-// UTF-8 included, as they are.
-void JsonConvert::WriteText(std::string& out, const std::string& text) {
+void AppendJsonString(std::string& out, std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
     out += '"';
     for (unsigned char c : text) {
@@ -29,4 +27,4 @@ void JsonConvert::WriteText(std::string& out, const std::string& text) {
     out += '"';
 }
 
-}  // namespace YARQ::WebEngine::Utility
+}  // namespace engine
