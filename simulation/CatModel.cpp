@@ -142,7 +142,9 @@ void CatModel::SetFace(FaceType faceType, float time) {
     _facetime = time;
     if (!_refCat) return;
     const std::string& name = FaceName(faceType);
-    if (name == _faceName) return;
+    // The row's own text: the same one as last time needs no comparing.
+    if (&name == _faceNameSource || name == _faceName) return;
+    _faceNameSource = &name;
     _faceName = name;
     Request(Part::Face, name);
 }

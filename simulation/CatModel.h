@@ -61,6 +61,8 @@ private:
     engine::Ref<engine::GameObject> _levelUpHolder;
     // The face asked for last, so that asking again for the face worn requests nothing.
     std::string _faceName;
+    // The look row's text it was copied from (rows stay in place for the run).
+    const std::string* _faceNameSource = nullptr;
     // Whether an effect holder was shown and may still be (so a frame without one reads
     // neither), and whether the model was shown once its looks had loaded. Only this class
     // shows and hides them.

@@ -93,6 +93,7 @@ void Stage::LoadStage(int stageID, LoadedCallback loadedCallback) {
 
     _round = round;
     _refData = row;
+    _boredomSeconds = TuningScale::TenThousandths(row->BoredomTimeSec());
     // Changes of the stage being left are kept: they were made and marked before the switch.
     if (_stageSaveData) _stageSaveData->Flush();
     _stageSaveData = std::make_unique<::StageSaveData>(SavePrefix(round, stageID));
@@ -376,9 +377,6 @@ float Stage::CurrentTotalCookingSellPriceMultiple() const {
 int Stage::StartCustomerCount() const { return _stageSaveData ? _stageSaveData->_startCustomerCount : 0; }
 float Stage::CustomerSpawnInterval() const { return _stageSaveData ? _stageSaveData->_customerSpawnInterval : 0; }
 engine::Transform* Stage::StageObjectParent() const { return _stageObjects ? &_stageObjects->transform() : nullptr; }
-float Stage::GetBoaringTime() const {
-    return _refData ? TuningScale::TenThousandths(_refData->BoredomTimeSec()) : 5.0f;
-}
 
 int Stage::GetBuildingCurrentsLevel() const {
     int sum = 0;

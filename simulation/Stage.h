@@ -89,7 +89,8 @@ public:
     ::ActBehaviorManager* ActBehaviorManager() const { return _actBehaviorManager.get(); }
     ::CookingStageManger* CookingStageManger() const { return _cookingStageManger.get(); }
     engine::Transform* StageObjectParent() const;
-    float GetBoaringTime() const;
+    // Seconds a customer waits before it is bored: the stage row's, read at the load (5 before).
+    float GetBoaringTime() const { return _boredomSeconds; }
     const std::vector<::StageReward>& StageReward() const { return _stageRewards; }
     pathfinding::PathGrid* AstarPath() const { return _astarPath.get(); }
     StageBackground* Background() const { return _stageBackground.get(); }
@@ -197,6 +198,7 @@ private:
     std::unique_ptr<::StageSaveData> _stageSaveData;
     engine::Ref<engine::GameObject> _stageObjects;
     const CRefStage* _refData = nullptr;
+    float _boredomSeconds = 5.0f;
     engine::Ref<engine::GameObject> _stagePrefab;
     engine::Ref<engine::GameObject> _backgroundPrefab;
     engine::Ref<engine::GameObject> _buildingPrefab;
