@@ -31,7 +31,7 @@ const bool kTypesRegistered [[maybe_unused]] = (RegisterAllTypes(), true);
 namespace {
 
 using YARQ::ReferenceTable::CReferenceManager;
-CReferenceManager& References() { return YARQ::Engine::Utility::CSingleton<CReferenceManager>::Instance(); }
+using YARQ::ReferenceTable::References;
 
 // Six upgrade sets of three for the first stage's group: 12 offers, two per set.
 void SixUpgradeSets() {

@@ -14,7 +14,6 @@ set(WHISK_UNITY_APART
     "platform/engine/DataFolders.cpp platform/engine/Material.cpp platform/engine/PlayerPrefs.cpp"
     "platform/sdk/AdSdk.cpp platform/sdk/AttributionSdk.cpp platform/sdk/SocialSdk.cpp"
     "refdata/CReferenceManager.cpp refdata/ReferenceTables.cpp refdata/StageSaveData.cpp"
-    "simulation/ActBehaviorManager.cpp simulation/ActServer.cpp simulation/ActServerWork.cpp simulation/Actor.cpp simulation/BuildingGroup.cpp simulation/CatModel.cpp simulation/FoodGo.cpp simulation/Order.cpp simulation/OrderRecipt.cpp simulation/Stage.cpp"
     "simulation/ActCustomer.cpp simulation/ActServer.cpp simulation/ActServerWork.cpp"
     "simulation/Order.cpp simulation/SpeechBubble.cpp"
     "simulation/ActServer.cpp simulation/TutorialManager.cpp"

@@ -25,17 +25,19 @@ public:
         // Shown while the phase is current, outside the popup manager's lists.
         engine::Ref<UIPopupPanel> backPanel;
 
+        template <class Self = PhaseInfo>
         static constexpr auto Fields() {
-            return engine::FieldList(engine::F("phase", &PhaseInfo::phase),
-                                     engine::F("bgmAudioClip", &PhaseInfo::bgmAudioClip),
-                                     engine::F("bgmVol", &PhaseInfo::bgmVol),
-                                     engine::F("backPanel", &PhaseInfo::backPanel));
+            return engine::FieldList(engine::F("phase", &Self::phase),
+                                     engine::F("bgmAudioClip", &Self::bgmAudioClip),
+                                     engine::F("bgmVol", &Self::bgmVol),
+                                     engine::F("backPanel", &Self::backPanel));
         }
     };
 
     std::vector<PhaseInfo> phaseInfo;
 
-    static constexpr auto Fields() { return engine::FieldList(engine::F("phaseInfo", &PhaseManager::phaseInfo)); }
+    template <class Self = PhaseManager>
+    static constexpr auto Fields() { return engine::FieldList(engine::F("phaseInfo", &Self::phaseInfo)); }
 
     // In this order: time scale back to normal; the current phase left and hidden; effect and
     // ambience sounds stopped (per flag); every panel closed (per flag); last and current phase

@@ -32,9 +32,7 @@ using YARQ::WebEngine::NetworkCommon::EServerGroupType;
 
 namespace {
 
-YARQ::ReferenceTable::CReferenceManager& References() {
-    return YARQ::Engine::Utility::CSingleton<YARQ::ReferenceTable::CReferenceManager>::Instance();
-}
+using YARQ::ReferenceTable::References;
 
 }  // namespace
 

@@ -17,9 +17,10 @@ public:
     engine::Ref<engine::GameObject> _teamLogo;
     engine::Ref<engine::GameObject> _meessage;
 
+    template <class Self = SplashPanel>
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("_CI", &SplashPanel::_CI), engine::F("_teamLogo", &SplashPanel::_teamLogo),
-                                 engine::F("_meessage", &SplashPanel::_meessage));
+        return engine::FieldList(engine::F("_CI", &Self::_CI), engine::F("_teamLogo", &Self::_teamLogo),
+                                 engine::F("_meessage", &Self::_meessage));
     }
     static constexpr auto Methods() {
         return engine::MethodList(engine::M("OnTweenFinish", &SplashPanel::OnTweenFinish));

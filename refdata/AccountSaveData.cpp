@@ -1,5 +1,7 @@
 #include "refdata/AccountSaveData.h"
 
+#include "refdata/SaveJson.h"
+
 void AccountSaveData::SetCash(std::int64_t value, bool isSave) {
     if (value == _cash) return;
     _cash = value;
@@ -14,4 +16,10 @@ void AccountSaveData::SetCollection(int id, int level) {
 int AccountSaveData::GetCollection(int id) const {
     const int* level = _collectionLevels.Find(id);
     return level ? *level : 0;
+}
+
+std::string AccountSaveData::ToJson() const { return SaveJson::WriteObject(*this); }
+
+bool AccountSaveData::ApplyJson(const engine::Json& json, std::string& error) {
+    return SaveJson::ApplyObject(json, *this, error);
 }

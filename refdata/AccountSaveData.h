@@ -1,6 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
+#include "platform/engine/Fields.h"
+#include "refdata/OrderedDictionary.h"
 #include "refdata/SaveData.h"
 
 // The account's save: its gems and the levels of its collection items.
@@ -11,9 +14,10 @@ public:
     std::int64_t _cash = 0;
     OrderedDictionary<int, int> _collectionLevels;
 
+    template <class Self = AccountSaveData>
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("_cash", &AccountSaveData::_cash),
-                                 engine::F("_collectionLevels", &AccountSaveData::_collectionLevels));
+        return engine::FieldList(engine::F("_cash", &Self::_cash),
+                                 engine::F("_collectionLevels", &Self::_collectionLevels));
     }
 
     // Nothing when value equals the gems; else stores it and, when isSave, writes the file.
@@ -24,8 +28,6 @@ public:
     int GetCollection(int id) const;
 
 protected:
-    std::string ToJson() const override { return SaveJson::WriteObject(*this); }
-    bool ApplyJson(const SaveJson::Json& json, std::string& error) override {
-        return SaveJson::ApplyObject(json, *this, error);
-    }
+    std::string ToJson() const override;
+    bool ApplyJson(const engine::Json& json, std::string& error) override;
 };

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "core/singletons/CSingleton.h"
 #include "refdata/InvariantNumber.h"
 #include "refdata/ReferenceTables.h"
 
@@ -62,6 +63,13 @@ bool NamesATable(std::string_view entryName) { return FindReferenceTable(entryNa
 WHISK_REFERENCE_TABLES(WHISK_DEFINE_UNIQUE_TABLE, WHISK_DEFINE_GROUPED_TABLE)
 #undef WHISK_DEFINE_UNIQUE_TABLE
 #undef WHISK_DEFINE_GROUPED_TABLE
+
+CReferenceManager& References() { return YARQ::Engine::Utility::CSingleton<CReferenceManager>::Instance(); }
+
+CReferenceManager::CReferenceManager() = default;
+CReferenceManager::CReferenceManager(CReferenceManager&&) = default;
+CReferenceManager& CReferenceManager::operator=(CReferenceManager&&) = default;
+CReferenceManager::~CReferenceManager() = default;
 
 void CReferenceManager::Reset() {
 #define WHISK_RESET_TABLE(Name) Replace(m_Dic##Name, {});

@@ -41,6 +41,13 @@ using GroupedTable = OrderedDictionary<RecordKey<Record>, GroupRows<Record>>;
 // lookups see the new table.
 class CReferenceManager {
 public:
+    // Made, moved and ended in the .cpp: the dictionaries of every table are built and
+    // destroyed there once, not in each file that reaches the manager.
+    CReferenceManager();
+    CReferenceManager(CReferenceManager&&);
+    CReferenceManager& operator=(CReferenceManager&&);
+    ~CReferenceManager();
+
     // Reads an archive and loads its tables in archive order; entries that name no table are
     // skipped without being decompressed. Stops at the first table that fails (a field that does not convert to its
     // column type, or rows its registration refuses): tables loaded before it keep their new
@@ -126,5 +133,8 @@ private:
     std::vector<std::string> m_loadedTables;
     std::uint64_t m_version = NextVersion();
 };
+
+// The process's manager: CSingleton<CReferenceManager>::Instance().
+CReferenceManager& References();
 
 }  // namespace YARQ::ReferenceTable

@@ -7,6 +7,7 @@
 #include "platform/engine/DamagedFile.h"
 #include "platform/engine/FileReader.h"
 #include "platform/engine/Log.h"
+#include "refdata/SaveJson.h"
 
 namespace fs = std::filesystem;
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "refdata/SaveJson.h"
+#include "platform/engine/JsonFwd.h"
 
 // A save object written whole as one JSON file in the save folder ("SaveData" in the
 // persistent data folder), named after the object: the class name, or prefix + "_" + class
@@ -31,7 +31,7 @@ protected:
     void Save();
 
     virtual std::string ToJson() const = 0;
-    virtual bool ApplyJson(const SaveJson::Json& json, std::string& error) = 0;
+    virtual bool ApplyJson(const engine::Json& json, std::string& error) = 0;
 
 private:
     std::string _name;

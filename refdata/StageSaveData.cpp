@@ -1,5 +1,7 @@
 #include "refdata/StageSaveData.h"
 
+#include "refdata/SaveJson.h"
+
 namespace {
 
 template <class Key, class Value>
@@ -89,4 +91,10 @@ float StageSaveData::GetCatSpeed(CatType type) const { return EntryOr(_catSpeeds
 void StageSaveData::AddCatSpeed(CatType type, float value, bool isSave) {
     const float* speed = _catSpeeds.Find(type);
     SetEntry(_catSpeeds, type, speed ? *speed * value : value, isSave);
+}
+
+std::string StageSaveData::ToJson() const { return SaveJson::WriteObject(*this); }
+
+bool StageSaveData::ApplyJson(const engine::Json& json, std::string& error) {
+    return SaveJson::ApplyObject(json, *this, error);
 }

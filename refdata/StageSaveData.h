@@ -1,4 +1,11 @@
 #pragma once
+#include <string>
+
+#include "core/numbers/BigDecimal.h"
+#include "platform/engine/Fields.h"
+#include "refdata/BuildingState.h"
+#include "refdata/CatType.h"
+#include "refdata/OrderedDictionary.h"
 #include "refdata/SaveData.h"
 
 // The save of one stage in one round: coins, dish levels, costs, prices and multiples,
@@ -35,8 +42,8 @@ public:
     OrderedDictionary<int, BuildingState> _buildingStates;
     OrderedDictionary<int, bool> _stageUpgrades;
 
+    template <class S = StageSaveData>
     static constexpr auto Fields() {
-        using S = StageSaveData;
         return engine::FieldList(
             engine::F("_coin", &S::_coin), engine::F("_totalCookingTimeMultiple", &S::_totalCookingTimeMultiple),
             engine::F("_totalCookingSellPriceMultiple", &S::_totalCookingSellPriceMultiple),
@@ -87,10 +94,8 @@ public:
     void AddCatSpeed(CatType type, float value, bool isSave);
 
 protected:
-    std::string ToJson() const override { return SaveJson::WriteObject(*this); }
-    bool ApplyJson(const SaveJson::Json& json, std::string& error) override {
-        return SaveJson::ApplyObject(json, *this, error);
-    }
+    std::string ToJson() const override;
+    bool ApplyJson(const engine::Json& json, std::string& error) override;
 
 private:
     bool _deferWrites = false;

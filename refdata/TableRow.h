@@ -29,8 +29,8 @@ struct FieldError {
 };
 
 // The type of a record's key: its first column.
-template <engine::Reflected Record>
-using RecordKey = typename std::remove_cvref_t<decltype(std::get<0>(Record::Fields()))>::MemberType;
+template <class Record>
+using RecordKey = typename Record::Key;
 
 // The key of a record: the value of its first column.
 template <engine::Reflected Record>

@@ -23,7 +23,7 @@
 namespace {
 
 using YARQ::ReferenceTable::CReferenceManager;
-CReferenceManager& References() { return YARQ::Engine::Utility::CSingleton<CReferenceManager>::Instance(); }
+using YARQ::ReferenceTable::References;
 
 // The most cats of the kind the stage can have: its start count and every hire upgrade it offers.
 int MostStaff(const Stage& stage, CatType type) {

@@ -23,7 +23,7 @@
 namespace {
 
 using YARQ::ReferenceTable::CReferenceManager;
-CReferenceManager& References() { return YARQ::Engine::Utility::CSingleton<CReferenceManager>::Instance(); }
+using YARQ::ReferenceTable::References;
 using Step = TutorialManager::eTutorialStep;
 
 const char* SubName(ActServer::InBoxSub sub) { return sub == ActServer::InBoxSub::InBox ? "InBox" : "InBoxComplete"; }

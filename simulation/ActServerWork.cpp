@@ -19,7 +19,7 @@ namespace {
 using BigDecimal = ProjectQZR::Shared::BigDecimal;
 
 using YARQ::ReferenceTable::CReferenceManager;
-CReferenceManager& References() { return YARQ::Engine::Utility::CSingleton<CReferenceManager>::Instance(); }
+using YARQ::ReferenceTable::References;
 
 WayPoint* FreeMarker(WayPointType type, int cookID) {
     Stage* stage = Stage::Instance_noneCreate();

@@ -13,7 +13,7 @@
 namespace {
 
 using YARQ::ReferenceTable::CReferenceManager;
-CReferenceManager& References() { return YARQ::Engine::Utility::CSingleton<CReferenceManager>::Instance(); }
+using YARQ::ReferenceTable::References;
 
 const char* SpeedKey(CatType type) {
     switch (type) {

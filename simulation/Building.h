@@ -28,13 +28,14 @@ class Building : public engine::Behaviour {
 public:
     using CRefBuilding = YARQ::ReferenceTable::CRefBuilding;
 
+    template <class Self = Building>
     static constexpr auto Fields() {
         return engine::FieldList(
-            engine::F("_buildingID", &Building::_buildingID), engine::F("_prepareObject", &Building::_prepareObject),
-            engine::F("_appearanceObject", &Building::_appearanceObject),
-            engine::F("_prepareUIOffset", &Building::_prepareUIOffset), engine::F("_activeFX", &Building::_activeFX),
-            engine::F("_levelUpEffectIntervalTime", &Building::_levelUpEffectIntervalTime),
-            engine::F("_levelUpEffect", &Building::_levelUpEffect));
+            engine::F("_buildingID", &Self::_buildingID), engine::F("_prepareObject", &Self::_prepareObject),
+            engine::F("_appearanceObject", &Self::_appearanceObject),
+            engine::F("_prepareUIOffset", &Self::_prepareUIOffset), engine::F("_activeFX", &Self::_activeFX),
+            engine::F("_levelUpEffectIntervalTime", &Self::_levelUpEffectIntervalTime),
+            engine::F("_levelUpEffect", &Self::_levelUpEffect));
     }
     static constexpr const char* BoxIdleClip = "close idle";
     static constexpr const char* BoxOpenClip = "opening03";

@@ -21,7 +21,7 @@ namespace {
 
 using YARQ::ReferenceTable::CReferenceManager;
 
-CReferenceManager& References() { return YARQ::Engine::Utility::CSingleton<CReferenceManager>::Instance(); }
+using YARQ::ReferenceTable::References;
 
 // A table multiple in 1/1000000 as the single-precision factor the formulas use.
 float Multiple(int64_t value) { return TuningScale::PercentTenThousandths(value); }

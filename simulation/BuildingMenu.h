@@ -17,12 +17,13 @@ public:
 
     static constexpr const char* MenuIconTemplate = "Prefabs/MenuIcon";
 
+    template <class Self = BuildingMenu>
     static constexpr auto Fields() {
-        return engine::FieldList(Building::Fields(), engine::F("_iconOffset", &BuildingMenu::_iconOffset),
-                                 engine::F("_iconRotation", &BuildingMenu::_iconRotation),
-                                 engine::F("uiPositionType", &BuildingMenu::uiPositionType),
-                                 engine::F("uiOffset", &BuildingMenu::uiOffset),
-                                 engine::F("uiTailOffset", &BuildingMenu::uiTailOffset));
+        return engine::FieldList(Building::Fields(), engine::F("_iconOffset", &Self::_iconOffset),
+                                 engine::F("_iconRotation", &Self::_iconRotation),
+                                 engine::F("uiPositionType", &Self::uiPositionType),
+                                 engine::F("uiOffset", &Self::uiOffset),
+                                 engine::F("uiTailOffset", &Self::uiTailOffset));
     }
 
     engine::Vector3 IconOffset() const { return _iconOffset; }

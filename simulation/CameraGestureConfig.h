@@ -15,12 +15,13 @@ public:
     float zoomRange = 0;
     float zoomSpeed = 0;
 
+    template <class Self = CameraGestureConfig>
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("scrollSpeed", &CameraGestureConfig::scrollSpeed),
-                                 engine::F("maxScrollRange", &CameraGestureConfig::maxScrollRange),
-                                 engine::F("minScrollRange", &CameraGestureConfig::minScrollRange),
-                                 engine::F("zoomRange", &CameraGestureConfig::zoomRange),
-                                 engine::F("zoomSpeed", &CameraGestureConfig::zoomSpeed));
+        return engine::FieldList(engine::F("scrollSpeed", &Self::scrollSpeed),
+                                 engine::F("maxScrollRange", &Self::maxScrollRange),
+                                 engine::F("minScrollRange", &Self::minScrollRange),
+                                 engine::F("zoomRange", &Self::zoomRange),
+                                 engine::F("zoomSpeed", &Self::zoomSpeed));
     }
 
     static inline const CameraGestureConfig& zeroConfig() {

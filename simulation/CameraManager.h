@@ -35,15 +35,16 @@ public:
     // How deep the tap rays reach.
     static constexpr float RayDepth = 10000;
 
+    template <class Self = CameraManager>
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("_cameraRoot", &CameraManager::_cameraRoot),
-                                 engine::F("_mainCamera", &CameraManager::_mainCamera),
-                                 engine::F("_plyerCamera", &CameraManager::_plyerCamera),
-                                 engine::F("_uiCamera", &CameraManager::_uiCamera),
-                                 engine::F("_gestureConfig", &CameraManager::_gestureConfig),
-                                 engine::F("_twoFingerMoveGesture", &CameraManager::_twoFingerMoveGesture),
-                                 engine::F("_dragMoveGesture", &CameraManager::_dragMoveGesture),
-                                 engine::F("_tapGesture", &CameraManager::_tapGesture));
+        return engine::FieldList(engine::F("_cameraRoot", &Self::_cameraRoot),
+                                 engine::F("_mainCamera", &Self::_mainCamera),
+                                 engine::F("_plyerCamera", &Self::_plyerCamera),
+                                 engine::F("_uiCamera", &Self::_uiCamera),
+                                 engine::F("_gestureConfig", &Self::_gestureConfig),
+                                 engine::F("_twoFingerMoveGesture", &Self::_twoFingerMoveGesture),
+                                 engine::F("_dragMoveGesture", &Self::_dragMoveGesture),
+                                 engine::F("_tapGesture", &Self::_tapGesture));
     }
 
     // The scene's camera manager (the first active one), or nothing.

@@ -18,7 +18,7 @@ namespace {
 
 using YARQ::ReferenceTable::CRefCat;
 using YARQ::ReferenceTable::CReferenceManager;
-CReferenceManager& References() { return YARQ::Engine::Utility::CSingleton<CReferenceManager>::Instance(); }
+using YARQ::ReferenceTable::References;
 
 struct PartProperties {
     const char* texture;

@@ -18,8 +18,8 @@ struct DirectionalLight {
     engine::Quaternion noon;
     engine::Quaternion night;
 
+    template <class D = DirectionalLight>
     static constexpr auto Fields() {
-        using D = DirectionalLight;
         return engine::FieldList(engine::F("targetLight", &D::targetLight), engine::F("startIntensity", &D::startIntensity),
                                  engine::F("destIntensity", &D::destIntensity), engine::F("morningColor", &D::morningColor),
                                  engine::F("noonColor", &D::noonColor), engine::F("nightColor", &D::nightColor),

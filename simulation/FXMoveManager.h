@@ -34,9 +34,10 @@ public:
     float delayDeleteTime = 0;
     bool off_fx = false;
 
+    template <class Self = FXMoveManager>
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("speed", &FXMoveManager::speed),
-                                 engine::F("delayDeleteTime", &FXMoveManager::delayDeleteTime));
+        return engine::FieldList(engine::F("speed", &Self::speed),
+                                 engine::F("delayDeleteTime", &Self::delayDeleteTime));
     }
 
     void OffFx(bool value) { off_fx = value; }

@@ -15,8 +15,8 @@ public:
     static constexpr float DefaultArrowTotalPlayTime = 0.9f;
     static constexpr float DefaultMinArrowCufoff = 0.153f;
 
+    template <class G = GameConfigManager>
     static constexpr auto Fields() {
-        using G = GameConfigManager;
         return engine::FieldList(engine::F("_iconSize", &G::_iconSize), engine::F("_menuOffset", &G::_menuOffset),
                                  engine::F("_menuSize", &G::_menuSize),
                                  engine::F("_catPrepaerUIOffset", &G::_catPrepaerUIOffset),

@@ -9,8 +9,9 @@ struct LampLight {
     float startIntensity = 0;
     float destIntensity = 0;
 
+    template <class Self = LampLight>
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("light", &LampLight::light), engine::F("startIntensity", &LampLight::startIntensity),
-                                 engine::F("destIntensity", &LampLight::destIntensity));
+        return engine::FieldList(engine::F("light", &Self::light), engine::F("startIntensity", &Self::startIntensity),
+                                 engine::F("destIntensity", &Self::destIntensity));
     }
 };

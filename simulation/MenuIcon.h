@@ -23,7 +23,8 @@ public:
     static constexpr const char* ArrowCutoffProperty = "_ArrowCutoff";
     static constexpr const char* CookingProperty = "_Cooking";
 
-    static constexpr auto Fields() { return engine::FieldList(engine::F("_model", &MenuIcon::_model)); }
+    template <class Self = MenuIcon>
+    static constexpr auto Fields() { return engine::FieldList(engine::F("_model", &Self::_model)); }
 
     // Binds the icon to its menu, asks for the dish picture, places and refreshes it.
     void SetBuildingMenu(BuildingMenu* buildingMenu);

@@ -12,7 +12,7 @@
 namespace {
 
 using YARQ::ReferenceTable::CReferenceManager;
-CReferenceManager& References() { return YARQ::Engine::Utility::CSingleton<CReferenceManager>::Instance(); }
+using YARQ::ReferenceTable::References;
 
 constexpr int kEatPauseStep = static_cast<int>(TutorialManager::eTutorialStep::eClickToEat);
 

@@ -10,7 +10,7 @@
 namespace {
 
 using YARQ::ReferenceTable::CReferenceManager;
-CReferenceManager& References() { return YARQ::Engine::Utility::CSingleton<CReferenceManager>::Instance(); }
+using YARQ::ReferenceTable::References;
 
 template <class List>
 typename List::iterator FirstOfDish(List& list, int menuID) {

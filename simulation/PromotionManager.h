@@ -15,9 +15,10 @@ public:
     // An 8-bit RGBA colour, as fog colours are authored.
     struct Color32 {
         uint8_t r = 0, g = 0, b = 0, a = 0;
+        template <class Self = Color32>
         static constexpr auto Fields() {
-            return engine::FieldList(engine::F("r", &Color32::r), engine::F("g", &Color32::g),
-                                     engine::F("b", &Color32::b), engine::F("a", &Color32::a));
+            return engine::FieldList(engine::F("r", &Self::r), engine::F("g", &Self::g),
+                                     engine::F("b", &Self::b), engine::F("a", &Self::a));
         }
         friend bool operator==(const Color32&, const Color32&) = default;
     };
@@ -40,8 +41,8 @@ public:
     float cloudyIntensity = 1;
     Color32 cloudyFog;
 
+    template <class P = PromotionManager>
     static constexpr auto Fields() {
-        using P = PromotionManager;
         return engine::FieldList(
             engine::F("dayState", &P::dayState), engine::F("changeValue", &P::changeValue), engine::F("keyLight", &P::keyLight),
             engine::F("sunnyMat", &P::sunnyMat), engine::F("dayIntensity", &P::dayIntensity), engine::F("dayFog", &P::dayFog),

@@ -13,8 +13,8 @@ struct SkyboxData {
     engine::Color startLightColor = engine::Color::white();
     engine::Color destLightColor = engine::Color::white();
 
+    template <class S = SkyboxData>
     static constexpr auto Fields() {
-        using S = SkyboxData;
         return engine::FieldList(engine::F("skyboxMat", &S::skyboxMat), engine::F("ambientStartColor", &S::ambientStartColor),
                                  engine::F("ambientDestColor", &S::ambientDestColor),
                                  engine::F("startIntensity", &S::startIntensity), engine::F("destIntensity", &S::destIntensity),

@@ -39,7 +39,7 @@ namespace {
 
 using YARQ::ReferenceTable::CReferenceManager;
 
-CReferenceManager& References() { return YARQ::Engine::Utility::CSingleton<CReferenceManager>::Instance(); }
+using YARQ::ReferenceTable::References;
 
 // Read once per table change, so a frame's readings neither look up nor parse.
 using YARQ::ReferenceTable::CommonConfigValue;

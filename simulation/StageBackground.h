@@ -15,8 +15,8 @@
 // point light, campfire glass, lamps, weather objects and the camera's start pose.
 class StageBackground : public engine::Behaviour {
 public:
+    template <class S = StageBackground>
     static constexpr auto Fields() {
-        using S = StageBackground;
         return engine::FieldList(engine::F("_particleSystem", &S::_particleSystem), engine::F("_light", &S::_light),
                                  engine::F("_goCampGlass", &S::_goCampGlass), engine::F("_lamps", &S::_lamps),
                                  engine::F("_goSnow", &S::_goSnow), engine::F("_goRain", &S::_goRain),

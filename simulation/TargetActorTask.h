@@ -12,7 +12,8 @@ public:
     // `cat` was found on the tree's own object (an empty target).
     bool ownObject = false;
 
-    static constexpr auto Fields() { return engine::FieldList(engine::F("target", &TargetActorTask::target)); }
+    template <class Self = TargetActorTask>
+    static constexpr auto Fields() { return engine::FieldList(engine::F("target", &Self::target)); }
 
     // A task begins again after every answer but Running: the actor is looked up again only
     // when the target may name another object than before.

@@ -11,7 +11,8 @@ class Building;
 // stage indexes every marker at load and links it to the building of its _linkedBuildingID.
 class WayPoint : public engine::Behaviour {
 public:
-    static constexpr auto Fields() { return engine::FieldList(engine::F("_linkedBuildingID", &WayPoint::_linkedBuildingID)); }
+    template <class Self = WayPoint>
+    static constexpr auto Fields() { return engine::FieldList(engine::F("_linkedBuildingID", &Self::_linkedBuildingID)); }
 
     virtual int GroupIndex() const { return -1; }
     virtual WayPointType Type() const { return WayPointType::None; }

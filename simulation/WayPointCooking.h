@@ -6,8 +6,9 @@ class WayPointCooking : public WayPoint {
 public:
     bool isLeft = true;
 
+    template <class Self = WayPointCooking>
     static constexpr auto Fields() {
-        return engine::FieldList(WayPoint::Fields(), engine::F("isLeft", &WayPointCooking::isLeft));
+        return engine::FieldList(WayPoint::Fields(), engine::F("isLeft", &Self::isLeft));
     }
 
     WayPointType Type() const override { return WayPointType::Cooking; }

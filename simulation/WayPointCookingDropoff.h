@@ -6,8 +6,9 @@ class WayPointCookingDropoff : public WayPoint {
 public:
     int groupIndex = 0;
 
+    template <class Self = WayPointCookingDropoff>
     static constexpr auto Fields() {
-        return engine::FieldList(WayPoint::Fields(), engine::F("groupIndex", &WayPointCookingDropoff::groupIndex));
+        return engine::FieldList(WayPoint::Fields(), engine::F("groupIndex", &Self::groupIndex));
     }
 
     WayPointType Type() const override { return WayPointType::CookingDropoff; }

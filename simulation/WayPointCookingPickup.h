@@ -6,8 +6,9 @@ class WayPointCookingPickup : public WayPoint {
 public:
     int groupIndex = 0;
 
+    template <class Self = WayPointCookingPickup>
     static constexpr auto Fields() {
-        return engine::FieldList(WayPoint::Fields(), engine::F("groupIndex", &WayPointCookingPickup::groupIndex));
+        return engine::FieldList(WayPoint::Fields(), engine::F("groupIndex", &Self::groupIndex));
     }
 
     WayPointType Type() const override { return WayPointType::CookingPickup; }

@@ -6,8 +6,9 @@ class WayPointOrder : public WayPoint {
 public:
     int groupIndex = 0;
 
+    template <class Self = WayPointOrder>
     static constexpr auto Fields() {
-        return engine::FieldList(WayPoint::Fields(), engine::F("groupIndex", &WayPointOrder::groupIndex));
+        return engine::FieldList(WayPoint::Fields(), engine::F("groupIndex", &Self::groupIndex));
     }
 
     WayPointType Type() const override { return WayPointType::Order; }

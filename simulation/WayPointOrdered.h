@@ -6,8 +6,9 @@ class WayPointOrdered : public WayPoint {
 public:
     int groupIndex = 0;
 
+    template <class Self = WayPointOrdered>
     static constexpr auto Fields() {
-        return engine::FieldList(WayPoint::Fields(), engine::F("groupIndex", &WayPointOrdered::groupIndex));
+        return engine::FieldList(WayPoint::Fields(), engine::F("groupIndex", &Self::groupIndex));
     }
 
     WayPointType Type() const override { return WayPointType::Ordered; }

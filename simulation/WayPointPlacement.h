@@ -6,8 +6,9 @@ class WayPointPlacement : public WayPoint {
 public:
     int groupIndex = 0;
 
+    template <class Self = WayPointPlacement>
     static constexpr auto Fields() {
-        return engine::FieldList(WayPoint::Fields(), engine::F("groupIndex", &WayPointPlacement::groupIndex));
+        return engine::FieldList(WayPoint::Fields(), engine::F("groupIndex", &Self::groupIndex));
     }
 
     WayPointType Type() const override { return WayPointType::Placement; }

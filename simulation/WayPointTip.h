@@ -6,8 +6,9 @@ class WayPointTip : public WayPoint {
 public:
     int groupIndex = 0;
 
+    template <class Self = WayPointTip>
     static constexpr auto Fields() {
-        return engine::FieldList(WayPoint::Fields(), engine::F("groupIndex", &WayPointTip::groupIndex));
+        return engine::FieldList(WayPoint::Fields(), engine::F("groupIndex", &Self::groupIndex));
     }
 
     WayPointType Type() const override { return WayPointType::Tip; }

@@ -8,8 +8,9 @@ class aCheckState : public TargetActorTask<behavior::ConditionalTask> {
 public:
     SharedState state;
 
+    template <class Self = aCheckState>
     static constexpr auto Fields() {
-        return engine::FieldList(TargetActorTask::Fields(), engine::F("state", &aCheckState::state));
+        return engine::FieldList(TargetActorTask::Fields(), engine::F("state", &Self::state));
     }
 
     behavior::TaskStatus OnStep() override {

@@ -19,8 +19,8 @@ struct AssetVersionData {
     std::optional<std::string> lookuptable;
 
     // The line's fields, in order; the last one is optional.
+    template <class A = AssetVersionData>
     static constexpr auto Fields() {
-        using A = AssetVersionData;
         return engine::FieldList(engine::F("version", &A::version), engine::F("filename", &A::filename),
                                  engine::F("revision", &A::revision), engine::F("hash", &A::hash),
                                  engine::F("lookuptable", &A::lookuptable));

@@ -18,9 +18,10 @@ public:
     std::string ScriptData;
     std::vector<bundles::AssetPtr> objAttached;
 
+    template <class Self = AssetBundleEtcData>
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("objLists", &AssetBundleEtcData::objLists),
-                                 engine::F("ScriptData", &AssetBundleEtcData::ScriptData));
+        return engine::FieldList(engine::F("objLists", &Self::objLists),
+                                 engine::F("ScriptData", &Self::ScriptData));
     }
 };
 
@@ -39,9 +40,10 @@ public:
     const std::string& GetName() const { return m_strName; }
     const std::string& GetAttachedAssetData() const { return m_stringData; }
 
+    template <class Self = AssetBundleNamedStringData>
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("m_strName", &AssetBundleNamedStringData::m_strName),
-                                 engine::F("m_stringData", &AssetBundleNamedStringData::m_stringData));
+        return engine::FieldList(engine::F("m_strName", &Self::m_strName),
+                                 engine::F("m_stringData", &Self::m_stringData));
     }
 };
 
@@ -51,7 +53,8 @@ public:
 
     const std::string& GetAttachedAssetData() const { return m_stringData; }
 
-    static constexpr auto Fields() { return engine::FieldList(engine::F("m_stringData", &AssetBundleStringData::m_stringData)); }
+    template <class Self = AssetBundleStringData>
+    static constexpr auto Fields() { return engine::FieldList(engine::F("m_stringData", &Self::m_stringData)); }
 };
 
 }  // namespace YARQAssets

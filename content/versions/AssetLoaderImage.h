@@ -22,10 +22,11 @@ public:
     bool m_updateImmediately = false;
     AssetEnum m_assetType = AssetEnum::None;
 
+    template <class Self = AssetLoaderImage>
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("texTarget", &AssetLoaderImage::texTarget),
-                                 engine::F("m_isMakePixel", &AssetLoaderImage::m_isMakePixel),
-                                 engine::F("m_updateImmediately", &AssetLoaderImage::m_updateImmediately));
+        return engine::FieldList(engine::F("texTarget", &Self::texTarget),
+                                 engine::F("m_isMakePixel", &Self::m_isMakePixel),
+                                 engine::F("m_updateImmediately", &Self::m_updateImmediately));
     }
 
     void Awake() override;

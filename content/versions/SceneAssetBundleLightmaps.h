@@ -18,17 +18,18 @@ public:
         engine::Ref<engine::Renderer> renderer;
         int32_t lightmapIndex = -1;
 
+        template <class Self = RendererInfo>
         static constexpr auto Fields() {
-            return engine::FieldList(engine::F("renderer", &RendererInfo::renderer),
-                                     engine::F("lightmapIndex", &RendererInfo::lightmapIndex));
+            return engine::FieldList(engine::F("renderer", &Self::renderer),
+                                     engine::F("lightmapIndex", &Self::lightmapIndex));
         }
     };
 
     std::vector<RendererInfo> m_RendererInfo;
     engine::LightmapsMode m_LightingMode = engine::LightmapsMode::NonDirectional;
 
+    template <class S = SceneAssetBundleLightmaps>
     static constexpr auto Fields() {
-        using S = SceneAssetBundleLightmaps;
         return engine::FieldList(engine::F("m_RendererInfo", &S::m_RendererInfo),
                                  engine::F("m_LightingMode", &S::m_LightingMode));
     }

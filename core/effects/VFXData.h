@@ -21,17 +21,19 @@ struct VFXData {
         AttachTypes Type = AttachTypes::None;
         int32_t PoolSize = 6;
 
+        template <class Self = VFXEntry>
         static constexpr auto Fields() {
-            return engine::FieldList(engine::F("Name", &VFXEntry::Name), engine::F("Prefab", &VFXEntry::Prefab),
-                                     engine::F("material", &VFXEntry::material),
-                                     engine::F("audioClip", &VFXEntry::audioClip), engine::F("Type", &VFXEntry::Type),
-                                     engine::F("PoolSize", &VFXEntry::PoolSize));
+            return engine::FieldList(engine::F("Name", &Self::Name), engine::F("Prefab", &Self::Prefab),
+                                     engine::F("material", &Self::material),
+                                     engine::F("audioClip", &Self::audioClip), engine::F("Type", &Self::Type),
+                                     engine::F("PoolSize", &Self::PoolSize));
         }
     };
 
     std::vector<VFXEntry> Entries;
 
-    static constexpr auto Fields() { return engine::FieldList(engine::F("Entries", &VFXData::Entries)); }
+    template <class Self = VFXData>
+    static constexpr auto Fields() { return engine::FieldList(engine::F("Entries", &Self::Entries)); }
 
     // The database at a built-in resource path; nullopt (with a logged error) when it is
     // missing or malformed.

@@ -32,7 +32,8 @@ public:
     bool CreatedWhenAwake = false;
     std::vector<std::deque<std::shared_ptr<VFX>>> vfxs;
 
-    static constexpr auto Fields() { return engine::FieldList(engine::F("CreatedWhenAwake", &VFXManager::CreatedWhenAwake)); }
+    template <class Self = VFXManager>
+    static constexpr auto Fields() { return engine::FieldList(engine::F("CreatedWhenAwake", &Self::CreatedWhenAwake)); }
 
     static constexpr const char* DatabasePath = "Data/VFXDatabase";
 

@@ -12,10 +12,11 @@ public:
     float invokeTime = 1.0f;
     bool is_play = false;
 
+    template <class Self = StartAnimation>
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("backup", &StartAnimation::backup), engine::F("count", &StartAnimation::count),
-                                 engine::F("invokeTime", &StartAnimation::invokeTime),
-                                 engine::F("is_play", &StartAnimation::is_play));
+        return engine::FieldList(engine::F("backup", &Self::backup), engine::F("count", &Self::count),
+                                 engine::F("invokeTime", &Self::invokeTime),
+                                 engine::F("is_play", &Self::is_play));
     }
     static constexpr auto Methods() {
         return engine::MethodList(engine::M("PlaySound", &StartAnimation::PlaySound),

@@ -9,8 +9,9 @@ class AnimationEventAudio : public engine::Behaviour {
 public:
     engine::AudioClipPtr eventAudioClip;
 
+    template <class Self = AnimationEventAudio>
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("eventAudioClip", &AnimationEventAudio::eventAudioClip));
+        return engine::FieldList(engine::F("eventAudioClip", &Self::eventAudioClip));
     }
     static constexpr auto Methods() {
         return engine::MethodList(engine::M("PlayAudio", &AnimationEventAudio::PlayAudio));

@@ -49,11 +49,12 @@ public:
     // A scene object carrying the positional source that the positional pool copies.
     engine::Ref<engine::GameObject> m_baseEffectSound3D;
 
+    template <class Self = AudioManager>
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("audioMixer", &AudioManager::audioMixer),
-                                 engine::F("m_listGameAudioClip", &AudioManager::m_listGameAudioClip),
-                                 engine::F("m_listUIAudioClip", &AudioManager::m_listUIAudioClip),
-                                 engine::F("m_baseEffectSound3D", &AudioManager::m_baseEffectSound3D));
+        return engine::FieldList(engine::F("audioMixer", &Self::audioMixer),
+                                 engine::F("m_listGameAudioClip", &Self::m_listGameAudioClip),
+                                 engine::F("m_listUIAudioClip", &Self::m_listUIAudioClip),
+                                 engine::F("m_baseEffectSound3D", &Self::m_baseEffectSound3D));
     }
 
     // --- volume ---

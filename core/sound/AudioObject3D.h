@@ -11,8 +11,9 @@ class AudioObject3D : public engine::Behaviour {
 public:
     engine::Ref<engine::AudioSource> m_3DAudioSource;
 
+    template <class Self = AudioObject3D>
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("m_3DAudioSource", &AudioObject3D::m_3DAudioSource));
+        return engine::FieldList(engine::F("m_3DAudioSource", &Self::m_3DAudioSource));
     }
 
     void PlayAudio();

@@ -12,9 +12,10 @@ public:
     engine::AudioClipPtr audioClip;
     std::string checktag = "ball";
 
+    template <class Self = CollisionAudio>
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("audioClip", &CollisionAudio::audioClip),
-                                 engine::F("checktag", &CollisionAudio::checktag));
+        return engine::FieldList(engine::F("audioClip", &Self::audioClip),
+                                 engine::F("checktag", &Self::checktag));
     }
 
     void OnCollisionEnter(const engine::Collision& collision) override;

@@ -13,31 +13,36 @@ using YARQ::WebEngine::NetworkCommon::ProtocolDataAttribute;
 struct CLoginReq : CProtocolRecord<CLoginReq> {
     static constexpr ProtocolDataAttribute Attribute{C2GSWebProtocol::LoginReq, true, false};
     std::optional<CLoginInfo> Login;
-    static constexpr auto Fields() { return FieldList(F("Login", &CLoginReq::Login)); }
+    template <class Self = CLoginReq>
+    static constexpr auto Fields() { return FieldList(F("Login", &Self::Login)); }
 };
 
 struct CSearchRankingRecordReq : CProtocolRecord<CSearchRankingRecordReq> {
     static constexpr ProtocolDataAttribute Attribute{C2GSWebProtocol::SearchRankingRecordReq, true, false};
     ERankingType RankingType = ERankingType::None;
-    static constexpr auto Fields() { return FieldList(F("RankingType", &CSearchRankingRecordReq::RankingType)); }
+    template <class Self = CSearchRankingRecordReq>
+    static constexpr auto Fields() { return FieldList(F("RankingType", &Self::RankingType)); }
 };
 
 struct CRecvRankingRewardReq : CProtocolRecord<CRecvRankingRewardReq> {
     static constexpr ProtocolDataAttribute Attribute{C2GSWebProtocol::RecvRankingRewardReq, true, false};
     ERankingType RankingType = ERankingType::None;
-    static constexpr auto Fields() { return FieldList(F("RankingType", &CRecvRankingRewardReq::RankingType)); }
+    template <class Self = CRecvRankingRewardReq>
+    static constexpr auto Fields() { return FieldList(F("RankingType", &Self::RankingType)); }
 };
 
 struct CRefreshRankingInfoReq : CProtocolRecord<CRefreshRankingInfoReq> {
     static constexpr ProtocolDataAttribute Attribute{C2GSWebProtocol::RefreshRankingInfoReq, true, false};
     ERankingType RankingType = ERankingType::None;
-    static constexpr auto Fields() { return FieldList(F("RankingType", &CRefreshRankingInfoReq::RankingType)); }
+    template <class Self = CRefreshRankingInfoReq>
+    static constexpr auto Fields() { return FieldList(F("RankingType", &Self::RankingType)); }
 };
 
 struct CChangeNickNameReq : CProtocolRecord<CChangeNickNameReq> {
     static constexpr ProtocolDataAttribute Attribute{C2GSWebProtocol::ChangeNickNameReq, true, false};
     std::string NickName;
-    static constexpr auto Fields() { return FieldList(F("NickName", &CChangeNickNameReq::NickName)); }
+    template <class Self = CChangeNickNameReq>
+    static constexpr auto Fields() { return FieldList(F("NickName", &Self::NickName)); }
 };
 
 struct CLoadMailBoxReq : CProtocolRecord<CLoadMailBoxReq> {
@@ -53,13 +58,15 @@ struct CLoadPlayerInfoReq : CProtocolRecord<CLoadPlayerInfoReq> {
 struct CApplyMailBoxReq : CProtocolRecord<CApplyMailBoxReq> {
     static constexpr ProtocolDataAttribute Attribute{C2GSWebProtocol::ApplyMailBoxReq, true, false};
     std::optional<CApplyMail> ApplyMail;
-    static constexpr auto Fields() { return FieldList(F("ApplyMail", &CApplyMailBoxReq::ApplyMail)); }
+    template <class Self = CApplyMailBoxReq>
+    static constexpr auto Fields() { return FieldList(F("ApplyMail", &Self::ApplyMail)); }
 };
 
 struct CSwitchPlayerDataReq : CProtocolRecord<CSwitchPlayerDataReq> {
     static constexpr ProtocolDataAttribute Attribute{C2GSWebProtocol::SwitchPlayerDataReq, false, false};
     int64_t SynchronizationID = 0;
-    static constexpr auto Fields() { return FieldList(F("SynchronizationID", &CSwitchPlayerDataReq::SynchronizationID)); }
+    template <class Self = CSwitchPlayerDataReq>
+    static constexpr auto Fields() { return FieldList(F("SynchronizationID", &Self::SynchronizationID)); }
 };
 
 struct CPingReq : CProtocolRecord<CPingReq> {
@@ -70,13 +77,15 @@ struct CPingReq : CProtocolRecord<CPingReq> {
 struct CAllowTargetedAdReq : CProtocolRecord<CAllowTargetedAdReq> {
     static constexpr ProtocolDataAttribute Attribute{C2GSWebProtocol::AllowTargetedAdReq, false, false};
     bool IsAllow = false;
-    static constexpr auto Fields() { return FieldList(F("IsAllow", &CAllowTargetedAdReq::IsAllow)); }
+    template <class Self = CAllowTargetedAdReq>
+    static constexpr auto Fields() { return FieldList(F("IsAllow", &Self::IsAllow)); }
 };
 
 struct CAllowUnder16Req : CProtocolRecord<CAllowUnder16Req> {
     static constexpr ProtocolDataAttribute Attribute{C2GSWebProtocol::AllowUnder16Req, false, false};
     bool IsAllow = false;
-    static constexpr auto Fields() { return FieldList(F("IsAllow", &CAllowUnder16Req::IsAllow)); }
+    template <class Self = CAllowUnder16Req>
+    static constexpr auto Fields() { return FieldList(F("IsAllow", &Self::IsAllow)); }
 };
 
 }  // namespace API::WebProtocol::C2GSProtocolData

@@ -12,8 +12,8 @@ struct CResourceRequestInfo {
     int32_t StoreType = 0;
     int32_t ResourceVersion = 0;
     int32_t ForcedServerGroupType = 0;
+    template <class T = CResourceRequestInfo>
     static constexpr auto Fields() {
-        using T = CResourceRequestInfo;
         return engine::FieldList(engine::F("BuildVersionString", &T::BuildVersionString),
                                  engine::F("StoreType", &T::StoreType), engine::F("ResourceVersion", &T::ResourceVersion),
                                  engine::F("ForcedServerGroupType", &T::ForcedServerGroupType));

@@ -27,8 +27,8 @@ struct CResultResourceServer {
 
     // The members the answer carries. MaintenanceURL is not among them: the client never
     // takes it from the answer.
+    template <class R = CResultResourceServer>
     static constexpr auto Fields() {
-        using R = CResultResourceServer;
         return engine::FieldList(
             engine::F("ErrorCode", &R::ErrorCode), engine::F("ResourceVersion", &R::ResourceVersion),
             engine::F("AvFileName", &R::AvFileName), engine::F("MarketURL", &R::MarketURL),

@@ -16,19 +16,20 @@ struct CServerConnectRefreshInfo {
         int32_t ServerPort = 0;
         std::string BuildVersion;
         int32_t UserCnt = 0;
+        template <class Self = CConnectInfo>
         static constexpr auto Fields() {
-            return engine::FieldList(engine::F("ServerIP", &CConnectInfo::ServerIP),
-                                     engine::F("ServerPort", &CConnectInfo::ServerPort),
-                                     engine::F("BuildVersion", &CConnectInfo::BuildVersion),
-                                     engine::F("UserCnt", &CConnectInfo::UserCnt));
+            return engine::FieldList(engine::F("ServerIP", &Self::ServerIP),
+                                     engine::F("ServerPort", &Self::ServerPort),
+                                     engine::F("BuildVersion", &Self::BuildVersion),
+                                     engine::F("UserCnt", &Self::UserCnt));
         }
     };
 
     EServerGroupType ServerGroupType = EServerGroupType::None;
     int32_t ThreshouldUserCnt = 0;
     std::vector<CConnectInfo> ConnectInfos;
+    template <class T = CServerConnectRefreshInfo>
     static constexpr auto Fields() {
-        using T = CServerConnectRefreshInfo;
         return engine::FieldList(engine::F("ServerGroupType", &T::ServerGroupType),
                                  engine::F("ThreshouldUserCnt", &T::ThreshouldUserCnt),
                                  engine::F("ConnectInfos", &T::ConnectInfos));

@@ -20,8 +20,8 @@ struct CLoginAck : CProtocolRecord<CLoginAck> {
     std::string NickName;
     std::string CountyCode;
     bool IsAvailableNickNameFreeChange = false;
+    template <class T = CLoginAck>
     static constexpr auto Fields() {
-        using T = CLoginAck;
         return FieldList(F("ErrorCode", &T::ErrorCode), F("PID", &T::PID), F("AccessKey", &T::AccessKey),
                          F("NickName", &T::NickName), F("CountyCode", &T::CountyCode),
                          F("IsAvailableNickNameFreeChange", &T::IsAvailableNickNameFreeChange));
@@ -35,8 +35,8 @@ struct CSearchRankingRecordAck : CProtocolRecord<CSearchRankingRecordAck> {
     EPlayerRankingState RankingPlayerState = EPlayerRankingState::None;
     std::vector<CRankingRecordInfo> RankingRecordInfos;
     std::optional<CRankingRecordInfo> MyRankingRecordInfo;
+    template <class T = CSearchRankingRecordAck>
     static constexpr auto Fields() {
-        using T = CSearchRankingRecordAck;
         return FieldList(F("ErrorCode", &T::ErrorCode), F("RankingType", &T::RankingType),
                          F("RankingPlayerState", &T::RankingPlayerState), F("RankingRecordInfos", &T::RankingRecordInfos),
                          F("MyRankingRecordInfo", &T::MyRankingRecordInfo));
@@ -47,8 +47,9 @@ struct CRecvRankingRewardAck : CProtocolRecord<CRecvRankingRewardAck> {
     static constexpr ProtocolDataAttribute Attribute{GS2CWebProtocol::RecvRankingRewardAck, true, false};
     EErrorCode ErrorCode = EErrorCode::SUCCESS;
     std::optional<CItem> Reward;
+    template <class Self = CRecvRankingRewardAck>
     static constexpr auto Fields() {
-        return FieldList(F("ErrorCode", &CRecvRankingRewardAck::ErrorCode), F("Reward", &CRecvRankingRewardAck::Reward));
+        return FieldList(F("ErrorCode", &Self::ErrorCode), F("Reward", &Self::Reward));
     }
 };
 
@@ -60,8 +61,8 @@ struct CRefreshRankingInfoAck : CProtocolRecord<CRefreshRankingInfoAck> {
     std::optional<CRankingRewardInfo> PlayerRankingRewardInfo;
     std::map<int32_t, int32_t> ChampionLeagueStage;
     ERankingType RankingType = ERankingType::None;
+    template <class T = CRefreshRankingInfoAck>
     static constexpr auto Fields() {
-        using T = CRefreshRankingInfoAck;
         return FieldList(F("ErrorCode", &T::ErrorCode), F("RankingSeasonInfo", &T::RankingSeasonInfo),
                          F("RankingInfo", &T::RankingInfo), F("PlayerRankingRewardInfo", &T::PlayerRankingRewardInfo),
                          F("ChampionLeagueStage", &T::ChampionLeagueStage), F("RankingType", &T::RankingType));
@@ -74,8 +75,8 @@ struct CChangeNickNameAck : CProtocolRecord<CChangeNickNameAck> {
     bool IsAvailableNickNameFreeChange = false;
     int64_t GoldAmount = 0;
     std::string NickName;
+    template <class T = CChangeNickNameAck>
     static constexpr auto Fields() {
-        using T = CChangeNickNameAck;
         return FieldList(F("ErrorCode", &T::ErrorCode),
                          F("IsAvailableNickNameFreeChange", &T::IsAvailableNickNameFreeChange),
                          F("GoldAmount", &T::GoldAmount), F("NickName", &T::NickName));
@@ -86,8 +87,9 @@ struct CLoadMailBoxAck : CProtocolRecord<CLoadMailBoxAck> {
     static constexpr ProtocolDataAttribute Attribute{GS2CWebProtocol::LoadMailBoxAck, true, false};
     EErrorCode ErrorCode = EErrorCode::SUCCESS;
     std::vector<CMailInfo> MailInfos;
+    template <class Self = CLoadMailBoxAck>
     static constexpr auto Fields() {
-        return FieldList(F("ErrorCode", &CLoadMailBoxAck::ErrorCode), F("MailInfos", &CLoadMailBoxAck::MailInfos));
+        return FieldList(F("ErrorCode", &Self::ErrorCode), F("MailInfos", &Self::MailInfos));
     }
 };
 
@@ -97,8 +99,8 @@ struct CLoadPlayerInfoAck : CProtocolRecord<CLoadPlayerInfoAck> {
     std::optional<CPlayerInfo> PlayerInfo;
     std::vector<CMailInfo> MailInfos;
     int64_t PrevLoginSyncronizationID = 0;
+    template <class T = CLoadPlayerInfoAck>
     static constexpr auto Fields() {
-        using T = CLoadPlayerInfoAck;
         return FieldList(F("ErrorCode", &T::ErrorCode), F("PlayerInfo", &T::PlayerInfo), F("MailInfos", &T::MailInfos),
                          F("PrevLoginSyncronizationID", &T::PrevLoginSyncronizationID));
     }
@@ -109,8 +111,8 @@ struct CApplyMailBoxAck : CProtocolRecord<CApplyMailBoxAck> {
     EErrorCode ErrorCode = EErrorCode::SUCCESS;
     int64_t MailID = 0;
     std::vector<CItem> ApplyRewards;
+    template <class T = CApplyMailBoxAck>
     static constexpr auto Fields() {
-        using T = CApplyMailBoxAck;
         return FieldList(F("ErrorCode", &T::ErrorCode), F("MailID", &T::MailID), F("ApplyRewards", &T::ApplyRewards));
     }
 };
@@ -120,9 +122,10 @@ struct CAllowTargetedAdAck : CProtocolRecord<CAllowTargetedAdAck> {
     static constexpr ProtocolDataAttribute Attribute{GS2CWebProtocol::AllowTargetedAdAck, false, false};
     int16_t ErrorCode = 0;
     std::optional<bool> IsTargetedAdAllowed;
+    template <class Self = CAllowTargetedAdAck>
     static constexpr auto Fields() {
-        return FieldList(F("ErrorCode", &CAllowTargetedAdAck::ErrorCode),
-                         F("IsTargetedAdAllowed", &CAllowTargetedAdAck::IsTargetedAdAllowed));
+        return FieldList(F("ErrorCode", &Self::ErrorCode),
+                         F("IsTargetedAdAllowed", &Self::IsTargetedAdAllowed));
     }
 };
 
@@ -130,8 +133,9 @@ struct CAllowUnder16Ack : CProtocolRecord<CAllowUnder16Ack> {
     static constexpr ProtocolDataAttribute Attribute{GS2CWebProtocol::AllowUnder16Ack, false, false};
     int16_t ErrorCode = 0;
     bool IsUnder16 = false;
+    template <class Self = CAllowUnder16Ack>
     static constexpr auto Fields() {
-        return FieldList(F("ErrorCode", &CAllowUnder16Ack::ErrorCode), F("IsUnder16", &CAllowUnder16Ack::IsUnder16));
+        return FieldList(F("ErrorCode", &Self::ErrorCode), F("IsUnder16", &Self::IsUnder16));
     }
 };
 

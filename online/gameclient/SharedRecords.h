@@ -82,8 +82,8 @@ struct CLoginInfo {
     std::string DeviceName;
     std::string OsVersion;
     std::optional<bool> IsUnder16;
+    template <class T = CLoginInfo>
     static constexpr auto Fields() {
-        using T = CLoginInfo;
         return FieldList(F("PID", &T::PID), F("AccessKey", &T::AccessKey), F("StoreType", &T::StoreType),
                          F("BuildVersion", &T::BuildVersion), F("PushID", &T::PushID),
                          F("LanguageGame", &T::LanguageGame), F("LanguageDevice", &T::LanguageDevice),
@@ -94,16 +94,18 @@ struct CLoginInfo {
 
 struct CApplyMail {
     int64_t MailID = 0;
-    static constexpr auto Fields() { return FieldList(F("MailID", &CApplyMail::MailID)); }
+    template <class Self = CApplyMail>
+    static constexpr auto Fields() { return FieldList(F("MailID", &Self::MailID)); }
 };
 
 struct CItem {
     EItemType ItemType = EItemType::None;
     int32_t ItemID = 0;
     int64_t ItemAmount = 0;
+    template <class Self = CItem>
     static constexpr auto Fields() {
-        return FieldList(F("ItemType", &CItem::ItemType), F("ItemID", &CItem::ItemID),
-                         F("ItemAmount", &CItem::ItemAmount));
+        return FieldList(F("ItemType", &Self::ItemType), F("ItemID", &Self::ItemID),
+                         F("ItemAmount", &Self::ItemAmount));
     }
 };
 
@@ -115,8 +117,8 @@ struct CMailInfo {
     std::optional<CItem> ItemInfo;
     int32_t RemainSecond = 0;
     std::string Message;
+    template <class T = CMailInfo>
     static constexpr auto Fields() {
-        using T = CMailInfo;
         return FieldList(F("MailID", &T::MailID), F("MailType", &T::MailType), F("SenderNickName", &T::SenderNickName),
                          F("ItemType", &T::ItemType), F("ItemInfo", &T::ItemInfo), F("RemainSecond", &T::RemainSecond),
                          F("Message", &T::Message));
@@ -125,7 +127,8 @@ struct CMailInfo {
 
 struct CPlayerRankingInfo {
     int32_t Level = 0;
-    static constexpr auto Fields() { return FieldList(F("Level", &CPlayerRankingInfo::Level)); }
+    template <class Self = CPlayerRankingInfo>
+    static constexpr auto Fields() { return FieldList(F("Level", &Self::Level)); }
 };
 
 struct CRankingRecordInfo {
@@ -136,8 +139,8 @@ struct CRankingRecordInfo {
     std::string CountryCode;
     int64_t Score = 0;
     std::optional<CItem> RankingReward;
+    template <class T = CRankingRecordInfo>
     static constexpr auto Fields() {
-        using T = CRankingRecordInfo;
         return FieldList(F("PlayerRankingRecord", &T::PlayerRankingRecord), F("Rank", &T::Rank), F("ID", &T::ID),
                          F("Name", &T::Name), F("CountryCode", &T::CountryCode), F("Score", &T::Score),
                          F("RankingReward", &T::RankingReward));
@@ -149,8 +152,8 @@ struct CRankingInfo {
     EPlayerRankingState RankingPlayerState = EPlayerRankingState::None;
     std::optional<CRankingRecordInfo> MyRankingRecordInfo;
     std::optional<CRankingRecordInfo> OppnentRankRecrodInfo;
+    template <class T = CRankingInfo>
     static constexpr auto Fields() {
-        using T = CRankingInfo;
         return FieldList(F("RankingType", &T::RankingType), F("RankingPlayerState", &T::RankingPlayerState),
                          F("MyRankingRecordInfo", &T::MyRankingRecordInfo),
                          F("OppnentRankRecrodInfo", &T::OppnentRankRecrodInfo));
@@ -161,8 +164,8 @@ struct CRankingRewardInfo {
     ERankingType RankingType = ERankingType::None;
     int32_t Rank = 0;
     std::vector<CRankingRecordInfo> RankingRecordInfos;
+    template <class T = CRankingRewardInfo>
     static constexpr auto Fields() {
-        using T = CRankingRewardInfo;
         return FieldList(F("RankingType", &T::RankingType), F("Rank", &T::Rank),
                          F("RankingRecordInfos", &T::RankingRecordInfos));
     }
@@ -175,8 +178,8 @@ struct CRankingSeasonInfo {
     engine::DateTime EndTime;
     ERankingSeasonState State = ERankingSeasonState::None;
     int32_t EntryLevel = 0;
+    template <class T = CRankingSeasonInfo>
     static constexpr auto Fields() {
-        using T = CRankingSeasonInfo;
         return FieldList(F("RankingType", &T::RankingType), F("SeasonNum", &T::SeasonNum),
                          F("SeasonRemainTime", &T::SeasonRemainTime), F("EndTime", &T::EndTime), F("State", &T::State),
                          F("EntryLevel", &T::EntryLevel));
@@ -188,8 +191,8 @@ struct CPlayerInfo {
     int64_t Gold = 0;
     std::vector<CItem> Inventory;
     std::string NickName;
+    template <class T = CPlayerInfo>
     static constexpr auto Fields() {
-        using T = CPlayerInfo;
         return FieldList(F("Level", &T::Level), F("Gold", &T::Gold), F("Inventory", &T::Inventory),
                          F("NickName", &T::NickName));
     }
@@ -201,8 +204,8 @@ struct CExtraPlayerInfo {
     int64_t Silver = 0;
     int64_t Gold = 0;
     engine::DateTime LastLogoutTime;
+    template <class T = CExtraPlayerInfo>
     static constexpr auto Fields() {
-        using T = CExtraPlayerInfo;
         return FieldList(F("NickName", &T::NickName), F("Level", &T::Level), F("Silver", &T::Silver),
                          F("Gold", &T::Gold), F("LastLogoutTime", &T::LastLogoutTime));
     }
@@ -211,21 +214,24 @@ struct CExtraPlayerInfo {
 struct CBasePlayInfo {
     int64_t PlayRoomKey = 0;
     int32_t StageID = 0;
+    template <class Self = CBasePlayInfo>
     static constexpr auto Fields() {
-        return FieldList(F("PlayRoomKey", &CBasePlayInfo::PlayRoomKey), F("StageID", &CBasePlayInfo::StageID));
+        return FieldList(F("PlayRoomKey", &Self::PlayRoomKey), F("StageID", &Self::StageID));
     }
 };
 
 // A derived record lists its own fields first, then the inherited ones.
 struct CPlayIn : CBasePlayInfo {
     int32_t RePlayCount = 0;
-    static constexpr auto Fields() { return FieldList(F("RePlayCount", &CPlayIn::RePlayCount), CBasePlayInfo::Fields()); }
+    template <class Self = CPlayIn>
+    static constexpr auto Fields() { return FieldList(F("RePlayCount", &Self::RePlayCount), CBasePlayInfo::Fields()); }
 };
 
 struct CPlayResult : CBasePlayInfo {
     EPlayResultType PlayResultType = EPlayResultType::None;
+    template <class Self = CPlayResult>
     static constexpr auto Fields() {
-        return FieldList(F("PlayResultType", &CPlayResult::PlayResultType), CBasePlayInfo::Fields());
+        return FieldList(F("PlayResultType", &Self::PlayResultType), CBasePlayInfo::Fields());
     }
 };
 
@@ -235,8 +241,8 @@ struct CSynchronizationData {
     std::optional<CPlayIn> PlayIn;
     std::optional<CPlayResult> PlayResult;
     std::optional<CApplyMail> ApplyMail;
+    template <class T = CSynchronizationData>
     static constexpr auto Fields() {
-        using T = CSynchronizationData;
         return FieldList(F("utcNowTime", &T::utcNowTime), F("Login", &T::Login), F("PlayIn", &T::PlayIn),
                          F("PlayResult", &T::PlayResult), F("ApplyMail", &T::ApplyMail));
     }
@@ -246,8 +252,8 @@ struct CGameInviteInfo {
     int64_t FriendPID = 0;
     std::string InviteToken;
     std::string FriendNickName;
+    template <class T = CGameInviteInfo>
     static constexpr auto Fields() {
-        using T = CGameInviteInfo;
         return FieldList(F("FriendPID", &T::FriendPID), F("InviteToken", &T::InviteToken),
                          F("FriendNickName", &T::FriendNickName));
     }
@@ -258,8 +264,8 @@ struct CBannedInfo {
     std::string Description;
     engine::DateTime BannedTime;
     std::optional<engine::DateTime> ExpirationTime;
+    template <class T = CBannedInfo>
     static constexpr auto Fields() {
-        using T = CBannedInfo;
         return FieldList(F("BanReason", &T::BanReason), F("Description", &T::Description),
                          F("BannedTime", &T::BannedTime), F("ExpirationTime", &T::ExpirationTime));
     }
@@ -270,8 +276,8 @@ struct CRewardInfo {
     int32_t ItemID = 0;
     int32_t ItemAmount = 0;
     std::vector<CRewardInfo> PackageRewardInfos;
+    template <class T = CRewardInfo>
     static constexpr auto Fields() {
-        using T = CRewardInfo;
         return FieldList(F("ItemType", &T::ItemType), F("ItemID", &T::ItemID), F("ItemAmount", &T::ItemAmount),
                          F("PackageRewardInfos", &T::PackageRewardInfos));
     }
@@ -281,8 +287,8 @@ struct CGamePassInfo {
     int32_t ProgressID = 0;
     std::optional<CRewardInfo> FreeRewardInfo;
     std::optional<CRewardInfo> PremiumRewardInfo;
+    template <class T = CGamePassInfo>
     static constexpr auto Fields() {
-        using T = CGamePassInfo;
         return FieldList(F("ProgressID", &T::ProgressID), F("FreeRewardInfo", &T::FreeRewardInfo),
                          F("PremiumRewardInfo", &T::PremiumRewardInfo));
     }
@@ -291,8 +297,9 @@ struct CGamePassInfo {
 struct CGBCookieKey {
     std::string SyncID;
     std::string SessiongToken;
+    template <class Self = CGBCookieKey>
     static constexpr auto Fields() {
-        return FieldList(F("SyncID", &CGBCookieKey::SyncID), F("SessiongToken", &CGBCookieKey::SessiongToken));
+        return FieldList(F("SyncID", &Self::SyncID), F("SessiongToken", &Self::SessiongToken));
     }
 };
 
@@ -318,8 +325,8 @@ struct CJsonKey {
     std::string MarketURL;
     std::string RecommendUpdate;
     std::string RemainMaintenanceSec;
+    template <class T = CJsonKey>
     static constexpr auto Fields() {
-        using T = CJsonKey;
         return FieldList(F("ErrorCode", &T::ErrorCode), F("MSG", &T::MSG), F("BuildVersion", &T::BuildVersion),
                          F("StoreType", &T::StoreType), F("ResourceVersion", &T::ResourceVersion),
                          F("RefsFileName", &T::RefsFileName), F("AvFileName", &T::AvFileName),

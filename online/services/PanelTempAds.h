@@ -13,7 +13,8 @@ public:
     // The time scale to restore, saved at start.
     float backup = 1.0f;
 
-    static constexpr auto Fields() { return engine::FieldList(engine::F("go", &PanelTempAds::go)); }
+    template <class Self = PanelTempAds>
+    static constexpr auto Fields() { return engine::FieldList(engine::F("go", &Self::go)); }
     static constexpr auto Methods() {
         return engine::MethodList(engine::M("AdsFailed", &PanelTempAds::AdsFailed),
                                   engine::M("AdsClosed", &PanelTempAds::AdsClosed));

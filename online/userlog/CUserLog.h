@@ -59,10 +59,11 @@ public:
     std::optional<std::string> Language;
     std::optional<std::string> Device;
     int32_t LastSessionLengthSec = 0;
+    template <class Self = CLogin>
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("ClientVersion", &CLogin::ClientVersion), engine::F("Language", &CLogin::Language),
-                                 engine::F("Device", &CLogin::Device),
-                                 engine::F("LastSessionLengthSec", &CLogin::LastSessionLengthSec), CommonFields());
+        return engine::FieldList(engine::F("ClientVersion", &Self::ClientVersion), engine::F("Language", &Self::Language),
+                                 engine::F("Device", &Self::Device),
+                                 engine::F("LastSessionLengthSec", &Self::LastSessionLengthSec), CommonFields());
     }
 };
 
@@ -70,8 +71,9 @@ class CTenMinRetention : public UserLogRecord<CTenMinRetention, EUserLogType::Te
 public:
     using UserLogRecord::UserLogRecord;
     int32_t PlayMinute = 0;
+    template <class Self = CTenMinRetention>
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("PlayMinute", &CTenMinRetention::PlayMinute), CommonFields());
+        return engine::FieldList(engine::F("PlayMinute", &Self::PlayMinute), CommonFields());
     }
 };
 
@@ -79,7 +81,8 @@ class CFunnel : public UserLogRecord<CFunnel, EUserLogType::Funnel> {
 public:
     using UserLogRecord::UserLogRecord;
     int32_t FunnelStep = 0;
-    static constexpr auto Fields() { return engine::FieldList(engine::F("FunnelStep", &CFunnel::FunnelStep), CommonFields()); }
+    template <class Self = CFunnel>
+    static constexpr auto Fields() { return engine::FieldList(engine::F("FunnelStep", &Self::FunnelStep), CommonFields()); }
 };
 
 class CAds : public UserLogRecord<CAds, EUserLogType::ADS> {
@@ -87,8 +90,9 @@ public:
     using UserLogRecord::UserLogRecord;
     EAdsType ADSType = EAdsType::None;
     EAdsResultType ADSResultType = EAdsResultType::None;
+    template <class Self = CAds>
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("ADSType", &CAds::ADSType), engine::F("ADSResultType", &CAds::ADSResultType),
+        return engine::FieldList(engine::F("ADSType", &Self::ADSType), engine::F("ADSResultType", &Self::ADSResultType),
                                  CommonFields());
     }
 };
@@ -98,9 +102,10 @@ public:
     using UserLogRecord::UserLogRecord;
     uint8_t StageID = 0;
     std::optional<std::vector<uint8_t>> RestUpgradeSkillIDs;
+    template <class Self = CRestUpgrade>
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("StageID", &CRestUpgrade::StageID),
-                                 engine::F("RestUpgradeSkillIDs", &CRestUpgrade::RestUpgradeSkillIDs), CommonFields());
+        return engine::FieldList(engine::F("StageID", &Self::StageID),
+                                 engine::F("RestUpgradeSkillIDs", &Self::RestUpgradeSkillIDs), CommonFields());
     }
 };
 
@@ -118,9 +123,10 @@ public:
         if (!CollectionInfos) CollectionInfos.emplace();
         CollectionInfos->insert(CollectionInfos->end(), infos.begin(), infos.end());
     }
+    template <class Self = CCollection>
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("StageID", &CCollection::StageID),
-                                 engine::F("CollectionInfos", &CCollection::CollectionInfos), CommonFields());
+        return engine::FieldList(engine::F("StageID", &Self::StageID),
+                                 engine::F("CollectionInfos", &Self::CollectionInfos), CommonFields());
     }
 };
 

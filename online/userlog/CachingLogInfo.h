@@ -45,9 +45,10 @@ public:
 
     engine::DateTime _loggingTime;
 
+    template <class Self = CachingLogInfo>
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("Kind", &CachingLogInfo::_kind),
-                                 engine::F("LoggingTime", &CachingLogInfo::_loggingTime));
+        return engine::FieldList(engine::F("Kind", &Self::_kind),
+                                 engine::F("LoggingTime", &Self::_loggingTime));
     }
 
 protected:

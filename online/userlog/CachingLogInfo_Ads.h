@@ -20,9 +20,10 @@ public:
     EAdsType _adsType = EAdsType::None;
     EAdsResultType _adsResultType = EAdsResultType::None;
 
+    template <class Self = CachingLogInfo_Ads>
     static constexpr auto Fields() {
-        return engine::FieldList(CachingLogInfo::Fields(), engine::F("ADSType", &CachingLogInfo_Ads::_adsType),
-                                 engine::F("ADSResultType", &CachingLogInfo_Ads::_adsResultType));
+        return engine::FieldList(CachingLogInfo::Fields(), engine::F("ADSType", &Self::_adsType),
+                                 engine::F("ADSResultType", &Self::_adsResultType));
     }
 };
 

@@ -20,8 +20,8 @@ public:
     uint8_t _stageID = 0;
     std::optional<std::vector<CollectionInfo>> _collectionInfos;
 
+    template <class T = CachingLogInfo_Collection>
     static constexpr auto Fields() {
-        using T = CachingLogInfo_Collection;
         return engine::FieldList(CachingLogInfo::Fields(), engine::F("StageID", &T::_stageID),
                                  engine::F("CollectionInfos", &T::_collectionInfos));
     }

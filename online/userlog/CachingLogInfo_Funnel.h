@@ -17,8 +17,9 @@ public:
 
     int32_t _funnelStep = 0;
 
+    template <class Self = CachingLogInfo_Funnel>
     static constexpr auto Fields() {
-        return engine::FieldList(CachingLogInfo::Fields(), engine::F("FunnelStep", &CachingLogInfo_Funnel::_funnelStep));
+        return engine::FieldList(CachingLogInfo::Fields(), engine::F("FunnelStep", &Self::_funnelStep));
     }
 };
 

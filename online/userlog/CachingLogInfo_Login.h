@@ -22,8 +22,8 @@ public:
     std::optional<std::string> _clientVersion;
     int32_t _lastSessionLengthSec = 0;
 
+    template <class T = CachingLogInfo_Login>
     static constexpr auto Fields() {
-        using T = CachingLogInfo_Login;
         return engine::FieldList(CachingLogInfo::Fields(), engine::F("ClientVersion", &T::_clientVersion),
                                  engine::F("LastSessionLengthSec", &T::_lastSessionLengthSec));
     }

@@ -20,8 +20,8 @@ public:
     uint8_t _stageID = 0;
     std::optional<std::vector<uint8_t>> _restUpgradeSkillIDs;
 
+    template <class T = CachingLogInfo_RestUpgrade>
     static constexpr auto Fields() {
-        using T = CachingLogInfo_RestUpgrade;
         return engine::FieldList(CachingLogInfo::Fields(), engine::F("StageID", &T::_stageID),
                                  engine::F("RestUpgradeSkillIDs", &T::_restUpgradeSkillIDs));
     }

@@ -19,9 +19,10 @@ public:
 
     int32_t _playMinute = 0;
 
+    template <class Self = CachingLogInfo_TenMinRetention>
     static constexpr auto Fields() {
         return engine::FieldList(CachingLogInfo::Fields(),
-                                 engine::F("PlayMinute", &CachingLogInfo_TenMinRetention::_playMinute));
+                                 engine::F("PlayMinute", &Self::_playMinute));
     }
 };
 

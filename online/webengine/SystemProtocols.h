@@ -42,9 +42,10 @@ struct CPData_AuthReq : CProtocolRecord<CPData_AuthReq> {
     static constexpr ProtocolDataAttribute Attribute{C2SSystemProtocol::AuthReq, false, false};
     std::vector<uint8_t> PublicKey;
     ECryptographicKeySize KeySize = ECryptographicKeySize::KS1024;
+    template <class Self = CPData_AuthReq>
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("PublicKey", &CPData_AuthReq::PublicKey),
-                                 engine::F("KeySize", &CPData_AuthReq::KeySize));
+        return engine::FieldList(engine::F("PublicKey", &Self::PublicKey),
+                                 engine::F("KeySize", &Self::KeySize));
     }
 };
 
@@ -60,11 +61,12 @@ struct CPData_AuthAck : CProtocolRecord<CPData_AuthAck> {
     std::string SessionID;
     std::vector<uint8_t> PublicKey;
     int32_t MaxReSendCnt = 0;
+    template <class Self = CPData_AuthAck>
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("PeerID", &CPData_AuthAck::PeerID),
-                                 engine::F("SessionID", &CPData_AuthAck::SessionID),
-                                 engine::F("PublicKey", &CPData_AuthAck::PublicKey),
-                                 engine::F("MaxReSendCnt", &CPData_AuthAck::MaxReSendCnt));
+        return engine::FieldList(engine::F("PeerID", &Self::PeerID),
+                                 engine::F("SessionID", &Self::SessionID),
+                                 engine::F("PublicKey", &Self::PublicKey),
+                                 engine::F("MaxReSendCnt", &Self::MaxReSendCnt));
     }
 };
 
@@ -77,17 +79,19 @@ struct CPData_NotifyErrorInfo : CProtocolRecord<CPData_NotifyErrorInfo> {
     static constexpr ProtocolDataAttribute Attribute{S2CSystemProtocol::NotifyErrorInfo, false, false};
     EEngineErrorCode ErrorCode = EEngineErrorCode::SUCCESS;
     std::string ErrorMessage;
+    template <class Self = CPData_NotifyErrorInfo>
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("ErrorCode", &CPData_NotifyErrorInfo::ErrorCode),
-                                 engine::F("ErrorMessage", &CPData_NotifyErrorInfo::ErrorMessage));
+        return engine::FieldList(engine::F("ErrorCode", &Self::ErrorCode),
+                                 engine::F("ErrorMessage", &Self::ErrorMessage));
     }
 };
 
 struct CPData_NotifyFilterErrorInfo : CProtocolRecord<CPData_NotifyFilterErrorInfo> {
     static constexpr ProtocolDataAttribute Attribute{S2CSystemProtocol::NotifyFilterErrorInfo, false, false};
     int32_t ErrorCode = 0;
+    template <class Self = CPData_NotifyFilterErrorInfo>
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("ErrorCode", &CPData_NotifyFilterErrorInfo::ErrorCode));
+        return engine::FieldList(engine::F("ErrorCode", &Self::ErrorCode));
     }
 };
 

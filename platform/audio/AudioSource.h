@@ -12,11 +12,12 @@ namespace engine {
 // loop stops by itself at its end. See docs/audio.md.
 class AudioSource : public Behaviour {
 public:
+    template <class Self = AudioSource>
     static constexpr auto Fields() {
-        return FieldList(F("clip", &AudioSource::clip_), F("outputAudioMixerGroup", &AudioSource::output_),
-                         F("loop", &AudioSource::loop_), F("volume", &AudioSource::volume_),
-                         F("pitch", &AudioSource::pitch_), F("spatialBlend", &AudioSource::spatialBlend_),
-                         F("minDistance", &AudioSource::minDistance_), F("maxDistance", &AudioSource::maxDistance_));
+        return FieldList(F("clip", &Self::clip_), F("outputAudioMixerGroup", &Self::output_),
+                         F("loop", &Self::loop_), F("volume", &Self::volume_),
+                         F("pitch", &Self::pitch_), F("spatialBlend", &Self::spatialBlend_),
+                         F("minDistance", &Self::minDistance_), F("maxDistance", &Self::maxDistance_));
     }
 
     const AudioClipPtr& clip() const { return clip_; }

@@ -27,8 +27,9 @@ public:
     // The tree built at Start when none was set before.
     engine::AssetRef<ExternalBehavior> externalBehavior;
 
+    template <class Self = BehaviorTree>
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("externalBehavior", &BehaviorTree::externalBehavior));
+        return engine::FieldList(engine::F("externalBehavior", &Self::externalBehavior));
     }
 
     BehaviorTree();

@@ -24,7 +24,7 @@ struct TaskType {
 // The task types tree assets can name. Each library registers its own tasks from its type
 // registration function:
 //   behavior::TaskRegistry::Register<aActionIdle>("aActionIdle");
-// A task's variables are its field list (static constexpr auto Fields(), as for components);
+// A task's variables are its field list (Fields(), as for components);
 // in the tree asset they are keys of its node beside "type". Registering a type again is a
 // no-op; another type under a taken name is refused (std::logic_error).
 class TaskRegistry {

@@ -32,9 +32,10 @@ public:
     std::vector<AnimationClip> clips;
     bool playAutomatically = true;
 
+    template <class Self = Animation>
     static constexpr auto Fields() {
-        return FieldList(F("clip", &Animation::clip), F("clips", &Animation::clips),
-                         F("playAutomatically", &Animation::playAutomatically));
+        return FieldList(F("clip", &Self::clip), F("clips", &Self::clips),
+                         F("playAutomatically", &Self::playAutomatically));
     }
 
     // Plays the named clip from its start, stopping the one playing; false when not held.

@@ -11,8 +11,9 @@ namespace engine {
 struct AnimationEvent {
     float time = 0;
     std::string function;
+    template <class Self = AnimationEvent>
     static constexpr auto Fields() {
-        return FieldList(F("time", &AnimationEvent::time), F("function", &AnimationEvent::function));
+        return FieldList(F("time", &Self::time), F("function", &Self::function));
     }
 };
 
@@ -23,9 +24,10 @@ struct AnimationClip {
     std::vector<AnimationEvent> events;
 
     explicit operator bool() const { return !name.empty(); }
+    template <class Self = AnimationClip>
     static constexpr auto Fields() {
-        return FieldList(F("name", &AnimationClip::name), F("length", &AnimationClip::length),
-                         F("loop", &AnimationClip::loop), F("events", &AnimationClip::events));
+        return FieldList(F("name", &Self::name), F("length", &Self::length),
+                         F("loop", &Self::loop), F("events", &Self::events));
     }
 };
 

@@ -6,13 +6,18 @@
 //   struct Point {
 //     int x = 0;
 //     std::string label;
+//     template <class Self = Point>
 //     static constexpr auto Fields() {
-//       return engine::FieldList(engine::F("x", &Point::x), engine::F("label", &Point::label));
+//       return engine::FieldList(engine::F("x", &Self::x), engine::F("label", &Self::label));
 //     }
 //   };
 //
 // A derived type includes its base's list first:
-//     return engine::FieldList(Base::Fields(), engine::F("extra", &Derived::extra));
+//     return engine::FieldList(Base::Fields(), engine::F("extra", &Self::extra));
+//
+// Fields() is a template of the type itself (named through its parameter) so that the list is
+// built only in the files that read or write the type's fields: a plain member function with a
+// deduced return type is compiled in every file that includes the type's header.
 //
 // Private members work when the codec or visitor is a friend, or when Fields() is a member
 // (it can name private members itself).
@@ -84,18 +89,33 @@ constexpr auto F(std::string_view name, Member Owner::*member, Options... option
 
 namespace detail {
 template <class T>
+concept TupleLike = requires { std::tuple_size<T>::value; };
+
+template <class T>
 constexpr auto AsTuple(T t) {
-    if constexpr (requires { std::tuple_size<T>::value; })
+    if constexpr (TupleLike<T>)
         return t;
     else
         return std::tuple<T>{t};
 }
 }  // namespace detail
 
-// Concatenates fields and whole field lists (tuples) into one flat tuple of fields.
+// Concatenates fields and whole field lists (tuples) into one flat tuple of fields. The usual
+// forms (fields only, or a base's list then fields) make the tuple directly: std::tuple_cat
+// over one tuple per field costs the compiler time quadratic in the number of fields, in every
+// file that sees the type's Fields().
 template <class... Parts>
 constexpr auto FieldList(Parts... parts) {
-    return std::tuple_cat(detail::AsTuple(parts)...);
+    if constexpr ((!detail::TupleLike<Parts> && ...)) {
+        return std::tuple<Parts...>{parts...};
+    } else {
+        return std::tuple_cat(detail::AsTuple(parts)...);
+    }
+}
+template <detail::TupleLike Base, class... Fields>
+    requires(!detail::TupleLike<Fields> && ...)
+constexpr auto FieldList(Base base, Fields... fields) {
+    return std::tuple_cat(base, std::tuple<Fields...>{fields...});
 }
 
 template <class T>

@@ -5,7 +5,8 @@
 //
 //   struct ClipList {
 //       std::vector<ClipEntry> clips;
-//       static constexpr auto Fields() { return engine::FieldList(engine::F("clips", &ClipList::clips)); }
+//       template <class Self = ClipList>
+//       static constexpr auto Fields() { return engine::FieldList(engine::F("clips", &Self::clips)); }
 //   };
 //   std::optional<ClipList> list = engine::ReadJsonResource<ClipList>("Audio/Clips", {"clips"});
 #include <initializer_list>

@@ -12,8 +12,9 @@ public:
     Color color = Color::white();
     float range = 10;
 
+    template <class Self = Light>
     static constexpr auto Fields() {
-        return FieldList(F("intensity", &Light::intensity), F("color", &Light::color), F("range", &Light::range));
+        return FieldList(F("intensity", &Self::intensity), F("color", &Self::color), F("range", &Self::range));
     }
 };
 

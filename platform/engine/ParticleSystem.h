@@ -13,9 +13,10 @@ public:
     bool loop = true;
     bool playOnAwake = true;
 
+    template <class Self = ParticleSystem>
     static constexpr auto Fields() {
-        return FieldList(F("duration", &ParticleSystem::duration), F("loop", &ParticleSystem::loop),
-                         F("playOnAwake", &ParticleSystem::playOnAwake));
+        return FieldList(F("duration", &Self::duration), F("loop", &Self::loop),
+                         F("playOnAwake", &Self::playOnAwake));
     }
 
     void Play();

@@ -18,9 +18,10 @@ public:
     // The baked lightmap this renderer reads (LightmapSettings); -1 for none.
     int lightmapIndex = -1;
 
+    template <class Self = Renderer>
     static constexpr auto Fields() {
-        return FieldList(F("sharedMaterial", &Renderer::sharedMaterial), F("extraMaterials", &Renderer::extraMaterials),
-                         F("lightmapIndex", &Renderer::lightmapIndex));
+        return FieldList(F("sharedMaterial", &Self::sharedMaterial), F("extraMaterials", &Self::extraMaterials),
+                         F("lightmapIndex", &Self::lightmapIndex));
     }
 
     // This renderer's own material (nothing while it has no shared one).

@@ -15,9 +15,10 @@ public:
     int touches = 1;
     float threshold = 10.0f;
 
+    template <class Self = ScreenTransformGesture>
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("touches", &ScreenTransformGesture::touches),
-                                 engine::F("threshold", &ScreenTransformGesture::threshold));
+        return engine::FieldList(engine::F("touches", &Self::touches),
+                                 engine::F("threshold", &Self::threshold));
     }
 
     MulticastCallback<ScreenTransformGesture&> Transformed;

@@ -14,9 +14,10 @@ public:
     float timeLimit = 0.5f;
     float distanceLimit = 20.0f;
 
+    template <class Self = TapGesture>
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("timeLimit", &TapGesture::timeLimit),
-                                 engine::F("distanceLimit", &TapGesture::distanceLimit));
+        return engine::FieldList(engine::F("timeLimit", &Self::timeLimit),
+                                 engine::F("distanceLimit", &Self::distanceLimit));
     }
 
     MulticastCallback<TapGesture&> Tapped;

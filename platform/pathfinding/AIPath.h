@@ -21,9 +21,10 @@ public:
     float maxSpeed = 1.0f;
     float endReachedDistance = 0.05f;
 
+    template <class Self = AIPath>
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("maxSpeed", &AIPath::maxSpeed),
-                                 engine::F("endReachedDistance", &AIPath::endReachedDistance));
+        return engine::FieldList(engine::F("maxSpeed", &Self::maxSpeed),
+                                 engine::F("endReachedDistance", &Self::endReachedDistance));
     }
 
     const engine::Vector3& destination() const { return destination_; }

@@ -23,10 +23,11 @@ public:
     float nodeSize = 0.5f;
     float height = 2.0f;
 
+    template <class Self = PathGrid>
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("center", &PathGrid::center), engine::F("width", &PathGrid::width),
-                                 engine::F("depth", &PathGrid::depth), engine::F("nodeSize", &PathGrid::nodeSize),
-                                 engine::F("height", &PathGrid::height));
+        return engine::FieldList(engine::F("center", &Self::center), engine::F("width", &Self::width),
+                                 engine::F("depth", &Self::depth), engine::F("nodeSize", &Self::nodeSize),
+                                 engine::F("height", &Self::height));
     }
 
     // The first enabled grid of an active object, in the order they were enabled; nullptr

@@ -25,12 +25,13 @@ struct ScriptStep {
     int times = 1;      // the step is done this many times
     double wait = 0;    // seconds of frames to let pass before each time
 
+    template <class Self = ScriptStep>
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("tap", &ScriptStep::tap), engine::F("world", &ScriptStep::world),
-                                 engine::F("hold", &ScriptStep::hold), engine::F("key", &ScriptStep::key),
-                                 engine::F("await", &ScriptStep::await),
-                                 engine::F("seconds", &ScriptStep::seconds),
-                                 engine::F("times", &ScriptStep::times), engine::F("wait", &ScriptStep::wait));
+        return engine::FieldList(engine::F("tap", &Self::tap), engine::F("world", &Self::world),
+                                 engine::F("hold", &Self::hold), engine::F("key", &Self::key),
+                                 engine::F("await", &Self::await),
+                                 engine::F("seconds", &Self::seconds),
+                                 engine::F("times", &Self::times), engine::F("wait", &Self::wait));
     }
 };
 
@@ -41,8 +42,9 @@ struct WorldTap {
     std::string world;
     double rest = 0;
 
+    template <class Self = WorldTap>
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("world", &WorldTap::world), engine::F("rest", &WorldTap::rest));
+        return engine::FieldList(engine::F("world", &Self::world), engine::F("rest", &Self::rest));
     }
 };
 
@@ -52,8 +54,9 @@ struct FolderNeed {
     std::string preference;
     int atLeast = 0;
 
+    template <class Self = FolderNeed>
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("preference", &FolderNeed::preference), engine::F("atLeast", &FolderNeed::atLeast));
+        return engine::FieldList(engine::F("preference", &Self::preference), engine::F("atLeast", &Self::atLeast));
     }
 };
 
@@ -70,12 +73,13 @@ struct Script {
     std::vector<ScriptStep> steps;
     std::vector<FolderNeed> needs;
 
+    template <class Self = Script>
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("needs", &Script::needs), engine::F("spotlight", &Script::spotlight),
-                                 engine::F("spotlightRest", &Script::spotlightRest),
-                                 engine::F("blockers", &Script::blockers),
-                                 engine::F("taps", &Script::taps), engine::F("worldTaps", &Script::worldTaps),
-                                 engine::F("steps", &Script::steps));
+        return engine::FieldList(engine::F("needs", &Self::needs), engine::F("spotlight", &Self::spotlight),
+                                 engine::F("spotlightRest", &Self::spotlightRest),
+                                 engine::F("blockers", &Self::blockers),
+                                 engine::F("taps", &Self::taps), engine::F("worldTaps", &Self::worldTaps),
+                                 engine::F("steps", &Self::steps));
     }
     // Empty when the script can be played; else what is wrong with it.
     std::string Problem() const;

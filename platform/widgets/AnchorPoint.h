@@ -16,9 +16,10 @@ struct AnchorPoint {
 
     explicit operator bool() const { return static_cast<bool>(target); }
 
+    template <class Self = AnchorPoint>
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("target", &AnchorPoint::target), engine::F("relative", &AnchorPoint::relative),
-                                 engine::F("absolute", &AnchorPoint::absolute));
+        return engine::FieldList(engine::F("target", &Self::target), engine::F("relative", &Self::relative),
+                                 engine::F("absolute", &Self::absolute));
     }
 };
 

@@ -20,12 +20,13 @@ public:
     AnchorPoint topAnchor;
     AnchorUpdate updateAnchors = AnchorUpdate::OnEnable;
 
+    template <class Self = AnchoredRect>
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("leftAnchor", &AnchoredRect::leftAnchor),
-                                 engine::F("rightAnchor", &AnchoredRect::rightAnchor),
-                                 engine::F("bottomAnchor", &AnchoredRect::bottomAnchor),
-                                 engine::F("topAnchor", &AnchoredRect::topAnchor),
-                                 engine::F("updateAnchors", &AnchoredRect::updateAnchors));
+        return engine::FieldList(engine::F("leftAnchor", &Self::leftAnchor),
+                                 engine::F("rightAnchor", &Self::rightAnchor),
+                                 engine::F("bottomAnchor", &Self::bottomAnchor),
+                                 engine::F("topAnchor", &Self::topAnchor),
+                                 engine::F("updateAnchors", &Self::updateAnchors));
     }
 
     // Corners in this object's own space: bottom left, top left, top right, bottom right.

@@ -14,8 +14,9 @@ public:
     engine::Vector3 center{0, 0, 0};
     engine::Vector3 size{0, 0, 0};
 
+    template <class Self = BoxCollider>
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("center", &BoxCollider::center), engine::F("size", &BoxCollider::size));
+        return engine::FieldList(engine::F("center", &Self::center), engine::F("size", &Self::size));
     }
 
     // The box in the object's own space: its centre and half size. A widget-sized collider

@@ -23,11 +23,12 @@ public:
 
     std::vector<engine::OwnedFunction<void()>> onClick;
 
+    template <class Self = Button>
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("isEnabled", &Button::isEnabled), engine::F("tweenTarget", &Button::tweenTarget),
-                                 engine::F("defaultColor", &Button::defaultColor),
-                                 engine::F("pressedColor", &Button::pressedColor),
-                                 engine::F("disabledColor", &Button::disabledColor));
+        return engine::FieldList(engine::F("isEnabled", &Self::isEnabled), engine::F("tweenTarget", &Self::tweenTarget),
+                                 engine::F("defaultColor", &Self::defaultColor),
+                                 engine::F("pressedColor", &Self::pressedColor),
+                                 engine::F("disabledColor", &Self::disabledColor));
     }
 
     void SetEnabled(bool enabled);

@@ -25,13 +25,14 @@ public:
     float depth = 0.0f;
     int cullingMask = -1;
 
+    template <class Self = Camera>
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("orthographic", &Camera::orthographic),
-                                 engine::F("orthographicSize", &Camera::orthographicSize),
-                                 engine::F("fieldOfView", &Camera::fieldOfView),
-                                 engine::F("nearClipPlane", &Camera::nearClipPlane),
-                                 engine::F("farClipPlane", &Camera::farClipPlane), engine::F("depth", &Camera::depth),
-                                 engine::F("cullingMask", &Camera::cullingMask));
+        return engine::FieldList(engine::F("orthographic", &Self::orthographic),
+                                 engine::F("orthographicSize", &Self::orthographicSize),
+                                 engine::F("fieldOfView", &Self::fieldOfView),
+                                 engine::F("nearClipPlane", &Self::nearClipPlane),
+                                 engine::F("farClipPlane", &Self::farClipPlane), engine::F("depth", &Self::depth),
+                                 engine::F("cullingMask", &Self::cullingMask));
     }
 
     // The first enabled camera of an active object tagged "MainCamera" (in the order they were

@@ -22,7 +22,8 @@ public:
     engine::OwnedFunction<void(engine::GameObject*)> onCenter;
     engine::OwnedFunction<void()> onFinished;
 
-    static constexpr auto Fields() { return engine::FieldList(engine::F("springStrength", &CenterOnChild::springStrength)); }
+    template <class Self = CenterOnChild>
+    static constexpr auto Fields() { return engine::FieldList(engine::F("springStrength", &Self::springStrength)); }
 
     engine::GameObject* centeredObject() const { return centered_.get(); }
     // Centres the active child nearest to the view centre.

@@ -13,7 +13,8 @@ class DragScrollView : public engine::Behaviour, public TouchReceiver {
 public:
     engine::Ref<ScrollView> scrollView;
 
-    static constexpr auto Fields() { return engine::FieldList(engine::F("scrollView", &DragScrollView::scrollView)); }
+    template <class Self = DragScrollView>
+    static constexpr auto Fields() { return engine::FieldList(engine::F("scrollView", &Self::scrollView)); }
 
     void OnPress(bool pressed) override;
     void OnDrag(engine::Vector2 delta) override;

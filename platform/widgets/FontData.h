@@ -11,8 +11,9 @@ struct FontData {
     float fontSize = 1.0f;
     std::string font;
 
+    template <class Self = FontData>
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("fontSize", &FontData::fontSize), engine::F("font", &FontData::font));
+        return engine::FieldList(engine::F("fontSize", &Self::fontSize), engine::F("font", &Self::font));
     }
 };
 

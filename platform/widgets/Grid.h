@@ -17,10 +17,11 @@ public:
     float cellWidth = 200.0f;
     float cellHeight = 200.0f;
 
+    template <class Self = Grid>
     static constexpr auto Fields() {
-        return engine::FieldList(LayoutGroup::Fields(), engine::F("arrangement", &Grid::arrangement),
-                                 engine::F("pivot", &Grid::pivot), engine::F("maxPerLine", &Grid::maxPerLine),
-                                 engine::F("cellWidth", &Grid::cellWidth), engine::F("cellHeight", &Grid::cellHeight));
+        return engine::FieldList(LayoutGroup::Fields(), engine::F("arrangement", &Self::arrangement),
+                                 engine::F("pivot", &Self::pivot), engine::F("maxPerLine", &Self::maxPerLine),
+                                 engine::F("cellWidth", &Self::cellWidth), engine::F("cellHeight", &Self::cellHeight));
     }
 
 protected:

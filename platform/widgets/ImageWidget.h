@@ -16,11 +16,12 @@ public:
     float fillAmount = 1.0f;
     bool invert = false;
 
+    template <class Self = ImageWidget>
     static constexpr auto Fields() {
-        return engine::FieldList(Widget::Fields(), engine::F("imageType", &ImageWidget::imageType),
-                                 engine::F("fillDirection", &ImageWidget::fillDirection),
-                                 engine::F("fillAmount", &ImageWidget::fillAmount),
-                                 engine::F("invert", &ImageWidget::invert));
+        return engine::FieldList(Widget::Fields(), engine::F("imageType", &Self::imageType),
+                                 engine::F("fillDirection", &Self::fillDirection),
+                                 engine::F("fillAmount", &Self::fillAmount),
+                                 engine::F("invert", &Self::invert));
     }
 
     // Kept within 0..1.

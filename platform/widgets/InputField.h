@@ -40,14 +40,15 @@ public:
     std::vector<engine::OwnedFunction<void()>> onChange;
     std::vector<engine::OwnedFunction<void()>> onSubmit;
 
+    template <class Self = InputField>
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("label", &InputField::label), engine::F("value", &InputField::value_),
-                                 engine::F("defaultText", &InputField::defaultText),
-                                 engine::F("defaultColor", &InputField::defaultColor),
-                                 engine::F("activeTextColor", &InputField::activeTextColor),
-                                 engine::F("caretColor", &InputField::caretColor),
-                                 engine::F("selectionColor", &InputField::selectionColor),
-                                 engine::F("inputType", &InputField::inputType));
+        return engine::FieldList(engine::F("label", &Self::label), engine::F("value", &Self::value_),
+                                 engine::F("defaultText", &Self::defaultText),
+                                 engine::F("defaultColor", &Self::defaultColor),
+                                 engine::F("activeTextColor", &Self::activeTextColor),
+                                 engine::F("caretColor", &Self::caretColor),
+                                 engine::F("selectionColor", &Self::selectionColor),
+                                 engine::F("inputType", &Self::inputType));
     }
 
     const std::string& value() const { return value_; }

@@ -37,14 +37,15 @@ public:
     // The font size as designed: 1 until the label's creation step, then its font size.
     int m_originalFontSize = 1;
 
+    template <class Self = Label>
     static constexpr auto Fields() {
-        return engine::FieldList(Widget::Fields(), engine::F("text", &Label::text),
-                                 engine::F("trueTypeFont", &Label::trueTypeFont), engine::F("fontSize", &Label::fontSize),
-                                 engine::F("overflow", &Label::overflow), engine::F("alignment", &Label::alignment),
-                                 engine::F("spacingY", &Label::spacingY),
-                                 engine::F("supportEncoding", &Label::supportEncoding),
-                                 engine::F("maxLineCount", &Label::maxLineCount),
-                                 engine::F("bitmapGlyphs", &Label::bitmapGlyphs));
+        return engine::FieldList(Widget::Fields(), engine::F("text", &Self::text),
+                                 engine::F("trueTypeFont", &Self::trueTypeFont), engine::F("fontSize", &Self::fontSize),
+                                 engine::F("overflow", &Self::overflow), engine::F("alignment", &Self::alignment),
+                                 engine::F("spacingY", &Self::spacingY),
+                                 engine::F("supportEncoding", &Self::supportEncoding),
+                                 engine::F("maxLineCount", &Self::maxLineCount),
+                                 engine::F("bitmapGlyphs", &Self::bitmapGlyphs));
     }
 
     void SetText(std::string_view value);

@@ -27,9 +27,10 @@ public:
     engine::OwnedFunction<void()> onReposition;
     CustomSort onCustomSort;
 
+    template <class Self = LayoutGroup>
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("sorting", &LayoutGroup::sorting),
-                                 engine::F("hideInactive", &LayoutGroup::hideInactive));
+        return engine::FieldList(engine::F("sorting", &Self::sorting),
+                                 engine::F("hideInactive", &Self::hideInactive));
     }
 
     virtual void Reposition();

@@ -26,12 +26,13 @@ public:
     // Width of the faded border of a soft clip; it does not take touches.
     engine::Vector2 clipSoftness{4, 4};
 
+    template <class Self = Panel>
     static constexpr auto Fields() {
-        return engine::FieldList(AnchoredRect::Fields(), engine::F("depth", &Panel::depth),
-                                 engine::F("alpha", &Panel::alpha), engine::F("clipping", &Panel::clipping),
-                                 engine::F("baseClipRegion", &Panel::baseClipRegion),
-                                 engine::F("clipOffset", &Panel::clipOffset),
-                                 engine::F("clipSoftness", &Panel::clipSoftness));
+        return engine::FieldList(AnchoredRect::Fields(), engine::F("depth", &Self::depth),
+                                 engine::F("alpha", &Self::alpha), engine::F("clipping", &Self::clipping),
+                                 engine::F("baseClipRegion", &Self::baseClipRegion),
+                                 engine::F("clipOffset", &Self::clipOffset),
+                                 engine::F("clipSoftness", &Self::clipSoftness));
     }
 
     // Raised after every change of the clip offset made through SetClipOffset (scrolling,

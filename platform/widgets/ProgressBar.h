@@ -24,11 +24,12 @@ public:
     // Called after the value changed.
     std::vector<engine::OwnedFunction<void()>> onChange;
 
+    template <class Self = ProgressBar>
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("value", &ProgressBar::value_),
-                                 engine::F("foregroundWidget", &ProgressBar::foregroundWidget),
-                                 engine::F("fillDirection", &ProgressBar::fillDirection),
-                                 engine::F("numberOfSteps", &ProgressBar::numberOfSteps));
+        return engine::FieldList(engine::F("value", &Self::value_),
+                                 engine::F("foregroundWidget", &Self::foregroundWidget),
+                                 engine::F("fillDirection", &Self::fillDirection),
+                                 engine::F("numberOfSteps", &Self::numberOfSteps));
     }
 
     float value() const { return value_; }

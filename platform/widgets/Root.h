@@ -12,7 +12,8 @@ class Root : public engine::Behaviour {
 public:
     int manualHeight = 720;
 
-    static constexpr auto Fields() { return engine::FieldList(engine::F("manualHeight", &Root::manualHeight)); }
+    template <class Self = Root>
+    static constexpr auto Fields() { return engine::FieldList(engine::F("manualHeight", &Self::manualHeight)); }
 
     // Screen pixels per design unit.
     float pixelSizeAdjustment() const;

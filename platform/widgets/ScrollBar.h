@@ -9,8 +9,9 @@ class ScrollBar : public ProgressBar {
 public:
     float barSize = 1.0f;
 
+    template <class Self = ScrollBar>
     static constexpr auto Fields() {
-        return engine::FieldList(ProgressBar::Fields(), engine::F("barSize", &ScrollBar::barSize));
+        return engine::FieldList(ProgressBar::Fields(), engine::F("barSize", &Self::barSize));
     }
 
     void SetBarSize(float size);

@@ -46,16 +46,17 @@ public:
     engine::OwnedFunction<void()> onDragFinished;
     engine::OwnedFunction<void()> onStoppedMoving;
 
+    template <class Self = ScrollView>
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("movement", &ScrollView::movement), engine::F("dragEffect", &ScrollView::dragEffect),
-                                 engine::F("restrictWithinPanel", &ScrollView::restrictWithinPanel),
-                                 engine::F("disableDragIfFits", &ScrollView::disableDragIfFits),
-                                 engine::F("contentPivot", &ScrollView::contentPivot),
-                                 engine::F("springStrength", &ScrollView::springStrength),
-                                 engine::F("momentumDecay", &ScrollView::momentumDecay),
-                                 engine::F("scrollWheelFactor", &ScrollView::scrollWheelFactor),
-                                 engine::F("horizontalScrollBar", &ScrollView::horizontalScrollBar),
-                                 engine::F("verticalScrollBar", &ScrollView::verticalScrollBar));
+        return engine::FieldList(engine::F("movement", &Self::movement), engine::F("dragEffect", &Self::dragEffect),
+                                 engine::F("restrictWithinPanel", &Self::restrictWithinPanel),
+                                 engine::F("disableDragIfFits", &Self::disableDragIfFits),
+                                 engine::F("contentPivot", &Self::contentPivot),
+                                 engine::F("springStrength", &Self::springStrength),
+                                 engine::F("momentumDecay", &Self::momentumDecay),
+                                 engine::F("scrollWheelFactor", &Self::scrollWheelFactor),
+                                 engine::F("horizontalScrollBar", &Self::horizontalScrollBar),
+                                 engine::F("verticalScrollBar", &Self::verticalScrollBar));
     }
 
     Panel* panel() const;

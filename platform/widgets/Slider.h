@@ -11,8 +11,9 @@ class Slider : public ProgressBar, public TouchReceiver {
 public:
     engine::Ref<Widget> backgroundWidget;
 
+    template <class Self = Slider>
     static constexpr auto Fields() {
-        return engine::FieldList(ProgressBar::Fields(), engine::F("backgroundWidget", &Slider::backgroundWidget));
+        return engine::FieldList(ProgressBar::Fields(), engine::F("backgroundWidget", &Self::backgroundWidget));
     }
 
     void OnPress(bool pressed) override;

@@ -17,8 +17,9 @@ public:
     float strength = 10.0f;
     engine::OwnedFunction<void()> onFinished;
 
+    template <class Self = SpringPanel>
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("target", &SpringPanel::target), engine::F("strength", &SpringPanel::strength));
+        return engine::FieldList(engine::F("target", &Self::target), engine::F("strength", &Self::strength));
     }
 
     // Starts (or retargets) the spring of the object, adding it when missing; the finished

@@ -15,9 +15,10 @@ public:
     float strength = 10.0f;
     engine::OwnedFunction<void()> onFinished;
 
+    template <class Self = SpringPosition>
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("target", &SpringPosition::target),
-                                 engine::F("strength", &SpringPosition::strength));
+        return engine::FieldList(engine::F("target", &Self::target),
+                                 engine::F("strength", &Self::strength));
     }
 
     void Update() override;

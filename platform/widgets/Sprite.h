@@ -12,9 +12,10 @@ public:
     std::string atlas;
     std::string spriteName;
 
+    template <class Self = Sprite>
     static constexpr auto Fields() {
-        return engine::FieldList(ImageWidget::Fields(), engine::F("atlas", &Sprite::atlas),
-                                 engine::F("spriteName", &Sprite::spriteName));
+        return engine::FieldList(ImageWidget::Fields(), engine::F("atlas", &Self::atlas),
+                                 engine::F("spriteName", &Self::spriteName));
     }
 
     void SetSpriteName(std::string_view name);

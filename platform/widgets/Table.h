@@ -16,9 +16,10 @@ public:
     Direction direction = Direction::Down;
     engine::Vector2 padding{0, 0};
 
+    template <class Self = Table>
     static constexpr auto Fields() {
-        return engine::FieldList(LayoutGroup::Fields(), engine::F("columns", &Table::columns),
-                                 engine::F("direction", &Table::direction), engine::F("padding", &Table::padding));
+        return engine::FieldList(LayoutGroup::Fields(), engine::F("columns", &Self::columns),
+                                 engine::F("direction", &Self::direction), engine::F("padding", &Self::padding));
     }
 
 protected:

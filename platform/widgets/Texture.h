@@ -18,10 +18,11 @@ public:
     // The texture slots of that shader.
     std::vector<std::string> shaderProperties;
 
+    template <class Self = Texture>
     static constexpr auto Fields() {
-        return engine::FieldList(ImageWidget::Fields(), engine::F("mainTexture", &Texture::mainTexture),
-                                 engine::F("uvRect", &Texture::uvRect), engine::F("shader", &Texture::shader),
-                                 engine::F("shaderProperties", &Texture::shaderProperties));
+        return engine::FieldList(ImageWidget::Fields(), engine::F("mainTexture", &Self::mainTexture),
+                                 engine::F("uvRect", &Self::uvRect), engine::F("shader", &Self::shader),
+                                 engine::F("shaderProperties", &Self::shaderProperties));
     }
 
     void SetMainTexture(std::string_view name);

@@ -9,8 +9,9 @@ public:
     float from = 1.0f;
     float to = 1.0f;
 
+    template <class Self = TweenAlpha>
     static constexpr auto Fields() {
-        return engine::FieldList(Tweener::Fields(), engine::F("from", &TweenAlpha::from), engine::F("to", &TweenAlpha::to));
+        return engine::FieldList(Tweener::Fields(), engine::F("from", &Self::from), engine::F("to", &Self::to));
     }
 
 protected:

@@ -10,8 +10,9 @@ public:
     engine::Color from = engine::Color::white();
     engine::Color to = engine::Color::white();
 
+    template <class Self = TweenColor>
     static constexpr auto Fields() {
-        return engine::FieldList(Tweener::Fields(), engine::F("from", &TweenColor::from), engine::F("to", &TweenColor::to));
+        return engine::FieldList(Tweener::Fields(), engine::F("from", &Self::from), engine::F("to", &Self::to));
     }
 
 protected:

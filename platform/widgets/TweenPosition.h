@@ -10,8 +10,9 @@ public:
     engine::Vector3 from{0, 0, 0};
     engine::Vector3 to{0, 0, 0};
 
+    template <class Self = TweenPosition>
     static constexpr auto Fields() {
-        return engine::FieldList(Tweener::Fields(), engine::F("from", &TweenPosition::from), engine::F("to", &TweenPosition::to));
+        return engine::FieldList(Tweener::Fields(), engine::F("from", &Self::from), engine::F("to", &Self::to));
     }
 
 protected:

@@ -10,8 +10,9 @@ public:
     engine::Vector3 from{1, 1, 1};
     engine::Vector3 to{1, 1, 1};
 
+    template <class Self = TweenScale>
     static constexpr auto Fields() {
-        return engine::FieldList(Tweener::Fields(), engine::F("from", &TweenScale::from), engine::F("to", &TweenScale::to));
+        return engine::FieldList(Tweener::Fields(), engine::F("from", &Self::from), engine::F("to", &Self::to));
     }
 
 protected:

@@ -29,11 +29,12 @@ public:
     // Called, in order, when a Once tween reaches its end.
     std::vector<engine::OwnedFunction<void()>> onFinished;
 
+    template <class Self = Tweener>
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("style", &Tweener::style), engine::F("method", &Tweener::method),
-                                 engine::F("duration", &Tweener::duration), engine::F("delay", &Tweener::delay),
-                                 engine::F("ignoreTimeScale", &Tweener::ignoreTimeScale),
-                                 engine::F("tweenGroup", &Tweener::tweenGroup));
+        return engine::FieldList(engine::F("style", &Self::style), engine::F("method", &Self::method),
+                                 engine::F("duration", &Self::duration), engine::F("delay", &Self::delay),
+                                 engine::F("ignoreTimeScale", &Self::ignoreTimeScale),
+                                 engine::F("tweenGroup", &Self::tweenGroup));
     }
 
     // Replaces the finished handlers by this one / adds one.

@@ -29,9 +29,10 @@ public:
     float dragThreshold = 10.0f;
     int eventReceiverMask = -1;
 
+    template <class Self = UICamera>
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("dragThreshold", &UICamera::dragThreshold),
-                                 engine::F("eventReceiverMask", &UICamera::eventReceiverMask));
+        return engine::FieldList(engine::F("dragThreshold", &Self::dragThreshold),
+                                 engine::F("eventReceiverMask", &Self::eventReceiverMask));
     }
 
     Camera* camera() const { return GetComponent<Camera>(); }

@@ -22,10 +22,11 @@ public:
     int depth = 0;
     engine::Color color = engine::Color::white();
 
+    template <class Self = Widget>
     static constexpr auto Fields() {
-        return engine::FieldList(AnchoredRect::Fields(), engine::F("width", &Widget::width),
-                                 engine::F("height", &Widget::height), engine::F("pivot", &Widget::pivot),
-                                 engine::F("depth", &Widget::depth), engine::F("color", &Widget::color));
+        return engine::FieldList(AnchoredRect::Fields(), engine::F("width", &Self::width),
+                                 engine::F("height", &Self::height), engine::F("pivot", &Self::pivot),
+                                 engine::F("depth", &Self::depth), engine::F("color", &Self::color));
     }
 
     // The nearest panel on this object or above it (active or not), or nullptr.

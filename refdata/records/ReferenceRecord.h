@@ -5,9 +5,11 @@
 //   #define CREF_EXAMPLE_COLUMNS(COLUMN) COLUMN(std::int32_t, ExampleID) COLUMN(std::string, Name)
 //   WHISK_REFERENCE_RECORD(CRefExample, CREF_EXAMPLE_COLUMNS)
 //
-// gives a class with one getter per column (ExampleID(), Name()), private members that start
-// at their zero values (0, false, empty text), and Fields() listing the columns in order, the
-// key first. Only the row reader (TableRow.h) fills a record, through Fields().
+// gives a class with one getter per column (ExampleID(), Name()), the key's type (Key, the
+// first column's), private members that start at their zero values (0, false, empty text),
+// and Fields() listing the columns in order, the key first. Only the row reader (TableRow.h) fills a record, through Fields(). Fields() is a
+// template (of the record, itself by default) so that the compiler builds the list only in the
+// files that read rows, not in every file that names a record.
 #include <cstdint>
 #include <string>
 #include <tuple>
@@ -15,17 +17,27 @@
 #include "platform/engine/Fields.h"
 #include "refdata/TableField.h"
 
+namespace YARQ::ReferenceTable::detail {
+// The first of the column types (the key's), named without building the field list; the
+// leading type stands for the comma the column list starts with.
+template <class Leading, class First, class... Rest>
+struct FirstColumn {
+    using Type = First;
+};
+}  // namespace YARQ::ReferenceTable::detail
+
 #define WHISK_RECORD_COLUMN_GETTER(Type, Name) \
     const Type& Name() const { return m_##Name; }
-#define WHISK_RECORD_COLUMN_FIELD(Type, Name) , ::engine::F(#Name, &Self::m_##Name)
+#define WHISK_RECORD_COLUMN_FIELD(Type, Name) , ::engine::F(#Name, &Record::m_##Name)
+#define WHISK_RECORD_COLUMN_TYPE(Type, Name) , Type
 #define WHISK_RECORD_COLUMN_MEMBER(Type, Name) Type m_##Name{};
 
 #define WHISK_REFERENCE_RECORD(ClassName, COLUMNS)                                             \
     class ClassName {                                                                          \
-        using Self = ClassName;                                                                \
-                                                                                               \
     public:                                                                                    \
+        using Key = ::YARQ::ReferenceTable::detail::FirstColumn<void COLUMNS(WHISK_RECORD_COLUMN_TYPE)>::Type; \
         COLUMNS(WHISK_RECORD_COLUMN_GETTER)                                                    \
+        template <class Record = ClassName>                                                    \
         static constexpr auto Fields() {                                                       \
             return ::engine::FieldList(std::tuple<>() COLUMNS(WHISK_RECORD_COLUMN_FIELD));     \
         }                                                                                      \

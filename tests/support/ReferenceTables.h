@@ -12,7 +12,7 @@
 namespace test_support {
 
 using YARQ::ReferenceTable::CReferenceManager;
-inline CReferenceManager& References() { return YARQ::Engine::Utility::CSingleton<CReferenceManager>::Instance(); }
+using YARQ::ReferenceTable::References;
 
 // Replaces a table with rows written as in the archive (fields joined by ';').
 template <class Record, class Regist>

@@ -23,7 +23,8 @@ struct RecordingPanel : UIPopupPanel {
         return entries;
     }
     std::string label;
-    static constexpr auto Fields() { return engine::FieldList(UIPopupPanel::Fields(), engine::F("label", &RecordingPanel::label)); }
+    template <class Self = RecordingPanel>
+    static constexpr auto Fields() { return engine::FieldList(UIPopupPanel::Fields(), engine::F("label", &Self::label)); }
 
     int backPresses = 0;
     void Note(const std::string& hook) { log().push_back(label + "." + hook); }

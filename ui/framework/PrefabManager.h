@@ -30,9 +30,10 @@ public:
     // Nothing raises it.
     std::function<void(float, bool)> onChangeNotchOffset;
 
+    template <class Self = PrefabManager>
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("UI2DCamera", &PrefabManager::UI2DCamera),
-                                 engine::F("tranUI2DCamear", &PrefabManager::tranUI2DCamear));
+        return engine::FieldList(engine::F("UI2DCamera", &Self::UI2DCamera),
+                                 engine::F("tranUI2DCamear", &Self::tranUI2DCamear));
     }
 
     // The single panel of that name (the class name when empty), made on first demand under

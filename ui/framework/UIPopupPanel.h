@@ -25,13 +25,14 @@ public:
     // Written by the manager on every show.
     UIPopupLevel PopupLevel = UIPopupLevel::Bottom;
 
+    template <class Self = UIPopupPanel>
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("IntroAnimation", &UIPopupPanel::IntroAnimation),
-                                 engine::F("OutroAnimation", &UIPopupPanel::OutroAnimation),
-                                 engine::F("isAutomaticallyOut", &UIPopupPanel::isAutomaticallyOut),
-                                 engine::F("isLostFocusHide", &UIPopupPanel::isLostFocusHide),
-                                 engine::F("hidePosition", &UIPopupPanel::hidePosition),
-                                 engine::F("PopupLevel", &UIPopupPanel::PopupLevel));
+        return engine::FieldList(engine::F("IntroAnimation", &Self::IntroAnimation),
+                                 engine::F("OutroAnimation", &Self::OutroAnimation),
+                                 engine::F("isAutomaticallyOut", &Self::isAutomaticallyOut),
+                                 engine::F("isLostFocusHide", &Self::isLostFocusHide),
+                                 engine::F("hidePosition", &Self::hidePosition),
+                                 engine::F("PopupLevel", &Self::PopupLevel));
     }
 
     // --- show and close ---

@@ -35,9 +35,10 @@ public:
     // no limit. Services that never answer must not lock the screen for ever.
     float m_fTouchDefenceTimeout = 30.0f;
 
+    template <class Self = UIPopupPanelManager>
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("m_PopupOpenSound", &UIPopupPanelManager::m_PopupOpenSound),
-                                 engine::F("m_fTouchDefenceTimeout", &UIPopupPanelManager::m_fTouchDefenceTimeout));
+        return engine::FieldList(engine::F("m_PopupOpenSound", &Self::m_PopupOpenSound),
+                                 engine::F("m_fTouchDefenceTimeout", &Self::m_fTouchDefenceTimeout));
     }
     static constexpr auto Methods() {
         return engine::MethodList(engine::M("InvokeCloseTouchDefence", &UIPopupPanelManager::InvokeCloseTouchDefence),

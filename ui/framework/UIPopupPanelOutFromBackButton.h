@@ -18,11 +18,12 @@ public:
     // Game time at which to close; 0: none.
     float m_fOutTime = 0.0f;
 
+    template <class Self = UIPopupPanelOutFromBackButton>
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("outPopupPanel", &UIPopupPanelOutFromBackButton::outPopupPanel),
-                                 engine::F("outSubPopupPanel", &UIPopupPanelOutFromBackButton::outSubPopupPanel),
-                                 engine::F("delayTime", &UIPopupPanelOutFromBackButton::delayTime),
-                                 engine::F("isFirstOut", &UIPopupPanelOutFromBackButton::isFirstOut));
+        return engine::FieldList(engine::F("outPopupPanel", &Self::outPopupPanel),
+                                 engine::F("outSubPopupPanel", &Self::outSubPopupPanel),
+                                 engine::F("delayTime", &Self::delayTime),
+                                 engine::F("isFirstOut", &Self::isFirstOut));
     }
 
     void Start() override;

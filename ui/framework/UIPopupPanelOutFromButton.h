@@ -22,13 +22,14 @@ public:
     // Game time at which to close; 0: none.
     float m_fOutTime = 0.0f;
 
+    template <class Self = UIPopupPanelOutFromButton>
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("bIsDelayAutoOut", &UIPopupPanelOutFromButton::bIsDelayAutoOut),
-                                 engine::F("outPopupPanel", &UIPopupPanelOutFromButton::outPopupPanel),
-                                 engine::F("outSubPopupPanel", &UIPopupPanelOutFromButton::outSubPopupPanel),
-                                 engine::F("delayAutoTime", &UIPopupPanelOutFromButton::delayAutoTime),
-                                 engine::F("delayTime", &UIPopupPanelOutFromButton::delayTime),
-                                 engine::F("isFirstOut", &UIPopupPanelOutFromButton::isFirstOut));
+        return engine::FieldList(engine::F("bIsDelayAutoOut", &Self::bIsDelayAutoOut),
+                                 engine::F("outPopupPanel", &Self::outPopupPanel),
+                                 engine::F("outSubPopupPanel", &Self::outSubPopupPanel),
+                                 engine::F("delayAutoTime", &Self::delayAutoTime),
+                                 engine::F("delayTime", &Self::delayTime),
+                                 engine::F("isFirstOut", &Self::isFirstOut));
     }
 
     void Start() override;

@@ -14,10 +14,11 @@ public:
     // The loading icon was last switched on.
     bool m_isVisible = false;
 
+    template <class Self = UserTouchDefence>
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("m_goCollider", &UserTouchDefence::m_goCollider),
-                                 engine::F("m_loadingIcon", &UserTouchDefence::m_loadingIcon),
-                                 engine::F("m_blackBack", &UserTouchDefence::m_blackBack));
+        return engine::FieldList(engine::F("m_goCollider", &Self::m_goCollider),
+                                 engine::F("m_loadingIcon", &Self::m_loadingIcon),
+                                 engine::F("m_blackBack", &Self::m_blackBack));
     }
 
     // Collider, loading icon and backdrop off.

@@ -22,9 +22,7 @@ namespace {
 
 using Step = TutorialManager::eTutorialStep;
 
-const YARQ::ReferenceTable::CReferenceManager& References() {
-    return YARQ::Engine::Utility::CSingleton<YARQ::ReferenceTable::CReferenceManager>::Instance();
-}
+using YARQ::ReferenceTable::References;
 
 bool AtStep(Step step) { return TutorialManager::Instance().GetTutorialStep() == static_cast<int>(step); }
 

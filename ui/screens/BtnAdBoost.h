@@ -49,8 +49,8 @@ public:
     std::string startWaitingClip;
     std::vector<std::string> waitingClips;
 
+    template <class B = BtnAdBoost>
     static constexpr auto Fields() {
-        using B = BtnAdBoost;
         return engine::FieldList(
             engine::F("AdsRevenueBoosterTimeMin", &B::AdsRevenueBoosterTimeMin),
             engine::F("AdsRevenueBoosterMaxTimeMin", &B::AdsRevenueBoosterMaxTimeMin),

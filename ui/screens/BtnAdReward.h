@@ -38,8 +38,8 @@ public:
     engine::Ref<engine::Collider> collider;
     bool isShow = false;
 
+    template <class B = BtnAdReward>
     static constexpr auto Fields() {
-        using B = BtnAdReward;
         // `type` is the offer of the moment, not template data (a template's "type" key names
         // the component), so it is left out.
         return engine::FieldList(

@@ -50,8 +50,8 @@ public:
     engine::Ref<engine::GameObject> FX;
     engine::Ref<engine::Animation> anis;
 
+    template <class B = BtnSpeechBubble>
     static constexpr auto Fields() {
-        using B = BtnSpeechBubble;
         return engine::FieldList(
             WorldUI::Fields(), engine::F("id", &B::id), engine::F("sprBubble", &B::sprBubble),
             engine::F("lblMsg", &B::lblMsg), engine::F("lbPrice", &B::lbPrice), engine::F("sprMenuIcon", &B::sprMenuIcon),

@@ -24,8 +24,8 @@ public:
     engine::Ref<engine::GameObject> tutorialMessage;
     float delayTime = 0;
 
+    template <class B = BtnStageComplete>
     static constexpr auto Fields() {
-        using B = BtnStageComplete;
         return engine::FieldList(engine::F("noti1", &B::noti1), engine::F("noti2", &B::noti2),
                                  engine::F("slider", &B::slider), engine::F("sprite", &B::sprite),
                                  engine::F("processivity", &B::processivity), engine::F("currentStage", &B::currentStage),

@@ -51,8 +51,8 @@ public:
     std::vector<engine::Ref<engine::GameObject>> _activeTails;
     std::vector<engine::Ref<engine::GameObject>> _levelUpTails;
 
+    template <class C = CookingUpgrade>
     static constexpr auto Fields() {
-        using C = CookingUpgrade;
         return engine::FieldList(
             WorldUI::Fields(), engine::F("_block", &C::_block), engine::F("_acitveObject", &C::_acitveObject),
             engine::F("_levelUpObject", &C::_levelUpObject), engine::F("_labelLevel", &C::_labelLevel),

@@ -15,10 +15,11 @@ public:
     engine::Ref<engine::GameObject> _baseObjectBuilingPrepare;
     engine::Ref<CookingUpgrade> _cookingUpgrade;
 
+    template <class Self = PanelBuilding>
     static constexpr auto Fields() {
-        return engine::FieldList(UIPopupPanel::Fields(), engine::F("_anchorCenter", &PanelBuilding::_anchorCenter),
-                                 engine::F("_baseObjectBuilingPrepare", &PanelBuilding::_baseObjectBuilingPrepare),
-                                 engine::F("_cookingUpgrade", &PanelBuilding::_cookingUpgrade));
+        return engine::FieldList(UIPopupPanel::Fields(), engine::F("_anchorCenter", &Self::_anchorCenter),
+                                 engine::F("_baseObjectBuilingPrepare", &Self::_baseObjectBuilingPrepare),
+                                 engine::F("_cookingUpgrade", &Self::_cookingUpgrade));
     }
 
     void InIt() override;

@@ -17,10 +17,11 @@ public:
     float delay = 2;
     bool result = false;
 
+    template <class Self = PanelCampfire>
     static constexpr auto Fields() {
-        return engine::FieldList(UIPopupPanel::Fields(), engine::F("text", &PanelCampfire::text),
-                                 engine::F("spriteBackground", &PanelCampfire::spriteBackground),
-                                 engine::F("alphaSpeed", &PanelCampfire::alphaSpeed));
+        return engine::FieldList(UIPopupPanel::Fields(), engine::F("text", &Self::text),
+                                 engine::F("spriteBackground", &Self::spriteBackground),
+                                 engine::F("alphaSpeed", &Self::alphaSpeed));
     }
 
 protected:

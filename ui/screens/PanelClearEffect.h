@@ -11,8 +11,9 @@ class PanelClearEffect : public UIPopupPanel {
 public:
     engine::Ref<engine::Animation> animation;
 
+    template <class Self = PanelClearEffect>
     static constexpr auto Fields() {
-        return engine::FieldList(UIPopupPanel::Fields(), engine::F("animation", &PanelClearEffect::animation));
+        return engine::FieldList(UIPopupPanel::Fields(), engine::F("animation", &Self::animation));
     }
 
 protected:

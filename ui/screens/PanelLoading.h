@@ -30,12 +30,13 @@ public:
     // start (the version shows in the loading right after the title). Unset: hidden.
     static std::function<bool()> isVersionShown;
 
+    template <class Self = PanelLoading>
     static constexpr auto Fields() {
-        return engine::FieldList(UIPopupPanel::Fields(), engine::F("goVersion", &PanelLoading::goVersion),
-                                 engine::F("m_btnTouchStart", &PanelLoading::m_btnTouchStart),
-                                 engine::F("m_LoadingResource", &PanelLoading::m_LoadingResource),
-                                 engine::F("m_labelLoading", &PanelLoading::m_labelLoading),
-                                 engine::F("m_szLoadingTip", &PanelLoading::m_szLoadingTip));
+        return engine::FieldList(UIPopupPanel::Fields(), engine::F("goVersion", &Self::goVersion),
+                                 engine::F("m_btnTouchStart", &Self::m_btnTouchStart),
+                                 engine::F("m_LoadingResource", &Self::m_LoadingResource),
+                                 engine::F("m_labelLoading", &Self::m_labelLoading),
+                                 engine::F("m_szLoadingTip", &Self::m_szLoadingTip));
     }
 
     // The gauge shows min(progress, 1) (0 while the gauge object is inactive); at 1 or more

@@ -77,8 +77,8 @@ public:
     engine::Ref<engine::GameObject> goTutoAdReward;
     engine::Ref<engine::GameObject> goTutoSetting;
 
+    template <class P = PanelMain>
     static constexpr auto Fields() {
-        using P = PanelMain;
         return engine::FieldList(
             UIPopupPanel::Fields(), engine::F("_labelCoin", &P::_labelCoin), engine::F("_labelCoinRate", &P::_labelCoinRate),
             engine::F("_goCoinPluse", &P::_goCoinPluse), engine::F("_labelCash", &P::_labelCash),

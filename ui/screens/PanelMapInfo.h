@@ -30,8 +30,8 @@ public:
     std::vector<engine::Ref<widgets::Label>> labelNames;
     engine::Ref<widgets::Texture> textureCampImage;
 
+    template <class P = PanelMapInfo>
     static constexpr auto Fields() {
-        using P = PanelMapInfo;
         return engine::FieldList(UIPopupPanel::Fields(), engine::F("goIntro", &P::goIntro), engine::F("intro", &P::intro),
                                  engine::F("goLetterBox", &P::goLetterBox), engine::F("letterIntro", &P::letterIntro),
                                  engine::F("letterOutro", &P::letterOutro), engine::F("waitingTime", &P::waitingTime),

@@ -14,9 +14,10 @@ public:
     engine::Ref<engine::GameObject> _buttonOK;
     std::function<void()> _callback;
 
+    template <class Self = PanelPopupADFail>
     static constexpr auto Fields() {
-        return engine::FieldList(UIPopupPanel::Fields(), engine::F("_buttonClose", &PanelPopupADFail::_buttonClose),
-                                 engine::F("_buttonOK", &PanelPopupADFail::_buttonOK));
+        return engine::FieldList(UIPopupPanel::Fields(), engine::F("_buttonClose", &Self::_buttonClose),
+                                 engine::F("_buttonOK", &Self::_buttonOK));
     }
 
     void Init(std::function<void()> callback) { _callback = std::move(callback); }

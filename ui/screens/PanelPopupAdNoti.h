@@ -15,9 +15,10 @@ public:
     bool _isAbleTouch = false;
     bool _isShwoTouch = false;
 
+    template <class Self = PanelPopupAdNoti>
     static constexpr auto Fields() {
-        return engine::FieldList(UIPopupPanel::Fields(), engine::F("_buttonClose", &PanelPopupAdNoti::_buttonClose),
-                                 engine::F("_touchLabel", &PanelPopupAdNoti::_touchLabel));
+        return engine::FieldList(UIPopupPanel::Fields(), engine::F("_buttonClose", &Self::_buttonClose),
+                                 engine::F("_touchLabel", &Self::_touchLabel));
     }
 
     void OnClickFunction(engine::GameObject* button);

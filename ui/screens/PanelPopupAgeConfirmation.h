@@ -16,14 +16,15 @@ public:
     engine::Ref<engine::GameObject> buttonOK;
     engine::Ref<engine::GameObject> buttonClose;
 
+    template <class Self = PanelPopupAgeConfirmation>
     static constexpr auto Fields() {
         return engine::FieldList(UIPopupPanel::Fields(),
-                                 engine::F("button16UnderOn", &PanelPopupAgeConfirmation::button16UnderOn),
-                                 engine::F("button16UnderOff", &PanelPopupAgeConfirmation::button16UnderOff),
-                                 engine::F("button17OverOn", &PanelPopupAgeConfirmation::button17OverOn),
-                                 engine::F("button17OverOff", &PanelPopupAgeConfirmation::button17OverOff),
-                                 engine::F("buttonOK", &PanelPopupAgeConfirmation::buttonOK),
-                                 engine::F("buttonClose", &PanelPopupAgeConfirmation::buttonClose));
+                                 engine::F("button16UnderOn", &Self::button16UnderOn),
+                                 engine::F("button16UnderOff", &Self::button16UnderOff),
+                                 engine::F("button17OverOn", &Self::button17OverOn),
+                                 engine::F("button17OverOff", &Self::button17OverOff),
+                                 engine::F("buttonOK", &Self::buttonOK),
+                                 engine::F("buttonClose", &Self::buttonClose));
     }
 
     void Awake() override;

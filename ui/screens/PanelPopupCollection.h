@@ -25,8 +25,8 @@ public:
     std::vector<std::string> desc;
     engine::Ref<widgets::Label> _labelCash;
 
+    template <class P = PanelPopupCollection>
     static constexpr auto Fields() {
-        using P = PanelPopupCollection;
         return engine::FieldList(UIPopupPanel::Fields(), engine::F("buttonBack", &P::buttonBack),
                                  engine::F("buttonClose", &P::buttonClose), engine::F("gridTrans", &P::gridTrans),
                                  engine::F("desc", &P::desc), engine::F("_labelCash", &P::_labelCash));

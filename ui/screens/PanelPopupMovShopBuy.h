@@ -9,8 +9,9 @@ class PanelPopupMovShopBuy : public UIPopupPanel {
 public:
     engine::Ref<engine::GameObject> buttonClose;
 
+    template <class Self = PanelPopupMovShopBuy>
     static constexpr auto Fields() {
-        return engine::FieldList(UIPopupPanel::Fields(), engine::F("buttonClose", &PanelPopupMovShopBuy::buttonClose));
+        return engine::FieldList(UIPopupPanel::Fields(), engine::F("buttonClose", &Self::buttonClose));
     }
 
     void Awake() override;

@@ -20,8 +20,8 @@ public:
     engine::Ref<widgets::Label> desc;
     bool is_last = false;
 
+    template <class P = PanelPopupNewCampInvitation>
     static constexpr auto Fields() {
-        using P = PanelPopupNewCampInvitation;
         return engine::FieldList(UIPopupPanel::Fields(), engine::F("closeButton", &P::closeButton),
                                  engine::F("animation", &P::animation), engine::F("labelButton", &P::labelButton),
                                  engine::F("labelTitle", &P::labelTitle), engine::F("desc", &P::desc));

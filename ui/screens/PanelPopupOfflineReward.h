@@ -33,8 +33,8 @@ public:
     float DefaultConditionValue = 0;
     float ConditionMultiple = 0;
 
+    template <class P = PanelPopupOfflineReward>
     static constexpr auto Fields() {
-        using P = PanelPopupOfflineReward;
         return engine::FieldList(UIPopupPanel::Fields(), engine::F("_btnAdReward", &P::_btnAdReward),
                                  engine::F("_btnGetReward", &P::_btnGetReward), engine::F("_labelCoin", &P::_labelCoin),
                                  engine::F("_labelTimeText", &P::_labelTimeText), engine::F("_slider", &P::_slider),

@@ -30,8 +30,8 @@ public:
     engine::Ref<widgets::Label> _labelCoin;
     engine::Ref<widgets::Label> _labelCoinRate;
 
+    template <class P = PanelPopupRestaurantUpgrade>
     static constexpr auto Fields() {
-        using P = PanelPopupRestaurantUpgrade;
         return engine::FieldList(
             UIPopupPanel::Fields(), engine::F("_btnClose", &P::_btnClose), engine::F("_btnBack", &P::_btnBack),
             engine::F("_baseObjectRestaurantUpgradeItem", &P::_baseObjectRestaurantUpgradeItem),

@@ -19,10 +19,11 @@ public:
     // The rewards of the present showing; the ones credited.
     std::vector<StageReward> stageRewardList;
 
+    template <class Self = PanelPopupReward>
     static constexpr auto Fields() {
-        return engine::FieldList(UIPopupPanel::Fields(), engine::F("_btnClose", &PanelPopupReward::_btnClose),
-                                 engine::F("_btnReward", &PanelPopupReward::_btnReward),
-                                 engine::F("grid", &PanelPopupReward::grid));
+        return engine::FieldList(UIPopupPanel::Fields(), engine::F("_btnClose", &Self::_btnClose),
+                                 engine::F("_btnReward", &Self::_btnReward),
+                                 engine::F("grid", &Self::grid));
     }
 
     void Awake() override;

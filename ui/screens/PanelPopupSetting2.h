@@ -33,8 +33,8 @@ public:
     engine::Ref<engine::GameObject> btnPrivacyPolicy;
     engine::Ref<engine::GameObject> btnDelete;
 
+    template <class P = PanelPopupSetting2>
     static constexpr auto Fields() {
-        using P = PanelPopupSetting2;
         return engine::FieldList(
             UIPopupPanel::Fields(), engine::F("btnClose", &P::btnClose), engine::F("btnBack", &P::btnBack),
             engine::F("btnPushOn", &P::btnPushOn), engine::F("btnPushOff", &P::btnPushOff),

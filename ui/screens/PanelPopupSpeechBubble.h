@@ -29,8 +29,8 @@ public:
     engine::Ref<PrepareBuilding> baseObejctPrepareBuilding;
     engine::Ref<PrepareCat> baseObejctPrepareCat;
 
+    template <class P = PanelPopupSpeechBubble>
     static constexpr auto Fields() {
-        using P = PanelPopupSpeechBubble;
         return engine::FieldList(UIPopupPanel::Fields(), engine::F("speechBubbleRoot", &P::speechBubbleRoot),
                                  engine::F("btnSpeechBubbleSrc", &P::btnSpeechBubbleSrc), engine::F("m_target", &P::m_target),
                                  engine::F("baseObejctPrepareBuilding", &P::baseObejctPrepareBuilding),

@@ -38,8 +38,8 @@ public:
     float pressTime = 0;
     bool press = false;
 
+    template <class P = PanelPopupStageCompleted>
     static constexpr auto Fields() {
-        using P = PanelPopupStageCompleted;
         return engine::FieldList(
             UIPopupPanel::Fields(), engine::F("currentStageImage", &P::currentStageImage),
             engine::F("currentStageDefaultImage", &P::currentStageDefaultImage),

@@ -26,8 +26,8 @@ public:
     engine::Ref<engine::GameObject> _obj16UnderOn;
     engine::Ref<engine::GameObject> _button16Under;
 
+    template <class P = PanelPopupTerms>
     static constexpr auto Fields() {
-        using P = PanelPopupTerms;
         return engine::FieldList(
             UIPopupPanel::Fields(), engine::F("_buttonEnableStart", &P::_buttonEnableStart),
             engine::F("_buttonDisableStart", &P::_buttonDisableStart), engine::F("_buttonAllAgree", &P::_buttonAllAgree),

@@ -33,20 +33,21 @@ public:
     float custom_height = 5000;
     float touch_defence_time = 0;
 
+    template <class Self = PanelPopupTutoScreen>
     static constexpr auto Fields() {
-        return engine::FieldList(UIPopupPanel::Fields(), engine::F("backTrans", &PanelPopupTutoScreen::backTrans),
-                                 engine::F("goCenter", &PanelPopupTutoScreen::goCenter),
-                                 engine::F("texture", &PanelPopupTutoScreen::texture),
-                                 engine::F("widget", &PanelPopupTutoScreen::widget),
-                                 engine::F("goOffset", &PanelPopupTutoScreen::goOffset),
-                                 engine::F("default_window_x", &PanelPopupTutoScreen::default_window_x),
-                                 engine::F("default_window_y", &PanelPopupTutoScreen::default_window_y),
-                                 engine::F("default_width", &PanelPopupTutoScreen::default_width),
-                                 engine::F("default_height", &PanelPopupTutoScreen::default_height),
-                                 engine::F("custom_window_x", &PanelPopupTutoScreen::custom_window_x),
-                                 engine::F("custom_window_y", &PanelPopupTutoScreen::custom_window_y),
-                                 engine::F("custom_width", &PanelPopupTutoScreen::custom_width),
-                                 engine::F("custom_height", &PanelPopupTutoScreen::custom_height));
+        return engine::FieldList(UIPopupPanel::Fields(), engine::F("backTrans", &Self::backTrans),
+                                 engine::F("goCenter", &Self::goCenter),
+                                 engine::F("texture", &Self::texture),
+                                 engine::F("widget", &Self::widget),
+                                 engine::F("goOffset", &Self::goOffset),
+                                 engine::F("default_window_x", &Self::default_window_x),
+                                 engine::F("default_window_y", &Self::default_window_y),
+                                 engine::F("default_width", &Self::default_width),
+                                 engine::F("default_height", &Self::default_height),
+                                 engine::F("custom_window_x", &Self::custom_window_x),
+                                 engine::F("custom_window_y", &Self::custom_window_y),
+                                 engine::F("custom_width", &Self::custom_width),
+                                 engine::F("custom_height", &Self::custom_height));
     }
 
     void Show2DObj(engine::GameObject& go2d, float width, float height, float offset_x, float offset_y) override;

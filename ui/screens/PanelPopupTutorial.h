@@ -15,11 +15,12 @@ public:
     engine::Ref<engine::GameObject> Tutorial3;
     engine::Ref<engine::GameObject> boxCollider;
 
+    template <class Self = PanelPopupTutorial>
     static constexpr auto Fields() {
-        return engine::FieldList(UIPopupPanel::Fields(), engine::F("Tutorial1", &PanelPopupTutorial::Tutorial1),
-                                 engine::F("Tutorial2", &PanelPopupTutorial::Tutorial2),
-                                 engine::F("Tutorial3", &PanelPopupTutorial::Tutorial3),
-                                 engine::F("boxCollider", &PanelPopupTutorial::boxCollider));
+        return engine::FieldList(UIPopupPanel::Fields(), engine::F("Tutorial1", &Self::Tutorial1),
+                                 engine::F("Tutorial2", &Self::Tutorial2),
+                                 engine::F("Tutorial3", &Self::Tutorial3),
+                                 engine::F("boxCollider", &Self::boxCollider));
     }
 
     // Hint `type` (1 to 3) shown, the others hidden; any other type hides all three. Type 2

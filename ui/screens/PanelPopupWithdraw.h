@@ -19,8 +19,8 @@ public:
     engine::Ref<engine::GameObject> objFacebook;
     engine::Ref<widgets::InputField> input;
 
+    template <class P = PanelPopupWithdraw>
     static constexpr auto Fields() {
-        using P = PanelPopupWithdraw;
         return engine::FieldList(UIPopupPanel::Fields(), engine::F("btnClose", &P::btnClose),
                                  engine::F("btnOK", &P::btnOK), engine::F("btnEnableDelete", &P::btnEnableDelete),
                                  engine::F("btnDisableDelete", &P::btnDisableDelete), engine::F("objGuest", &P::objGuest),

@@ -9,8 +9,9 @@ class PanelPopupWithdrawConfirm : public UIPopupPanel {
 public:
     engine::Ref<engine::GameObject> btnConfirm;
 
+    template <class Self = PanelPopupWithdrawConfirm>
     static constexpr auto Fields() {
-        return engine::FieldList(UIPopupPanel::Fields(), engine::F("btnConfirm", &PanelPopupWithdrawConfirm::btnConfirm));
+        return engine::FieldList(UIPopupPanel::Fields(), engine::F("btnConfirm", &Self::btnConfirm));
     }
 
     void Awake() override;

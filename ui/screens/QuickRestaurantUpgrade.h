@@ -31,8 +31,8 @@ public:
     engine::Ref<AutoPressButton> _btnUpgrade;
     bool isCoroutine = false;
 
+    template <class Q = QuickRestaurantUpgrade>
     static constexpr auto Fields() {
-        using Q = QuickRestaurantUpgrade;
         return engine::FieldList(engine::F("_textureUpgradeIcon", &Q::_textureUpgradeIcon),
                                  engine::F("_defaultIcon", &Q::_defaultIcon),
                                  engine::F("_spriteUpgradeType", &Q::_spriteUpgradeType),

@@ -35,8 +35,8 @@ public:
     engine::Ref<engine::GameObject> _btnCashUpgrade;
     bool isTutorial = false;
 
+    template <class R = RestaurantUpgradeItem>
     static constexpr auto Fields() {
-        using R = RestaurantUpgradeItem;
         return engine::FieldList(
             engine::F("_textureUpgradeIcon", &R::_textureUpgradeIcon), engine::F("_defaultIcon", &R::_defaultIcon),
             engine::F("_spriteUpgradeType", &R::_spriteUpgradeType), engine::F("_lableTitle", &R::_lableTitle),

@@ -14,8 +14,9 @@ public:
     engine::Ref<widgets::Sprite> icon;
     engine::Ref<widgets::Label> labelCount;
 
+    template <class Self = RewardItem>
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("icon", &RewardItem::icon), engine::F("labelCount", &RewardItem::labelCount));
+        return engine::FieldList(engine::F("icon", &Self::icon), engine::F("labelCount", &Self::labelCount));
     }
 
     void SetItem(StageReward::RewardType type, int64_t count);

@@ -30,8 +30,8 @@ public:
     engine::Ref<widgets::Sprite> spriteIcon;
     bool is_active = false;
 
+    template <class S = SlotCollection>
     static constexpr auto Fields() {
-        using S = SlotCollection;
         return engine::FieldList(
             engine::F("goLock", &S::goLock), engine::F("buttonBuy", &S::buttonBuy),
             engine::F("buttonDisable", &S::buttonDisable), engine::F("buttonMax", &S::buttonMax),

@@ -15,9 +15,10 @@ public:
     std::vector<engine::Ref<engine::ParticleSystem>> particles;
     float delayTime = 0;
 
+    template <class Self = ButtonParticle>
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("particles", &ButtonParticle::particles),
-                                 engine::F("delayTime", &ButtonParticle::delayTime));
+        return engine::FieldList(engine::F("particles", &Self::particles),
+                                 engine::F("delayTime", &Self::delayTime));
     }
 
     void Play(engine::GameObject* go);

@@ -17,11 +17,12 @@ public:
     engine::Ref<widgets::CenterOnChild> centerChild;
     engine::Ref<widgets::ScrollView> draggablePanel;
 
+    template <class Self = CustomDragScrollView>
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("scrollView", &CustomDragScrollView::scrollView),
-                                 engine::F("isOnlyCheckDrag", &CustomDragScrollView::isOnlyCheckDrag),
-                                 engine::F("centerChild", &CustomDragScrollView::centerChild),
-                                 engine::F("draggablePanel", &CustomDragScrollView::draggablePanel));
+        return engine::FieldList(engine::F("scrollView", &Self::scrollView),
+                                 engine::F("isOnlyCheckDrag", &Self::isOnlyCheckDrag),
+                                 engine::F("centerChild", &Self::centerChild),
+                                 engine::F("draggablePanel", &Self::draggablePanel));
     }
 
     widgets::ScrollView* resolved() const { return mScroll.get(); }

@@ -16,11 +16,12 @@ public:
     engine::Ref<widgets::ScrollView> verticalScrollView;
     engine::Ref<widgets::ScrollView> horizontalScrollView;
 
+    template <class Self = CustomDragScrollViewBoth>
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("isOnlyOneMove", &CustomDragScrollViewBoth::isOnlyOneMove),
-                                 engine::F("movementWheel", &CustomDragScrollViewBoth::movementWheel),
-                                 engine::F("verticalScrollView", &CustomDragScrollViewBoth::verticalScrollView),
-                                 engine::F("horizontalScrollView", &CustomDragScrollViewBoth::horizontalScrollView));
+        return engine::FieldList(engine::F("isOnlyOneMove", &Self::isOnlyOneMove),
+                                 engine::F("movementWheel", &Self::movementWheel),
+                                 engine::F("verticalScrollView", &Self::verticalScrollView),
+                                 engine::F("horizontalScrollView", &Self::horizontalScrollView));
     }
 
     widgets::ScrollView* currentScroll() const { return currScroll.get(); }

@@ -12,9 +12,10 @@ class CustomScrollView : public widgets::ScrollView, public ItemCountReceiver {
 public:
     engine::Ref<CustomUIWrapContent> targetWrapContent;
 
+    template <class Self = CustomScrollView>
     static constexpr auto Fields() {
         return engine::FieldList(widgets::ScrollView::Fields(),
-                                 engine::F("targetWrapContent", &CustomScrollView::targetWrapContent));
+                                 engine::F("targetWrapContent", &Self::targetWrapContent));
     }
 
     void OnUpdateItemCount(int count) override;

@@ -23,12 +23,13 @@ public:
     bool keepWithinPanel = false;
     engine::Vector2 padding{0, 0};
 
+    template <class Self = CustomUITable>
     static constexpr auto Fields() {
-        return engine::FieldList(widgets::LayoutGroup::Fields(), engine::F("columns", &CustomUITable::columns),
-                                 engine::F("direction", &CustomUITable::direction), engine::F("pivot", &CustomUITable::pivot),
-                                 engine::F("cellAlignment", &CustomUITable::cellAlignment),
-                                 engine::F("keepWithinPanel", &CustomUITable::keepWithinPanel),
-                                 engine::F("padding", &CustomUITable::padding));
+        return engine::FieldList(widgets::LayoutGroup::Fields(), engine::F("columns", &Self::columns),
+                                 engine::F("direction", &Self::direction), engine::F("pivot", &Self::pivot),
+                                 engine::F("cellAlignment", &Self::cellAlignment),
+                                 engine::F("keepWithinPanel", &Self::keepWithinPanel),
+                                 engine::F("padding", &Self::padding));
     }
 
     // Writing true asks for a layout in the next late frame step; false does nothing.

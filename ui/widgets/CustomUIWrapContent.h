@@ -39,13 +39,14 @@ public:
     int columnLimit = 0;
     int otherItemSize = 0;
 
+    template <class Self = CustomUIWrapContent>
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("itemSize", &CustomUIWrapContent::itemSize),
-                                 engine::F("minIndex", &CustomUIWrapContent::minIndex),
-                                 engine::F("maxIndex", &CustomUIWrapContent::maxIndex),
-                                 engine::F("IsLoop", &CustomUIWrapContent::IsLoop),
-                                 engine::F("columnLimit", &CustomUIWrapContent::columnLimit),
-                                 engine::F("otherItemSize", &CustomUIWrapContent::otherItemSize));
+        return engine::FieldList(engine::F("itemSize", &Self::itemSize),
+                                 engine::F("minIndex", &Self::minIndex),
+                                 engine::F("maxIndex", &Self::maxIndex),
+                                 engine::F("IsLoop", &Self::IsLoop),
+                                 engine::F("columnLimit", &Self::columnLimit),
+                                 engine::F("otherItemSize", &Self::otherItemSize));
     }
 
     void Awake() override;

@@ -10,8 +10,9 @@ class FilledSpriteFillAmountAnimation : public engine::Behaviour {
 public:
     float fillAmount = 1.0f;
 
+    template <class Self = FilledSpriteFillAmountAnimation>
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("fillAmount", &FilledSpriteFillAmountAnimation::fillAmount));
+        return engine::FieldList(engine::F("fillAmount", &Self::fillAmount));
     }
 
     void Awake() override;

@@ -22,11 +22,12 @@ public:
     engine::Ref<engine::Transform> transFixxedTarget;
     float offset = 0;
 
+    template <class Self = FixedScrollObject>
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("wrapContent", &FixedScrollObject::wrapContent),
-                                 engine::F("scrollView", &FixedScrollObject::scrollView),
-                                 engine::F("transFixxedTarget", &FixedScrollObject::transFixxedTarget),
-                                 engine::F("offset", &FixedScrollObject::offset));
+        return engine::FieldList(engine::F("wrapContent", &Self::wrapContent),
+                                 engine::F("scrollView", &Self::scrollView),
+                                 engine::F("transFixxedTarget", &Self::transFixxedTarget),
+                                 engine::F("offset", &Self::offset));
     }
 
     void Activate(int target_index, std::function<void(bool)> callback);

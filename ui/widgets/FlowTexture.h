@@ -17,8 +17,9 @@ public:
     float m_Speed = 1.0f;
     FlowTextureType m_MoveType = FlowTextureType::XMove;
 
+    template <class Self = FlowTexture>
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("m_Speed", &FlowTexture::m_Speed), engine::F("m_MoveType", &FlowTexture::m_MoveType));
+        return engine::FieldList(engine::F("m_Speed", &Self::m_Speed), engine::F("m_MoveType", &Self::m_MoveType));
     }
 
     engine::Routine FlowTextureCoroutine();

@@ -26,9 +26,10 @@ public:
         // the list.
         const FontData* GetFontData(int index) const;
 
+        template <class Self = LanguageData>
         static constexpr auto Fields() {
-            return engine::FieldList(engine::F("language", &LanguageData::language),
-                                     engine::F("listFontData", &LanguageData::listFontData));
+            return engine::FieldList(engine::F("language", &Self::language),
+                                     engine::F("listFontData", &Self::listFontData));
         }
     };
 
@@ -36,9 +37,10 @@ public:
     // The set used when the language has none.
     LanguageData defaultData;
 
+    template <class Self = FontManager>
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("listLanguageData", &FontManager::listLanguageData),
-                                 engine::F("defaultData", &FontManager::defaultData));
+        return engine::FieldList(engine::F("listLanguageData", &Self::listLanguageData),
+                                 engine::F("defaultData", &Self::defaultData));
     }
 
     // The choice at `index` in the set of the language last announced (the default set before

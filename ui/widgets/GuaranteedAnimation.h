@@ -11,7 +11,8 @@ class GuaranteedAnimation : public engine::Behaviour {
 public:
     engine::Ref<engine::Animation> m_ani;
 
-    static constexpr auto Fields() { return engine::FieldList(engine::F("m_ani", &GuaranteedAnimation::m_ani)); }
+    template <class Self = GuaranteedAnimation>
+    static constexpr auto Fields() { return engine::FieldList(engine::F("m_ani", &Self::m_ani)); }
 
     engine::Routine CoPlayCallback(engine::Ref<engine::Animation> anim, std::string aniName, float speed);
 

@@ -10,7 +10,8 @@ class RenderQueueChanger : public engine::Behaviour {
 public:
     int renderQueue = 3000;
 
-    static constexpr auto Fields() { return engine::FieldList(engine::F("renderQueue", &RenderQueueChanger::renderQueue)); }
+    template <class Self = RenderQueueChanger>
+    static constexpr auto Fields() { return engine::FieldList(engine::F("renderQueue", &Self::renderQueue)); }
 
     void InitData();
     void ChangeRenderQueue();

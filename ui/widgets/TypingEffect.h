@@ -18,10 +18,11 @@ public:
     float waitTime = 0;
     engine::OwnedFunction<void()> callback;
 
+    template <class Self = TypingEffect>
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("tx", &TypingEffect::tx), engine::F("localKey", &TypingEffect::localKey),
-                                 engine::F("startTime", &TypingEffect::startTime),
-                                 engine::F("waitTime", &TypingEffect::waitTime));
+        return engine::FieldList(engine::F("tx", &Self::tx), engine::F("localKey", &Self::localKey),
+                                 engine::F("startTime", &Self::startTime),
+                                 engine::F("waitTime", &Self::waitTime));
     }
 
     void Play();

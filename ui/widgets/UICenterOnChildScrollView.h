@@ -11,9 +11,10 @@ class UICenterOnChildScrollView : public widgets::ScrollView {
 public:
     engine::Ref<widgets::CenterOnChild> m_CenterOnChild;
 
+    template <class Self = UICenterOnChildScrollView>
     static constexpr auto Fields() {
         return engine::FieldList(widgets::ScrollView::Fields(),
-                                 engine::F("m_CenterOnChild", &UICenterOnChildScrollView::m_CenterOnChild));
+                                 engine::F("m_CenterOnChild", &Self::m_CenterOnChild));
     }
 
     engine::GameObject* CenteredObject() const { return m_CenterOnChild ? m_CenterOnChild->centeredObject() : nullptr; }

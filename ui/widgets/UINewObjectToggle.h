@@ -9,9 +9,10 @@ public:
     engine::Ref<engine::GameObject> m_objNew;
     engine::Ref<widgets::Label> m_labelNewCount;
 
+    template <class Self = UINewObjectToggle>
     static constexpr auto Fields() {
-        return engine::FieldList(UIObjectToggle::Fields(), engine::F("m_objNew", &UINewObjectToggle::m_objNew),
-                                 engine::F("m_labelNewCount", &UINewObjectToggle::m_labelNewCount));
+        return engine::FieldList(UIObjectToggle::Fields(), engine::F("m_objNew", &Self::m_objNew),
+                                 engine::F("m_labelNewCount", &Self::m_labelNewCount));
     }
 
     void SetData(const std::vector<int64_t>& arg) override;

@@ -24,14 +24,15 @@ public:
     bool m_isToggleSelectIgnore = false;
     Callback m_Callback;
 
+    template <class Self = UIObjectToggle>
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("m_ToggleIndex", &UIObjectToggle::m_ToggleIndex),
-                                 engine::F("m_listOnObjects", &UIObjectToggle::m_listOnObjects),
-                                 engine::F("m_listOffObjects", &UIObjectToggle::m_listOffObjects),
-                                 engine::F("m_listLockObjects", &UIObjectToggle::m_listLockObjects),
-                                 engine::F("m_isLock", &UIObjectToggle::m_isLock),
-                                 engine::F("m_isToggle", &UIObjectToggle::m_isToggle),
-                                 engine::F("m_isToggleSelectIgnore", &UIObjectToggle::m_isToggleSelectIgnore));
+        return engine::FieldList(engine::F("m_ToggleIndex", &Self::m_ToggleIndex),
+                                 engine::F("m_listOnObjects", &Self::m_listOnObjects),
+                                 engine::F("m_listOffObjects", &Self::m_listOffObjects),
+                                 engine::F("m_listLockObjects", &Self::m_listLockObjects),
+                                 engine::F("m_isLock", &Self::m_isLock),
+                                 engine::F("m_isToggle", &Self::m_isToggle),
+                                 engine::F("m_isToggleSelectIgnore", &Self::m_isToggleSelectIgnore));
     }
 
     int ToggleIndex() const { return m_ToggleIndex; }

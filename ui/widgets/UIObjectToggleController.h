@@ -16,8 +16,9 @@ public:
     std::vector<engine::Ref<UIObjectToggle>> m_listToggles;
     engine::OwnedFunction<void(UIObjectToggle*)> m_Callback;
 
+    template <class Self = UIObjectToggleController>
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("m_listToggles", &UIObjectToggleController::m_listToggles));
+        return engine::FieldList(engine::F("m_listToggles", &Self::m_listToggles));
     }
 
     const std::vector<engine::Ref<UIObjectToggle>>& ListToggles() const { return m_listToggles; }

@@ -14,8 +14,9 @@ class UIScrollViewSmooth : public widgets::ScrollView {
 public:
     engine::Ref<widgets::CenterOnChild> m_centerOnChild;
 
+    template <class Self = UIScrollViewSmooth>
     static constexpr auto Fields() {
-        return engine::FieldList(widgets::ScrollView::Fields(), engine::F("m_centerOnChild", &UIScrollViewSmooth::m_centerOnChild));
+        return engine::FieldList(widgets::ScrollView::Fields(), engine::F("m_centerOnChild", &Self::m_centerOnChild));
     }
 
     widgets::CenterOnChild* CenterOnChild() const { return m_centerOnChild.get(); }

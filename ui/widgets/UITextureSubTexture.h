@@ -11,9 +11,10 @@ public:
     std::string propertyName = "_Alpha";
     std::string subTexture;
 
+    template <class Self = UITextureSubTexture>
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("propertyName", &UITextureSubTexture::propertyName),
-                                 engine::F("subTexture", &UITextureSubTexture::subTexture));
+        return engine::FieldList(engine::F("propertyName", &Self::propertyName),
+                                 engine::F("subTexture", &Self::subTexture));
     }
 
     void Start() override;

@@ -14,11 +14,12 @@ public:
     engine::Ref<widgets::Label> m_labelTitle;
     engine::Ref<widgets::Label> m_labelMsg;
 
+    template <class Self = UIToolTipAnimation>
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("m_ActiveTime", &UIToolTipAnimation::m_ActiveTime),
-                                 engine::F("m_Animation", &UIToolTipAnimation::m_Animation),
-                                 engine::F("m_labelTitle", &UIToolTipAnimation::m_labelTitle),
-                                 engine::F("m_labelMsg", &UIToolTipAnimation::m_labelMsg));
+        return engine::FieldList(engine::F("m_ActiveTime", &Self::m_ActiveTime),
+                                 engine::F("m_Animation", &Self::m_Animation),
+                                 engine::F("m_labelTitle", &Self::m_labelTitle),
+                                 engine::F("m_labelMsg", &Self::m_labelMsg));
     }
 
     void SetActive(bool state) override;

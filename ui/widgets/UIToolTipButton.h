@@ -20,14 +20,15 @@ public:
     engine::Ref<widgets::Panel> m_panel;
     engine::Ref<widgets::Widget> m_widget;
 
+    template <class Self = UIToolTipButton>
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("m_TargetLabelTitle", &UIToolTipButton::m_TargetLabelTitle),
-                                 engine::F("m_TargerLabel", &UIToolTipButton::m_TargerLabel),
-                                 engine::F("m_btnClick", &UIToolTipButton::m_btnClick),
-                                 engine::F("m_ActiveTime", &UIToolTipButton::m_ActiveTime),
-                                 engine::F("m_Deactivation", &UIToolTipButton::m_Deactivation),
-                                 engine::F("m_panel", &UIToolTipButton::m_panel),
-                                 engine::F("m_widget", &UIToolTipButton::m_widget));
+        return engine::FieldList(engine::F("m_TargetLabelTitle", &Self::m_TargetLabelTitle),
+                                 engine::F("m_TargerLabel", &Self::m_TargerLabel),
+                                 engine::F("m_btnClick", &Self::m_btnClick),
+                                 engine::F("m_ActiveTime", &Self::m_ActiveTime),
+                                 engine::F("m_Deactivation", &Self::m_Deactivation),
+                                 engine::F("m_panel", &Self::m_panel),
+                                 engine::F("m_widget", &Self::m_widget));
     }
 
     void Awake() override;

@@ -10,7 +10,8 @@ class WidgetColorAnimation : public engine::Behaviour {
 public:
     engine::Color color{1, 1, 1, 1};
 
-    static constexpr auto Fields() { return engine::FieldList(engine::F("color", &WidgetColorAnimation::color)); }
+    template <class Self = WidgetColorAnimation>
+    static constexpr auto Fields() { return engine::FieldList(engine::F("color", &Self::color)); }
 
     void Awake() override { m_widget = GetComponent<widgets::Widget>(); }
     void Update() override {
