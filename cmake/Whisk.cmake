@@ -1,10 +1,10 @@
 # whisk_batches(VAR NAME SOURCE...): sets VAR to what target NAME compiles. Without WHISK_UNITY
 # that is the sources themselves. With it, batch files of up to WHISK_UNITY_BATCH sources each,
-# filled in path order, and the sources with compile definitions of their own, compiled alone
-# (their properties are set before the target is made). Files named together in an entry of
-# WHISK_UNITY_APART never share a batch: they define the same file-local name. A batch includes
-# its sources by their path from the checkout, so two checkouts write the same batches and
-# share the compiler cache.
+# filled in path order, and each source with compile definitions of its own (its properties
+# are set before the target is made) or listed in WHISK_UNITY_ALONE, compiled alone. Files
+# named together in an entry of WHISK_UNITY_APART never share a batch: they define the same
+# file-local name. A batch includes its sources by their path from the checkout, so two
+# checkouts write the same batches and share the compiler cache.
 set(WHISK_UNITY_APART
     "core/helpers/UIUtility.cpp core/helpers/Utility.cpp"
     "core/formatting/NumberFormat.cpp core/formatting/TimeSpanFormat.cpp"
@@ -26,6 +26,15 @@ set(WHISK_UNITY_APART
     "tests/protocol/GameServerClientTest.cpp tests/protocol/LoopbackClientTest.cpp"
     "tests/stage/ActorTreeTest.cpp tests/stage/ActorsTest.cpp"
     "tests/userlog/CachingLogInfoTest.cpp tests/userlog/UserLogWriterTest.cpp")
+# The heaviest units, compiled alone: each instantiates the codecs of every type or table of
+# its library (20 to 65 CPU-s by itself), which a file sharing its batch would pay again on
+# every change of its own.
+set(WHISK_UNITY_ALONE
+    platform/widgets/WidgetTypes.cpp
+    refdata/CReferenceManager.cpp
+    refdata/ReferenceTables.cpp
+    simulation/SimulationTypes.cpp
+    ui/UiTypes.cpp)
 function(whisk_batches var name)
   if(NOT WHISK_UNITY)
     set(${var} ${ARGN} PARENT_SCOPE)
@@ -37,7 +46,8 @@ function(whisk_batches var name)
   set(waiting "")
   foreach(source IN LISTS sources)
     get_source_file_property(definitions "${source}" COMPILE_DEFINITIONS)
-    if(definitions)
+    file(RELATIVE_PATH path "${CMAKE_SOURCE_DIR}" "${source}")
+    if(definitions OR path IN_LIST WHISK_UNITY_ALONE)
       list(APPEND compiled "${source}")
     else()
       list(APPEND waiting "${source}")

@@ -3,31 +3,34 @@
 # is held to). Every figure is measured without the compiler cache and printed with the
 # machine's load before and after it, since it is measured on a shared machine: CPU-seconds
 # (user + system of every process the step ran) are the measure, wall seconds stretch with load.
-#   scripts/build-cost.sh           on the existing build folder (after the test command): its
-#                                   size, the runner's size, the most included header (how many
-#                                   objects and source files touching it recompiles), and three
-#                                   one-file rebuilds (simulation/Order.cpp touched, the runner
-#                                   rebuilt)
+#   scripts/build-cost.sh           on the existing build folder (after the test command, brought
+#                                   up to date from the cache first): its size, the runner's
+#                                   size, the most included header (how many objects and source
+#                                   files touching it recompiles), and three one-file rebuilds
+#                                   (simulation/Order.cpp touched, the runner rebuilt)
 #   scripts/build-cost.sh --cold    also, in a scratch folder: the runner from nothing (the play
-#                                   command's build), every other target from nothing, then the
-#                                   most included header touched and everything rebuilt (heavy:
-#                                   more than a full build)
+#                                   command's build), then every other target (heavy: a full
+#                                   build)
+#   scripts/build-cost.sh --header  also the most included header touched and everything of the
+#                                   build folder rebuilt (heavy: all that header's objects)
 #   scripts/build-cost.sh --fuzz    also the test command's fuzzing pass (scripts/fuzz.sh 1) from
 #                                   nothing in a scratch folder, then run a second time (heavy)
 #   WHISK_BUILD_DIR   the build folder measured (default: build/ in the checkout)
-#   WHISK_JOBS        parallel jobs of the scratch builds (default: the number of processors)
+#   WHISK_JOBS        parallel jobs of the builds it measures (default: the number of processors)
 #   WHISK_CONFIGURE_ARGS  more CMake settings for the scratch folder, as for scripts/setup.sh
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${WHISK_BUILD_DIR:-$root/build}
 jobs=${WHISK_JOBS:-$(nproc)}
 cold=false
+header=false
 fuzz=false
 for arg in "$@"; do
   case "$arg" in
     --cold) cold=true ;;
+    --header) header=true ;;
     --fuzz) fuzz=true ;;
-    *) echo "usage: scripts/build-cost.sh [--cold] [--fuzz]" >&2; exit 2 ;;
+    *) echo "usage: scripts/build-cost.sh [--cold] [--header] [--fuzz]" >&2; exit 2 ;;
   esac
 done
 export CCACHE_DISABLE=1
@@ -74,9 +77,6 @@ if $cold; then
   cmake -S "$root" -B "$scratch" -G Ninja -DCMAKE_BUILD_TYPE=Release ${WHISK_CONFIGURE_ARGS:-} > /dev/null
   figure "runner from nothing (the play command's build), -j$jobs" cmake --build "$scratch" --parallel "$jobs" --target whisk
   figure "every other target from nothing, -j$jobs (every target: the sum of the two)" cmake --build "$scratch" --parallel "$jobs"
-  read -r objects files all header <<< "$(widest_header "$scratch")"
-  touch "$root/$header"
-  figure "$header touched, everything rebuilt: $objects of $all objects, $files source files, -j$jobs" cmake --build "$scratch" --parallel "$jobs"
   rm -rf "$scratch"
 fi
 
@@ -89,17 +89,21 @@ if $fuzz; then
 fi
 
 [ -f "$build/build.ninja" ] || { echo "no build in $build: run scripts/setup.sh first" >&2; exit 1; }
+env -u CCACHE_DISABLE ninja -C "$build" > /dev/null  # up to date first, from the cache
 echo "build folder $build: $(du -sh "$build" | cut -f1)"
 runner="$build/app/whisk"
 if [ -f "$runner" ]; then
   echo "runner: $(( $(stat -c %s "$runner") / 1024 / 1024 )) MB ($(size -A "$runner" | awk '$1 == ".text" {printf "%.1f", $2 / 1048576}') MB of code)"
 fi
-read -r objects files all header <<< "$(widest_header "$build")"
-echo "most included header: $header (touching it recompiles $objects of $all objects, $files source files; the CPU-s of that: --cold)"
+read -r objects files all widest <<< "$(widest_header "$build")"
+echo "most included header: $widest (touching it recompiles $objects of $all objects, $files source files)"
+if $header; then
+  touch "$root/$widest"
+  figure "$widest touched, everything rebuilt, -j$jobs" ninja -C "$build" -j "$jobs"
+fi
 
 # One .cpp of the simulation touched and the runner rebuilt: three times, as the wall time
 # depends on what else the machine runs.
-env -u CCACHE_DISABLE ninja -C "$build" whisk > /dev/null  # up to date first, from the cache
 for run in 1 2 3; do
   touch "$root/simulation/Order.cpp"
   figure "simulation/Order.cpp touched, the runner rebuilt (run $run)" ninja -C "$build" whisk
