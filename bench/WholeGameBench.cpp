@@ -159,6 +159,7 @@ BENCHMARK(CrowdedFrame)
     ->Args({20, 0})
     ->Args({275, 0})
     ->Args({20, 1})
+    ->Args({275, 1})
     ->Iterations(600)
     ->Unit(benchmark::kMicrosecond);
 

@@ -13,6 +13,7 @@ set(WHISK_UNITY_APART
     "online/services/AccountScreens.cpp online/services/AdsScreens.cpp"
     "online/services/AdsManager.cpp online/userlog/CachingLogInfo.cpp"
     "platform/engine/DataFolders.cpp platform/engine/Material.cpp platform/engine/PlayerPrefs.cpp"
+    "platform/engine/Log.cpp platform/engine/MainThreadQueue.cpp"
     "platform/sdk/AdSdk.cpp platform/sdk/AttributionSdk.cpp platform/sdk/SocialSdk.cpp"
     "refdata/CReferenceManager.cpp refdata/ReferenceTables.cpp refdata/StageSaveData.cpp"
     "simulation/ActCustomer.cpp simulation/ActServer.cpp simulation/ActServerWork.cpp"

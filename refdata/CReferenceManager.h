@@ -12,6 +12,7 @@
 #include "refdata/ReferenceRecords.h"
 #include "refdata/ReferenceTableList.h"
 #include "refdata/TableRow.h"
+#include "refdata/TuningScale.h"
 
 namespace YARQ::ReferenceTable {
 
@@ -92,6 +93,15 @@ public:
     }
     int FindRefCommonConfig(const std::string& key, int defaultValue) const {
         return ReadCommonConfig<int>(key).value_or(defaultValue);
+    }
+    // A whole number in 1/10000 or in 1/1000000 as the value it stands for, in single precision
+    // (refdata/TuningScale.h); defaultValue, in the table's units, when the key is missing or
+    // does not read.
+    float FindRefCommonConfigTenThousandths(const std::string& key, int defaultValue) const {
+        return TuningScale::TenThousandths(FindRefCommonConfig(key, defaultValue));
+    }
+    float FindRefCommonConfigMillionths(const std::string& key, int defaultValue) const {
+        return TuningScale::Millionths(FindRefCommonConfig(key, defaultValue));
     }
 
     // The score multiple of the last combo row (row order) with ComboMin <= comboCount <=

@@ -98,7 +98,7 @@ float ActServer::GetStamianPer() const {
     return full > 0 ? static_cast<float>(stamian) / static_cast<float>(full) : 0.0f;
 }
 
-float ActServer::kOrderTime() { return TuningScale::TenThousandths(References().FindRefCommonConfig("OrderTimeSec", 0)); }
+float ActServer::kOrderTime() { return References().FindRefCommonConfigTenThousandths("OrderTimeSec", 0); }
 
 void ActServer::Awake() {
     _prepareObject = Child(gameObject(), "Prepare");

@@ -3,7 +3,6 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/World.h"
 #include "refdata/CReferenceManager.h"
-#include "refdata/TuningScale.h"
 #include "simulation/ActCustomer.h"
 #include "simulation/ActServer.h"
 #include "simulation/CookingStageManger.h"
@@ -171,7 +170,7 @@ bool ActServer::ActionCook() {
                 const Stage* stage = Stage::Instance_noneCreate();
                 BigDecimal price = stage ? stage->GetMenuPrice(order->menuID) : BigDecimal();
                 if (order->isSpecial)
-                    price = price * BigDecimal(TuningScale::Millionths(References().FindRefCommonConfig("PerfectCookingRevenueMultiple", 0)));
+                    price = price * BigDecimal(References().FindRefCommonConfigMillionths("PerfectCookingRevenueMultiple", 0));
                 order->price = price;
                 SetCook(order->menuID);
                 if (PerfectFood* effect = _perfectFood.get()) effect->SetOrder(myOrder.front());

@@ -5,7 +5,6 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "refdata/CReferenceManager.h"
-#include "refdata/TuningScale.h"
 #include "simulation/ActCustomer.h"
 #include "simulation/CollectionManager.h"
 #include "simulation/Stage.h"
@@ -101,7 +100,7 @@ void Actor::UpdateSpeed() {
         const float a = catType == CatType::Customer
                             ? CollectionManager::Instance().GetAddedValue(CollectionManager::ConditionType::eCustomerSpeed) / 100
                             : 0.0f;
-        s *= a + TuningScale::TenThousandths(References().FindRefCommonConfig(key, 10000));
+        s *= a + References().FindRefCommonConfigTenThousandths(key, 10000);
     }
     path->maxSpeed = s;
 }

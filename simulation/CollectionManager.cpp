@@ -6,7 +6,6 @@
 #include "refdata/CReferenceManager.h"
 #include "simulation/ActBehaviorManager.h"
 #include "simulation/CollectionScreen.h"
-#include "simulation/MainScreen.h"
 #include "simulation/Stage.h"
 #include "simulation/StageScreens.h"
 
@@ -69,7 +68,7 @@ void CollectionManager::ApplyAbility(const CollectionItem& item) {
     switch (static_cast<ConditionType>(item.type)) {
         case ConditionType::eAdIncomeBoost:
         case ConditionType::eAdIncomeBoostTime:
-            if (MainScreen* main = StageScreens::Current().Main()) main->UpdateState();
+            StageScreens::Current().BoostBonusChanged();
             break;
         case ConditionType::eCustomerSpeed:
             if (Stage* stage = Stage::Instance_noneCreate())

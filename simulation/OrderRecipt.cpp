@@ -35,8 +35,15 @@ int OrderRecipt::GetOrderCount() const {
 const std::string& OrderRecipt::GetIconName() const {
     static const std::string none;
     if (orders.empty() || !orders.front()) return none;
-    const auto* dish = References().FindRefCooking(orders.front()->menuID);
-    return dish ? dish->CookingAssetID() : none;
+    const int menuID = orders.front()->menuID;
+    const CReferenceManager& tables = References();
+    if (!_iconName || menuID != _iconMenuID || tables.version() != _iconTablesVersion) {
+        const auto* dish = tables.FindRefCooking(menuID);
+        _iconName = dish ? &dish->CookingAssetID() : &none;
+        _iconMenuID = menuID;
+        _iconTablesVersion = tables.version();
+    }
+    return *_iconName;
 }
 
 bool OrderRecipt::IsMenuNonCount(int menuID) {

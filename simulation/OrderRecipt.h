@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -37,4 +38,10 @@ public:
     bool Consume(int menuID);
     bool ServeComplete() const { return orders.empty() && foods.empty(); }
     bool IsHaveMenu(int menuID) const;
+
+private:
+    // The icon last looked up (a bubble asks every frame): its dish and the tables it came from.
+    mutable const std::string* _iconName = nullptr;
+    mutable int _iconMenuID = 0;
+    mutable std::uint64_t _iconTablesVersion = 0;
 };

@@ -8,7 +8,6 @@
 class Building;
 class BuildingScreen;
 class CollectionScreen;
-class MainScreen;
 class SpeechPanel;
 class TutorialPopupScreen;
 class TutorialSpotlight;
@@ -41,9 +40,11 @@ public:
     virtual void HidePrepareBuilding(Building& /*building*/) {}
     // The speech-bubble overlay while it exists, else nothing.
     virtual SpeechPanel* SpeechBubbles() { return nullptr; }
-    // The main screen, the building panel, the collection popup, the tutorial's popup and
-    // highlight screen while each exists, else nothing.
-    virtual MainScreen* Main() { return nullptr; }
+    // A collection bonus of the advertisement boost (its rate or its minutes) changed: the main
+    // screen's boost button reads them again.
+    virtual void BoostBonusChanged() {}
+    // The building panel, the collection popup, the tutorial's popup and highlight screen while
+    // each exists, else nothing.
     virtual BuildingScreen* Buildings() { return nullptr; }
     virtual CollectionScreen* Collection() { return nullptr; }
     virtual TutorialPopupScreen* TutorialPopup() { return nullptr; }

@@ -31,19 +31,25 @@ void AudioSource::Play() {
     if (!paused_) time_ = 0;
     playing_ = true;
     paused_ = false;
+    SetStepping(true);
 }
 
 void AudioSource::Stop() {
     playing_ = false;
     paused_ = false;
     time_ = 0;
+    SetStepping(false);
 }
 
 void AudioSource::Pause() {
     if (playing_) paused_ = true;
+    SetStepping(isPlaying());
 }
 
-void AudioSource::UnPause() { paused_ = false; }
+void AudioSource::UnPause() {
+    paused_ = false;
+    SetStepping(isPlaying());
+}
 
 float AudioSource::audibleVolume() const {
     if (!isPlaying()) return 0;

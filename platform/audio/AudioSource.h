@@ -12,6 +12,9 @@ namespace engine {
 // loop stops by itself at its end. See docs/audio.md.
 class AudioSource : public Behaviour {
 public:
+    // Stepped only while it plays.
+    AudioSource() { SetStepping(false); }
+
     template <class Self = AudioSource>
     static constexpr auto Fields() {
         return FieldList(F("clip", &Self::clip_), F("outputAudioMixerGroup", &Self::output_),

@@ -1,5 +1,6 @@
 #include "platform/behavior/ExternalBehavior.h"
 
+#include <cstdint>
 #include <map>
 
 #include "platform/engine/Log.h"
@@ -7,9 +8,19 @@
 
 namespace {
 
-// Trees already read, by the file they came from: every cat of a kind runs the same asset.
-std::map<std::string, std::shared_ptr<const behavior::ExternalBehavior>>& Cache() {
-    static std::map<std::string, std::shared_ptr<const behavior::ExternalBehavior>> cache;
+// Trees already read, by resource path, for the data roots they were read from: every cat of a
+// kind runs the same asset and asks no file for it; new roots (Resources::Reset) read afresh.
+struct KeptTrees {
+    std::uint64_t rootsVersion = 0;
+    std::map<std::string, std::shared_ptr<const behavior::ExternalBehavior>, std::less<>> trees;
+};
+
+KeptTrees& Cache() {
+    static KeptTrees cache;
+    if (cache.rootsVersion != engine::Resources::rootsVersion()) {
+        cache.trees.clear();
+        cache.rootsVersion = engine::Resources::rootsVersion();
+    }
     return cache;
 }
 
@@ -17,10 +28,8 @@ std::map<std::string, std::shared_ptr<const behavior::ExternalBehavior>>& Cache(
 
 std::shared_ptr<const behavior::ExternalBehavior> engine::AssetTraits<behavior::ExternalBehavior>::Load(
     std::string_view name) {
-    const auto file = engine::Resources::Find(name);
-    if (!file) return nullptr;
-    const std::string key = file->string();
-    if (auto it = Cache().find(key); it != Cache().end()) return it->second;
+    KeptTrees& kept = Cache();
+    if (auto it = kept.trees.find(name); it != kept.trees.end()) return it->second;
     const auto json = engine::Resources::LoadJson(name);
     if (!json) return nullptr;
     const std::string prefix = std::string(name) + ": ";
@@ -38,6 +47,6 @@ std::shared_ptr<const behavior::ExternalBehavior> engine::AssetTraits<behavior::
         }
         tree->variables = (*json)["variables"];
     }
-    Cache().emplace(key, tree);
+    kept.trees.emplace(std::string(name), tree);
     return tree;
 }

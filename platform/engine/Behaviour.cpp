@@ -7,6 +7,13 @@ namespace engine {
 
 void Behaviour::SetEnabled(bool enabled) { World::current().SetBehaviourEnabled(*this, enabled); }
 
+void Behaviour::SetStepping(bool stepping) {
+    if (stepping_ == stepping) return;
+    stepping_ = stepping;
+    // Not enabled on an active object: it is listed, if at all, when it gets OnEnable.
+    if (onEnableCalled_) World::current().SteppingChanged(*this);
+}
+
 bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject().activeInHierarchy(); }
 
 Coroutine Behaviour::StartCoroutine(Routine routine) { return StartCoroutine({}, std::move(routine)); }

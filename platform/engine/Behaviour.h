@@ -52,6 +52,12 @@ public:
     // Which frame hooks a type overrides, so that the frame loop visits only those.
     enum Hooks : uint8_t { kUpdate = 1, kLateUpdate = 2 };
 
+protected:
+    // Whether the frame hooks run (true unless the behaviour says otherwise). A behaviour with
+    // nothing to do per frame for a while (an audio source that is not playing) leaves the
+    // Update and LateUpdate walks, and comes back in its place when it has work again.
+    void SetStepping(bool stepping);
+
 private:
     friend class GameObject;
     friend class SceneBuilder;
@@ -60,6 +66,8 @@ private:
     bool awoken_ = false;
     bool onEnableCalled_ = false;
     bool started_ = false;
+    bool objectActive_ = false;  // its object's activeInHierarchy(), kept by the world for the walks
+    bool stepping_ = true;
     uint8_t hooks_ = 0;
     uint8_t listedHooks_ = 0;  // the frame hooks whose lists hold it (World::FrameHookList)
     int updateOrder_ = 0;

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class Behaviour;
+class Collider;
 class GameObject;
 class Transform;
 struct TypeInfo;
@@ -42,6 +44,9 @@ private:
     GameObject* gameObject_ = nullptr;
     const TypeInfo* type_ = nullptr;  // cached at attach; nullptr when unregistered
     int typeIndex_ = -1;              // type_->index, or -1
+    // The component as the kinds the world treats apart, found once at attach (else nullptr).
+    Behaviour* asBehaviour_ = nullptr;
+    Collider* asCollider_ = nullptr;
     bool dying_ = false;
     bool indexed_ = false;
 };

@@ -1,5 +1,6 @@
 #include "platform/engine/GameObject.h"
 
+#include "platform/engine/Collider.h"
 #include "platform/engine/ComponentIndex.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/MethodName.h"
@@ -25,8 +26,13 @@ GameObject* GameObject::Find(std::string_view name) {
 }
 
 void GameObject::SetName(std::string_view name) {
+    if (name == this->name()) {
+        if (World::exists()) World::NoteHierarchyTouched();
+        return;
+    }
     Object::SetName(name);
-    if (World::exists()) World::current().NoteHierarchyChanged();
+    nameHash_ = std::hash<std::string_view>{}(name);
+    if (World::exists()) World::NoteHierarchyChanged();
 }
 
 GameObject::~GameObject() {
@@ -59,8 +65,15 @@ Component* GameObject::Attach(std::unique_ptr<Component> component, uint8_t hook
         c->typeIndex_ = c->type_->index;
         updateOrder = c->type_->updateOrder;
     }
+    c->asBehaviour_ = dynamic_cast<Behaviour*>(c);
+    if (c->asBehaviour_) c->asBehaviour_->objectActive_ = activeInHierarchy_;
+    if (auto* collider = dynamic_cast<Collider*>(c); collider && collider->tested()) c->asCollider_ = collider;
     components_.push_back(std::move(component));
     ComponentIndex::Add(*c);
+    if (c->asCollider_) {
+        ActiveColliders::Number(*c->asCollider_);
+        if (activeInHierarchy_) ActiveColliders::Add(*c->asCollider_);
+    }
     if (World::exists()) World::current().OnComponentAttached(*c, hooks, updateOrder);
     return c->destroyed() ? nullptr : c;
 }

@@ -68,8 +68,17 @@ public:
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> found;
-        CollectInChildren(found, includeInactive);
+        ForEachComponentInChildren<T>([&](T& t) { found.push_back(&t); }, includeInactive);
         return found;
+    }
+    // Calls fn(T&) on the components GetComponentsInChildren would list, in its order, without
+    // building the list.
+    template <class T, class Fn>
+    void ForEachComponentInChildren(Fn&& fn, bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy_) return;
+        for (const auto& c : components_)
+            if (T* t = Match<T>(*c)) fn(*t);
+        for (const auto& child : children_) child->ForEachComponentInChildren<T>(fn, includeInactive);
     }
     // This object, then its parents; only objects active in the hierarchy.
     template <class T>
@@ -91,6 +100,8 @@ public:
     bool SendMessage(uint32_t methodId);
 
     void SetName(std::string_view name) override;
+    // std::hash of the name, kept with it.
+    size_t nameHash() const { return nameHash_; }
 
 private:
     friend class World;
@@ -98,13 +109,6 @@ private:
     friend class SceneBuilder;
     GameObject() = default;
 
-    template <class T>
-    void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
-        if (!includeInactive && !activeInHierarchy_) return;
-        for (const auto& c : components_)
-            if (T* t = Match<T>(*c)) found.push_back(t);
-        for (const auto& child : children_) child->CollectInChildren(found, includeInactive);
-    }
     // The component as a T (subclasses match) when it is one and not destroyed. The answer
     // of the cast is kept per registered component type, so a lookup costs no cast.
     template <class T>
@@ -131,6 +135,7 @@ private:
     Transform* transform_ = nullptr;
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;
+    size_t nameHash_ = std::hash<std::string_view>{}(std::string_view());
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;

@@ -22,6 +22,7 @@ struct ResourcesState {
     std::vector<PendingLoad> pending;
 };
 ResourcesState s_resources;
+std::uint64_t s_rootsVersion = 1;
 
 constexpr const char* kExtensions[] = {".txt", ".json", ".bytes", ".csv"};
 
@@ -50,7 +51,10 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
 void Resources::Reset(std::vector<std::filesystem::path> dataRoots) {
     s_resources = ResourcesState{};
     s_resources.roots = std::move(dataRoots);
+    ++s_rootsVersion;
 }
+
+std::uint64_t Resources::rootsVersion() { return s_rootsVersion; }
 
 std::optional<std::filesystem::path> Resources::Find(std::string_view path) {
     if (!IsSafePath(path)) {

@@ -22,6 +22,8 @@ public:
     using BytesCallback = std::function<void(std::optional<std::vector<uint8_t>>)>;
 
     static void Reset(std::vector<std::filesystem::path> dataRoots);
+    // Changes at every Reset: what was read from the roots can be kept until it changes.
+    static std::uint64_t rootsVersion();
 
     static std::optional<std::string> LoadText(std::string_view path);
     // The one reader of JSON resources: the text LoadText answers, parsed with objects keeping

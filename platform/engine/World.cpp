@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "platform/engine/Application.h"
+#include "platform/engine/Collider.h"
 #include "platform/engine/FileReader.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/JsonParser.h"
@@ -163,7 +164,7 @@ void World::MergeStepped(FrameHookList& hooks) {
 }
 
 void World::List(FrameHookList& hooks, Behaviour& b) {
-    if (!(b.hooks_ & hooks.hook) || (b.listedHooks_ & hooks.hook)) return;
+    if (!(b.hooks_ & hooks.hook) || (b.listedHooks_ & hooks.hook) || !b.stepping_) return;
     b.listedHooks_ |= hooks.hook;
     const Stepped entry{&b, b.updateOrder_, b.sequence_};
     hooks.added.push_back(entry);
@@ -179,9 +180,9 @@ void World::ListForFrameHooks(Behaviour& b) {
 void World::DropInactive(FrameHookList& hooks) {
     if (!hooks.stale) return;
     auto inactive = [&hooks](const Stepped& s) {
-        Behaviour* b = s.behaviour.get();
-        if (b && b->onEnableCalled_) return false;
-        if (b) b->listedHooks_ &= static_cast<uint8_t>(~hooks.hook);
+        Behaviour* b = s.behaviour;
+        if (!b->destroyed() && b->onEnableCalled_ && b->stepping_) return false;
+        b->listedHooks_ &= static_cast<uint8_t>(~hooks.hook);
         return true;
     };
     std::erase_if(hooks.list, inactive);
@@ -200,14 +201,22 @@ void World::RunFrameHook(FrameHookList& hooks, LifecycleEvent hook) {
     // The list does not change during the walk; behaviours listed meanwhile that sort after the
     // one being visited join it in order (hooks.joiners grows only behind the visited one).
     Stepped visiting{};
+    // The behaviours lie far apart in memory: the walk asks for the ones a few places ahead
+    // early, their start (the type's table) and their flags.
+    constexpr size_t kAhead = 4;
     while (next < count || nextJoiner < hooks.joiners.size()) {
         if (nextJoiner < hooks.joiners.size() && (next == count || hooks.joiners[nextJoiner] < list[next]))
             visiting = hooks.joiners[nextJoiner++];
         else
             visiting = list[next++];
+        if (next + kAhead < count) {
+            const Behaviour* ahead = list[next + kAhead].behaviour;
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(&ahead->started_);
+        }
         hooks.visiting = &visiting;
-        Behaviour* b = visiting.behaviour.get();
-        if (!b || !b->started_ || !b->enabled_ || !b->gameObject().activeInHierarchy()) continue;
+        Behaviour* b = visiting.behaviour;
+        if (b->destroyed() || !b->started_ || !b->enabled_ || !b->objectActive_ || !b->stepping_) continue;
         if (!direct)
             Dispatch(*b, hook);
         else if (hook == LifecycleEvent::Update)
@@ -266,6 +275,10 @@ void World::EndOfFrame() {
         LoadSceneNow(name, mode);
         FreeDead();
     }
+    ComponentIndex::Compact();
+}
+
+void World::PruneLists() {
     if (listsDirty_) {
         auto dead = [](const Ref<Behaviour>& r) { return !r; };
         std::erase_if(behaviours_, dead);
@@ -275,10 +288,11 @@ void World::EndOfFrame() {
     }
     DropInactive(updates_);
     DropInactive(lateUpdates_);
-    ComponentIndex::Compact();
 }
 
 void World::FreeDead() {
+    // The frame-hook lists first: they hold plain pointers to the behaviours about to go.
+    PruneLists();
     // Objects first: a destroyed object may still name its unloaded scene.
     if (!graveyard_.empty()) graveyard_.clear();
     if (!deadScenes_.empty()) deadScenes_.clear();
@@ -287,7 +301,7 @@ void World::FreeDead() {
 // --- life cycle ---
 
 void World::OnComponentAttached(Component& component, uint8_t hooks, int updateOrder) {
-    auto* b = dynamic_cast<Behaviour*>(&component);
+    Behaviour* b = component.asBehaviour_;
     if (!b) return;
     b->updateOrder_ = updateOrder;
     b->hooks_ = hooks;
@@ -314,6 +328,15 @@ void World::CallDisable(Behaviour& b) {
     Dispatch(b, LifecycleEvent::OnDisable);
 }
 
+void World::SteppingChanged(Behaviour& b) {
+    if (b.stepping_) {
+        ListForFrameHooks(b);
+        return;
+    }
+    if (b.listedHooks_ & Behaviour::kUpdate) updates_.stale = true;
+    if (b.listedHooks_ & Behaviour::kLateUpdate) lateUpdates_.stale = true;
+}
+
 void World::SetBehaviourEnabled(Behaviour& b, bool enabled) {
     if (b.enabled_ == enabled || b.destroyed()) return;
     b.enabled_ = enabled;
@@ -330,13 +353,20 @@ void World::RefreshActive(GameObject& go) {
         bool now = parentActive && g.activeSelf_ && !g.dying_;
         if (now == g.activeInHierarchy_) return;
         g.activeInHierarchy_ = now;
+        for (const auto& c : g.components_)
+            if (c->asBehaviour_) {
+                c->asBehaviour_->objectActive_ = now;
+            } else if (c->asCollider_ && !c->destroyed()) {
+                if (now) ActiveColliders::Add(*c->asCollider_);
+                else ActiveColliders::Remove(*c->asCollider_);
+            }
         changed.emplace_back(&g);
         for (const auto& child : g.children_) self(self, *child, now);
     };
     bool parentActive = go.parent_ ? go.parent_->activeInHierarchy_ : go.scene_ != nullptr;
     update(update, go, parentActive);
     if (changed.empty()) return;
-    NoteHierarchyChanged();
+    NoteHierarchyTouched();
 
     std::vector<Ref<Behaviour>>& behaviours = level.lists().behaviours;
     for (const Ref<GameObject>& ref : changed) {
@@ -344,7 +374,7 @@ void World::RefreshActive(GameObject& go) {
         if (!g) continue;
         behaviours.clear();
         for (const auto& c : g->components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->dying_) behaviours.emplace_back(b);
+            if (Behaviour* b = c->asBehaviour_; b && !b->dying_) behaviours.emplace_back(b);
         for (const Ref<Behaviour>& bref : behaviours) {
             Behaviour* b = bref.get();
             // A hook earlier in this walk may have changed the object's state again.
@@ -378,6 +408,7 @@ void World::DestroyImmediate(Object& object) {
 
 void World::ReleaseComponent(Component& component) {
     ComponentIndex::Remove(component);
+    if (component.asCollider_) ActiveColliders::Remove(*component.asCollider_);
     ObjectSlots::Release(component);
 }
 
@@ -398,7 +429,7 @@ void World::DestroyTree(GameObject& go) {
         for (const auto& c : g.components_) {
             if (c->dying_) continue;
             c->dying_ = true;
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours.push_back(b);
+            if (c->asBehaviour_) behaviours.push_back(c->asBehaviour_);
         }
         for (const auto& child : g.children_) self(self, *child);
     };
@@ -419,7 +450,10 @@ void World::DestroyTree(GameObject& go) {
     }
     for (GameObject* g : tree) {
         g->activeInHierarchy_ = false;
-        for (const auto& c : g->components_) ReleaseComponent(*c);
+        for (const auto& c : g->components_) {
+            if (c->asBehaviour_) c->asBehaviour_->objectActive_ = false;
+            ReleaseComponent(*c);
+        }
         ObjectSlots::Release(*g);
     }
     listsDirty_ = true;
@@ -429,7 +463,7 @@ void World::DestroyTree(GameObject& go) {
 void World::DestroyComponent(Component& component) {
     if (component.dying_ || component.destroyed()) return;
     component.dying_ = true;
-    if (auto* b = dynamic_cast<Behaviour*>(&component)) {
+    if (Behaviour* b = component.asBehaviour_) {
         if (b->onEnableCalled_) CallDisable(*b);
         routines_.StopAll(*b);
         CancelInvoke(*b, std::nullopt);

@@ -89,7 +89,16 @@ public:
     // active state (and when a world is made), so a cache of finds by name knows when to look
     // again. Never repeats within a process.
     static uint64_t hierarchyVersion() { return hierarchyVersion_; }
-    static void NoteHierarchyChanged() { ++hierarchyVersion_; }
+    // Changes whenever an object is added, removed, renamed to another name, reordered or moved
+    // (and when a world is made), not when one changes its active state: what a find by name
+    // over every object, inactive ones too, depends on. Never repeats within a process.
+    static uint64_t namesVersion() { return namesVersion_; }
+    static void NoteHierarchyChanged() {
+        ++hierarchyVersion_;
+        ++namesVersion_;
+    }
+    // An object changed its active state or was given the name it has.
+    static void NoteHierarchyTouched() { ++hierarchyVersion_; }
 
     const WorldOptions& options() const { return options_; }
     RoutineScheduler& routines() { return routines_; }
@@ -107,6 +116,8 @@ public:
     void RefreshActive(GameObject& go);
     void OnComponentAttached(Component& component, uint8_t hooks, int updateOrder);
     void SetBehaviourEnabled(Behaviour& behaviour, bool enabled);
+    // Lists or drops an enabled behaviour whose SetStepping changed.
+    void SteppingChanged(Behaviour& behaviour);
     void Invoke(Behaviour& target, std::string_view method, float delay, float rate);
     void CancelInvoke(const Behaviour& target, std::optional<std::string_view> method);
     bool IsInvoking(const Behaviour& target, std::optional<std::string_view> method) const;
@@ -133,18 +144,19 @@ private:
         double rate;  // below 0: once
     };
     // A behaviour in the Update or LateUpdate list, sorted by order, ties in creation order
-    // (`sequence` counts the behaviours attached).
+    // (`sequence` counts the behaviours attached). A plain pointer, read without a handle's
+    // look-up: a destroyed behaviour leaves the lists before its memory is freed (FreeDead).
     struct Stepped {
-        Ref<Behaviour> behaviour;
+        Behaviour* behaviour;
         int order;
         uint64_t sequence;
         bool operator<(const Stepped& other) const {
             return order != other.order ? order < other.order : sequence < other.sequence;
         }
     };
-    // The behaviours one frame hook visits. Only those enabled on an active object are listed:
-    // one is listed when it is enabled (OnEnable) and dropped at the end of a frame in which it
-    // left that state, so a frame costs by the active behaviours, not by every object in the
+    // The behaviours one frame hook visits. Only those enabled on an active object (and
+    // stepping) are listed: one is listed when it is enabled (OnEnable) and dropped at the end
+    // of a frame in which it left that state, so a frame costs by the active behaviours, not by every object in the
     // world. The walk checks each again when it comes to it, so one switched off meanwhile is
     // passed over; one listed while the walk runs is visited in it when it sorts after the one
     // being visited, as a walk over every behaviour would visit it (`joiners`).
@@ -170,6 +182,7 @@ private:
     void ListForFrameHooks(Behaviour& b);
     static void List(FrameHookList& hooks, Behaviour& b);
     static void DropInactive(FrameHookList& hooks);
+    void PruneLists();
     void RunDelayedCalls();
     void EndOfFrame();
     void FreeDead();
@@ -208,6 +221,7 @@ private:
     RoutineScheduler routines_;
     LifecycleObserver observer_;
     static inline uint64_t hierarchyVersion_ = 0;
+    static inline uint64_t namesVersion_ = 0;
     bool listsDirty_ = false;  // a behaviour was destroyed: drop dead handles from the lists
     bool quit_ = false;
 };

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/ComponentIndex.h"
+#include "platform/engine/Collider.h"
 #include "platform/physics/WorldBox.h"
 #include "platform/widgets/BoxCollider.h"
 
@@ -21,15 +21,21 @@ bool Counts(const widgets::BoxCollider& c, int layerMask) {
     return go.activeInHierarchy();
 }
 
-// Calls fn(collider, box) for each collider that counts, in the order they were made; stops
-// when fn answers false.
+// Calls fn(collider, box) for each collider that counts, in no particular order (callers
+// order their results by the colliders' sequence); stops when fn answers false.
 template <class Fn>
 void ForEachBox(int layerMask, Fn&& fn) {
-    bool going = true;
-    engine::ForEachComponentOfType<widgets::BoxCollider>([&](widgets::BoxCollider& c) {
-        if (!going || !Counts(c, layerMask)) return;
-        if (const std::optional<WorldBox> box = WorldBox::Of(c)) going = fn(c, *box);
-    });
+    for (engine::Collider* collider : engine::ActiveColliders::List()) {
+        auto& c = static_cast<widgets::BoxCollider&>(*collider);  // the one kind tested
+        if (!Counts(c, layerMask)) continue;
+        if (const std::optional<WorldBox> box = WorldBox::Of(c); box && !fn(c, *box)) return;
+    }
+}
+
+// Nearest first; equal distances in the order the colliders were made.
+bool NearerOrEarlier(const RaycastHit& a, const RaycastHit& b) {
+    if (a.distance != b.distance) return a.distance < b.distance;
+    return a.collider->sequence() < b.collider->sequence();
 }
 
 // The unit direction, or nothing for a zero or non-finite one.
@@ -51,8 +57,7 @@ std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, f
             hits.push_back({engine::Ref<engine::Collider>(&c), origin + *unit * *d, *d});
         return true;
     });
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    std::sort(hits.begin(), hits.end(), NearerOrEarlier);
     return hits;
 }
 
@@ -62,8 +67,9 @@ std::optional<RaycastHit> Physics::Raycast(Vector3 origin, Vector3 direction, fl
     if (!unit || !(maxDistance >= 0)) return nearest;
     ForEachBox(layerMask, [&](widgets::BoxCollider& c, const WorldBox& box) {
         const std::optional<float> d = box.Raycast(origin, *unit, maxDistance);
-        if (d && (!nearest || *d < nearest->distance))
-            nearest = RaycastHit{engine::Ref<engine::Collider>(&c), origin + *unit * *d, *d};
+        if (!d) return true;
+        RaycastHit hit{engine::Ref<engine::Collider>(&c), origin + *unit * *d, *d};
+        if (!nearest || NearerOrEarlier(hit, *nearest)) nearest = hit;
         return true;
     });
     return nearest;
@@ -71,15 +77,16 @@ std::optional<RaycastHit> Physics::Raycast(Vector3 origin, Vector3 direction, fl
 
 bool Physics::RaycastHitsObjectNamed(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
                                      std::string_view objectName) {
-    bool hit = false;
     const std::optional<Vector3> unit = UnitDirection(origin, direction);
-    if (!unit || !(maxDistance >= 0)) return hit;
-    engine::ForEachComponentOfType<widgets::BoxCollider>([&](widgets::BoxCollider& c) {
+    if (!unit || !(maxDistance >= 0)) return false;
+    for (engine::Collider* collider : engine::ActiveColliders::List()) {
+        auto& c = static_cast<widgets::BoxCollider&>(*collider);  // the one kind tested
         // The name first: it rules out nearly every collider before its box is worked out.
-        if (hit || c.gameObject().name() != objectName || !Counts(c, layerMask)) return;
-        if (const std::optional<WorldBox> box = WorldBox::Of(c)) hit = box->Raycast(origin, *unit, maxDistance).has_value();
-    });
-    return hit;
+        if (c.gameObject().name() != objectName || !Counts(c, layerMask)) continue;
+        const std::optional<WorldBox> box = WorldBox::Of(c);
+        if (box && box->Raycast(origin, *unit, maxDistance)) return true;
+    }
+    return false;
 }
 
 std::optional<RaycastHit> Physics::Raycast(const widgets::Camera::Ray& ray, float maxDistance, int layerMask) {
@@ -98,6 +105,8 @@ std::vector<engine::Collider*> Physics::OverlapBox(Vector3 center, Vector3 halfE
         if (probe.Overlaps(box)) found.push_back(&c);
         return true;
     });
+    std::sort(found.begin(), found.end(),
+              [](const engine::Collider* a, const engine::Collider* b) { return a->sequence() < b->sequence(); });
     return found;
 }
 

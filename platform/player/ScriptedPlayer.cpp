@@ -149,6 +149,11 @@ ScriptedPlayer::Target ScriptedPlayer::MakeTarget(const std::string& text) {
 void ScriptedPlayer::ResolveTargets() {
     const uint64_t version = engine::World::hierarchyVersion();
     if (resolvedAt_ == version || (resolvedAt_ && framesSinceResolve_ < FramesBetweenLookUps)) return;
+    resolvedAt_ = version;
+    framesSinceResolve_ = 0;
+    const uint64_t names = engine::World::namesVersion();
+    if (walkedAt_ == names) return;
+    walkedAt_ = names;
     std::vector<Target*> all;
     if (spotlight_) all.push_back(&*spotlight_);
     for (std::vector<Target>* list : {&blockers_, &taps_, &worldTaps_, &stepTargets_})
@@ -157,12 +162,10 @@ void ScriptedPlayer::ResolveTargets() {
     // One walk for every name. Inactive objects too: activating one does not change the
     // hierarchy, so it must be known before it shows.
     engine::World::current().ForEachObject(true, [&](engine::GameObject& go) {
-        const size_t hash = std::hash<std::string>{}(go.name());
+        const size_t hash = go.nameHash();
         for (Target* t : all)
             if ((t->pattern || t->nameHash == hash) && Matches(go, t->names, t->pattern)) t->matches.emplace_back(&go);
     });
-    resolvedAt_ = version;
-    framesSinceResolve_ = 0;
 }
 
 std::optional<engine::Vector2> ScriptedPlayer::ReachableWidget(Target& target) {

@@ -131,7 +131,9 @@ private:
         size_t nextMatch = 0;            // where a standing world tap starts looking
     };
     static Target MakeTarget(const std::string& text);
-    // Finds every target's objects in one walk of the world, when the hierarchy has changed.
+    // Finds every target's objects in one walk of the world, when the hierarchy has changed;
+    // the walk is left out while no object was added, removed, renamed or moved since the last
+    // one (it would find the same objects in the same order).
     void ResolveTargets();
     // The screen point at which the UI camera's hit test answers one of the target's objects
     // (an enabled button, when it is one).
@@ -157,6 +159,7 @@ private:
     std::vector<int> worldRest_;  // frames left before each world tap is tried again
     int spotlightRest_ = 0;
     std::optional<uint64_t> resolvedAt_;  // hierarchy version of the targets' matches
+    std::optional<uint64_t> walkedAt_;    // names version of the last walk that found them
     int framesSinceResolve_ = 0;
     std::vector<Target> stepTargets_;  // per step
     size_t step_ = 0;

@@ -11,6 +11,7 @@ namespace widgets {
 // takes the rectangle of the widget on the same object instead (a widget-sized collider).
 class BoxCollider : public engine::Collider {
 public:
+    BoxCollider() : Collider(Tested()) {}
     engine::Vector3 center{0, 0, 0};
     engine::Vector3 size{0, 0, 0};
 

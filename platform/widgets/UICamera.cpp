@@ -3,9 +3,10 @@
 
 #include <algorithm>
 #include <climits>
-#include <tuple>
+#include <utility>
 #include <vector>
 
+#include "platform/engine/Collider.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/World.h"
 #include "platform/widgets/BoxCollider.h"
@@ -38,8 +39,38 @@ Panel* PanelOf(const engine::Transform& t) {
 int WidgetDepthOf(const GameObject& go) {
     if (const Widget* w = go.GetComponent<Widget>()) return w->depth;
     int depth = INT_MIN;
-    for (const Widget* w : go.GetComponentsInChildren<Widget>()) depth = std::max(depth, w->depth);
+    go.ForEachComponentInChildren<Widget>([&](const Widget& w) { depth = std::max(depth, w.depth); });
     return depth == INT_MIN ? 0 : depth;
+}
+
+// The chain of objects from the root of the tree down to `go`, into `chain`.
+void ChainFromRoot(const GameObject& go, std::vector<const GameObject*>& chain) {
+    chain.clear();
+    for (const GameObject* g = &go; g; g = g->parent()) chain.push_back(g);
+    std::reverse(chain.begin(), chain.end());
+}
+
+size_t PlaceAmong(const auto& list, const void* item) {
+    size_t i = 0;
+    while (i < list.size() && static_cast<const void*>(list[i].get()) != item) ++i;
+    return i;
+}
+
+// Whether collider `a` comes before `b` in a depth-first, pre-order walk of their tree (two on
+// one object: in the order of its components).
+bool EarlierInTree(const BoxCollider& a, const BoxCollider& b) {
+    // Kept to reuse their storage; ties between hits are rare, but a hit test costs no allocation.
+    static std::vector<const GameObject*> chainA, chainB;
+    ChainFromRoot(a.gameObject(), chainA);
+    ChainFromRoot(b.gameObject(), chainB);
+    size_t level = 0;
+    while (level < chainA.size() && level < chainB.size() && chainA[level] == chainB[level]) ++level;
+    if (level == chainA.size() && level == chainB.size())
+        return PlaceAmong(a.gameObject().components(), &a) < PlaceAmong(a.gameObject().components(), &b);
+    if (level == chainA.size() || level == chainB.size()) return level == chainA.size();  // an ancestor first
+    if (level == 0) return false;  // different trees: never asked
+    const auto& siblings = chainA[level - 1]->children();
+    return PlaceAmong(siblings, chainA[level]) < PlaceAmong(siblings, chainB[level]);
 }
 
 }  // namespace
@@ -68,26 +99,27 @@ GameObject* UICamera::RaycastOwn(Vector2 screen) const {
     const Camera* cam = camera();
     if (!cam) return nullptr;
     const Camera::Ray ray = cam->ScreenPointToRay(screen);
-    const GameObject& tree = transform().root()->gameObject();
-    GameObject* best = nullptr;
-    std::tuple<int, int, int> bestKey{INT_MIN, INT_MIN, INT_MIN};
-    int order = 0;
-    for (BoxCollider* collider : tree.GetComponentsInChildren<BoxCollider>()) {
-        ++order;
+    const engine::Transform* tree = transform().root();
+    // Only the colliders in play are tried; the winner is the highest (panel depth, widget
+    // depth), on a tie the later one in the tree.
+    const BoxCollider* best = nullptr;
+    std::pair<int, int> bestKey{INT_MIN, INT_MIN};
+    for (engine::Collider* c : engine::ActiveColliders::List()) {
+        const auto* collider = static_cast<const BoxCollider*>(c);  // the one kind tested
         const GameObject& go = collider->gameObject();
         if (!collider->enabled() || (eventReceiverMask & (1 << go.layer())) == 0) continue;
         const engine::Transform& t = collider->transform();
         const std::optional<Vector3> hit = ray.PlaneHit(t);
-        if (!hit || !collider->ContainsLocal(t.InverseTransformPoint(*hit))) continue;
+        if (!hit || !collider->ContainsLocal(t.InverseTransformPoint(*hit)) || t.root() != tree) continue;
         const Panel* panel = PanelOf(t);
         if (panel && !panel->IsVisible(*hit)) continue;
-        std::tuple<int, int, int> key{panel ? panel->depth : 0, WidgetDepthOf(go), order};
-        if (key > bestKey) {
+        const std::pair<int, int> key{panel ? panel->depth : 0, WidgetDepthOf(go)};
+        if (!best || key > bestKey || (key == bestKey && EarlierInTree(*best, *collider))) {
             bestKey = key;
-            best = &collider->gameObject();
+            best = collider;
         }
     }
-    return best;
+    return best ? &best->gameObject() : nullptr;
 }
 
 GameObject* UICamera::Raycast(Vector2 screen) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -290,4 +291,25 @@ TEST_F(BehaviorTreeTest, ATaskThatDestroysItsObjectEndsTheEvaluation) {
     EXPECT_EQ(Frame(), (Calls_{"A.Begin", "A.Step"}));
     EXPECT_EQ(engine::GameObject::Find("Cat"), nullptr);
     EXPECT_EQ(Frame(), Calls_{});
+}
+
+TEST_F(BehaviorTreeTest, ATreeIsReadOnceForItsDataRootsAndAfreshForNewOnes) {
+    WriteTree("Kept", {{"root", Node("Probe", {{"label", "A"}})}});
+    MakeCat();
+    Answers()["A"] = TaskStatus::Success;
+    ASSERT_TRUE(tree->SetExternalBehavior("Behavior/Kept"));
+    EXPECT_EQ(Frame(), (Calls_{"A.Begin", "A.Step"}));
+    std::filesystem::remove(data.path() / "resources/Behavior/Kept.json");
+    ASSERT_TRUE(tree->SetExternalBehavior("Behavior/Kept")) << "the next cat asks no file";
+    EXPECT_EQ(Frame(), (Calls_{"A.Begin", "A.Step"}));
+
+    WriteTree("Kept", {{"root", Node("Probe", {{"label", "B"}})}});
+    engine::Resources::Reset({data.path()});
+    Answers()["B"] = TaskStatus::Success;
+    ASSERT_TRUE(tree->SetExternalBehavior("Behavior/Kept"));
+    EXPECT_EQ(Frame(), (Calls_{"B.Begin", "B.Step"})) << "the tree as the data now holds it";
+    std::filesystem::remove(data.path() / "resources/Behavior/Kept.json");
+    engine::Resources::Reset({data.path()});
+    engine::LogCapture log;
+    EXPECT_FALSE(tree->SetExternalBehavior("Behavior/Kept")) << "gone from the new roots";
 }

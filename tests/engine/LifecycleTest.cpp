@@ -335,3 +335,67 @@ TEST(Lifecycle, ABehaviourSwitchedOnAgainKeepsItsPlaceInTheFrame) {
     world.Step();
     EXPECT_EQ(FrameSteps(), (Log{"before.Update", "after.Update", "before.LateUpdate", "after.LateUpdate"}));
 }
+
+namespace {
+// Notes its Update; in it, switches the stepping of `toSwitch` and deactivates `toDeactivate`.
+struct Sometimes : engine::Behaviour {
+    static inline Log steps;
+    Sometimes* toSwitch = nullptr;
+    bool switchTo = false;
+    GameObject* toDeactivate = nullptr;
+    void Busy(bool busy) { SetStepping(busy); }
+    void Update() override {
+        steps.push_back(gameObject().name());
+        if (toSwitch) toSwitch->Busy(switchTo);
+        if (toDeactivate) toDeactivate->SetActive(false);
+        toSwitch = nullptr;
+        toDeactivate = nullptr;
+    }
+};
+}  // namespace
+
+// A behaviour that stops stepping leaves the walk and comes back in its place; switched during
+// the walk, it is stepped in that frame exactly when it comes after the one being stepped.
+TEST(Lifecycle, ABehaviourOutOfTheWalkComesBackInItsPlace) {
+    engine::World world(TestWorldOptions());
+    Sometimes* a = GameObject::Create("a")->AddComponent<Sometimes>();
+    Sometimes* b = GameObject::Create("b")->AddComponent<Sometimes>();
+    Sometimes* c = GameObject::Create("c")->AddComponent<Sometimes>();
+    const auto frame = [&] {
+        Sometimes::steps.clear();
+        world.Step();
+        return Sometimes::steps;
+    };
+    EXPECT_EQ(frame(), (Log{"a", "b", "c"}));
+    b->Busy(false);
+    EXPECT_EQ(frame(), (Log{"a", "c"}));
+    EXPECT_EQ(frame(), (Log{"a", "c"}));
+    b->Busy(true);
+    EXPECT_EQ(frame(), (Log{"a", "b", "c"}));
+    struct Case {
+        Sometimes* switcher;
+        bool on;
+        Log thatFrame, next;
+    };
+    const Case cases[] = {
+        {a, true, {"a", "b", "c"}, {"a", "b", "c"}},  // back before its turn
+        {c, true, {"a", "c"}, {"a", "b", "c"}},       // back after its turn: from the next frame
+        {a, false, {"a", "c"}, {"a", "c"}},           // out before its turn: passed over
+    };
+    for (const Case& k : cases) {
+        b->Busy(!k.on);
+        frame();
+        k.switcher->toSwitch = b;
+        k.switcher->switchTo = k.on;
+        EXPECT_EQ(frame(), k.thatFrame) << k.switcher->gameObject().name() << " " << k.on;
+        EXPECT_EQ(frame(), k.next) << k.switcher->gameObject().name() << " " << k.on;
+    }
+    // An object deactivated in the walk before its turn is passed over, and comes back in place.
+    b->Busy(true);
+    a->toDeactivate = &c->gameObject();
+    EXPECT_EQ(frame(), (Log{"a", "b"}));
+    c->gameObject().SetActive(true);
+    b->gameObject().SetActive(false);
+    b->gameObject().SetActive(true);
+    EXPECT_EQ(frame(), (Log{"a", "b", "c"}));
+}

@@ -173,3 +173,39 @@ TEST_F(PhysicsTest, OverlapBoxFindsTheCollidersSharingAPoint) {
     EXPECT_TRUE(Physics::CheckBox({5, 0, 0}, {0, 0, 0}));
     EXPECT_FALSE(Physics::CheckBox({3, 3, 3}, {0.5f, 0.5f, 0.5f}));
 }
+
+TEST_F(PhysicsTest, EqualDistancesKeepTheOrderTheCollidersWereMadeWhateverTheirActivations) {
+    Build(Json::array({Box("A", "Obstacle", {0, 0, 5}, {2, 2, 2}), Box("B", "Obstacle", {0, 0, 5}, {2, 2, 2}),
+                       Box("C", "Obstacle", {0, 0, 5}, {2, 2, 2})}));
+    using List = std::vector<std::string>;
+    const auto all = [] { return Names(Physics::RaycastAll({0, 0, 0}, {0, 0, 1})); };
+    const auto overlapping = [] {
+        List n;
+        for (const engine::Collider* c : Physics::OverlapBox({0, 0, 5}, {1, 1, 1})) n.push_back(c->gameObject().name());
+        return n;
+    };
+    const auto hitsA = [] { return Physics::RaycastHitsObjectNamed({0, 0, 0}, {0, 0, 1}, 10, Physics::AllLayers, "A"); };
+    // A goes out and comes back, then B: each is hit again in its place.
+    for (engine::GameObject* go : {&Find("A"), &Find("B")}) {
+        go->SetActive(false);
+        EXPECT_EQ(all().size(), 2u) << go->name();
+        EXPECT_EQ(hitsA(), go->name() != "A");
+        go->SetActive(true);
+        EXPECT_EQ(all(), (List{"A", "B", "C"})) << go->name();
+        EXPECT_EQ(Physics::Raycast({0, 0, 0}, {0, 0, 1})->gameObject()->name(), "A") << go->name();
+        EXPECT_EQ(overlapping(), (List{"A", "B", "C"})) << go->name();
+        EXPECT_TRUE(hitsA());
+    }
+    engine::DestroyImmediate(Find("A").GetComponent<widgets::BoxCollider>());
+    EXPECT_EQ(all(), (List{"B", "C"}));
+    EXPECT_FALSE(hitsA());
+    // A collider made later comes after the others, whatever its name.
+    engine::GameObject* late = engine::GameObject::Create("A");
+    late->transform().SetPosition({0, 0, 5});
+    late->SetLayer(Find("B").layer());
+    late->AddComponent<widgets::BoxCollider>()->size = {2, 2, 2};
+    EXPECT_EQ(all(), (List{"B", "C", "A"}));
+    EXPECT_TRUE(hitsA());
+    engine::DestroyImmediate(&Find("B"));
+    EXPECT_EQ(all(), (List{"C", "A"}));
+}

@@ -327,3 +327,34 @@ TEST_F(ScriptedPlayer, AScriptSaysWhichDataFoldersItNeeds) {
 }
 
 }  // namespace
+
+TEST_F(ScriptedPlayer, ItsLookUpsFollowRenamesAndDestructionsAndOutliveActivations) {
+    auto p = Play(R"({"taps": ["Renamed"]})");
+    ASSERT_TRUE(p);
+    using Names = std::vector<std::string>;
+    Run(*p, 30);
+    EXPECT_EQ(Clicks(), Names{});
+    engine::GameObject* a = engine::GameObject::Find("A");
+    a->SetName("Renamed");
+    Run(*p, 30);
+    ASSERT_FALSE(Clicks().empty());
+    EXPECT_EQ(Clicks().front(), "Renamed");
+    a->SetName("A");
+    TouchRecorder::events().clear();
+    Run(*p, 30);
+    EXPECT_EQ(Clicks(), Names{});
+    // Named while hidden, it is tapped once it shows, without a look-up in between.
+    engine::GameObject* ok = engine::GameObject::Find("Ok");
+    ok->SetActive(false);
+    ok->SetName("Renamed");
+    Run(*p, 30);
+    EXPECT_EQ(Clicks(), Names{});
+    ok->SetActive(true);
+    Run(*p, 2 * player::ScriptedPlayer::FramesBetweenTaps);
+    ASSERT_FALSE(Clicks().empty());
+    EXPECT_EQ(Clicks().front(), "Renamed");
+    engine::DestroyImmediate(ok);
+    TouchRecorder::events().clear();
+    Run(*p, 30);
+    EXPECT_EQ(Clicks(), Names{});
+}

@@ -182,6 +182,18 @@ TEST(CReferenceManager, ReadsCommonConfigurationNumbersCultureFree) {
     EXPECT_EQ(manager.FindRefCommonConfig("Missing", -10000), -10000);
 }
 
+// Whole numbers in 1/10000 and 1/1000000 come back as the values they stand for, in the single
+// precision of TuningScale; a missing or unreadable one as its default in the same units.
+TEST(CReferenceManager, ScaledCommonConfigurationValues) {
+    CReferenceManager manager;
+    ASSERT_TRUE(manager.Load(MakeZip({{"RefCommonConfig.ref", "Seconds;25000##Multiple;1500000##Word;abc"}})));
+    EXPECT_EQ(manager.FindRefCommonConfigTenThousandths("Seconds", 0), TuningScale::TenThousandths(25000));
+    EXPECT_FLOAT_EQ(manager.FindRefCommonConfigTenThousandths("Seconds", 0), 2.5f);
+    EXPECT_FLOAT_EQ(manager.FindRefCommonConfigMillionths("Multiple", 0), 1.5f);
+    EXPECT_FLOAT_EQ(manager.FindRefCommonConfigTenThousandths("Missing", 10000), 1);
+    EXPECT_FLOAT_EQ(manager.FindRefCommonConfigMillionths("Word", 3000000), 3);
+}
+
 TEST(CReferenceManager, ComboBonusTakesTheLastCoveringRow) {
     CReferenceManager manager;
     ASSERT_TRUE(manager.Load(MakeZip({{"RefCombo.ref", "1;1;10;2##2;5;20;3"}})));

@@ -4,6 +4,7 @@
 #include "simulation/Order.h"
 #include "simulation/OrderRecipt.h"
 #include "tests/stage/StageWorld.h"
+#include "tests/support/ReferenceTables.h"
 
 namespace stage_test {
 namespace {
@@ -143,6 +144,21 @@ TEST_F(Orders, AReceiptReservesServesAndEatsEachUnit) {
     EXPECT_TRUE(recipt.ServeComplete());
     EXPECT_FALSE(recipt.Consume(101));
     EXPECT_EQ(recipt.GetIconName(), "") << "an empty receipt has no icon";
+}
+
+TEST_F(Orders, AReceiptsIconIsItsFirstDishsAsTheTablesNowHoldIt) {
+    OrderRecipt recipt(7, {std::make_shared<Order>(101, 1), std::make_shared<Order>(102, 1)});
+    const std::string before = recipt.GetIconName();
+    EXPECT_FALSE(before.empty());
+    using YARQ::ReferenceTable::CReferenceManager;
+    using YARQ::ReferenceTable::CRefCooking;
+    SetTable<CRefCooking>({"101;Name_101;Cook_Renamed;30000;10;100;1;1;0", "102;Name_102;Cook_Second;40000;25;60;1;1;0"},
+                          &CReferenceManager::RegistRefCooking);
+    EXPECT_EQ(recipt.GetIconName(), "Cook_Renamed") << "a replaced dish table";
+    recipt.orders.erase(recipt.orders.begin());
+    EXPECT_EQ(recipt.GetIconName(), "Cook_Second") << "the next dish first";
+    recipt.orders.front()->menuID = 999;
+    EXPECT_EQ(recipt.GetIconName(), "") << "a dish without a row";
 }
 
 }  // namespace

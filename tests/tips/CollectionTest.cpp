@@ -8,7 +8,6 @@
 #include "platform/localization/LocalizationManager.h"
 #include "simulation/CollectionManager.h"
 #include "simulation/CollectionScreen.h"
-#include "simulation/MainScreen.h"
 #include "tests/stage/StageWorld.h"
 
 namespace {
@@ -24,17 +23,11 @@ struct FakeCollection : CollectionScreen {
     void UpdateDatas() override { ++updates; }
 };
 
-struct FakeMain : MainScreen {
-    int stateUpdates = 0;
-    void UpdateState() override { ++stateUpdates; }
-    void TutorialRefresh() override {}
-};
-
 struct CollectionScreens : stage_test::RecordingScreens {
     FakeCollection collection;
-    FakeMain main;
+    int boostBonusChanges = 0;
     CollectionScreen* Collection() override { return &collection; }
-    MainScreen* Main() override { return &main; }
+    void BoostBonusChanged() override { ++boostBonusChanges; }
 };
 
 class Collection : public StageWorld {
@@ -137,15 +130,15 @@ TEST_F(Collection, RaisingUnlocksTheNextItemAndPushesTheBonus) {
     manager.SetLevelById(1);
     EXPECT_EQ(manager.GetData(Kind::eTipRate)->level, 1);
     EXPECT_EQ(manager.GetData(Kind::eAdIncomeBoost)->level, 0);
-    EXPECT_EQ(fakes->main.stateUpdates, 0) << "a tip bonus needs no push";
+    EXPECT_EQ(fakes->boostBonusChanges, 0) << "a tip bonus needs no push";
     manager.SetLevelById(2);
-    EXPECT_EQ(fakes->main.stateUpdates, 1);
+    EXPECT_EQ(fakes->boostBonusChanges, 1);
     EXPECT_FLOAT_EQ(manager.GetValue(Kind::eAdIncomeBoost), 210);
     EXPECT_FLOAT_EQ(manager.GetAddedValue(Kind::eAdIncomeBoost), 10);
     const int updates = fakes->collection.updates;
     manager.SetLevelById(42);
     EXPECT_EQ(fakes->collection.updates, updates + 1) << "an unknown id still refreshes the popup";
-    EXPECT_EQ(fakes->main.stateUpdates, 1);
+    EXPECT_EQ(fakes->boostBonusChanges, 1);
 }
 
 TEST_F(Collection, AGemChangeRefreshesThePopup) {

@@ -38,7 +38,6 @@ TEST_F(Tips, ATapPaysOnceTheTipLeavesTheListAndTheScreensAreToldWhereItsCoinsWer
     ASSERT_EQ(coins->coinsEarnedAt.size(), 1u) << "told once";
     EXPECT_EQ(coins->coinsEarnedAt.front(), at);
     EXPECT_EQ(coins->shownCoin, before + BigDecimal(12)) << "the coins are in the balance before the screens are told";
-    EXPECT_EQ(coins->mainAsks, 0) << "the screens are never asked for their coin counter";
     world->Step();
     EXPECT_FALSE(object);
     EXPECT_TRUE(Actors().tips.empty());

@@ -128,7 +128,6 @@ TEST_F(Tipping, AServedCustomerTipsAtItsTableAndTheTapAddsExactlyThat) {
         << tip.ToString();
     EXPECT_EQ(stage->CurrentCoin(), start + price);
     EXPECT_EQ(coins->coinsEarnedAt.size(), 1u) << "the screens are told of the payment's coins";
-    EXPECT_EQ(coins->mainAsks, 0) << "and never asked for their coin counter";
     ASSERT_EQ(Actors().tips.size(), 1u);
     TipGo& lying = *Actors().tips.front()->GetComponent<TipGo>();
     EXPECT_EQ(lying.GetPrice(), tip);

@@ -5,18 +5,11 @@
 #include "platform/widgets/Camera.h"
 #include "simulation/ActBehaviorManager.h"
 #include "simulation/FXMoveManager.h"
-#include "simulation/MainScreen.h"
 #include "simulation/TipGo.h"
 #include "simulation/TutorialScreens.h"
 #include "tests/stage/ActorWorld.h"
 
 namespace tips_test {
-
-// The main screen as the simulation sees it.
-struct FakeMain : MainScreen {
-    void UpdateState() override {}
-    void TutorialRefresh() override {}
-};
 
 struct FakeTutorialPopup : TutorialPopupScreen {
     bool shown = false;
@@ -28,20 +21,14 @@ struct FakeTutorialPopup : TutorialPopupScreen {
     void CloseNow() override { shown = false; }
 };
 
-// Records the balance each coin-counter refresh shows and how often the main screen is asked for.
+// Records the balance each coin-counter refresh shows.
 struct CoinScreens : stage_test::BubbleScreens {
-    FakeMain main;
     FakeTutorialPopup popup;
     bool hasPopup = true;
     ProjectQZR::Shared::BigDecimal shownCoin;
     void RefreshMain(bool isCashUpdate) override {
         RecordingScreens::RefreshMain(isCashUpdate);
         shownCoin = Stage::Instance().CurrentCoin();
-    }
-    int mainAsks = 0;
-    MainScreen* Main() override {
-        ++mainAsks;
-        return &main;
     }
     TutorialPopupScreen* TutorialPopup() override { return hasPopup ? &popup : nullptr; }
 };

@@ -1,4 +1,7 @@
+#include <string>
+
 #include "platform/widgets/BoxCollider.h"
+#include "platform/widgets/Widget.h"
 #include "tests/widgets/UiFixture.h"
 
 using engine::Json;
@@ -63,4 +66,32 @@ TEST_F(HitTest, ScaledAndMovedParentsMoveTheArea) {
     auto at = widgets::UICamera::ScreenPointOf(*Find("P/Button"));
     ASSERT_TRUE(at.has_value());
     EXPECT_EQ(*at, Screen(300, 0));
+}
+
+TEST_F(HitTest, CollidersCountWhileTheirObjectsAreActiveAndTiesGoByTheTree) {
+    BuildUi(Json::array({PanelWithButton("A", 1, 0, 0), PanelWithButton("B", 1, 0, 50)}));
+    const auto winner = [] {
+        const engine::GameObject* hit = widgets::UICamera::Raycast(Screen(20, 10));
+        return hit ? hit->transform().parent()->gameObject().name() + "/" + hit->name() : std::string("none");
+    };
+    engine::GameObject* a = Find("A");
+    engine::GameObject* b = Find("B");
+    EXPECT_EQ(winner(), "B/Button");  // a full tie: the later one in the tree
+    b->SetActive(false);
+    EXPECT_EQ(winner(), "A/Button");
+    b->SetActive(true);
+    EXPECT_EQ(winner(), "B/Button");
+    b->transform().SetAsFirstSibling();
+    EXPECT_EQ(winner(), "A/Button") << "the tree decides a tie, not the order the colliders were made in";
+    // A collider inside another one of the same depths comes later in the tree.
+    engine::GameObject* inner = engine::GameObject::Create("Inner", &Find("A/Button")->transform());
+    inner->AddComponent<widgets::Widget>()->SetDimensions(200, 100);
+    inner->AddComponent<widgets::BoxCollider>();
+    EXPECT_EQ(winner(), "Button/Inner");
+    inner->GetComponent<widgets::BoxCollider>()->SetEnabled(false);
+    EXPECT_EQ(winner(), "A/Button");
+    engine::DestroyImmediate(a);
+    EXPECT_EQ(winner(), "B/Button");
+    engine::DestroyImmediate(Find("B/Button")->GetComponent<widgets::BoxCollider>());
+    EXPECT_EQ(winner(), "none");
 }

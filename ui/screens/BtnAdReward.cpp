@@ -1,6 +1,7 @@
 #include "ui/screens/BtnAdReward.h"
 
 #include "core/helpers/GameObjectUtility.h"
+#include "core/singletons/CSingleton.h"
 #include "online/services/AccountManager.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/GameObject.h"
@@ -9,7 +10,7 @@
 #include "platform/engine/World.h"
 #include "platform/widgets/Label.h"
 #include "refdata/DataManager.h"
-#include "refdata/TuningScale.h"
+#include "refdata/CReferenceManager.h"
 #include "simulation/FXMoveManager.h"
 #include "simulation/Stage.h"
 #include "simulation/StageTimeline.h"
@@ -27,8 +28,9 @@ void BtnAdReward::UpdateBtn() {
     InstantRewardOpenTimeSec = Config("InstantRewardOpenTimeSec");
     InstantRewardGemRatio = Config("InstantRewardGemRatio");
     InstantRewardGemAmount = Config("InstantRewardGemAmount");
-    InstantRewardCoinMultiple = TuningScale::Millionths(DataManager::Instance().GetCommonConfig<int>("InstantRewardCoinMultiple"));
-    ExpectedRevenueMultiple = TuningScale::Millionths(DataManager::Instance().GetCommonConfig<int>("ExpectedRevenueMultiple"));
+    const auto& tables = YARQ::Engine::Utility::CSingleton<YARQ::ReferenceTable::CReferenceManager>::Instance();
+    InstantRewardCoinMultiple = tables.FindRefCommonConfigMillionths("InstantRewardCoinMultiple", 0);
+    ExpectedRevenueMultiple = tables.FindRefCommonConfigMillionths("ExpectedRevenueMultiple", 0);
     ShowBtnAdReward(false);
 }
 

@@ -6,7 +6,6 @@
 #include "platform/engine/Fields.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Template.h"
-#include "simulation/MainScreen.h"
 #include "ui/framework/UIPopupPanel.h"
 #include "platform/widgets/Label.h"
 #include "ui/screens/BtnAdBoost.h"
@@ -22,7 +21,7 @@ class StageUpgradeInfo;
 // tutorial's reveals. It stores the last play time (UTC) every 15 s while it runs and at quit.
 // The popups it opens and the advertisements it asks for are reached through `hooks`, which
 // the popup screens install at start; an empty hook does nothing.
-class PanelMain : public UIPopupPanel, public MainScreen {
+class PanelMain : public UIPopupPanel {
 public:
     static constexpr const char* LastPlayTimeKey = "LastPlayTime";
     static constexpr const char* NewStageKey = "NewStage";
@@ -105,9 +104,10 @@ public:
     // refreshes the coin displays).
     void PlayCoinHitFX();
 
-    // --- MainScreen ---
-    void UpdateState() override;
-    void TutorialRefresh() override;
+    // Re-reads the boost button's rate and time after a collection bonus changed.
+    void UpdateState();
+    // The screen's tutorial pointers for the current step.
+    void TutorialRefresh();
 
     void Refresh(bool isCashUpdate);
     void UpdateStageComplete();

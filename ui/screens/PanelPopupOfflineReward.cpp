@@ -4,11 +4,12 @@
 
 #include "core/formatting/LocalizeUtility.h"
 #include "core/helpers/GameObjectUtility.h"
+#include "core/singletons/CSingleton.h"
 #include "online/services/AdsManager.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/World.h"
 #include "refdata/DataManager.h"
-#include "refdata/TuningScale.h"
+#include "refdata/CReferenceManager.h"
 #include "simulation/CollectionManager.h"
 #include "simulation/FXMoveManager.h"
 #include "simulation/Stage.h"
@@ -35,7 +36,8 @@ void PanelPopupOfflineReward::Awake() {
 void PanelPopupOfflineReward::Init() {
     const DataManager& config = DataManager::Instance();
     CollectionManager& collection = CollectionManager::Instance();
-    ExpectedRevenueMultiple = TuningScale::Millionths(config.GetCommonConfig<int>("ExpectedRevenueMultiple"));
+    ExpectedRevenueMultiple = YARQ::Engine::Utility::CSingleton<YARQ::ReferenceTable::CReferenceManager>::Instance()
+                                  .FindRefCommonConfigMillionths("ExpectedRevenueMultiple", 0);
     OfflineRevenueMinTimeMin = static_cast<float>(config.GetCommonConfig<int>("OfflineRevenueMinTimeMin"));
     OfflineRevenueMaxTimeMin = collection.GetValue(ConditionType::eOfflineEarningTime) +
                                static_cast<float>(config.GetCommonConfig<int>("OfflineRevenumMaxTimeMin"));

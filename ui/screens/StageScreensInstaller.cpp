@@ -24,7 +24,9 @@ namespace {
 // coin change, and the popups the simulation refreshes.
 class ScreensOfTheStage : public StageScreens {
 public:
-    MainScreen* Main() override { return PrefabManager::Instance().Get<PanelMain>(); }
+    void BoostBonusChanged() override {
+        if (PanelMain* main = PrefabManager::Instance().Get<PanelMain>()) main->UpdateState();
+    }
     void CoinsEarnedAt(const engine::Vector3& worldPosition) override { CoinFlight::Launch(worldPosition); }
     BuildingScreen* Buildings() override { return PrefabManager::Instance().Get<PanelBuilding>(); }
     SpeechPanel* SpeechBubbles() override { return Overlay(); }

@@ -2,7 +2,6 @@
 
 #include <bit>
 #include <cassert>
-#include <cstring>
 
 #include "platform/engine/Screen.h"
 #include "platform/widgets/Camera.h"
@@ -67,10 +66,9 @@ private:
 
 }  // namespace
 
-WorldUI::PlacedFrom WorldUI::Inputs(const engine::Vector3& followed, const widgets::Camera& worldCamera,
-                                    const widgets::Camera& uiCamera, const engine::Transform* parent) {
+WorldUI::PlacedFrom WorldUI::Inputs(const widgets::Camera& worldCamera, const widgets::Camera& uiCamera,
+                                    const engine::Transform* parent) {
     Bits<std::tuple_size_v<PlacedFrom>> bits;
-    bits.Add(followed);
     bits.Add(worldCamera);
     bits.Add(uiCamera);
     bits.Add(engine::Screen::width());
@@ -105,16 +103,21 @@ void WorldUI::SetPosition() {
     widgets::Camera* worldCamera = WorldCamera();
     widgets::Camera* uiCamera = InterfaceCamera();
     if (!worldCamera || !uiCamera) return;
-    const PlacedFrom inputs = Inputs(followed, *worldCamera, *uiCamera, transform().parent());
-    const engine::Vector3& at = transform().localPosition();
-    if (_placed && inputs == _placedFrom && std::memcmp(&at, &_placedAt, sizeof at) == 0) return;
+    const bool atRest = _followedBefore && engine::SameBits(followed, _lastFollowed);
+    _lastFollowed = followed;
+    _followedBefore = true;
+    PlacedFrom inputs{};
+    if (atRest) {
+        inputs = Inputs(*worldCamera, *uiCamera, transform().parent());
+        if (_placedFromKept && inputs == _placedFrom && engine::SameBits(transform().localPosition(), _placedAt)) return;
+    }
     Place(followed, true, worldCamera, uiCamera);
     engine::Vector3 p = transform().position();
     p.z = 0;
     transform().SetPosition(p);
+    _placedFromKept = atRest;
     _placedFrom = inputs;
     _placedAt = transform().localPosition();
-    _placed = true;
 }
 
 void WorldUI::PlaceMarker(engine::Vector2 offset) {

@@ -50,18 +50,22 @@ protected:
     void PlaceMarker(engine::Vector2 offset);
 
 private:
-    // Every value a SetPosition placement is worked out from, bit for bit: the followed point,
-    // both cameras' transforms and projections, the screen size and the parent's world values.
-    // The same values give the same place, so while they and the local position the placement
-    // left are unchanged, the element is already where it would be put.
-    using PlacedFrom = std::array<uint32_t, 36>;
-    static PlacedFrom Inputs(const engine::Vector3& followed, const widgets::Camera& worldCamera,
-                             const widgets::Camera& uiCamera, const engine::Transform* parent);
+    // Every value a SetPosition placement is worked out from besides the followed point, bit for
+    // bit: both cameras' transforms and projections, the screen size and the parent's world
+    // values. The same values give the same place, so while the followed point has not moved
+    // since the last call and these and the local position the last placement left are
+    // unchanged, the element is already where it would be put. A followed point that moves
+    // skips the check (it is placed anyway); the values are kept from its first frame at rest.
+    using PlacedFrom = std::array<uint32_t, 33>;
+    static PlacedFrom Inputs(const widgets::Camera& worldCamera, const widgets::Camera& uiCamera,
+                             const engine::Transform* parent);
     bool Place(const engine::Vector3& world, bool stretch, widgets::Camera* worldCamera, widgets::Camera* uiCamera);
 
     engine::Ref<engine::GameObject> _target;
     engine::Ref<engine::Transform> _socket;
+    engine::Vector3 _lastFollowed;
     PlacedFrom _placedFrom{};
     engine::Vector3 _placedAt;
-    bool _placed = false;
+    bool _followedBefore = false;
+    bool _placedFromKept = false;
 };
