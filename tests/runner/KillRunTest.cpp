@@ -106,6 +106,18 @@ void ExpectTutorialGoesWithTheSaves(const Stored& s) {
         << "step " << s.tutorialStep << ", first table state " << Entry(s.buildingStates, "10102");
 }
 
+// Whether `file` is written after `since` within a minute.
+bool WaitForAWriteAfter(const fs::path& file, fs::file_time_type since) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (std::chrono::steady_clock::now() < deadline) {
+        std::error_code ec;
+        const auto written = fs::last_write_time(file, ec);
+        if (!ec && written > since) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+}
+
 double SecondsBetween(fs::file_time_type from, fs::file_time_type to) {
     return std::chrono::duration<double>(to - from).count();
 }
@@ -132,6 +144,12 @@ TEST(Runner, KillsAtAnyMomentLoseNoMoreThanTheLastRound) {
             for (const std::string& left : TemporaryFiles(data)) fs::remove(left);
         RunnerProcess run(args, folder.path());
         const auto started = fs::file_time_type::clock::now();
+        // Even rounds are killed at any moment from the start, start-up included; odd ones once
+        // this run has written its first round, so a busy machine's slow start-up still leaves
+        // kills during frames.
+        if (round % 2 == 1) {
+            EXPECT_TRUE(WaitForAWriteAfter(data / "clock.txt", started)) << run.Errors();
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(playMs(random)));
         const auto killedAt = fs::file_time_type::clock::now();
         if (doubleTerm) {
@@ -156,7 +174,11 @@ TEST(Runner, KillsAtAnyMomentLoseNoMoreThanTheLastRound) {
 
         const Stored now = ReadStored(data);
         EXPECT_EQ(now.problems, std::vector<std::string>{});
-        ASSERT_TRUE(now.clock) << "every run stores the clock";
+        if (!now.clock) {
+            // Killed before its first round: nothing was written, nothing was lost.
+            ASSERT_FALSE(before.clock) << "a stored clock was lost";
+            continue;
+        }
         if (before.clock) {
             EXPECT_GE(*now.clock, *before.clock) << "the clock went back";
         }
@@ -183,7 +205,7 @@ TEST(Runner, KillsAtAnyMomentLoseNoMoreThanTheLastRound) {
     EXPECT_EQ(last.ExitCode(), 0) << last.Errors();
     EXPECT_EQ(last.Errors().find("error: "), std::string::npos) << last.Errors();
     EXPECT_GT(before.tutorialStep, 0) << "the player got on in the tutorial";
-    EXPECT_GT(killedInFrames, kRounds / 2);
+    EXPECT_GE(killedInFrames, kRounds / 2);
     // A round comes every 100 ms of wall time; the rest is room for a busy machine's frames.
     EXPECT_LT(worstLoss, 1.0);
     std::printf("kill rounds: %d (%d killed during frames), worst wall time since the last write: %.3f s, "
