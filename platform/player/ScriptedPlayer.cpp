@@ -116,6 +116,7 @@ ScriptedPlayer::ScriptedPlayer(Script script) : script_(std::move(script)) {
     for (const WorldTap& w : script_.worldTaps) worldTaps_.push_back(MakeTarget(w.world));
     worldRest_.assign(worldTaps_.size(), 0);
     for (const ScriptStep& s : script_.steps) stepTargets_.push_back(MakeTarget(s.tap + s.world + s.hold + s.await));
+    ForEachTarget([this](const Target& t) { nameBits_ |= t.pattern ? ~uint64_t{0} : NameBit(t.nameHash); });
 }
 
 std::string ScriptedPlayer::FolderProblem() const {
@@ -146,6 +147,13 @@ ScriptedPlayer::Target ScriptedPlayer::MakeTarget(const std::string& text) {
     return target;
 }
 
+template <class Fn>
+void ScriptedPlayer::ForEachTarget(Fn&& fn) {
+    if (spotlight_) fn(*spotlight_);
+    for (std::vector<Target>* list : {&blockers_, &taps_, &worldTaps_, &stepTargets_})
+        for (Target& t : *list) fn(t);
+}
+
 void ScriptedPlayer::ResolveTargets() {
     const uint64_t version = engine::World::hierarchyVersion();
     if (resolvedAt_ == version || (resolvedAt_ && framesSinceResolve_ < FramesBetweenLookUps)) return;
@@ -154,17 +162,15 @@ void ScriptedPlayer::ResolveTargets() {
     const uint64_t names = engine::World::namesVersion();
     if (walkedAt_ == names) return;
     walkedAt_ = names;
-    std::vector<Target*> all;
-    if (spotlight_) all.push_back(&*spotlight_);
-    for (std::vector<Target>* list : {&blockers_, &taps_, &worldTaps_, &stepTargets_})
-        for (Target& t : *list) all.push_back(&t);
-    for (Target* t : all) t->matches.clear();
+    ForEachTarget([](Target& t) { t.matches.clear(); });
     // One walk for every name. Inactive objects too: activating one does not change the
     // hierarchy, so it must be known before it shows.
     engine::World::current().ForEachObject(true, [&](engine::GameObject& go) {
         const size_t hash = go.nameHash();
-        for (Target* t : all)
-            if ((t->pattern || t->nameHash == hash) && Matches(go, t->names, t->pattern)) t->matches.emplace_back(&go);
+        if ((nameBits_ & NameBit(hash)) == 0) return;
+        ForEachTarget([&](Target& t) {
+            if ((t.pattern || t.nameHash == hash) && Matches(go, t.names, t.pattern)) t.matches.emplace_back(&go);
+        });
     });
 }
 

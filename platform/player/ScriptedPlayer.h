@@ -135,6 +135,9 @@ private:
     // the walk is left out while no object was added, removed, renamed or moved since the last
     // one (it would find the same objects in the same order).
     void ResolveTargets();
+    // Calls `fn` on the spotlight, the blockers, the standing taps, the world taps and the steps' targets.
+    template <class Fn>
+    void ForEachTarget(Fn&& fn);
     // The screen point at which the UI camera's hit test answers one of the target's objects
     // (an enabled button, when it is one).
     static std::optional<engine::Vector2> ReachableWidget(Target& target);
@@ -156,6 +159,10 @@ private:
     std::vector<Target> blockers_;
     std::vector<Target> taps_;
     std::vector<Target> worldTaps_;
+    // One bit per target's own name (all of them for a pattern): an object whose name's bit is
+    // clear is none of the targets, and the walk passes it by at the cost of one test.
+    static constexpr uint64_t NameBit(size_t hash) { return uint64_t{1} << (hash % 64); }
+    uint64_t nameBits_ = 0;
     std::vector<int> worldRest_;  // frames left before each world tap is tried again
     int spotlightRest_ = 0;
     std::optional<uint64_t> resolvedAt_;  // hierarchy version of the targets' matches

@@ -126,10 +126,15 @@ GameObject* UICamera::Raycast(Vector2 screen) {
     // Kept to reuse its storage: a hit test runs for every touch and every look of the player.
     static std::vector<UICamera*> ordered;
     ordered.clear();
-    for (const Ref<UICamera>& c : Cameras())
-        if (c->camera()) ordered.push_back(c.get());
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const UICamera* a, const UICamera* b) { return a->camera()->depth > b->camera()->depth; });
+    // Deepest first, cameras of one depth in list order; put in place one by one, since a
+    // stable sort would ask for a buffer of its own on every call.
+    for (const Ref<UICamera>& c : Cameras()) {
+        if (!c->camera()) continue;
+        const auto place = std::upper_bound(ordered.begin(), ordered.end(), c.get(), [](const UICamera* a, const UICamera* b) {
+            return a->camera()->depth > b->camera()->depth;
+        });
+        ordered.insert(place, c.get());
+    }
     for (const UICamera* c : ordered)
         if (GameObject* hit = c->RaycastOwn(screen)) return hit;
     return nullptr;

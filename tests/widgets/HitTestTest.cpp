@@ -95,3 +95,29 @@ TEST_F(HitTest, CollidersCountWhileTheirObjectsAreActiveAndTiesGoByTheTree) {
     engine::DestroyImmediate(Find("B/Button")->GetComponent<widgets::BoxCollider>());
     EXPECT_EQ(winner(), "none");
 }
+
+TEST_F(HitTest, TheDeepestInterfaceCameraAnswersFirstAndEqualDepthsGoInTheirOrder) {
+    struct Case {
+        float depths[3];
+        const char* winner;
+    };
+    const Case cases[] = {
+        {{1, 3, 3}, "Root1"},  // the first of the deepest
+        {{3, 1, 2}, "Root0"},
+        {{2, 2, 2}, "Root0"},
+        {{0, 1, 5}, "Root2"},
+    };
+    for (const Case& c : cases) {
+        Json objects = Json::array();
+        for (int i = 0; i < 3; ++i) {
+            Json root = UiRootObject(Json::array({PanelWithButton("Panel", 1, 0, 0)}));
+            root["name"] = "Root" + std::to_string(i);
+            root["children"][0]["components"][0]["depth"] = c.depths[i];
+            objects.push_back(root);
+        }
+        world.LoadSceneFromJson("ui", Json{{"objects", objects}}, engine::LoadSceneMode::Single);
+        const engine::GameObject* hit = widgets::UICamera::Raycast(Screen(20, 10));
+        ASSERT_NE(hit, nullptr);
+        EXPECT_EQ(hit->transform().root()->gameObject().name(), c.winner) << c.depths[0] << c.depths[1] << c.depths[2];
+    }
+}
