@@ -43,6 +43,7 @@ bool Animation::Play(std::string_view name) {
     state = GetState(name);
     state->time = 0;
     state->enabled = true;
+    SetStepping(true);
     Sample();
     return true;
 }
@@ -52,6 +53,7 @@ void Animation::Stop() {
         s.enabled = false;
         s.time = 0;
     }
+    SetStepping(false);
 }
 
 void Animation::Stop(std::string_view name) {
@@ -59,6 +61,7 @@ void Animation::Stop(std::string_view name) {
         s->enabled = false;
         s->time = 0;
     }
+    SetStepping(isPlaying());
 }
 
 bool Animation::isPlaying() const {
@@ -130,6 +133,7 @@ void Animation::Update() {
             if (!self) return;
         }
     }
+    SetStepping(isPlaying());
 }
 
 }  // namespace engine

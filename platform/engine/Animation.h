@@ -14,6 +14,8 @@ struct AnimationState {
     AnimationClip clip;
     float time = 0;
     float speed = 1;
+    // Set by Play and Stop, which also put the Animation in or out of the frame walk; set by hand
+    // only to sample it, and put back.
     bool enabled = false;
     // The clip's event functions as MethodName ids, resolved once when the state is made.
     std::vector<uint32_t> eventMethods;
@@ -27,6 +29,9 @@ struct AnimationState {
 // pose sampled is kept (headless, the pose is the clip and time sampled).
 class Animation : public Behaviour {
 public:
+    // Stepped only while a clip plays.
+    Animation() { SetStepping(false); }
+
     // The default clip (name of one of `clips`), played on enable when playAutomatically.
     std::string clip;
     std::vector<AnimationClip> clips;

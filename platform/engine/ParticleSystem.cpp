@@ -8,9 +8,13 @@ void ParticleSystem::Play() {
     playing_ = true;
     time_ = 0;
     ++playCount_;
+    SetStepping(true);
 }
 
-void ParticleSystem::Stop() { playing_ = false; }
+void ParticleSystem::Stop() {
+    playing_ = false;
+    SetStepping(false);
+}
 
 void ParticleSystem::OnEnable() {
     if (playOnAwake) Play();
@@ -21,7 +25,7 @@ void ParticleSystem::OnDisable() { Stop(); }
 void ParticleSystem::Update() {
     if (!playing_) return;
     time_ += Time::deltaTime();
-    if (!loop && time_ >= duration) playing_ = false;
+    if (!loop && time_ >= duration) Stop();
 }
 
 }  // namespace engine

@@ -9,6 +9,9 @@ namespace engine {
 // starts whenever its object becomes active; deactivating the object stops it.
 class ParticleSystem : public Behaviour {
 public:
+    // Stepped only while it plays.
+    ParticleSystem() { SetStepping(false); }
+
     float duration = 5;
     bool loop = true;
     bool playOnAwake = true;

@@ -155,7 +155,9 @@ void World::MergeStepped(FrameHookList& hooks) {
         list.insert(list.end(), added.begin(), added.end());
     } else {
         hooks.merged.clear();
-        hooks.merged.reserve(list.size() + added.size());
+        // At least the list's own capacity, so the two buffers grow alike and a behaviour that
+        // leaves the walk and comes back allocates nothing.
+        hooks.merged.reserve(std::max(list.size() + added.size(), list.capacity()));
         std::merge(list.begin(), list.end(), added.begin(), added.end(), std::back_inserter(hooks.merged));
         list.swap(hooks.merged);
         hooks.merged.clear();

@@ -4,6 +4,7 @@
 
 #include "platform/engine/Animation.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ParticleSystem.h"
 #include "support/TestComponent.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
@@ -100,6 +101,47 @@ TEST(Animation, LoopWrapKeepsTheRemainderAtEverySpeed) {
             const float to = expected + engine::Time::deltaTime() * speed;
             expected = to >= 0.5f ? std::fmod(to, 0.5f) : to;
             ASSERT_EQ(state->time, expected) << "speed " << speed << ", frame " << frame;
+        }
+    }
+}
+
+namespace {
+// Starts the clip and the effect it is given in its Update.
+struct Starter : engine::Behaviour {
+    engine::Animation* animation = nullptr;
+    engine::ParticleSystem* effect = nullptr;
+    void Update() override {
+        if (animation) animation->Play("Pop");
+        if (effect) effect->Play();
+        animation = nullptr;
+        effect = nullptr;
+    }
+};
+}  // namespace
+
+// An idle clip or effect is out of the frame walk; started from another behaviour's Update, it
+// steps in that frame exactly when it comes after that behaviour, and again once it has ended.
+TEST(Animation, AClipStartedInTheFrameStepsWhenItComesAfterItsStarter) {
+    for (const bool starterFirst : {true, false}) {
+        engine::World world;
+        Starter* starter = nullptr;
+        if (starterFirst) starter = engine::GameObject::Create("starter")->AddComponent<Starter>();
+        Played p = Make(false);
+        auto* effect = p.animation->gameObject().AddComponent<engine::ParticleSystem>();
+        effect->playOnAwake = false;
+        effect->loop = false;
+        effect->duration = 0.1f;
+        if (!starterFirst) starter = engine::GameObject::Create("starter")->AddComponent<Starter>();
+        for (int round = 0; round < 2; ++round) {
+            world.RunSeconds(1);
+            ASSERT_FALSE(p.animation->isPlaying());
+            ASSERT_FALSE(effect->isPlaying());
+            starter->animation = p.animation;
+            starter->effect = effect;
+            world.Step();
+            const float stepped = starterFirst ? engine::Time::deltaTime() : 0.0f;
+            EXPECT_FLOAT_EQ(p.animation->GetState("Pop")->time, stepped) << starterFirst << " round " << round;
+            EXPECT_FLOAT_EQ(effect->time(), stepped) << starterFirst << " round " << round;
         }
     }
 }
