@@ -38,36 +38,58 @@ struct Act : behavior::ActionTask {
 };
 
 // The shape of a cat's tree: hold while not playing, then the task of the current state,
-// chosen by a check per state in state order.
-void StaffTreeTick(benchmark::State& state) {
-    engine::RegisterEngineTypes();
-    behavior::RegisterBehaviorTypes();
-    behavior::TaskRegistry::Register<Playing>("Playing");
-    behavior::TaskRegistry::Register<CheckState>("CheckState");
-    behavior::TaskRegistry::Register<Act>("Act");
-    const std::filesystem::path root = std::filesystem::temp_directory_path() / "whisk-behavior-bench";
-    std::filesystem::create_directories(root / "resources" / "Behavior");
-    Json states = Json::array();
-    for (int s = 0; s < 8; ++s)
-        states.push_back(Json{{"type", "Sequence"},
-                              {"children", Json::array({Json{{"type", "CheckState"}, {"state", s}, {"target", ""}},
-                                                        Json{{"type", "Act"}}})}});
-    const Json tree = {{"root", {{"type", "Sequence"},
-                                 {"children", Json::array({Json{{"type", "Playing"}},
-                                                           Json{{"type", "Selector"}, {"children", states}}})}}}};
-    std::ofstream(root / "resources" / "Behavior" / "Staff.json") << tree.dump();
+// chosen by a check per state in state order; run by a cat in a world of its own.
+struct StaffCat {
+    const std::filesystem::path root;
     engine::World world;
-    engine::Resources::Reset({root});
-    engine::GameObject* cat = engine::GameObject::Create("Cat");
-    auto* bt = cat->AddComponent<behavior::BehaviorTree>();
-    if (!bt->SetExternalBehavior("Behavior/Staff")) state.SkipWithError("tree not built");
+    behavior::BehaviorTree* tree = nullptr;
+
+    StaffCat(const char* folder, benchmark::State& state) : root(std::filesystem::temp_directory_path() / folder) {
+        WriteTree();
+        engine::Resources::Reset({root});
+        tree = engine::GameObject::Create("Cat")->AddComponent<behavior::BehaviorTree>();
+        if (!tree->SetExternalBehavior("Behavior/Staff")) state.SkipWithError("tree not built");
+    }
+    ~StaffCat() { std::filesystem::remove_all(root); }
+
+    void WriteTree() const {
+        engine::RegisterEngineTypes();
+        behavior::RegisterBehaviorTypes();
+        behavior::TaskRegistry::Register<Playing>("Playing");
+        behavior::TaskRegistry::Register<CheckState>("CheckState");
+        behavior::TaskRegistry::Register<Act>("Act");
+        std::filesystem::create_directories(root / "resources" / "Behavior");
+        Json states = Json::array();
+        for (int s = 0; s < 8; ++s)
+            states.push_back(Json{{"type", "Sequence"},
+                                  {"children", Json::array({Json{{"type", "CheckState"}, {"state", s}, {"target", ""}},
+                                                            Json{{"type", "Act"}}})}});
+        const Json tree = {{"root", {{"type", "Sequence"},
+                                     {"children", Json::array({Json{{"type", "Playing"}},
+                                                               Json{{"type", "Selector"}, {"children", states}}})}}}};
+        std::ofstream(root / "resources" / "Behavior" / "Staff.json") << tree.dump();
+    }
+};
+
+void StaffTreeTick(benchmark::State& state) {
+    StaffCat cat("whisk-behavior-bench", state);
     g_state = static_cast<int>(state.range(0));
     const long long before = bench::AllocationCount();
-    for (auto _ : state) benchmark::DoNotOptimize(bt->Tick());
+    for (auto _ : state) benchmark::DoNotOptimize(cat.tree->Tick());
     state.counters["allocs/tick"] =
         static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
-    std::filesystem::remove_all(root);
 }
 BENCHMARK(StaffTreeTick)->Arg(2)->Arg(7);
+
+// The tree made again from the kept asset, as for a new cat: what it keeps is 17 tasks and
+// the 16 variables of their own (the node list keeps its capacity).
+void StaffTreeRebuild(benchmark::State& state) {
+    StaffCat cat("whisk-behavior-rebuild-bench", state);
+    const long long before = bench::AllocationCount();
+    for (auto _ : state) benchmark::DoNotOptimize(cat.tree->SetExternalBehavior("Behavior/Staff"));
+    state.counters["allocs/tree"] =
+        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(StaffTreeRebuild);
 
 }  // namespace

@@ -9,12 +9,6 @@
 #include "platform/engine/Resources.h"
 
 namespace behavior {
-namespace {
-
-// Deeper trees are refused rather than risk the stack while building and stepping.
-constexpr int kMaxDepth = 64;
-
-}  // namespace
 
 BehaviorTree::BehaviorTree() = default;
 BehaviorTree::~BehaviorTree() = default;
@@ -36,7 +30,7 @@ bool BehaviorTree::SetExternalBehavior(std::string_view path) {
         return false;
     }
     TaskLoad load(name, gameObject(), &asset->variables);
-    if (!Build(asset->root, load, 0) || load.context.errorCount() > 0) {
+    if (!Build(*asset, load) || load.context.errorCount() > 0) {
         nodes_.clear();
         engine::Log::Error("behaviour tree \"" + name + "\" not built (" + gameObject().name() + " stands)");
         return false;
@@ -44,59 +38,36 @@ bool BehaviorTree::SetExternalBehavior(std::string_view path) {
     return true;
 }
 
-bool BehaviorTree::Build(const engine::Json& json, TaskLoad& load, int depth) {
-    if (depth > kMaxDepth) {
-        load.context.Error("nodes nested deeper than " + std::to_string(kMaxDepth) + " levels");
+bool BehaviorTree::Build(const ExternalBehavior& asset, TaskLoad& load) {
+    if (!asset.fault.empty()) {
+        load.context.Error(asset.fault);
         return false;
     }
-    if (!json.is_object() || !json.contains("type") || !json["type"].is_string()) {
-        load.context.Error("a node without a \"type\"");
-        return false;
+    nodes_.reserve(asset.nodes.size());
+    for (const TreeNode& parsed : asset.nodes) {
+        Node& node = nodes_.emplace_back();
+        node.kind = parsed.kind;
+        node.end = parsed.end;
+        if (parsed.kind != NodeKind::Leaf) continue;
+        node.task = parsed.type->create();
+        node.task->owner_ = this;
+        if (parsed.type->readFields) parsed.type->readFields(*node.task, *parsed.fields, load);
     }
-    const std::string type = json["type"].get<std::string>();
-    const size_t index = nodes_.size();
-    nodes_.emplace_back();
-    if (type == "Sequence" || type == "Selector") {
-        nodes_[index].kind = type == "Sequence" ? Kind::Sequence : Kind::Selector;
-        const auto children = json.find("children");
-        if (children == json.end() || !children->is_array()) {
-            load.context.Error(type + " without a \"children\" list");
-            return false;
-        }
-        for (const engine::Json& child : *children)
-            if (!Build(child, load, depth + 1)) return false;
-        nodes_[index].end = static_cast<uint32_t>(nodes_.size());
-        return true;
-    }
-    const TaskType* taskType = TaskRegistry::Find(type);
-    if (!taskType) {
-        load.context.Error("unknown task \"" + type + "\"");
-        return false;
-    }
-    std::unique_ptr<Task> task = taskType->create();
-    task->owner_ = this;
-    for (auto it = json.begin(); it != json.end(); ++it)
-        if (it.key() != "type" && !(taskType->hasField && taskType->hasField(it.key())))
-            engine::Log::Warning(load.context.source() + ": task \"" + type + "\" has no variable \"" + it.key() +
-                                 "\"");
-    if (taskType->readFields) taskType->readFields(*task, json, load);
-    nodes_[index].task = std::move(task);
-    nodes_[index].end = static_cast<uint32_t>(index + 1);
     return true;
 }
 
 TaskStatus BehaviorTree::Evaluate(uint32_t index) {
     Node& node = nodes_[index];
     switch (node.kind) {
-        case Kind::Sequence:
+        case NodeKind::Sequence:
             for (uint32_t child = index + 1; child < node.end; child = nodes_[child].end)
                 if (const TaskStatus s = Evaluate(child); s != TaskStatus::Success || dying()) return s;
             return TaskStatus::Success;
-        case Kind::Selector:
+        case NodeKind::Selector:
             for (uint32_t child = index + 1; child < node.end; child = nodes_[child].end)
                 if (const TaskStatus s = Evaluate(child); s != TaskStatus::Failure || dying()) return s;
             return TaskStatus::Failure;
-        case Kind::Leaf:
+        case NodeKind::Leaf:
             break;
     }
     node.reachedAt = tick_;

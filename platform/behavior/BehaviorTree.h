@@ -59,18 +59,16 @@ public:
     void OnDisable() override;
 
 private:
-    enum class Kind : uint8_t { Sequence, Selector, Leaf };
-    // The nodes lie in depth-first order, so a composite's first child follows it and each
-    // child's subtree ends where its next sibling begins.
+    // The asset's nodes in the same order (TreeNode), with their tasks and running state.
     struct Node {
         std::unique_ptr<Task> task;  // a leaf's task
         uint32_t end = 0;            // one past the last node of this subtree
         uint32_t reachedAt = 0;
-        Kind kind = Kind::Leaf;
+        NodeKind kind = NodeKind::Leaf;
         bool running = false;
     };
 
-    bool Build(const engine::Json& json, TaskLoad& load, int depth);
+    bool Build(const ExternalBehavior& asset, TaskLoad& load);
     TaskStatus Evaluate(uint32_t index);
     void StopAll();
 

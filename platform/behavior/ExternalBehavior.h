@@ -1,23 +1,42 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/AssetRef.h"
 #include "platform/engine/Json.h"
 
 namespace behavior {
 
+struct TaskType;
+
+enum class NodeKind : uint8_t { Sequence, Selector, Leaf };
+
+// One node of a parsed tree. The nodes lie in depth-first order, so a composite's first child
+// follows it and each child's subtree ends where its next sibling begins.
+struct TreeNode {
+    NodeKind kind = NodeKind::Leaf;
+    uint32_t end = 0;                      // one past the last node of this subtree
+    const TaskType* type = nullptr;        // a leaf's task type
+    const engine::Json* fields = nullptr;  // a leaf's node, holding its variables
+};
+
 // A behaviour tree asset as data: a built-in JSON resource ("Behavior/Server") of the form
 //   {"variables": {"Name": value, ...},
 //    "root": {"type": "Sequence", "children": [{"type": "eAIPlaying"}, ...]}}
 // Composite nodes are "Sequence" and "Selector" with "children"; any other "type" names a
-// registered task, whose variables are the node's other keys. BehaviorTree builds the tasks
-// from it for each scene object that runs it.
+// registered task, whose variables are the node's other keys. The nodes are laid out once when
+// the asset is read; BehaviorTree makes the tasks from that layout for each scene object that
+// runs it.
 struct ExternalBehavior {
     std::string name;
     engine::Json variables = engine::Json::object();
     engine::Json root;
+    std::vector<TreeNode> nodes;
+    // Why the nodes cannot be built (empty for a sound tree); reported by every tree asking.
+    std::string fault;
 };
 
 }  // namespace behavior

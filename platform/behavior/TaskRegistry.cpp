@@ -1,8 +1,8 @@
 #include "platform/behavior/TaskRegistry.h"
 
 #include <stdexcept>
+#include <deque>
 #include <typeindex>
-#include <vector>
 
 namespace behavior {
 namespace {
@@ -12,8 +12,9 @@ struct Registered {
     std::type_index cpp;
 };
 
-std::vector<Registered>& Types() {
-    static std::vector<Registered> types;
+// A deque: parsed trees keep pointers to the types, which later registrations must not move.
+std::deque<Registered>& Types() {
+    static std::deque<Registered> types;
     return types;
 }
 

@@ -234,6 +234,36 @@ TEST_F(BehaviorTreeTest, TasksShareTheTreesVariablesAndNameObjectsBelowIt) {
     EXPECT_EQ(Calls(), Calls_{"Cat sees 7"});
 }
 
+// Each object's tree from the kept asset has tasks, variables and object paths of its own.
+TEST_F(BehaviorTreeTest, TreesMadeFromOneKeptAssetAreIndependent) {
+    WriteTree("Pair", {{"variables", {{"flag", 0}}},
+                       {"root", Composite("Sequence",
+                                          Json::array({Node("FlagIs", {{"flag", {{"shared", "flag"}}}, {"target", "Model"}}),
+                                                       Node("SetFlag", {{"flag", {{"shared", "flag"}}}, {"value", 7}}),
+                                                       Node("FlagIs", {{"flag", {{"shared", "flag"}}}, {"expected", 7}})}))}});
+    const auto catJson = [](const char* name) {
+        return Json{{"name", name},
+                    {"components", Json::array({Json{{"type", "BehaviorTree"}}})},
+                    {"children", Json::array({Json{{"name", "Model"}}})}};
+    };
+    world.LoadSceneFromJson("cats", {{"objects", Json::array({catJson("Cat"), catJson("Kit")})}},
+                            engine::LoadSceneMode::Single);
+    auto* first = engine::GameObject::Find("Cat")->GetComponent<behavior::BehaviorTree>();
+    auto* second = engine::GameObject::Find("Kit")->GetComponent<behavior::BehaviorTree>();
+    ASSERT_TRUE(first->SetExternalBehavior("Behavior/Pair"));  // read from the file
+    std::filesystem::remove(data.path() / "resources/Behavior/Pair.json");
+    ASSERT_TRUE(second->SetExternalBehavior("Behavior/Pair"));  // made from the kept asset
+    EXPECT_EQ(first->Tick(), TaskStatus::Success);
+    EXPECT_EQ(Calls(), (Calls_{"Model sees 0", "Cat sees 7"}));
+    Calls().clear();
+    EXPECT_EQ(second->Tick(), TaskStatus::Success) << "the first tree's flag is not the second's";
+    EXPECT_EQ(Calls(), (Calls_{"Model sees 0", "Kit sees 7"}));
+    EXPECT_NE(first->FindTask<SetFlag>(), second->FindTask<SetFlag>());
+    Calls().clear();
+    EXPECT_EQ(first->Tick(), TaskStatus::Failure);
+    EXPECT_EQ(Calls(), Calls_{"Model sees 7"});
+}
+
 TEST_F(BehaviorTreeTest, ABadTreeIsAnErrorNamingItAndTheObjectStands) {
     const Json probe = Node("Probe", {{"label", "A"}});
     Json deep = probe;
