@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "core/singletons/CSingleton.h"
 #include "refdata/CReferenceManager.h"
 
 namespace YARQ::ReferenceTable {
@@ -18,7 +17,7 @@ public:
     CommonConfigValue(std::string key, T defaultValue) : key_(std::move(key)), default_(defaultValue) {}
 
     T Get() const {
-        const CReferenceManager& tables = Engine::Utility::CSingleton<CReferenceManager>::Instance();
+        const CReferenceManager& tables = References();
         if (tables.version() != version_) {
             value_ = tables.ReadCommonConfig<T>(key_).value_or(default_);
             version_ = tables.version();
