@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/engine/Json.h"
 #include "platform/engine/JsonString.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/engine/Json.h"
+#include "platform/engine/JsonFwd.h"
 
 namespace engine {
 
