@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/behavior/TaskLoad.h"
+#include "platform/behavior/TaskBind.h"
 #include "platform/behavior/TaskRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -30,11 +30,8 @@ bool BehaviorTree::SetExternalBehavior(std::string_view path) {
         engine::Log::Error("behaviour tree \"" + std::string(path) + what + gameObject().name() + " stands)");
         return false;
     }
-    TaskLoad load(asset->name, gameObject(), &asset->variables);
-    const bool built = Build(*asset, load);
-    variables_ = load.TakeSlots();
     asset_ = std::move(asset);
-    if (!built || load.context.errorCount() > 0) {
+    if (!Build(*asset_)) {
         Clear();
         engine::Log::Error("behaviour tree \"" + std::string(path) + "\" not built (" + gameObject().name() + " stands)");
         return false;
@@ -42,38 +39,53 @@ bool BehaviorTree::SetExternalBehavior(std::string_view path) {
     return true;
 }
 
-bool BehaviorTree::Build(const ExternalBehavior& asset, TaskLoad& load) {
-    if (!asset.fault.empty()) {
-        load.context.Error(asset.fault);
+bool BehaviorTree::Build(const ExternalBehavior& asset) {
+    if (!asset.faults.empty()) {
+        for (const std::string& fault : asset.faults) engine::Log::Error(asset.name + ": " + fault);
         return false;
     }
     const std::size_t count = asset.nodes.size();
-    const std::size_t align = std::max(alignof(Node), asset.taskAlign);
-    const std::size_t tasksAt = (count * sizeof(Node) + asset.taskAlign - 1) / asset.taskAlign * asset.taskAlign;
-    block_ = {static_cast<std::byte*>(::operator new(tasksAt + asset.taskBytes, std::align_val_t{align})),
-              FreeBlock{std::align_val_t{align}}};
+    const auto roundUp = [](std::size_t bytes, std::size_t align) { return (bytes + align - 1) / align * align; };
+    const std::size_t tasksAt = roundUp(count * sizeof(Node), asset.taskAlign);
+    const std::size_t variablesAt = roundUp(tasksAt + asset.taskBytes, asset.variableAlign);
+    const std::align_val_t align{std::max({alignof(Node), asset.taskAlign, asset.variableAlign})};
+    block_ = {static_cast<std::byte*>(::operator new(variablesAt + asset.variableBytes, align)), FreeBlock{align}};
     Node* first = reinterpret_cast<Node*>(block_.get());
     std::uninitialized_value_construct_n(first, count);
     nodes_ = {first, count};
+    variables_ = block_.get() + variablesAt;
+    TaskBind bind(asset, gameObject(), variables_);
+    for (const TreeVariable& variable : asset.variables) {
+        variable.copy(variables_ + variable.at, variable.value.get());
+        ++variablesMade_;
+        if (!variable.path.empty())
+            *static_cast<engine::Ref<engine::GameObject>*>(bind.Slot(static_cast<int>(variablesMade_ - 1))) =
+                bind.Find(variable.path);
+    }
     for (std::size_t i = 0; i < count; ++i) {
         const TreeNode& parsed = asset.nodes[i];
         Node& node = nodes_[i];
         node.kind = parsed.kind;
         node.end = parsed.end;
         if (parsed.kind != NodeKind::Leaf) continue;
-        node.task = parsed.type->construct(block_.get() + tasksAt + parsed.taskAt);
+        node.task = parsed.type->copy(block_.get() + tasksAt + parsed.taskAt, *parsed.task);
         node.task->owner_ = this;
-        if (parsed.type->readFields) parsed.type->readFields(*node.task, *parsed.fields, load);
+        if (!parsed.fixes.empty()) parsed.type->bind(*node.task, parsed.fixes.data(), parsed.fixes.size(), bind);
     }
-    return true;
+    return !bind.failed();
 }
 
 void BehaviorTree::Clear() {
     for (Node& node : nodes_)
         if (node.task) node.task->~Task();
+    for (size_t i = 0; i < variablesMade_; ++i) {
+        const TreeVariable& variable = asset_->variables[i];
+        variable.destroy(variables_ + variable.at);
+    }
+    variablesMade_ = 0;
+    variables_ = nullptr;
     nodes_ = {};
     block_.reset();
-    variables_.clear();
     asset_.reset();
 }
 

@@ -16,8 +16,6 @@
 
 namespace behavior {
 
-class TaskLoad;
-
 // Runs a behaviour tree asset on its scene object. Each frame step evaluates the tree from
 // the root: a Sequence steps its children from the first on while they succeed (Failure or
 // Running ends it with that answer; all succeeding is Success), a Selector while they fail
@@ -78,7 +76,9 @@ private:
         void operator()(std::byte* block) const { ::operator delete(block, align); }
     };
 
-    bool Build(const ExternalBehavior& asset, TaskLoad& load);
+    // Copies the asset's tasks and variables for this object; false (errors logged) when the
+    // asset is at fault or names an object that is not there.
+    bool Build(const ExternalBehavior& asset);
     // Destroys the tasks and frees their block: no tree is left.
     void Clear();
     TaskStatus Evaluate(uint32_t index);
@@ -86,12 +86,13 @@ private:
     TaskStatus Step(Node& leaf);
     void StopAll();
 
-    // The nodes and then the tasks of the tree lie in one block, in the asset's node order,
-    // so an evaluation walks one piece of memory.
+    // The nodes, the tasks in the asset's node order and then the tree variables they share
+    // lie in one block, so an evaluation walks one piece of memory.
     std::unique_ptr<std::byte, FreeBlock> block_{nullptr, FreeBlock{std::align_val_t{alignof(Node)}}};
     std::span<Node> nodes_;
-    // The storage of the tree variables the tasks share, and the asset holding their names.
-    std::vector<std::shared_ptr<void>> variables_;
+    std::byte* variables_ = nullptr;
+    size_t variablesMade_ = 0;
+    // The asset the tree was made from: it holds the variables' names and how to destroy them.
     std::shared_ptr<const ExternalBehavior> asset_;
     std::optional<TaskStatus> lastStatus_;
     uint16_t tick_ = 0;  // counts evaluations, wrapping

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "platform/behavior/TaskLoad.h"
 #include "platform/behavior/TaskRegistry.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
@@ -21,15 +22,16 @@ struct KeptTrees {
 // Deeper trees are refused rather than risk the stack while building and stepping.
 constexpr int kMaxDepth = 64;
 
-// Lays out the node `json` and its subtree at the end of `tree.nodes`; false, with the fault
-// noted, for a malformed node. A variable key the task does not have is a warning.
-bool LayOut(const engine::Json& json, behavior::ExternalBehavior& tree, int depth) {
+// Lays out the node `json` and its subtree at the end of `tree.nodes`, reading each task;
+// false, with the fault noted, for a malformed node. A variable key the task does not have is
+// a warning.
+bool LayOut(const engine::Json& json, behavior::ExternalBehavior& tree, behavior::TaskLoad& load, int depth) {
     if (depth > kMaxDepth) {
-        tree.fault = "nodes nested deeper than " + std::to_string(kMaxDepth) + " levels";
+        load.context.Error("nodes nested deeper than " + std::to_string(kMaxDepth) + " levels");
         return false;
     }
     if (!json.is_object() || !json.contains("type") || !json["type"].is_string()) {
-        tree.fault = "a node without a \"type\"";
+        load.context.Error("a node without a \"type\"");
         return false;
     }
     const std::string& type = json["type"].get_ref<const std::string&>();
@@ -39,29 +41,27 @@ bool LayOut(const engine::Json& json, behavior::ExternalBehavior& tree, int dept
         tree.nodes[index].kind = type == "Sequence" ? behavior::NodeKind::Sequence : behavior::NodeKind::Selector;
         const auto children = json.find("children");
         if (children == json.end() || !children->is_array()) {
-            tree.fault = type + " without a \"children\" list";
+            load.context.Error(type + " without a \"children\" list");
             return false;
         }
         for (const engine::Json& child : *children)
-            if (!LayOut(child, tree, depth + 1)) return false;
+            if (!LayOut(child, tree, load, depth + 1)) return false;
         tree.nodes[index].end = static_cast<uint32_t>(tree.nodes.size());
         return true;
     }
     const behavior::TaskType* taskType = behavior::TaskRegistry::Find(type);
     if (!taskType) {
-        tree.fault = "unknown task \"" + type + "\"";
+        load.context.Error("unknown task \"" + type + "\"");
         return false;
     }
     for (auto it = json.begin(); it != json.end(); ++it)
         if (it.key() != "type" && !(taskType->hasField && taskType->hasField(it.key())))
             engine::Log::Warning(tree.name + ": task \"" + type + "\" has no variable \"" + it.key() + "\"");
-    tree.nodes[index].type = taskType;
-    tree.nodes[index].fields = &json;
-    tree.taskBytes = (tree.taskBytes + taskType->align - 1) / taskType->align * taskType->align;
-    tree.nodes[index].taskAt = static_cast<uint32_t>(tree.taskBytes);
-    tree.taskBytes += taskType->size;
-    tree.taskAlign = std::max(tree.taskAlign, taskType->align);
-    tree.nodes[index].end = static_cast<uint32_t>(index + 1);
+    behavior::TreeNode& node = tree.nodes[index];
+    node.type = taskType;
+    node.task = taskType->read(json, load, node.fixes);
+    node.taskAt = behavior::TaskLoad::Place(tree.taskBytes, tree.taskAlign, taskType->size, taskType->align);
+    node.end = static_cast<uint32_t>(index + 1);
     return true;
 }
 
@@ -89,15 +89,13 @@ std::shared_ptr<const behavior::ExternalBehavior> engine::AssetTraits<behavior::
     }
     auto tree = std::make_shared<behavior::ExternalBehavior>();
     tree->name = std::string(name);
-    tree->root = (*json)["root"];
-    if (json->contains("variables")) {
-        if (!(*json)["variables"].is_object()) {
-            engine::Log::Error(prefix + "\"variables\" must be an object");
-            return nullptr;
-        }
-        tree->variables = (*json)["variables"];
+    const auto declared = json->find("variables");
+    if (declared != json->end() && !declared->is_object()) {
+        engine::Log::Error(prefix + "\"variables\" must be an object");
+        return nullptr;
     }
-    if (!LayOut(tree->root, *tree, 0)) tree->nodes.clear();
+    behavior::TaskLoad load(*tree, declared != json->end() ? &*declared : nullptr);
+    LayOut((*json)["root"], *tree, load, 0);
     kept.trees.emplace(std::string(name), tree);
     return tree;
 }

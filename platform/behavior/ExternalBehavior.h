@@ -4,8 +4,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
+#include "platform/behavior/Task.h"
 #include "platform/engine/AssetRef.h"
 #include "platform/engine/Json.h"
 
@@ -15,33 +17,57 @@ struct TaskType;
 
 enum class NodeKind : uint8_t { Sequence, Selector, Leaf };
 
+// What each tree does to a field of its copy of a task: bind it to one of the tree's variables,
+// or set it to the scene object at a path below the tree's own object.
+struct FieldFix {
+    uint32_t field = 0;    // the field's place in the task's field list
+    int variable = -1;     // the tree variable (ExternalBehavior::variables), or -1
+    std::string path;      // the object's path, for a field bound to no variable
+};
+
 // One node of a parsed tree. The nodes lie in depth-first order, so a composite's first child
 // follows it and each child's subtree ends where its next sibling begins.
 struct TreeNode {
     NodeKind kind = NodeKind::Leaf;
-    uint32_t end = 0;                      // one past the last node of this subtree
-    const TaskType* type = nullptr;        // a leaf's task type
-    const engine::Json* fields = nullptr;  // a leaf's node, holding its variables
-    uint32_t taskAt = 0;                   // where a leaf's task lies among the tree's tasks
+    uint32_t end = 0;                    // one past the last node of this subtree
+    const TaskType* type = nullptr;      // a leaf's task type
+    std::unique_ptr<const Task> task;    // a leaf's task with the node's values, copied by each tree
+    std::vector<FieldFix> fixes;         // in field order
+    uint32_t taskAt = 0;                 // where a leaf's task lies among the tree's tasks
+};
+
+// A variable of the tree (declared under "variables") that tasks name: its declared value, read
+// once, is copied into the storage of each tree.
+struct TreeVariable {
+    std::string name;
+    std::type_index type;
+    std::shared_ptr<const void> value;
+    void (*copy)(void* at, const void* value) = nullptr;
+    void (*destroy)(void* slot) = nullptr;
+    std::string path;  // of a scene-object variable's object below the tree's own object, or ""
+    uint32_t at = 0;   // where the variable lies among the tree's variables
 };
 
 // A behaviour tree asset as data: a built-in JSON resource ("Behavior/Server") of the form
 //   {"variables": {"Name": value, ...},
 //    "root": {"type": "Sequence", "children": [{"type": "eAIPlaying"}, ...]}}
 // Composite nodes are "Sequence" and "Selector" with "children"; any other "type" names a
-// registered task, whose variables are the node's other keys. The nodes, and the place of each
-// task in a tree's block of tasks, are laid out once when the asset is read; BehaviorTree makes
-// the tasks from that layout for each scene object that runs it.
+// registered task, whose variables are the node's other keys. The asset is read into tasks once:
+// the nodes, each task with its values and the variables they share, and where each lies in a
+// tree's block. BehaviorTree copies them for each scene object that runs the tree.
 struct ExternalBehavior {
     std::string name;
-    engine::Json variables = engine::Json::object();
-    engine::Json root;
     std::vector<TreeNode> nodes;
-    // The room the tasks of one tree take, one after another, each at its alignment.
+    std::vector<TreeVariable> variables;
+    // The room the tasks, and the variables, of one tree take, one after another, each at its
+    // alignment.
     std::size_t taskBytes = 0;
     std::size_t taskAlign = 1;
-    // Why the nodes cannot be built (empty for a sound tree); reported by every tree asking.
-    std::string fault;
+    std::size_t variableBytes = 0;
+    std::size_t variableAlign = 1;
+    // Why no tree can be made from the asset (empty for a sound one); reported by every tree
+    // asking.
+    std::vector<std::string> faults;
 };
 
 }  // namespace behavior

@@ -1,21 +1,21 @@
 #include "platform/behavior/TaskLoad.h"
 
+#include <algorithm>
+
 namespace behavior {
 
-const engine::Json* TaskLoad::Declared(std::string_view name, std::string_view* key) const {
+const engine::Json* TaskLoad::Declared(const std::string& name) const {
     if (!declared_ || !declared_->is_object()) return nullptr;
     auto it = declared_->find(name);
-    if (it == declared_->end()) return nullptr;
-    if (key) *key = it.key();
-    return &*it;
+    return it == declared_->end() ? nullptr : &*it;
 }
 
-std::vector<std::shared_ptr<void>> TaskLoad::TakeSlots() {
-    std::vector<std::shared_ptr<void>> slots;
-    slots.reserve(slots_.size());
-    for (Entry& e : slots_) slots.push_back(std::move(e.slot));
-    slots_.clear();
-    return slots;
+uint32_t TaskLoad::Place(size_t& used, size_t& blockAlign, size_t size, size_t align) {
+    used = (used + align - 1) / align * align;
+    const auto at = static_cast<uint32_t>(used);
+    used += size;
+    blockAlign = std::max(blockAlign, align);
+    return at;
 }
 
 }  // namespace behavior

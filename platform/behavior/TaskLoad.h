@@ -1,75 +1,64 @@
 #pragma once
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <typeindex>
 #include <vector>
 
+#include "platform/behavior/ExternalBehavior.h"
 #include "platform/engine/Json.h"
 #include "platform/engine/LoadContext.h"
 
-namespace engine {
-class GameObject;
-}
-
 namespace behavior {
 
-// State shared by the task readers while one tree is built for one scene object: the tree's
-// own object (object paths are below it), the declared variables and the storage made for
-// the ones tasks name, and the errors.
+// State shared by the task readers while a tree asset is read into tasks: the declared
+// variables and the ones tasks name, and the errors, kept as the asset's faults.
 class TaskLoad {
 public:
-    TaskLoad(std::string source, engine::GameObject& self, const engine::Json* declared)
-        : context(std::move(source)), self_(self), declared_(declared) {}
+    TaskLoad(ExternalBehavior& tree, const engine::Json* declared)
+        : context(tree.name, tree.faults), tree_(tree), declared_(declared) {}
 
     engine::LoadContext context;
 
-    engine::GameObject& self() const { return self_; }
-    // The declared tree variable `name` (its key, kept by the asset, and its JSON), or nothing.
-    const engine::Json* Declared(std::string_view name, std::string_view* key = nullptr) const;
-
-    // The storage of the tree variable `name` holding a T, with the name as the asset keeps
-    // it: made on first use from its declared value (read by `read`), then shared; a null
-    // slot (error logged) for a variable that is not declared or that another task uses with
-    // a different type.
-    template <class T>
-    struct Variable {
-        std::string_view name;
-        T* slot = nullptr;
-    };
+    // The tree variable `name` holding a T (its place in the tree's variables): added on first
+    // use with its declared value (read by `read`, which may note an object path in `path`);
+    // -1 (error noted) for a variable that is not declared or that another task uses with a
+    // different type.
     template <class T, class Read>
-    Variable<T> Slot(std::string_view name, Read&& read) {
-        for (const Entry& e : slots_) {
-            if (e.name != name) continue;
-            if (e.type != std::type_index(typeid(T))) {
-                context.Error("the variable \"" + std::string(name) + "\" is used with two types");
-                return {};
+    int Variable(const std::string& name, Read&& read) {
+        for (size_t i = 0; i < tree_.variables.size(); ++i) {
+            if (tree_.variables[i].name != name) continue;
+            if (tree_.variables[i].type != std::type_index(typeid(T))) {
+                context.Error("the variable \"" + name + "\" is used with two types");
+                return -1;
             }
-            return {e.name, static_cast<T*>(e.slot.get())};
+            return static_cast<int>(i);
         }
-        std::string_view key;
-        const engine::Json* value = Declared(name, &key);
-        if (!value) {
-            context.Error("the variable \"" + std::string(name) + "\" is not declared");
-            return {};
+        const engine::Json* declared = Declared(name);
+        if (!declared) {
+            context.Error("the variable \"" + name + "\" is not declared");
+            return -1;
         }
-        auto slot = std::make_shared<T>();
-        read(*value, *slot);
-        slots_.push_back({key, typeid(T), slot});
-        return {key, slot.get()};
+        auto value = std::make_shared<T>();
+        std::string path;
+        read(*declared, *value, path);
+        tree_.variables.push_back({name, typeid(T), value,
+                                   [](void* at, const void* from) { new (at) T(*static_cast<const T*>(from)); },
+                                   [](void* slot) { static_cast<T*>(slot)->~T(); }, std::move(path),
+                                   Place(tree_.variableBytes, tree_.variableAlign, sizeof(T), alignof(T))});
+        return static_cast<int>(tree_.variables.size() - 1);
     }
-    // The storage made for the tree variables, which the tree keeps while its tasks live.
-    std::vector<std::shared_ptr<void>> TakeSlots();
+
+    // Room for `size` bytes at `align` after `used` bytes of a block aligned to `blockAlign`
+    // (both grown to take it): where it starts.
+    static uint32_t Place(size_t& used, size_t& blockAlign, size_t size, size_t align);
 
 private:
-    struct Entry {
-        std::string_view name;
-        std::type_index type;
-        std::shared_ptr<void> slot;
-    };
-    engine::GameObject& self_;
+    const engine::Json* Declared(const std::string& name) const;
+
+    ExternalBehavior& tree_;
     const engine::Json* declared_;
-    std::vector<Entry> slots_;
 };
 
 }  // namespace behavior

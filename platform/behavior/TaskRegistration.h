@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "platform/behavior/SharedObjectCodec.h"
+#include "platform/behavior/TaskBind.h"
 #include "platform/behavior/TaskLoad.h"
 #include "platform/behavior/TaskRegistry.h"
 #include "platform/engine/JsonCodec.h"
@@ -12,15 +13,20 @@
 
 namespace behavior {
 
-// Reads a value written in place: through its JSON codec, a scene object by its path.
 template <class T>
-void ReadTaskValue(const engine::Json& j, T& value, TaskLoad& load) {
-    if constexpr (std::is_same_v<T, engine::Ref<engine::GameObject>>) ReadObjectPath(j, value, load);
+constexpr bool kIsObject = std::is_same_v<T, engine::Ref<engine::GameObject>>;
+
+// Reads a value written in place through its JSON codec; a scene object's path is kept in
+// `path`, to be found for each tree.
+template <class T>
+void ReadTaskValue(const engine::Json& j, T& value, TaskLoad& load, std::string& path) {
+    if constexpr (kIsObject<T>) ReadObjectPath(j, path, load);
     else engine::ReadJson(j, value, load.context);
 }
 
+// Reads a task's field once per asset; what each tree must finish for itself goes to `fix`.
 template <class T>
-void ReadTaskVariable(const engine::Json& j, T& member, TaskLoad& load) {
+void ReadTaskVariable(const engine::Json& j, T& member, TaskLoad& load, FieldFix& fix) {
     if constexpr (SharedVariableType<T>) {
         using V = typename T::ValueType;
         if (j.is_object() && j.contains("shared")) {
@@ -28,18 +34,29 @@ void ReadTaskVariable(const engine::Json& j, T& member, TaskLoad& load) {
                 load.context.Error("\"shared\" must name a variable");
                 return;
             }
-            const auto variable = load.Slot<V>(j["shared"].get_ref<const std::string&>(),
-                                               [&load](const engine::Json& declared, V& v) {
-                                                   ReadTaskValue(declared, v, load);
-                                               });
-            if (variable.slot) member.Bind(variable.name, *variable.slot);
+            fix.variable = load.Variable<V>(j["shared"].get_ref<const std::string&>(),
+                                            [&load](const engine::Json& declared, V& v, std::string& path) {
+                                                ReadTaskValue(declared, v, load, path);
+                                            });
             return;
         }
         V value{};
-        ReadTaskValue(j, value, load);
+        ReadTaskValue(j, value, load, fix.path);
         member.SetValue(std::move(value));
     } else {
-        ReadTaskValue(j, member, load);
+        ReadTaskValue(j, member, load, fix.path);
+    }
+}
+
+// Finishes a tree's copy of a field: binds it to the tree's variable, or finds its object.
+template <class T>
+void BindTaskVariable(T& member, const FieldFix& fix, TaskBind& bind) {
+    if constexpr (SharedVariableType<T>) {
+        using V = typename T::ValueType;
+        if (fix.variable >= 0) member.Bind(bind.NameOf(fix.variable), *static_cast<V*>(bind.Slot(fix.variable)));
+        else if constexpr (kIsObject<V>) member.SetValue(bind.Find(fix.path));
+    } else if constexpr (kIsObject<T>) {
+        member = bind.Find(fix.path);
     }
 }
 
@@ -47,12 +64,31 @@ template <class T>
 void TaskRegistry::Register(std::string_view name) {
     static_assert(std::is_base_of_v<ActionTask, T> || std::is_base_of_v<ConditionalTask, T>,
                   "a task derives from ActionTask or ConditionalTask");
-    TaskType type{std::string(name), sizeof(T), alignof(T), [](void* at) -> Task* { return new (at) T(); }, {}, {}};
+    static_assert(std::is_copy_constructible_v<T>, "each tree copies the task read from its asset");
+    TaskType type;
+    type.name = std::string(name);
+    type.size = sizeof(T);
+    type.align = alignof(T);
+    type.copy = [](void* at, const Task& read) -> Task* { return new (at) T(static_cast<const T&>(read)); };
+    type.read = [](const engine::Json& node, TaskLoad& load, std::vector<FieldFix>& fixes) -> std::unique_ptr<Task> {
+        auto task = std::make_unique<T>();
+        if constexpr (engine::Reflected<T>) {
+            engine::VisitFieldsIndexed(*task, [&](std::size_t index, std::string_view field, auto& member) {
+                auto it = node.find(field);
+                if (it == node.end()) return;
+                FieldFix fix;
+                fix.field = static_cast<uint32_t>(index);
+                ReadTaskVariable(*it, member, load, fix);
+                if (fix.variable >= 0 || !fix.path.empty()) fixes.push_back(std::move(fix));
+            });
+        }
+        return task;
+    };
     if constexpr (engine::Reflected<T>) {
-        type.readFields = [](Task& task, const engine::Json& node, TaskLoad& load) {
-            engine::VisitFields(static_cast<T&>(task), [&](std::string_view field, auto& member) {
-                auto it = node.find(std::string(field));
-                if (it != node.end()) ReadTaskVariable(*it, member, load);
+        type.bind = [](Task& task, const FieldFix* fixes, std::size_t count, TaskBind& bind) {
+            const FieldFix* end = fixes + count;
+            engine::VisitFieldsIndexed(static_cast<T&>(task), [&](std::size_t index, std::string_view, auto& member) {
+                if (fixes != end && fixes->field == index) BindTaskVariable(member, *fixes++, bind);
             });
         };
         type.hasField = [](std::string_view key) {

@@ -1,28 +1,33 @@
 #pragma once
 #include <cstddef>
-#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/behavior/Task.h"
 #include "platform/engine/JsonFwd.h"
 
 namespace behavior {
 
+class TaskBind;
 class TaskLoad;
+struct FieldFix;
 
-// How the tree builder makes a task of a type name and fills its variables from the node.
+// How a tree asset's task of a type name is read, and how each tree makes its copy.
 struct TaskType {
     std::string name;
-    // The task is made in place, in storage of `size` bytes aligned to `align` (its tree
-    // lays out every task in one block).
+    // A new task with the node's values, read once per asset; the fields each tree finishes
+    // for itself are added to `fixes`, in field order.
+    std::unique_ptr<Task> (*read)(const engine::Json& node, TaskLoad&, std::vector<FieldFix>& fixes) = nullptr;
+    // A tree's copy is made in place, in storage of `size` bytes aligned to `align` (its tree
+    // lays out every task in one block), and then finished (`bind`, for a type with fields).
     std::size_t size = 0;
     std::size_t align = 0;
-    Task* (*construct)(void* at) = nullptr;
-    // Empty for a task type without a field list.
-    std::function<void(Task&, const engine::Json& node, TaskLoad&)> readFields;
+    Task* (*copy)(void* at, const Task& read) = nullptr;
+    void (*bind)(Task&, const FieldFix* fixes, std::size_t count, TaskBind&) = nullptr;
     // Whether a node key names one of its variables; empty for a type without a field list.
-    std::function<bool(std::string_view)> hasField;
+    bool (*hasField)(std::string_view key) = nullptr;
 };
 
 // The task types tree assets can name. Each library registers its own tasks from its type

@@ -28,7 +28,8 @@ void LoadContext::ResolveAgainst(const std::vector<GameObject*>& roots) {
 
 void LoadContext::Error(const std::string& message) {
     ++errors_;
-    Log::Error(source_ + ": " + message);
+    if (kept_) kept_->push_back(message);
+    else Log::Error(source_ + ": " + message);
 }
 
 }  // namespace engine

@@ -12,6 +12,9 @@ class GameObject;
 class LoadContext {
 public:
     explicit LoadContext(std::string source) : source_(std::move(source)) {}
+    // Errors are kept in `kept` (the messages without the source) instead of logged, for a
+    // reader that reports them later, and again each time its result is asked for.
+    LoadContext(std::string source, std::vector<std::string>& kept) : source_(std::move(source)), kept_(&kept) {}
 
     // `apply` receives the object at `path` (nullptr when nothing is there).
     void AddFixup(std::string path, std::function<void(GameObject*)> apply) {
@@ -31,6 +34,7 @@ private:
         std::function<void(GameObject*)> apply;
     };
     std::string source_;
+    std::vector<std::string>* kept_ = nullptr;
     std::vector<Fixup> fixups_;
     int errors_ = 0;
 };

@@ -286,6 +286,34 @@ TEST_F(BehaviorTreeTest, TreesMadeFromOneKeptAssetAreIndependent) {
     EXPECT_EQ(Calls(), Calls_{"Model sees 7"});
 }
 
+// A tree variable naming an object by path is that object below each tree's own object.
+TEST_F(BehaviorTreeTest, ATreeVariableNamingAnObjectIsFoundBelowEachTreesObject) {
+    WriteTree("Looking", {{"variables", {{"flag", 5}, {"where", "Model"}}},
+                          {"root", Node("FlagIs", {{"flag", {{"shared", "flag"}}}, {"target", {{"shared", "where"}}}})}});
+    const auto catJson = [](const char* name, const char* child) {
+        return Json{{"name", name},
+                    {"components", Json::array({Json{{"type", "BehaviorTree"}}})},
+                    {"children", Json::array({Json{{"name", child}}})}};
+    };
+    world.LoadSceneFromJson("cats", {{"objects", Json::array({catJson("Cat", "Model"), catJson("Kit", "Model"),
+                                                              catJson("Pup", "Other")})}},
+                            engine::LoadSceneMode::Single);
+    auto* first = engine::GameObject::Find("Cat")->GetComponent<behavior::BehaviorTree>();
+    auto* second = engine::GameObject::Find("Kit")->GetComponent<behavior::BehaviorTree>();
+    ASSERT_TRUE(first->SetExternalBehavior("Behavior/Looking"));
+    ASSERT_TRUE(second->SetExternalBehavior("Behavior/Looking"));
+    first->Tick();
+    second->Tick();
+    EXPECT_EQ(Calls(), (Calls_{"Model sees 5", "Model sees 5"}));
+    EXPECT_NE(&first->FindTask<FlagIs>()->ObjectOf(first->FindTask<FlagIs>()->target),
+              &second->FindTask<FlagIs>()->ObjectOf(second->FindTask<FlagIs>()->target));
+    EXPECT_EQ(first->FindTask<FlagIs>()->target.sharedName(), "where");
+    engine::LogCapture log;
+    EXPECT_FALSE(engine::GameObject::Find("Pup")->GetComponent<behavior::BehaviorTree>()->SetExternalBehavior(
+        "Behavior/Looking"));
+    EXPECT_TRUE(log.Contains(engine::Log::Level::Error, "Behavior/Looking: no scene object \"Model\" below Pup"));
+}
+
 TEST_F(BehaviorTreeTest, ABadTreeIsAnErrorNamingItAndTheObjectStands) {
     const Json probe = Node("Probe", {{"label", "A"}});
     Json deep = probe;
@@ -320,13 +348,16 @@ TEST_F(BehaviorTreeTest, ABadTreeIsAnErrorNamingItAndTheObjectStands) {
     MakeCat();
     for (const Case& c : cases) {
         if (!c.text.empty()) data.Write(std::string("resources/Behavior/") + c.name + ".json", c.text);
-        engine::LogCapture log;
-        Answers()["A"] = TaskStatus::Running;
-        EXPECT_FALSE(tree->SetExternalBehavior(std::string("Behavior/") + c.name)) << c.name;
-        EXPECT_TRUE(log.Contains(engine::Log::Level::Error, c.error)) << c.name;
-        EXPECT_TRUE(log.Contains(engine::Log::Level::Error, "(Cat stands)")) << c.name;
-        EXPECT_FALSE(tree->hasTree());
-        EXPECT_EQ(Frame(), Calls_{}) << c.name;
+        // The second tree asking is made from the kept asset: told the same.
+        for (int ask = 0; ask < 2; ++ask) {
+            engine::LogCapture log;
+            Answers()["A"] = TaskStatus::Running;
+            EXPECT_FALSE(tree->SetExternalBehavior(std::string("Behavior/") + c.name)) << c.name;
+            EXPECT_TRUE(log.Contains(engine::Log::Level::Error, c.error)) << c.name << " ask " << ask;
+            EXPECT_TRUE(log.Contains(engine::Log::Level::Error, "(Cat stands)")) << c.name;
+            EXPECT_FALSE(tree->hasTree());
+            EXPECT_EQ(Frame(), Calls_{}) << c.name;
+        }
     }
     // An unknown variable key is only a warning.
     WriteTree("Typo", {{"root", Node("Probe", {{"label", "A"}, {"lable", "B"}})}});
