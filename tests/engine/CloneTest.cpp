@@ -37,7 +37,7 @@ struct Slot {
     }
 };
 
-struct Keeper : engine::Behaviour {
+struct Stash : engine::Behaviour {
     int count = 0;
     float ratio = 0;
     double precise = 0;
@@ -51,7 +51,7 @@ struct Keeper : engine::Behaviour {
     std::vector<int> numbers{9, 9};
     Ref<GameObject> target;
     Ref<engine::Transform> anchor;
-    Ref<Keeper> peer;
+    Ref<Stash> peer;
     std::vector<Ref<GameObject>> items;
     Slot slot;
     std::vector<Slot> slots;
@@ -60,7 +60,7 @@ struct Keeper : engine::Behaviour {
     engine::MaterialPtr look;
     int unlisted = 0;  // not a field: a copy keeps what the new component is made with
 
-    template <class Self = Keeper>
+    template <class Self = Stash>
     static constexpr auto Fields() {
         using engine::F;
         return engine::FieldList(F("count", &Self::count), F("ratio", &Self::ratio), F("precise", &Self::precise),
@@ -72,10 +72,10 @@ struct Keeper : engine::Behaviour {
                                  F("prefab", &Self::prefab), F("look", &Self::look));
     }
 };
-WHISK_TEST_COMPONENT(Keeper, engine::Behaviour);
+WHISK_TEST_COMPONENT(Stash, engine::Behaviour);
 
-struct SubKeeper : Keeper {};
-WHISK_TEST_COMPONENT(SubKeeper, Keeper);
+struct SubStash : Stash {};
+WHISK_TEST_COMPONENT(SubStash, Stash);
 
 // Unregistered: neither copy knows it.
 struct Unlisted : engine::Behaviour {};
@@ -128,9 +128,9 @@ void ExpectSameObjects(const GameObject& clone, const GameObject& built, const s
         const engine::Component& b = *built.components()[i];
         EXPECT_EQ(a.typeInfo(), b.typeInfo()) << where << " component " << i;
         EXPECT_EQ(a.name(), b.name()) << where << " component " << i;
-        if (auto* k = dynamic_cast<const Keeper*>(&a)) {
-            EXPECT_TRUE(SameBits(k->turn, static_cast<const Keeper&>(b).turn)) << where;
-            EXPECT_EQ(k->numbers, static_cast<const Keeper&>(b).numbers) << where;
+        if (auto* k = dynamic_cast<const Stash*>(&a)) {
+            EXPECT_TRUE(SameBits(k->turn, static_cast<const Stash&>(b).turn)) << where;
+            EXPECT_EQ(k->numbers, static_cast<const Stash&>(b).numbers) << where;
         }
     }
     ASSERT_EQ(clone.children().size(), built.children().size()) << where;
@@ -157,7 +157,7 @@ const Case kCases[] = {
     {"every kind of value",
      [] {
          GameObject* root = GameObject::Create("Root");
-         auto* k = root->AddComponent<Keeper>();
+         auto* k = root->AddComponent<Stash>();
          k->count = -7;
          k->ratio = 0.1f;
          k->precise = 1.0 / 3.0;
@@ -178,7 +178,7 @@ const Case kCases[] = {
          return root;
      },
      [](const GameObject&, const GameObject& clone) {
-         const auto* k = clone.GetComponent<Keeper>();
+         const auto* k = clone.GetComponent<Stash>();
          ASSERT_NE(k, nullptr);
          EXPECT_EQ(k->label, "a label longer than the short-string buffer");
          EXPECT_EQ(k->mood, Mood::Busy);
@@ -196,9 +196,9 @@ const Case kCases[] = {
          body->transform().SetLocalPosition({1, 2, 3});
          body->transform().SetLocalRotation(engine::Quaternion::Euler(0, 90, 45));
          body->transform().SetLocalScale({2, 2, 0.5f});
-         body->AddComponent<SubKeeper>()->SetEnabled(false);
+         body->AddComponent<SubStash>()->SetEnabled(false);
          body->AddComponent<Unlisted>();
-         body->AddComponent<Keeper>()->count = 2;
+         body->AddComponent<Stash>()->count = 2;
          Child(*body, "Leaf")->SetActive(false);
          Child(*root, "Tail");
          return root;
@@ -208,7 +208,7 @@ const Case kCases[] = {
          const GameObject& body = *clone.children()[0];
          EXPECT_EQ(body.layer(), 5);
          EXPECT_EQ(body.tag(), "Player");
-         EXPECT_FALSE(body.GetComponent<SubKeeper>()->enabled());
+         EXPECT_FALSE(body.GetComponent<SubStash>()->enabled());
          EXPECT_EQ(body.GetComponent<Unlisted>(), nullptr);
          EXPECT_FALSE(body.children()[0]->activeSelf());
      }},
@@ -217,10 +217,10 @@ const Case kCases[] = {
          GameObject* root = GameObject::Create("Root");
          GameObject* body = Child(*root, "Body");
          GameObject* leaf = Child(*body, "Leaf");
-         auto* k = root->AddComponent<Keeper>();
+         auto* k = root->AddComponent<Stash>();
          k->target = leaf;
          k->anchor = &body->transform();
-         k->peer = body->AddComponent<SubKeeper>();
+         k->peer = body->AddComponent<SubStash>();
          k->items = {root, body, nullptr};
          k->slot.target = leaf;
          k->slots.resize(1);
@@ -230,7 +230,7 @@ const Case kCases[] = {
          return root;
      },
      [](const GameObject& original, const GameObject& clone) {
-         const auto* k = clone.GetComponent<Keeper>();
+         const auto* k = clone.GetComponent<Stash>();
          for (const Object* o : {static_cast<const Object*>(k->target.get()), static_cast<const Object*>(k->anchor.get()),
                                  static_cast<const Object*>(k->peer.get()), static_cast<const Object*>(k->items[1].get()),
                                  static_cast<const Object*>(k->slot.target.get()),
@@ -245,17 +245,17 @@ const Case kCases[] = {
          GameObject* outside = GameObject::Create("Outside");
          GameObject* gone = GameObject::Create("Gone");
          GameObject* root = GameObject::Create("Root");
-         auto* k = root->AddComponent<Keeper>();
+         auto* k = root->AddComponent<Stash>();
          k->target = outside;
-         k->peer = outside->AddComponent<Keeper>();
+         k->peer = outside->AddComponent<Stash>();
          k->items = {gone};
          engine::DestroyImmediate(gone);
          return root;
      },
      [](const GameObject&, const GameObject& clone) {
-         const auto* k = clone.GetComponent<Keeper>();
+         const auto* k = clone.GetComponent<Stash>();
          EXPECT_EQ(k->target.get(), GameObject::Find("Outside"));
-         EXPECT_EQ(k->peer.get(), GameObject::Find("Outside")->GetComponent<Keeper>());
+         EXPECT_EQ(k->peer.get(), GameObject::Find("Outside")->GetComponent<Stash>());
          EXPECT_FALSE(k->items[0]);
      }},
     {"a reference to the second of two same-named children finds the first, as a path does",
@@ -263,18 +263,18 @@ const Case kCases[] = {
          GameObject* root = GameObject::Create("Root");
          Child(*root, "Twin");
          GameObject* second = Child(*root, "Twin");
-         root->AddComponent<Keeper>()->target = second;
+         root->AddComponent<Stash>()->target = second;
          return root;
      },
      [](const GameObject&, const GameObject& clone) {
-         EXPECT_EQ(clone.GetComponent<Keeper>()->target.get(), clone.children()[0].get());
+         EXPECT_EQ(clone.GetComponent<Stash>()->target.get(), clone.children()[0].get());
      }},
     {"names a path reads otherwise: empty, or holding a slash",
      [] {
          GameObject* root = GameObject::Create("Root");
          GameObject* blank = Child(*root, "");
          GameObject* slashed = Child(*root, "a/b");
-         auto* k = root->AddComponent<Keeper>();
+         auto* k = root->AddComponent<Stash>();
          k->target = blank;
          k->items = {slashed, Child(*slashed, "c")};
          return root;
@@ -283,7 +283,7 @@ const Case kCases[] = {
     {"values the JSON form refuses or reads as another",
      [] {
          GameObject* root = GameObject::Create("Root");
-         auto* k = root->AddComponent<Keeper>();
+         auto* k = root->AddComponent<Stash>();
          k->ratio = std::numeric_limits<float>::quiet_NaN();
          k->precise = std::numeric_limits<double>::infinity();
          k->shade = static_cast<Shade>(7);
@@ -291,7 +291,7 @@ const Case kCases[] = {
          return root;
      },
      [](const GameObject&, const GameObject& clone) {
-         const auto* k = clone.GetComponent<Keeper>();
+         const auto* k = clone.GetComponent<Stash>();
          EXPECT_EQ(k->ratio, 0);
          EXPECT_EQ(k->shade, Shade::Light);
          EXPECT_EQ(k->look, nullptr);
@@ -324,12 +324,12 @@ TEST(Clone, InstantiateOfALiveObjectNamesAndPlacesTheCopy) {
     engine::World world;
     GameObject* parent = GameObject::Create("Parent");
     GameObject* root = GameObject::Create("Root");
-    root->AddComponent<Keeper>()->target = Child(*root, "Body");
+    root->AddComponent<Stash>()->target = Child(*root, "Body");
     GameObject* copy = engine::Instantiate(root, &parent->transform());
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->name(), "Root (Clone)");
     EXPECT_EQ(copy->transform().parent(), &parent->transform());
-    EXPECT_EQ(copy->GetComponent<Keeper>()->target.get(), &copy->transform().Find("Body")->gameObject());
+    EXPECT_EQ(copy->GetComponent<Stash>()->target.get(), &copy->transform().Find("Body")->gameObject());
 }
 
 }  // namespace clone_test
