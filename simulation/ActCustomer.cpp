@@ -5,7 +5,7 @@
 #include "platform/engine/Time.h"
 #include "platform/widgets/BoxCollider.h"
 #include "refdata/DataManager.h"
-#include "refdata/TuningScale.h"
+#include "core/numbers/TuningScale.h"
 #include "simulation/CollectionManager.h"
 #include "simulation/CookingStageManger.h"
 #include "simulation/FoodGo.h"

@@ -9,7 +9,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/widgets/BoxCollider.h"
 #include "refdata/CReferenceManager.h"
-#include "refdata/TuningScale.h"
+#include "core/numbers/TuningScale.h"
 #include "simulation/CookingStageManger.h"
 #include "simulation/FoodGo.h"
 #include "simulation/PerfectFood.h"

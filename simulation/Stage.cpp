@@ -18,7 +18,7 @@
 #include "platform/engine/World.h"
 #include "refdata/CReferenceManager.h"
 #include "refdata/CommonConfigValue.h"
-#include "refdata/TuningScale.h"
+#include "core/numbers/TuningScale.h"
 #include "simulation/ActBehaviorManager.h"
 #include "simulation/Building.h"
 #include "simulation/BuildingGroup.h"
