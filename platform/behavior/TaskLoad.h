@@ -17,7 +17,7 @@ namespace behavior {
 class TaskLoad {
 public:
     TaskLoad(ExternalBehavior& tree, const engine::Json* declared)
-        : context(tree.name, tree.faults), tree_(tree), declared_(declared) {}
+        : context(engine::LoadContext::Borrowed{tree.name}, tree.faults), tree_(tree), declared_(declared) {}
 
     engine::LoadContext context;
 

@@ -29,7 +29,7 @@ void LoadContext::ResolveAgainst(const std::vector<GameObject*>& roots) {
 void LoadContext::Error(const std::string& message) {
     ++errors_;
     if (kept_) kept_->push_back(message);
-    else Log::Error(source_ + ": " + message);
+    else Log::Error(std::string(source_) + ": " + message);
 }
 
 }  // namespace engine
