@@ -1,6 +1,7 @@
 #include "simulation/ActServer.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/helpers/Utility.h"
 #include "core/singletons/CSingleton.h"
@@ -9,7 +10,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/widgets/BoxCollider.h"
 #include "refdata/CReferenceManager.h"
-#include "refdata/TuningScale.h"
+#include "core/numbers/TuningScale.h"
 #include "simulation/CookingStageManger.h"
 #include "simulation/FoodGo.h"
 #include "simulation/PerfectFood.h"
@@ -26,26 +27,26 @@ using YARQ::ReferenceTable::CReferenceManager;
 using YARQ::ReferenceTable::References;
 using Step = TutorialManager::eTutorialStep;
 
-const char* SubName(ActServer::InBoxSub sub) { return sub == ActServer::InBoxSub::InBox ? "InBox" : "InBoxComplete"; }
-const char* SubName(ActServer::IdleSub sub) {
-    static const char* names[] = {"Idle", "CheckWaitRest", "CheckWaitCook", "CheckFindCook", "CheckWaitOrder",
+std::string_view SubName(ActServer::InBoxSub sub) { return sub == ActServer::InBoxSub::InBox ? "InBox" : "InBoxComplete"; }
+std::string_view SubName(ActServer::IdleSub sub) {
+    static constexpr std::string_view names[] = {"Idle", "CheckWaitRest", "CheckWaitCook", "CheckFindCook", "CheckWaitOrder",
                                   "CheckWaitingCookPlace", "IdleCanSleep", "IdleGoToSleep", "IdleComplete"};
     return names[static_cast<int>(sub)];
 }
-const char* SubName(ActServer::RestSub sub) {
-    static const char* names[] = {"SetRestPoint", "GoToRest", "Wait", "Rest", "RestComplete"};
+std::string_view SubName(ActServer::RestSub sub) {
+    static constexpr std::string_view names[] = {"SetRestPoint", "GoToRest", "Wait", "Rest", "RestComplete"};
     return names[static_cast<int>(sub)];
 }
-const char* SubName(ActServer::OrderSub sub) {
-    static const char* names[] = {"SetCustomerPoint", "GoToCustomer", "Wait", "Order", "OrderComplete"};
+std::string_view SubName(ActServer::OrderSub sub) {
+    static constexpr std::string_view names[] = {"SetCustomerPoint", "GoToCustomer", "Wait", "Order", "OrderComplete"};
     return names[static_cast<int>(sub)];
 }
-const char* SubName(ActServer::CookSub sub) {
-    static const char* names[] = {"SetCookPoint", "GoToCook", "Cook", "SetWaitCookPoint", "GoToWaitCook", "CheckCook", "CookComplete"};
+std::string_view SubName(ActServer::CookSub sub) {
+    static constexpr std::string_view names[] = {"SetCookPoint", "GoToCook", "Cook", "SetWaitCookPoint", "GoToWaitCook", "CheckCook", "CookComplete"};
     return names[static_cast<int>(sub)];
 }
-const char* SubName(ActServer::ServeSub sub) {
-    static const char* names[] = {"SetBringCookPoint", "GoToBringCook", "BringCook", "SetServePoint", "GoToServe", "Serve", "ServeComplete"};
+std::string_view SubName(ActServer::ServeSub sub) {
+    static constexpr std::string_view names[] = {"SetBringCookPoint", "GoToBringCook", "BringCook", "SetServePoint", "GoToServe", "Serve", "ServeComplete"};
     return names[static_cast<int>(sub)];
 }
 
@@ -63,6 +64,27 @@ CookingStageManger* Markers() {
 WayPoint* FreeMarker(WayPointType type, int cookID) {
     CookingStageManger* markers = Markers();
     return markers ? markers->FindUseAbleWayPoint(type, cookID) : nullptr;
+}
+
+// The first waiting order that the cat may cook and that has a free marker of that kind, where
+// the cat is the nearest eligible one of `among`. Whether an order qualifies depends only on its
+// dish, and nothing changes during the search, so each dish is tried at its first order only
+// (the last few dishes remembered).
+OrderPtr FirstOrderToTake(const ActServer& cat, const ActBehaviorManager& manager, WayPointType marker,
+                          ActBehaviorManager::ListType among) {
+    std::array<int, 8> tried{};
+    size_t triedCount = 0;
+    for (const OrderPtr& order : manager.registedOrderRecipts) {
+        const int dish = order->menuID;
+        const auto triedEnd = tried.begin() + static_cast<std::ptrdiff_t>(triedCount);
+        if (std::find(tried.begin(), triedEnd, dish) != triedEnd) continue;
+        if (cat.IsMenuCanCook(dish)) {
+            const WayPoint* place = FreeMarker(marker, dish);
+            if (place && manager.GetNearServer(place->transform().position(), dish, among) == &cat) return order;
+        }
+        if (triedCount < tried.size()) tried[triedCount++] = dish;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -404,29 +426,14 @@ OrderPtr ActServer::IsCanCook() const {
     const ActBehaviorManager* manager = Manager();
     if (!manager) return nullptr;
     const bool someoneWaits = !manager->IsListEmpty(ListType::eWaitCookServer);
-    for (const OrderPtr& order : manager->registedOrderRecipts) {
-        if (!IsMenuCanCook(order->menuID)) continue;
-        if (someoneWaits && !manager->IsFirstObject(ListType::eWaitCookServer, this)) continue;
-        const WayPoint* table = FreeMarker(WayPointType::Cooking, order->menuID);
-        if (!table) continue;
-        const ListType among = someoneWaits ? ListType::eWaitCookServer : ListType::eIdleServer;
-        if (manager->GetNearServer(table->transform().position(), order->menuID, among) != this) continue;
-        return order;
-    }
-    return nullptr;
+    if (someoneWaits && !manager->IsFirstObject(ListType::eWaitCookServer, this)) return nullptr;
+    return FirstOrderToTake(*this, *manager, WayPointType::Cooking,
+                            someoneWaits ? ListType::eWaitCookServer : ListType::eIdleServer);
 }
 
 OrderPtr ActServer::IsCanCookWait() const {
     const ActBehaviorManager* manager = Manager();
-    if (!manager) return nullptr;
-    for (const OrderPtr& order : manager->registedOrderRecipts) {
-        if (!IsMenuCanCook(order->menuID)) continue;
-        const WayPoint* place = FreeMarker(WayPointType::CookingWait, order->menuID);
-        if (!place) continue;
-        if (manager->GetNearServer(place->transform().position(), order->menuID, ListType::eIdleServer) != this) continue;
-        return order;
-    }
-    return nullptr;
+    return manager ? FirstOrderToTake(*this, *manager, WayPointType::CookingWait, ListType::eIdleServer) : nullptr;
 }
 
 bool ActServer::IsCanUseCook() const {

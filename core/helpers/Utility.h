@@ -21,6 +21,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/JsonCodec.h"
 #include "platform/engine/JsonParser.h"
+#include "platform/engine/JsonWriter.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
@@ -92,7 +93,7 @@ public:
     template <engine::Reflected T>
     static std::string SerializeObject(const T& obj) {
         engine::SaveContext context;
-        return engine::WriteJson(obj, context).dump();
+        return engine::JsonText(engine::WriteJson(obj, context));
     }
     // nullopt when the text is not JSON of a T (a field whose value does not read is logged).
     template <engine::Reflected T>

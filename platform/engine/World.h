@@ -135,6 +135,8 @@ public:
     NameIndex& names() { return names_; }
 
 private:
+    // Names a new instance tree "... (Clone)" and adds it under `parent` or as a root.
+    GameObject* PlaceInstance(std::unique_ptr<GameObject> root, Transform* parent);
     struct PendingStart {
         Ref<Behaviour> behaviour;
         int64_t frame;
