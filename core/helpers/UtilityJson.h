@@ -8,11 +8,12 @@
 #include "core/helpers/Utility.h"
 #include "platform/engine/JsonCodec.h"
 #include "platform/engine/JsonParser.h"
+#include "platform/engine/JsonWriter.h"
 
 template <engine::Reflected T>
 std::string Utility::SerializeObject(const T& obj) {
     engine::SaveContext context;
-    return engine::WriteJson(obj, context).dump();
+    return engine::JsonText(engine::WriteJson(obj, context));
 }
 
 template <engine::Reflected T>
