@@ -7,6 +7,7 @@
 
 #include "platform/behavior/TaskLoad.h"
 #include "platform/behavior/TaskRegistry.h"
+#include "platform/engine/Json.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 

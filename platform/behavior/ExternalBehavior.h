@@ -9,7 +9,6 @@
 
 #include "platform/behavior/Task.h"
 #include "platform/engine/AssetRef.h"
-#include "platform/engine/Json.h"
 
 namespace behavior {
 
