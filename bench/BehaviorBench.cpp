@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "bench/AllocationCounter.h"
 #include "platform/behavior/BehaviorTree.h"
@@ -80,6 +81,23 @@ void StaffTreeTick(benchmark::State& state) {
         static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(StaffTreeTick)->Arg(2)->Arg(7);
+
+// The trees of a crowd of cats, each evaluated once a round as the frame walk does: a tree's
+// memory has left the nearest caches by the time it is evaluated again, as in the game.
+void StaffCrowdTick(benchmark::State& state) {
+    StaffCat cat("whisk-behavior-crowd-bench", state);
+    g_state = 7;
+    std::vector<behavior::BehaviorTree*> trees;
+    for (int i = 0; i < state.range(0); ++i) {
+        auto* tree = engine::GameObject::Create("Cat")->AddComponent<behavior::BehaviorTree>();
+        if (!tree->SetExternalBehavior("Behavior/Staff")) return state.SkipWithError("tree not built");
+        trees.push_back(tree);
+    }
+    for (auto _ : state)
+        for (behavior::BehaviorTree* tree : trees) benchmark::DoNotOptimize(tree->Tick());
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(trees.size()));
+}
+BENCHMARK(StaffCrowdTick)->Arg(4000);
 
 // The tree made again from the kept asset, as for a new cat: what it keeps is one block
 // holding its 27 nodes and 17 tasks with their variables.
