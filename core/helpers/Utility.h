@@ -17,10 +17,7 @@
 #include "platform/audio/AudioMixerGroup.h"
 #include "platform/engine/Animation.h"
 #include "platform/engine/DateTime.h"
-#include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/JsonCodec.h"
-#include "platform/engine/JsonParser.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
@@ -53,14 +50,10 @@ public:
     // --- Deep copy and JSON --------------------------------------------------------------
     // A deep copy: values are copied, shared objects are copied rather than shared, and
     // containers copy each element, as do the fields of a type with a field list
-    // (engine::VisitFields). An empty pointer stays empty.
+    // (engine::VisitFields). An empty pointer stays empty. This one, SerializeObject and
+    // DeserializeObject are defined in UtilityFields.h, which the files that call them include.
     template <class T>
-    static T CopyClassRecursive(const T& value) {
-        T copy = value;
-        if constexpr (engine::Reflected<T>)
-            engine::VisitFields(copy, [](std::string_view, auto& field) { field = CopyClassRecursive(field); });
-        return copy;
-    }
+    static T CopyClassRecursive(const T& value);
     template <class T>
     static std::shared_ptr<T> CopyClassRecursive(const std::shared_ptr<T>& value) {
         return value ? std::make_shared<T>(CopyClassRecursive(*value)) : nullptr;
@@ -89,22 +82,11 @@ public:
 
     // The object as compact JSON text through its field table: members in field order, a
     // shared child as an object or null.
-    template <engine::Reflected T>
-    static std::string SerializeObject(const T& obj) {
-        engine::SaveContext context;
-        return engine::WriteJson(obj, context).dump();
-    }
+    template <class T>
+    static std::string SerializeObject(const T& obj);
     // nullopt when the text is not JSON of a T (a field whose value does not read is logged).
-    template <engine::Reflected T>
-    static std::optional<T> DeserializeObject(std::string_view data) {
-        const engine::Json json = engine::ParseJson(data);
-        if (json.is_discarded()) return std::nullopt;
-        T value{};
-        engine::LoadContext context{"serialized object"};
-        engine::ReadJson(json, value, context);
-        if (context.errorCount() > 0) return std::nullopt;
-        return value;
-    }
+    template <class T>
+    static std::optional<T> DeserializeObject(std::string_view data);
 
     // --- Scene objects and animation -------------------------------------------------------
     // A copy of the template at `path` under `parent` at local position `pos`, unit scale,
