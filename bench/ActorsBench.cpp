@@ -10,7 +10,6 @@
 
 #include "app/AllTypes.h"
 #include "bench/AllocationCounter.h"
-#include "core/singletons/CSingleton.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
@@ -41,7 +40,7 @@ struct Restaurant {
         options.services.dataFolder = data;
         world.emplace(options);
         auto archive = engine::Resources::LoadBytes("Data/table");
-        YARQ::Engine::Utility::CSingleton<YARQ::ReferenceTable::CReferenceManager>::Instance().Load(*archive);
+        YARQ::ReferenceTable::References().Load(*archive);
         TutorialManager::Instance().Reset();
         TutorialManager::Instance().SetTutorialStep(35);
         engine::GameObject::Create("GameConfigManager")->AddComponent<GameConfigManager>();

@@ -13,6 +13,15 @@ std::atomic<long long> g_allocations{0};
     throw std::bad_alloc();
 }
 [[gnu::noinline]] void Release(void* p) noexcept { std::free(p); }
+// Storage aligned beyond what malloc gives, counted as any other allocation.
+[[gnu::noinline]] void* AllocateAligned(std::size_t size, std::align_val_t align) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    const auto alignment = static_cast<std::size_t>(align);
+    // aligned_alloc takes a whole number of alignments, at least one.
+    const std::size_t rounded = size ? (size + alignment - 1) / alignment * alignment : alignment;
+    if (void* p = std::aligned_alloc(alignment, rounded)) return p;
+    throw std::bad_alloc();
+}
 }  // namespace
 
 namespace bench {
@@ -25,3 +34,9 @@ void operator delete(void* p) noexcept { Release(p); }
 void operator delete[](void* p) noexcept { Release(p); }
 void operator delete(void* p, std::size_t) noexcept { Release(p); }
 void operator delete[](void* p, std::size_t) noexcept { Release(p); }
+void* operator new(std::size_t size, std::align_val_t align) { return AllocateAligned(size, align); }
+void* operator new[](std::size_t size, std::align_val_t align) { return AllocateAligned(size, align); }
+void operator delete(void* p, std::align_val_t) noexcept { Release(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { Release(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { Release(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { Release(p); }

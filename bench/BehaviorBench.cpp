@@ -81,8 +81,8 @@ void StaffTreeTick(benchmark::State& state) {
 }
 BENCHMARK(StaffTreeTick)->Arg(2)->Arg(7);
 
-// The tree made again from the kept asset, as for a new cat: what it keeps is 17 tasks and
-// the 16 variables of their own (the node list keeps its capacity).
+// The tree made again from the kept asset, as for a new cat: what it keeps is one block
+// holding its 27 nodes and 17 tasks with their variables.
 void StaffTreeRebuild(benchmark::State& state) {
     StaffCat cat("whisk-behavior-rebuild-bench", state);
     const long long before = bench::AllocationCount();

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/AllTypes.h"
-#include "core/singletons/CSingleton.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Json.h"
 #include "platform/engine/Log.h"
@@ -42,7 +41,7 @@ struct ScreensWorld {
     ScreensWorld() {
         engine::Log::SetSink([](engine::Log::Level, std::string_view) {});
         auto archive = engine::Resources::LoadBytes("Data/table");
-        YARQ::Engine::Utility::CSingleton<YARQ::ReferenceTable::CReferenceManager>::Instance().Load(*archive);
+        YARQ::ReferenceTable::References().Load(*archive);
         TutorialManager::Instance().Reset();
         world.LoadSceneFromJson(
             "ui", UiRootScene(engine::Json::parse(R"([{"name": "WorldCamera", "tag": "MainCamera", "components": [{"type": "Camera"}]}])")),

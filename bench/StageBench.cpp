@@ -7,7 +7,6 @@
 
 #include "app/AllTypes.h"
 #include "content/versions/ClientVersion.h"
-#include "core/singletons/CSingleton.h"
 #include "core/helpers/CommonDefine.h"
 #include "flow/PhaseManager.h"
 #include "platform/engine/GameObject.h"
@@ -38,7 +37,7 @@ struct LoadedStage {
     LoadedStage() {
         engine::Log::SetSink([](engine::Log::Level, std::string_view) {});
         auto archive = engine::Resources::LoadBytes("Data/table");
-        YARQ::Engine::Utility::CSingleton<YARQ::ReferenceTable::CReferenceManager>::Instance().Load(*archive);
+        YARQ::ReferenceTable::References().Load(*archive);
         TutorialManager::Instance().Reset();
         engine::GameObject::Create("GameConfigManager")->AddComponent<GameConfigManager>();
         stage = engine::GameObject::Create("Stage")->AddComponent<Stage>();

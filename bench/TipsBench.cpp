@@ -12,7 +12,6 @@
 
 #include "app/AllTypes.h"
 #include "core/helpers/UIUtility.h"
-#include "core/singletons/CSingleton.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ParticleSystem.h"
@@ -72,7 +71,7 @@ struct TippingRestaurant {
         options.services.dataFolder = folder;
         world = std::make_unique<engine::World>(options);
         auto archive = engine::Resources::LoadBytes("Data/table");
-        YARQ::Engine::Utility::CSingleton<YARQ::ReferenceTable::CReferenceManager>::Instance().Load(*archive);
+        YARQ::ReferenceTable::References().Load(*archive);
         TutorialManager::Instance().Reset();
         TutorialManager::Instance().SetTutorialStep(35);
         auto installed = std::make_unique<CounterScreens>();

@@ -3,7 +3,8 @@
 // - GameHour: a game hour (216,000 frames) of play once the main phase runs, with the
 //   consent-only script from a fresh folder and with the restaurateur on a returning
 //   player's folder (the tutorial done); CPU seconds of the process per game hour,
-//   allocations per frame and the share of frames that allocate at all.
+//   allocations per frame and the share of frames that allocate at all; and the same for the
+//   steady frames alone (see SteadyFrames).
 // - CrowdedFrame: one frame of the same game with 20 or 275 more customers, and with every
 //   popup template made and closed: a frame costs by its active actors, not by the objects
 //   in the world.
@@ -22,6 +23,7 @@
 #include "flow/PhaseManager.h"
 #include "platform/engine/DateTime.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/World.h"
 #include "platform/localization/LocalizationManager.h"
 #include "platform/player/ScriptedPlayer.h"
@@ -29,6 +31,7 @@
 #include "refdata/DataManager.h"
 #include "platform/web/HttpClient.h"
 #include "simulation/ActBehaviorManager.h"
+#include "simulation/FXMoveManager.h"
 #include "simulation/Stage.h"
 #include "platform/engine/SavePoint.h"
 #include "simulation/TutorialManager.h"
@@ -102,6 +105,45 @@ struct WholeGame {
     }
 };
 
+// Tells the steady frames of play from the others by counters the game keeps, read before and
+// after each frame: a frame is not steady when an object was made or destroyed in it (an actor,
+// a dish, a tip, an effect, a popup), when it wrote the game's state (a save round), when a
+// coin or gem flight was under way, or when the player touched the screen in it or in the
+// frames the screen takes to answer a touch (a purchase comes only so).
+class SteadyFrames {
+public:
+    explicit SteadyFrames(const player::ScriptedPlayer* player) : m_player(player) {}
+
+    void Before() { m_before = Now(); }
+    // Whether the frame since Before was steady.
+    bool After() {
+        const Marks after = Now();
+        ++m_frame;
+        if (after.touches != m_before.touches) m_lastTouch = m_frame;
+        return after.objects == m_before.objects && after.saves == m_before.saves && !after.flying &&
+               !m_before.flying && m_frame - m_lastTouch > player::ScriptedPlayer::FramesBetweenTaps;
+    }
+
+private:
+    struct Marks {
+        std::size_t objects = 0;
+        std::uint64_t saves = 0;
+        int touches = 0;
+        bool flying = false;
+    };
+    Marks Now() const {
+        const FXMoveManager* flights = FXMoveManager::Instance_noneCreate();
+        return {engine::ObjectSlots::liveCount(), engine::SavePoint::Rounds(),
+                m_player ? m_player->tapCount() + m_player->holdCount() : 0,
+                flights && !flights->FXInfos().empty()};
+    }
+
+    const player::ScriptedPlayer* m_player;
+    Marks m_before;
+    long long m_frame = 0;
+    long long m_lastTouch = -player::ScriptedPlayer::FramesBetweenTaps - 1;
+};
+
 void GameHour(benchmark::State& state, const std::string& script, bool tutorialDone) {
     for (auto _ : state) {
         state.PauseTiming();
@@ -110,13 +152,24 @@ void GameHour(benchmark::State& state, const std::string& script, bool tutorialD
         if (!game.PlayIntoMain(60)) return state.SkipWithError("the main phase was never reached");
         const int servedBefore = ActBehaviorManager::servedCustomers;
         long long allocatingFrames = 0;
+        SteadyFrames steady(game.player ? &*game.player : nullptr);
+        long long steadyFrames = 0;
+        long long steadyAllocations = 0;
+        long long allocatingSteadyFrames = 0;
         const long long allocationsBefore = bench::AllocationCount();
         state.ResumeTiming();
         const double cpuBefore = ProcessCpuSeconds();
         for (int frame = 0; frame < kFramesPerHour; ++frame) {
+            steady.Before();
             const long long before = bench::AllocationCount();
             game.Frame();
-            if (bench::AllocationCount() != before) ++allocatingFrames;
+            const long long made = bench::AllocationCount() - before;
+            if (made) ++allocatingFrames;
+            if (steady.After()) {
+                ++steadyFrames;
+                steadyAllocations += made;
+                if (made) ++allocatingSteadyFrames;
+            }
         }
         const double cpu = ProcessCpuSeconds() - cpuBefore;
         state.PauseTiming();
@@ -126,6 +179,9 @@ void GameHour(benchmark::State& state, const std::string& script, bool tutorialD
         state.counters["allocs/frame"] =
             static_cast<double>(bench::AllocationCount() - allocationsBefore) / kFramesPerHour;
         state.counters["allocating_frames_%"] = 100.0 * static_cast<double>(allocatingFrames) / kFramesPerHour;
+        state.counters["steady_frames_%"] = 100.0 * static_cast<double>(steadyFrames) / kFramesPerHour;
+        state.counters["steady_allocs"] = static_cast<double>(steadyAllocations);
+        state.counters["allocating_steady_frames"] = static_cast<double>(allocatingSteadyFrames);
         state.counters["customers"] = actors ? static_cast<double>(actors->customeres.size()) : 0.0;
         state.counters["served"] = ActBehaviorManager::servedCustomers - servedBefore;
         state.ResumeTiming();

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "flow/ReadyHooks.h"
-#include "core/singletons/CSingleton.h"
 #include "flow/PhaseManager.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -20,8 +19,7 @@ void PhaseReady::OnEnter() {
         loading->SetTitleProgress(1);
     }
     m_isStageLoaded = false;
-    using YARQ::ReferenceTable::CReferenceManager;
-    const auto& stages = YARQ::Engine::Utility::CSingleton<CReferenceManager>::Instance().GetRefStages();
+    const auto& stages = YARQ::ReferenceTable::References().GetRefStages();
     Stage& stage = Stage::Instance();
     for (const auto& [id, row] : stages)
         if (std::find(stage.StageIndexes.begin(), stage.StageIndexes.end(), id) == stage.StageIndexes.end())

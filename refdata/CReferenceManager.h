@@ -11,7 +11,7 @@
 #include "refdata/OrderedDictionary.h"
 #include "refdata/ReferenceRecords.h"
 #include "refdata/ReferenceTableList.h"
-#include "refdata/TuningScale.h"
+#include "core/numbers/TuningScale.h"
 
 namespace YARQ::ReferenceTable {
 
@@ -28,7 +28,7 @@ template <class Record>
 using GroupedTable = OrderedDictionary<RecordKey<Record>, GroupRows<Record>>;
 
 // Owns every design table once loaded from the reference-table archive, and answers lookups.
-// Reached through CSingleton<CReferenceManager>::Instance(). For each table RefX there are:
+// Reached through References(). For each table RefX there are:
 //   RegistRefX(rows)  replaces the table; false (table unchanged) for no rows, an absent row,
 //                     or a key met twice in a unique table
 //   FindRefX(key)     unique: the record or nullptr; grouped: the manager's own list of the

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include "core/singletons/CSingleton.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "refdata/CReferenceManager.h"
 
-using YARQ::Engine::Utility::CSingleton;
 using YARQ::ReferenceTable::CReferenceManager;
+using YARQ::ReferenceTable::References;
 
 namespace {
 
@@ -76,7 +75,7 @@ void DataManager::ReferenceManagerLoad() {
 }
 
 bool DataManager::LoadArchive(std::span<const std::uint8_t> bytes, std::string_view what) {
-    CReferenceManager& manager = CSingleton<CReferenceManager>::Instance();
+    CReferenceManager& manager = References();
     if (!manager.Load(bytes)) {
         engine::Log::Error("Reference tables: " + std::string(what) + " does not load: " + manager.lastLoadError());
         return false;
@@ -96,7 +95,7 @@ void DataManager::LoadBuiltInFallback() {
         if (!bytes) continue;
         // Start from empty tables, so that nothing of the archive that failed stays; records
         // handed out before stay alive.
-        CSingleton<CReferenceManager>::Instance().Reset();
+        References().Reset();
         if (LoadArchive(*bytes, "the built-in archive \"" + std::string(resource) + "\"")) {
             engine::Log::Warning("Reference tables: playing with the built-in archive \"" + std::string(resource) + "\"");
             return;
@@ -106,6 +105,6 @@ void DataManager::LoadBuiltInFallback() {
 }
 
 const std::string* DataManager::FindCommonConfigValue(const std::string& key) const {
-    const auto* row = CSingleton<CReferenceManager>::Instance().FindRefCommonConfig(key);
+    const auto* row = References().FindRefCommonConfig(key);
     return row ? &row->Value() : nullptr;
 }

@@ -6,50 +6,9 @@
 #include <vector>
 
 #include "platform/engine/JsonParser.h"
-#include "platform/engine/JsonString.h"
 #include "refdata/InvariantNumber.h"
 
 namespace SaveJson {
-
-// --- Writer ---------------------------------------------------------------------------------
-
-void Writer::BeforeValue() {
-    if (m_afterKey) {
-        m_afterKey = false;
-        return;
-    }
-}
-
-void Writer::BeginObject() {
-    BeforeValue();
-    m_text += '{';
-    ++m_depth;
-    m_empty = true;
-}
-
-void Writer::Key(std::string_view key) {
-    m_text += m_empty ? "\n" : ",\n";
-    m_empty = false;
-    m_text.append(static_cast<std::size_t>(m_depth) * 2, ' ');
-    engine::AppendJsonString(m_text, key);
-    m_text += ": ";
-    m_afterKey = true;
-}
-
-void Writer::Value(std::string_view jsonText) {
-    BeforeValue();
-    m_text += jsonText;
-}
-
-void Writer::EndObject() {
-    --m_depth;
-    if (!m_empty) {
-        m_text += '\n';
-        m_text.append(static_cast<std::size_t>(m_depth) * 2, ' ');
-    }
-    m_text += '}';
-    m_empty = false;
-}
 
 // --- Parsing --------------------------------------------------------------------------------
 
@@ -109,32 +68,32 @@ Json Parse(std::string_view text) {
 
 // --- Field codecs ---------------------------------------------------------------------------
 
-void Write(Writer& out, std::int32_t value) { out.Value(std::to_string(value)); }
-void Write(Writer& out, std::int64_t value) { out.Value(std::to_string(value)); }
-void Write(Writer& out, bool value) { out.Value(value ? "true" : "false"); }
-void Write(Writer& out, BuildingState value) { out.Value(std::to_string(static_cast<int>(value))); }
+void Write(JsonWriter& out, std::int32_t value) { out.Integer(value); }
+void Write(JsonWriter& out, std::int64_t value) { out.Integer(value); }
+void Write(JsonWriter& out, bool value) { out.Bool(value); }
+void Write(JsonWriter& out, BuildingState value) { out.Integer(static_cast<int>(value)); }
 
-void Write(Writer& out, float value) {
+void Write(JsonWriter& out, float value) {
     // JSON has no infinities or NaN; they are written as the texts the reader accepts back.
-    if (std::isnan(value)) return out.Value("\"NaN\"");
-    if (std::isinf(value)) return out.Value(value > 0 ? "\"Infinity\"" : "\"-Infinity\"");
+    if (std::isnan(value)) return out.String("NaN");
+    if (std::isinf(value)) return out.String(value > 0 ? "Infinity" : "-Infinity");
     char buffer[64];
     auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
     std::string text(buffer, end);
     if (text.find_first_of(".e") == std::string::npos) text += ".0";
-    out.Value(text);
+    out.Literal(text);
 }
 
-void Write(Writer& out, const BigDecimal& value) {
+void Write(JsonWriter& out, const BigDecimal& value) {
     std::string mantissa = value.Mantissa().ToInvariantString();
     if (mantissa.find('.') == std::string::npos) mantissa += ".0";
     out.BeginObject();
     out.Key("Mantissa");
-    out.Value(mantissa);
+    out.Literal(mantissa);
     out.Key("Exponent");
-    out.Value(std::to_string(value.Exponent()));
+    out.Integer(value.Exponent());
     out.Key("IsNegative");
-    out.Value(value.IsNegative() ? "true" : "false");
+    out.Bool(value.IsNegative());
     out.EndObject();
 }
 

@@ -12,6 +12,7 @@
 
 #include "core/numbers/BigDecimal.h"
 #include "platform/engine/Fields.h"
+#include "platform/engine/JsonWriter.h"
 #include "refdata/BuildingState.h"
 #include "refdata/CatType.h"
 #include "refdata/OrderedDictionary.h"
@@ -21,22 +22,7 @@ namespace SaveJson {
 using Json = nlohmann::ordered_json;
 using ProjectQZR::Shared::BigDecimal;
 
-// Builds indented JSON text; values are given as ready JSON text.
-class Writer {
-public:
-    void BeginObject();
-    void Key(std::string_view key);
-    void Value(std::string_view jsonText);
-    void EndObject();
-    const std::string& text() const { return m_text; }
-
-private:
-    void BeforeValue();
-    std::string m_text;
-    int m_depth = 0;
-    bool m_empty = true;     // the object being written has no member yet
-    bool m_afterKey = false;
-};
+using engine::JsonWriter;
 
 // Parses JSON text; a decimal number (one with a point or an exponent) is kept as its text, in
 // a binary value holding the characters, so that no digit or decimal place is lost. Throws
@@ -46,12 +32,12 @@ Json Parse(std::string_view text);
 // Field codecs. Write appends one value; Read fills value from json and answers false (value
 // unchanged) when the json is not of the field's form. Maps merge: each member of the json is
 // set into the existing map.
-void Write(Writer& out, std::int32_t value);
-void Write(Writer& out, std::int64_t value);
-void Write(Writer& out, float value);
-void Write(Writer& out, bool value);
-void Write(Writer& out, const BigDecimal& value);
-void Write(Writer& out, BuildingState value);
+void Write(JsonWriter& out, std::int32_t value);
+void Write(JsonWriter& out, std::int64_t value);
+void Write(JsonWriter& out, float value);
+void Write(JsonWriter& out, bool value);
+void Write(JsonWriter& out, const BigDecimal& value);
+void Write(JsonWriter& out, BuildingState value);
 bool Read(const Json& json, std::int32_t& value);
 bool Read(const Json& json, std::int64_t& value);
 bool Read(const Json& json, float& value);
@@ -65,7 +51,7 @@ bool ReadKey(std::string_view text, int& key);
 bool ReadKey(std::string_view text, CatType& key);
 
 template <class Key, class Value>
-void Write(Writer& out, const OrderedDictionary<Key, Value>& map) {
+void Write(JsonWriter& out, const OrderedDictionary<Key, Value>& map) {
     out.BeginObject();
     for (const auto& [key, value] : map) {
         out.Key(KeyText(key));
@@ -91,7 +77,7 @@ bool Read(const Json& json, OrderedDictionary<Key, Value>& map) {
 // The whole object: every field of T (its Fields() list) as one member.
 template <engine::Reflected T>
 std::string WriteObject(const T& object) {
-    Writer out;
+    JsonWriter out(2);
     out.BeginObject();
     engine::VisitFields(object, [&](std::string_view name, const auto& member) {
         out.Key(name);

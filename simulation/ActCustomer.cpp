@@ -5,7 +5,7 @@
 #include "platform/engine/Time.h"
 #include "platform/widgets/BoxCollider.h"
 #include "refdata/DataManager.h"
-#include "refdata/TuningScale.h"
+#include "core/numbers/TuningScale.h"
 #include "simulation/CollectionManager.h"
 #include "simulation/CookingStageManger.h"
 #include "simulation/FoodGo.h"
@@ -17,18 +17,18 @@
 
 namespace {
 
-const char* SubName(ActCustomer::IdleSub sub) {
-    static const char* names[] = {"SetWayPoint", "GoToWayPoint", "CheckTable", "CheckWaitTable",
+std::string_view SubName(ActCustomer::IdleSub sub) {
+    static constexpr std::string_view names[] = {"SetWayPoint", "GoToWayPoint", "CheckTable", "CheckWaitTable",
                                   "GoToTable", "GoToWaitTable", "WaitTable", "IdleComplete"};
     return names[static_cast<int>(sub)];
 }
-const char* SubName(ActCustomer::OrderSub sub) { return sub == ActCustomer::OrderSub::WaitOrder ? "WaitOrder" : "OrderComplete"; }
-const char* SubName(ActCustomer::CookSub sub) {
-    static const char* names[] = {"WaitCook", "Eat", "EatComplete", "CookComplete"};
+std::string_view SubName(ActCustomer::OrderSub sub) { return sub == ActCustomer::OrderSub::WaitOrder ? "WaitOrder" : "OrderComplete"; }
+std::string_view SubName(ActCustomer::CookSub sub) {
+    static constexpr std::string_view names[] = {"WaitCook", "Eat", "EatComplete", "CookComplete"};
     return names[static_cast<int>(sub)];
 }
-const char* SubName(ActCustomer::OutSub sub) {
-    static const char* names[] = {"SetWayPoint", "GoToOutPoint", "Destory", "OutComplete"};
+std::string_view SubName(ActCustomer::OutSub sub) {
+    static constexpr std::string_view names[] = {"SetWayPoint", "GoToOutPoint", "Destory", "OutComplete"};
     return names[static_cast<int>(sub)];
 }
 

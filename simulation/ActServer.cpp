@@ -9,7 +9,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/widgets/BoxCollider.h"
 #include "refdata/CReferenceManager.h"
-#include "refdata/TuningScale.h"
+#include "core/numbers/TuningScale.h"
 #include "simulation/CookingStageManger.h"
 #include "simulation/FoodGo.h"
 #include "simulation/PerfectFood.h"
@@ -26,26 +26,26 @@ using YARQ::ReferenceTable::CReferenceManager;
 using YARQ::ReferenceTable::References;
 using Step = TutorialManager::eTutorialStep;
 
-const char* SubName(ActServer::InBoxSub sub) { return sub == ActServer::InBoxSub::InBox ? "InBox" : "InBoxComplete"; }
-const char* SubName(ActServer::IdleSub sub) {
-    static const char* names[] = {"Idle", "CheckWaitRest", "CheckWaitCook", "CheckFindCook", "CheckWaitOrder",
+std::string_view SubName(ActServer::InBoxSub sub) { return sub == ActServer::InBoxSub::InBox ? "InBox" : "InBoxComplete"; }
+std::string_view SubName(ActServer::IdleSub sub) {
+    static constexpr std::string_view names[] = {"Idle", "CheckWaitRest", "CheckWaitCook", "CheckFindCook", "CheckWaitOrder",
                                   "CheckWaitingCookPlace", "IdleCanSleep", "IdleGoToSleep", "IdleComplete"};
     return names[static_cast<int>(sub)];
 }
-const char* SubName(ActServer::RestSub sub) {
-    static const char* names[] = {"SetRestPoint", "GoToRest", "Wait", "Rest", "RestComplete"};
+std::string_view SubName(ActServer::RestSub sub) {
+    static constexpr std::string_view names[] = {"SetRestPoint", "GoToRest", "Wait", "Rest", "RestComplete"};
     return names[static_cast<int>(sub)];
 }
-const char* SubName(ActServer::OrderSub sub) {
-    static const char* names[] = {"SetCustomerPoint", "GoToCustomer", "Wait", "Order", "OrderComplete"};
+std::string_view SubName(ActServer::OrderSub sub) {
+    static constexpr std::string_view names[] = {"SetCustomerPoint", "GoToCustomer", "Wait", "Order", "OrderComplete"};
     return names[static_cast<int>(sub)];
 }
-const char* SubName(ActServer::CookSub sub) {
-    static const char* names[] = {"SetCookPoint", "GoToCook", "Cook", "SetWaitCookPoint", "GoToWaitCook", "CheckCook", "CookComplete"};
+std::string_view SubName(ActServer::CookSub sub) {
+    static constexpr std::string_view names[] = {"SetCookPoint", "GoToCook", "Cook", "SetWaitCookPoint", "GoToWaitCook", "CheckCook", "CookComplete"};
     return names[static_cast<int>(sub)];
 }
-const char* SubName(ActServer::ServeSub sub) {
-    static const char* names[] = {"SetBringCookPoint", "GoToBringCook", "BringCook", "SetServePoint", "GoToServe", "Serve", "ServeComplete"};
+std::string_view SubName(ActServer::ServeSub sub) {
+    static constexpr std::string_view names[] = {"SetBringCookPoint", "GoToBringCook", "BringCook", "SetServePoint", "GoToServe", "Serve", "ServeComplete"};
     return names[static_cast<int>(sub)];
 }
 

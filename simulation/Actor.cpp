@@ -42,9 +42,9 @@ void Actor::SetState(State value) {
 void Actor::Init(int id_, CatType type) {
     id = id_;
     catType = type;
-    model = std::make_unique<CatModel>(gameObject(), type);
+    model.emplace(gameObject(), type);
     emotion.Set(Emotion::eType::eNone, 1);
-    animator = std::make_unique<CatAnimator>(model.get(), GetComponent<ActCustomer>() != nullptr);
+    animator.emplace(&*model, GetComponent<ActCustomer>() != nullptr);
     aiPath = GetComponent<CatAIPath>();
     UpdateSpeed();
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,8 +35,9 @@ public:
     State state = State::None;
     int id = 0;
     CatType catType = CatType::None;
-    std::unique_ptr<CatAnimator> animator;
-    std::unique_ptr<CatModel> model;
+    // Made by Init; held in the cat itself, so a frame's update reads no separate allocation.
+    std::optional<CatAnimator> animator;
+    std::optional<CatModel> model;
     float waitTime = 0;
     float maxWaitTime = 1;
     engine::Ref<CatAIPath> aiPath;

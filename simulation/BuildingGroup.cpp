@@ -9,7 +9,7 @@
 #include "online/services/AccountManager.h"
 #include "platform/engine/Log.h"
 #include "refdata/CReferenceManager.h"
-#include "refdata/TuningScale.h"
+#include "core/numbers/TuningScale.h"
 #include "simulation/Building.h"
 #include "simulation/BuildingGroupLevelUpRewardType.h"
 #include "simulation/BuildingMenu.h"

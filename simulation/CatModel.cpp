@@ -197,16 +197,16 @@ void CatModel::Update(float deltaTime) {
                 else _effectShown = true;
             }
     }
-    if (!_modelObject) return;
+    // A shown model without a timed face has nothing to do: its object is not even looked up.
     if (_modelShown) {
-        if (_facetime > 0) {
+        if (_facetime > 0 && _modelObject) {
             _facetime -= deltaTime;
             if (_facetime <= 0) {
                 _facetime = -1;
                 SetFace(FaceType::Normal, -1);
             }
         }
-    } else if (IsLoadComplete()) {
+    } else if (_modelObject && IsLoadComplete()) {
         _modelObject->SetActive(true);
         _modelShown = true;
         if (_modelShadow) _modelShadow->SetActive(true);

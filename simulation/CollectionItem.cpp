@@ -1,6 +1,7 @@
 #include "simulation/CollectionItem.h"
 
 #include "core/formatting/LocalizeUtility.h"
+#include "core/numbers/TuningScale.h"
 #include "core/helpers/Utility.h"
 #include "online/services/AccountManager.h"
 #include "platform/engine/Application.h"
@@ -21,20 +22,22 @@ void CollectionItem::SetLevel(int value) {
     AccountManager::Instance().SetCollection(id, value);
 }
 
+using TuningScale::TenThousandths;
+
 float CollectionItem::GetValue() const {
-    if (level <= 0) return default_value / 10000.0f;
-    return default_value / 10000.0f + increase_value * static_cast<float>(level) / 10000.0f;
+    if (level <= 0) return TenThousandths(default_value);
+    return TenThousandths(default_value) + TenThousandths(increase_value * static_cast<float>(level));
 }
 
 float CollectionItem::GetAddedValue() const {
     if (level <= 0) return 0;
-    return increase_value * static_cast<float>(level) / 10000.0f;
+    return TenThousandths(increase_value * static_cast<float>(level));
 }
 
-float CollectionItem::GetDescDefaultValue() const { return default_value / 10000.0f + increase_value / 10000.0f; }
+float CollectionItem::GetDescDefaultValue() const { return TenThousandths(default_value) + TenThousandths(increase_value); }
 
 float CollectionItem::GetNextValue() const {
-    return default_value / 10000.0f + increase_value * static_cast<float>(level + 1) / 10000.0f;
+    return TenThousandths(default_value) + TenThousandths(increase_value * static_cast<float>(level + 1));
 }
 
 std::int64_t CollectionItem::GetPrice() const {

@@ -1,6 +1,5 @@
 #include "simulation/CollectionManager.h"
 
-#include "core/singletons/CSingleton.h"
 #include "online/services/AccountManager.h"
 #include "platform/engine/Log.h"
 #include "refdata/CReferenceManager.h"
@@ -14,7 +13,7 @@ void CollectionManager::Init() {
         if (CollectionManager* manager = CollectionManager::Instance_noneCreate()) manager->CheckCollection();
     };
     collectionItems.clear();
-    const auto& references = YARQ::Engine::Utility::CSingleton<YARQ::ReferenceTable::CReferenceManager>::Instance();
+    const auto& references = YARQ::ReferenceTable::References();
     for (const auto& [key, row] : references.GetRefCollections()) collectionItems.emplace_back(*row);
     AccountManager& account = AccountManager::Instance();
     for (CollectionItem& item : collectionItems) {

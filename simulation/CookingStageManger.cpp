@@ -23,20 +23,22 @@ const std::vector<engine::Ref<WayPoint>>& CookingStageManger::FindWayPoints(WayP
 }
 
 WayPoint* CookingStageManger::FindUseAbleWayPoint(WayPointType type, int cookID) const {
-    for (const engine::Ref<WayPoint>& point : FindWayPoints(type))
-        if (point && (cookID == -1 || point->IsProducibleCooking(cookID)) && point->IsUseAble()) return point.get();
+    for (const engine::Ref<WayPoint>& marker : FindWayPoints(type))
+        if (WayPoint* point = marker.get(); point && point->IsUseAble() && (cookID == -1 || point->IsProducibleCooking(cookID)))
+            return point;
     return nullptr;
 }
 
 WayPoint* CookingStageManger::FindUseAbleWayPointByLinkedBuilingID(WayPointType type, int linkedBuildingID) const {
-    for (const engine::Ref<WayPoint>& point : FindWayPoints(type))
-        if (point && point->IsUseAble() && point->LinkedBuildingID() == linkedBuildingID) return point.get();
+    for (const engine::Ref<WayPoint>& marker : FindWayPoints(type))
+        if (WayPoint* point = marker.get(); point && point->IsUseAble() && point->LinkedBuildingID() == linkedBuildingID)
+            return point;
     return nullptr;
 }
 
 WayPoint* CookingStageManger::FindWayPointByLinkedBuilingID(WayPointType type, int linkedBuildingID) const {
-    for (const engine::Ref<WayPoint>& point : FindWayPoints(type))
-        if (point && point->LinkedBuildingID() == linkedBuildingID) return point.get();
+    for (const engine::Ref<WayPoint>& marker : FindWayPoints(type))
+        if (WayPoint* point = marker.get(); point && point->LinkedBuildingID() == linkedBuildingID) return point;
     return nullptr;
 }
 

@@ -1,7 +1,6 @@
 #include "simulation/MenuIcon.h"
 
 #include "content/versions/ResourceManager.h"
-#include "core/singletons/CSingleton.h"
 #include "platform/engine/Mathf.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Time.h"
@@ -22,7 +21,7 @@ void MenuIcon::Awake() {
 void MenuIcon::SetBuildingMenu(BuildingMenu* buildingMenu) {
     _buildingMenu = buildingMenu;
     BuildingGroup* group = buildingMenu ? buildingMenu->Group() : nullptr;
-    const auto& references = YARQ::Engine::Utility::CSingleton<YARQ::ReferenceTable::CReferenceManager>::Instance();
+    const auto& references = YARQ::ReferenceTable::References();
     if (const auto* cooking = group ? references.FindRefCooking(group->ProducibleCookingID()) : nullptr) {
         ResourceManager::GetCookingIcon(
             cooking->CookingAssetID(),

@@ -18,7 +18,7 @@
 #include "platform/engine/World.h"
 #include "refdata/CReferenceManager.h"
 #include "refdata/CommonConfigValue.h"
-#include "refdata/TuningScale.h"
+#include "core/numbers/TuningScale.h"
 #include "simulation/ActBehaviorManager.h"
 #include "simulation/Building.h"
 #include "simulation/BuildingGroup.h"
@@ -101,7 +101,7 @@ void Stage::LoadStage(int stageID, LoadedCallback loadedCallback) {
     _stageUpgradeManager = std::make_unique<::StageUpgradeManager>(_stageSaveData.get());
     _stageUpgradeManager->Init(row->RestUpgradeGroup(), row->IsGemRestUpgrade());
     MakeReward(*row);
-    _wayPoints.clear();
+    for (auto& points : _wayPoints) points.clear();
     _buildings.clear();
     _buildingGroups = {};
     _nonGroupedBuildings.clear();
@@ -220,7 +220,8 @@ engine::Routine Stage::StageLoaded() {
 void Stage::IndexWayPoints(std::map<int, std::vector<WayPoint*>>& byBuilding) {
     for (WayPoint* point : _stageObjects->GetComponentsInChildren<WayPoint>(true)) {
         byBuilding[point->LinkedBuildingID()].push_back(point);
-        _wayPoints[point->Type()].emplace_back(point);
+        if (const auto kind = static_cast<size_t>(point->Type()); kind < _wayPoints.size())
+            _wayPoints[kind].emplace_back(point);
         engine::Transform& marker = point->transform();
         for (int i = 0; i < marker.childCount(); ++i) marker.GetChild(i)->gameObject().SetActive(false);
     }
@@ -412,8 +413,8 @@ void Stage::ChangeTutorialStep() {
 
 const std::vector<engine::Ref<WayPoint>>& Stage::FindWayPoints(WayPointType type) const {
     static const std::vector<engine::Ref<WayPoint>> none;
-    auto it = _wayPoints.find(type);
-    return it == _wayPoints.end() ? none : it->second;
+    const auto kind = static_cast<size_t>(type);
+    return kind < _wayPoints.size() ? _wayPoints[kind] : none;
 }
 
 engine::Vector3 Stage::FirstPosition(WayPointType type) const {

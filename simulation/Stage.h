@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -208,7 +209,8 @@ private:
     // The renderers of the campfire glass's children, whose glow follows the night.
     std::vector<engine::Ref<engine::Renderer>> _campGlassRenderers;
     float _maxPointIntensity = 0;
-    std::map<WayPointType, std::vector<engine::Ref<WayPoint>>> _wayPoints;
+    // The markers of each kind, indexed by the kind's value.
+    std::array<std::vector<engine::Ref<WayPoint>>, WayPointTypeCount> _wayPoints;
     std::vector<engine::Ref<Building>> _buildings;
     OrderedDictionary<int, std::unique_ptr<BuildingGroup>> _buildingGroups;
     std::vector<engine::Ref<Building>> _nonGroupedBuildings;

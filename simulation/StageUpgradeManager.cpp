@@ -1,13 +1,11 @@
 #include "simulation/StageUpgradeManager.h"
 
-#include "core/singletons/CSingleton.h"
 #include "platform/engine/Log.h"
 #include "refdata/CReferenceManager.h"
 #include "refdata/StageSaveData.h"
 
 void StageUpgradeManager::Init(int groupID, bool /*isGemRestUpgrade*/) {
-    using YARQ::ReferenceTable::CReferenceManager;
-    CReferenceManager& references = YARQ::Engine::Utility::CSingleton<CReferenceManager>::Instance();
+    YARQ::ReferenceTable::CReferenceManager& references = YARQ::ReferenceTable::References();
     _stageUpgradeGroupInfos = {};
     for (const auto& [id, row] : references.GetRefRestUpgradeGroups()) {
         if (row->Group() != groupID) continue;

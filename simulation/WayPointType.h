@@ -21,3 +21,6 @@ enum class WayPointType : int {
     RestPlace = 16,
     Placement = 17,
 };
+
+// The number of kinds: each kind's value is below it.
+inline constexpr int WayPointTypeCount = 18;

@@ -11,8 +11,6 @@ ActBehaviorManager* RunningManager() {
 
 }  // namespace
 
-void eAIPlaying::OnBegin() { behavior = RunningManager(); }
-
 ::behavior::TaskStatus eAIPlaying::OnStep() {
     // Read again each step: a stage load replaces the manager while a tree may still run.
     behavior = RunningManager();

@@ -5,8 +5,8 @@
 // Holds the tree (Running) while the running stage's actors are not Playing.
 class eAIPlaying : public ::behavior::ActionTask {
 public:
+    // The running stage's manager, as the last step found it.
     ActBehaviorManager* behavior = nullptr;
 
-    void OnBegin() override;
     ::behavior::TaskStatus OnStep() override;
 };

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/formatting/LocalizeUtility.h"
+#include "core/numbers/TuningScale.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/TimeSpan.h"
 
@@ -52,7 +53,7 @@ std::string Utility::GetTimeHMS(double timeInSeconds) {
 void Utility::SetRandValueInfo(const std::vector<int32_t>* list) {
     m_listRandomValueInfos.clear();
     if (!list) return;
-    for (int32_t value : *list) m_listRandomValueInfos.push_back(static_cast<float>(value) / 10000.0f);
+    for (int32_t value : *list) m_listRandomValueInfos.push_back(IntToFloat4(value));
     m_RandomIndex = 0;
 }
 
@@ -162,7 +163,7 @@ float Utility::ShortToFloatNoPoint(int16_t s) { return static_cast<float>(s); }
 int32_t Utility::FloatToInt(float f) { return RoundEven<int32_t>(f * 100.0f); }
 int32_t Utility::FloatToInt4(float f) { return RoundEven<int32_t>(f * 10000.0f); }
 float Utility::IntToFloat(int32_t n) { return static_cast<float>(n) / 100.0f; }
-float Utility::IntToFloat4(int32_t n) { return static_cast<float>(n) / 10000.0f; }
+float Utility::IntToFloat4(int32_t n) { return TuningScale::TenThousandths(n); }
 
 engine::Vector3 Utility::VectorToPoint2(engine::Vector3 v) {
     return {FloatToPoint2(v.x), FloatToPoint2(v.y), FloatToPoint2(v.z)};

@@ -8,6 +8,7 @@
 #include "platform/engine/Fields.h"
 #include "platform/engine/JsonCodec.h"
 #include "platform/engine/JsonParser.h"
+#include "platform/engine/JsonWriter.h"
 
 template <class T>
 T Utility::CopyClassRecursive(const T& value) {
@@ -20,7 +21,7 @@ T Utility::CopyClassRecursive(const T& value) {
 template <class T>
 std::string Utility::SerializeObject(const T& obj) {
     engine::SaveContext context;
-    return engine::WriteJson(obj, context).dump();
+    return engine::JsonText(engine::WriteJson(obj, context));
 }
 
 template <class T>

@@ -3,14 +3,12 @@
 #include <string>
 
 #include "core/numbers/IntegerText.h"
-#include "core/singletons/CSingleton.h"
 #include "refdata/CReferenceManager.h"
 
 namespace API::Shared {
 
 uint8_t SharedLogic::MaxHeartAmount() {
-    using Manager = YARQ::Engine::Utility::CSingleton<YARQ::ReferenceTable::CReferenceManager>;
-    const auto* row = Manager::Instance().FindRefCommonConfig(std::string("MaxHeart"));
+    const auto* row = YARQ::ReferenceTable::References().FindRefCommonConfig(std::string("MaxHeart"));
     if (!row) return 5;
     const std::string& text = row->Value();
     uint8_t value = 0;

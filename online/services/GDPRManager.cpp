@@ -2,7 +2,6 @@
 
 #include <cctype>
 
-#include "core/singletons/CSingleton.h"
 #include "core/formatting/CultureInfo.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -21,8 +20,7 @@ std::string Lower(std::string text) {
 
 // The common-configuration text of key, or "" when the row is missing.
 std::string ConfigText(const std::string& key) {
-    using YARQ::ReferenceTable::CReferenceManager;
-    const auto* row = YARQ::Engine::Utility::CSingleton<CReferenceManager>::Instance().FindRefCommonConfig(key);
+    const auto* row = YARQ::ReferenceTable::References().FindRefCommonConfig(key);
     return row ? row->Value() : std::string();
 }
 
@@ -47,8 +45,7 @@ std::string GDPRManager::GetCountryCode() const {
 }
 
 bool GDPRManager::IsGDPRCountry() const {
-    using YARQ::ReferenceTable::CReferenceManager;
-    const auto* row = YARQ::Engine::Utility::CSingleton<CReferenceManager>::Instance().FindRefCommonConfig(
+    const auto* row = YARQ::ReferenceTable::References().FindRefCommonConfig(
         std::string("GDPRCountryCodes"));
     if (!row || row->Value().empty()) return false;
     const std::string country = Lower(GetCountryCode());

@@ -3,7 +3,6 @@
 #include "content/versions/ClientVersion.h"
 #include "core/helpers/CommonDefine.h"
 #include "core/helpers/Utility.h"
-#include "core/singletons/CSingleton.h"
 #include "online/gameclient/CWebClientManager.h"
 #include "online/services/AccountManager.h"
 #include "online/userlog/CUserLogWriter.h"
@@ -31,8 +30,7 @@ engine::Ref<QZRNetworkManager>& Slot() {
 }
 
 const YARQ::ReferenceTable::CRefCommonConfig* FindConfig(const char* key) {
-    using YARQ::ReferenceTable::CReferenceManager;
-    return YARQ::Engine::Utility::CSingleton<CReferenceManager>::Instance().FindRefCommonConfig(std::string(key));
+    return YARQ::ReferenceTable::References().FindRefCommonConfig(std::string(key));
 }
 
 bool ConfigIsOne(const char* key) {

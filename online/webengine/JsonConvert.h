@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -15,7 +16,7 @@
 #include "platform/engine/Fields.h"
 #include "platform/engine/Json.h"
 #include "platform/engine/JsonParser.h"
-#include "platform/engine/JsonString.h"
+#include "platform/engine/JsonWriter.h"
 
 namespace YARQ::WebEngine::Utility {
 
@@ -28,9 +29,9 @@ class JsonConvert {
 public:
     template <class T>
     static std::string Serialize(const T& value) {
-        std::string out;
+        engine::JsonWriter out;
         Write(out, value);
-        return out;
+        return out.text();
     }
     // nullopt for an empty text or JSON null; throws std::invalid_argument for text that is not
     // JSON or does not convert to T.
@@ -58,70 +59,58 @@ private:
     struct IsPair<std::pair<A, B>> : std::true_type {};
 
     template <class T>
-    static void Write(std::string& out, const T& value) {
+    static void Write(engine::JsonWriter& out, const T& value) {
         if constexpr (std::is_same_v<T, bool>) {
-            out += value ? "true" : "false";
+            out.Bool(value);
         } else if constexpr (std::is_floating_point_v<T>) {
             char text[64];
             auto [end, ec] = std::to_chars(text, text + sizeof text, value);
-            out.append(text, end);
+            out.Literal(std::string_view(text, end));
         } else if constexpr (std::is_arithmetic_v<T>) {
-            out += std::to_string(value);
+            out.Literal(std::to_string(value));
         } else if constexpr (std::is_enum_v<T>) {
-            out += std::to_string(static_cast<int32_t>(value));
+            out.Integer(static_cast<int32_t>(value));
         } else if constexpr (std::is_same_v<T, std::string>) {
-            engine::AppendJsonString(out, value);
+            out.String(value);
         } else if constexpr (std::is_same_v<T, Decimal>) {
-            out += value.ToInvariantString();
+            out.Literal(value.ToInvariantString());
         } else if constexpr (std::is_same_v<T, engine::DateTime>) {
-            engine::AppendJsonString(out, value.ToRoundTripString());
+            out.String(value.ToRoundTripString());
         } else if constexpr (IsPair<T>::value) {
-            out += "{\"Key\":";
+            out.BeginObject();
+            out.Key("Key");
             Write(out, value.first);
-            out += ",\"Value\":";
+            out.Key("Value");
             Write(out, value.second);
-            out += '}';
+            out.EndObject();
         } else if constexpr (requires { value.has_value(); }) {
             if (value) Write(out, *value);
-            else out += "null";
+            else out.Null();
         } else if constexpr (requires { typename T::mapped_type; }) {
-            out += '{';
-            bool first = true;
+            out.BeginObject();
             for (const auto& [key, item] : value) {
-                if (!first) out += ',';
-                first = false;
                 if constexpr (std::is_same_v<std::remove_cvref_t<decltype(key)>, std::string>) {
-                    engine::AppendJsonString(out, key);
+                    out.Key(key);
                 } else {
-                    std::string keyText;
+                    engine::JsonWriter keyText;
                     Write(keyText, key);
-                    engine::AppendJsonString(out, keyText);
+                    out.Key(keyText.text());
                 }
-                out += ':';
                 Write(out, item);
             }
-            out += '}';
+            out.EndObject();
         } else if constexpr (requires { value.begin(); value.size(); }) {
-            out += '[';
-            bool first = true;
-            for (const auto& item : value) {
-                if (!first) out += ',';
-                first = false;
-                Write(out, item);
-            }
-            out += ']';
+            out.BeginArray();
+            for (const auto& item : value) Write(out, item);
+            out.EndArray();
         } else {
             static_assert(engine::Reflected<T>, "JsonConvert carries values, texts, lists, maps and records");
-            out += '{';
-            bool first = true;
+            out.BeginObject();
             engine::VisitFields(value, [&](std::string_view name, const auto& member) {
-                if (!first) out += ',';
-                first = false;
-                engine::AppendJsonString(out, name);
-                out += ':';
+                out.Key(name);
                 Write(out, member);
             });
-            out += '}';
+            out.EndObject();
         }
     }
 

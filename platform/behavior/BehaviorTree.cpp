@@ -1,5 +1,7 @@
 #include "platform/behavior/BehaviorTree.h"
 
+#include <algorithm>
+#include <memory>
 #include <string>
 
 #include "platform/behavior/TaskLoad.h"
@@ -11,28 +13,30 @@
 namespace behavior {
 
 BehaviorTree::BehaviorTree() = default;
-BehaviorTree::~BehaviorTree() = default;
+BehaviorTree::~BehaviorTree() { Clear(); }
 
 bool BehaviorTree::SetExternalBehavior(std::string_view path) {
-    const std::string name(path);
     if (ticking_) {
-        engine::Log::Error(name + ": a behaviour tree cannot be replaced by its own tasks");
+        engine::Log::Error(std::string(path) + ": a behaviour tree cannot be replaced by its own tasks");
         return false;
     }
     set_ = true;
-    nodes_.clear();
+    Clear();
     runningCount_ = 0;
     lastStatus_.reset();
-    const std::shared_ptr<const ExternalBehavior> asset = engine::AssetTraits<ExternalBehavior>::Load(path);
+    std::shared_ptr<const ExternalBehavior> asset = engine::AssetTraits<ExternalBehavior>::Load(path);
     if (!asset) {
         const char* what = engine::Resources::Find(path) ? "\" not read (" : "\" not found (";
-        engine::Log::Error("behaviour tree \"" + name + what + gameObject().name() + " stands)");
+        engine::Log::Error("behaviour tree \"" + std::string(path) + what + gameObject().name() + " stands)");
         return false;
     }
-    TaskLoad load(name, gameObject(), &asset->variables);
-    if (!Build(*asset, load) || load.context.errorCount() > 0) {
-        nodes_.clear();
-        engine::Log::Error("behaviour tree \"" + name + "\" not built (" + gameObject().name() + " stands)");
+    TaskLoad load(asset->name, gameObject(), &asset->variables);
+    const bool built = Build(*asset, load);
+    variables_ = load.TakeSlots();
+    asset_ = std::move(asset);
+    if (!built || load.context.errorCount() > 0) {
+        Clear();
+        engine::Log::Error("behaviour tree \"" + std::string(path) + "\" not built (" + gameObject().name() + " stands)");
         return false;
     }
     return true;
@@ -43,42 +47,63 @@ bool BehaviorTree::Build(const ExternalBehavior& asset, TaskLoad& load) {
         load.context.Error(asset.fault);
         return false;
     }
-    nodes_.reserve(asset.nodes.size());
-    for (const TreeNode& parsed : asset.nodes) {
-        Node& node = nodes_.emplace_back();
+    const std::size_t count = asset.nodes.size();
+    const std::size_t align = std::max(alignof(Node), asset.taskAlign);
+    const std::size_t tasksAt = (count * sizeof(Node) + asset.taskAlign - 1) / asset.taskAlign * asset.taskAlign;
+    block_ = {static_cast<std::byte*>(::operator new(tasksAt + asset.taskBytes, std::align_val_t{align})),
+              FreeBlock{std::align_val_t{align}}};
+    Node* first = reinterpret_cast<Node*>(block_.get());
+    std::uninitialized_value_construct_n(first, count);
+    nodes_ = {first, count};
+    for (std::size_t i = 0; i < count; ++i) {
+        const TreeNode& parsed = asset.nodes[i];
+        Node& node = nodes_[i];
         node.kind = parsed.kind;
         node.end = parsed.end;
         if (parsed.kind != NodeKind::Leaf) continue;
-        node.task = parsed.type->create();
+        node.task = parsed.type->construct(block_.get() + tasksAt + parsed.taskAt);
         node.task->owner_ = this;
         if (parsed.type->readFields) parsed.type->readFields(*node.task, *parsed.fields, load);
     }
     return true;
 }
 
-TaskStatus BehaviorTree::Evaluate(uint32_t index) {
-    Node& node = nodes_[index];
-    switch (node.kind) {
-        case NodeKind::Sequence:
-            for (uint32_t child = index + 1; child < node.end; child = nodes_[child].end)
-                if (const TaskStatus s = Evaluate(child); s != TaskStatus::Success || dying()) return s;
-            return TaskStatus::Success;
-        case NodeKind::Selector:
-            for (uint32_t child = index + 1; child < node.end; child = nodes_[child].end)
-                if (const TaskStatus s = Evaluate(child); s != TaskStatus::Failure || dying()) return s;
-            return TaskStatus::Failure;
-        case NodeKind::Leaf:
-            break;
+void BehaviorTree::Clear() {
+    for (Node& node : nodes_)
+        if (node.task) node.task->~Task();
+    nodes_ = {};
+    block_.reset();
+    variables_.clear();
+    asset_.reset();
+}
+
+TaskStatus BehaviorTree::Step(Node& leaf) {
+    if (!leaf.running) leaf.task->OnBegin();
+    const TaskStatus status = leaf.task->OnStep();
+    // Read again: the step may have stopped every task (by switching the tree off). A leaf
+    // that neither runs nor ran is not written to.
+    const bool running = status == TaskStatus::Running;
+    if (running != leaf.running) {
+        leaf.running = running;
+        runningCount_ += running ? 1 : -1;
     }
-    node.reachedAt = tick_;
-    if (!node.running) node.task->OnBegin();
-    const TaskStatus status = node.task->OnStep();
-    // Read again: the step may have stopped every task (by switching the tree off).
-    const bool wasRunning = node.running;
-    node.running = status == TaskStatus::Running;
-    if (node.running != wasRunning) runningCount_ += node.running ? 1 : -1;
-    if (node.running) ++runningReached_;
+    if (running) {
+        leaf.reachedAt = tick_;
+        ++runningReached_;
+    }
     return status;
+}
+
+TaskStatus BehaviorTree::Evaluate(uint32_t index) {
+    const Node& node = nodes_[index];
+    if (node.kind == NodeKind::Leaf) return Step(nodes_[index]);
+    // A Sequence goes on while its children succeed, a Selector while they fail.
+    const TaskStatus goOn = node.kind == NodeKind::Sequence ? TaskStatus::Success : TaskStatus::Failure;
+    for (uint32_t child = index + 1; child < node.end; child = nodes_[child].end) {
+        const TaskStatus s = nodes_[child].kind == NodeKind::Leaf ? Step(nodes_[child]) : Evaluate(child);
+        if (s != goOn || dying()) return s;
+    }
+    return goOn;
 }
 
 TaskStatus BehaviorTree::Tick() {

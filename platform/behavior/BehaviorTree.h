@@ -1,7 +1,10 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,7 +53,7 @@ public:
     template <class T>
     T* FindTask() const {
         for (const Node& node : nodes_)
-            if (auto* task = dynamic_cast<T*>(node.task.get())) return task;
+            if (auto* task = dynamic_cast<T*>(node.task)) return task;
         return nullptr;
     }
 
@@ -61,20 +64,37 @@ public:
 private:
     // The asset's nodes in the same order (TreeNode), with their tasks and running state.
     struct Node {
-        std::unique_ptr<Task> task;  // a leaf's task
-        uint32_t end = 0;            // one past the last node of this subtree
-        uint32_t reachedAt = 0;
+        Task* task = nullptr;  // a leaf's task, once made
+        uint32_t end = 0;      // one past the last node of this subtree
+        // For a running leaf, the evaluation (tick_) that last stepped it: a running leaf was
+        // stepped by the current evaluation or by the one before (else it was stopped then),
+        // so a wrapping count tells them apart.
+        uint16_t reachedAt = 0;
         NodeKind kind = NodeKind::Leaf;
         bool running = false;
     };
+    struct FreeBlock {
+        std::align_val_t align;
+        void operator()(std::byte* block) const { ::operator delete(block, align); }
+    };
 
     bool Build(const ExternalBehavior& asset, TaskLoad& load);
+    // Destroys the tasks and frees their block: no tree is left.
+    void Clear();
     TaskStatus Evaluate(uint32_t index);
+    // Begins the leaf's task when it is not running, and steps it.
+    TaskStatus Step(Node& leaf);
     void StopAll();
 
-    std::vector<Node> nodes_;
+    // The nodes and then the tasks of the tree lie in one block, in the asset's node order,
+    // so an evaluation walks one piece of memory.
+    std::unique_ptr<std::byte, FreeBlock> block_{nullptr, FreeBlock{std::align_val_t{alignof(Node)}}};
+    std::span<Node> nodes_;
+    // The storage of the tree variables the tasks share, and the asset holding their names.
+    std::vector<std::shared_ptr<void>> variables_;
+    std::shared_ptr<const ExternalBehavior> asset_;
     std::optional<TaskStatus> lastStatus_;
-    uint32_t tick_ = 0;
+    uint16_t tick_ = 0;  // counts evaluations, wrapping
     // Leaves left Running, in all and among those reached by the current evaluation.
     int runningCount_ = 0;
     int runningReached_ = 0;

@@ -1,5 +1,6 @@
 #include "platform/behavior/ExternalBehavior.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -56,6 +57,10 @@ bool LayOut(const engine::Json& json, behavior::ExternalBehavior& tree, int dept
             engine::Log::Warning(tree.name + ": task \"" + type + "\" has no variable \"" + it.key() + "\"");
     tree.nodes[index].type = taskType;
     tree.nodes[index].fields = &json;
+    tree.taskBytes = (tree.taskBytes + taskType->align - 1) / taskType->align * taskType->align;
+    tree.nodes[index].taskAt = static_cast<uint32_t>(tree.taskBytes);
+    tree.taskBytes += taskType->size;
+    tree.taskAlign = std::max(tree.taskAlign, taskType->align);
     tree.nodes[index].end = static_cast<uint32_t>(index + 1);
     return true;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,20 +22,24 @@ struct TreeNode {
     uint32_t end = 0;                      // one past the last node of this subtree
     const TaskType* type = nullptr;        // a leaf's task type
     const engine::Json* fields = nullptr;  // a leaf's node, holding its variables
+    uint32_t taskAt = 0;                   // where a leaf's task lies among the tree's tasks
 };
 
 // A behaviour tree asset as data: a built-in JSON resource ("Behavior/Server") of the form
 //   {"variables": {"Name": value, ...},
 //    "root": {"type": "Sequence", "children": [{"type": "eAIPlaying"}, ...]}}
 // Composite nodes are "Sequence" and "Selector" with "children"; any other "type" names a
-// registered task, whose variables are the node's other keys. The nodes are laid out once when
-// the asset is read; BehaviorTree makes the tasks from that layout for each scene object that
-// runs it.
+// registered task, whose variables are the node's other keys. The nodes, and the place of each
+// task in a tree's block of tasks, are laid out once when the asset is read; BehaviorTree makes
+// the tasks from that layout for each scene object that runs it.
 struct ExternalBehavior {
     std::string name;
     engine::Json variables = engine::Json::object();
     engine::Json root;
     std::vector<TreeNode> nodes;
+    // The room the tasks of one tree take, one after another, each at its alignment.
+    std::size_t taskBytes = 0;
+    std::size_t taskAlign = 1;
     // Why the nodes cannot be built (empty for a sound tree); reported by every tree asking.
     std::string fault;
 };

@@ -1,6 +1,5 @@
 #pragma once
-#include <memory>
-#include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -11,29 +10,33 @@ namespace behavior {
 
 // A task variable. In a tree asset its value is written in place ("state": 2), or it names
 // one of the tree's variables ({"shared": "Name"}, declared under "variables"): every task
-// naming the same variable of one tree then reads and writes the same value.
+// naming the same variable of one tree then reads and writes the same value. A value of its
+// own lies in the variable itself; a tree variable's storage belongs to the tree that built
+// the task, and lives as long as the tree's tasks.
 template <class T>
 class SharedVariable {
 public:
     using ValueType = T;
 
-    SharedVariable() : slot_(std::make_shared<T>()) {}
-    SharedVariable(T value) : slot_(std::make_shared<T>(std::move(value))) {}  // NOLINT: implicit by design
+    SharedVariable() = default;
+    SharedVariable(T value) : value_(std::move(value)) {}  // NOLINT: implicit by design
 
-    const T& Value() const { return *slot_; }
-    void SetValue(T value) { *slot_ = std::move(value); }
+    const T& Value() const { return bound_ ? *bound_ : value_; }
+    void SetValue(T value) { (bound_ ? *bound_ : value_) = std::move(value); }
     // The tree variable this one is bound to; empty for a value of its own.
-    const std::string& sharedName() const { return name_; }
+    std::string_view sharedName() const { return name_; }
 
-    // Binds to a tree variable's storage (done while the tree is built).
-    void Bind(std::string name, std::shared_ptr<T> slot) {
-        name_ = std::move(name);
-        slot_ = std::move(slot);
+    // Binds to a tree variable's storage (done while the tree is built); `name` is kept by
+    // the tree's asset.
+    void Bind(std::string_view name, T& slot) {
+        name_ = name;
+        bound_ = &slot;
     }
 
 private:
-    std::shared_ptr<T> slot_;
-    std::string name_;
+    T value_{};
+    T* bound_ = nullptr;
+    std::string_view name_;
 };
 
 template <class V>

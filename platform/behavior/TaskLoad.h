@@ -25,36 +25,45 @@ public:
     engine::LoadContext context;
 
     engine::GameObject& self() const { return self_; }
-    // The JSON of a declared tree variable, or nullptr.
-    const engine::Json* Declared(std::string_view name) const;
+    // The declared tree variable `name` (its key, kept by the asset, and its JSON), or nothing.
+    const engine::Json* Declared(std::string_view name, std::string_view* key = nullptr) const;
 
-    // The storage of the tree variable `name` holding a T: made on first use from its
-    // declared value (read by `read`), then shared; nullptr (error logged) for a variable
-    // that is not declared or that another task uses with a different type.
+    // The storage of the tree variable `name` holding a T, with the name as the asset keeps
+    // it: made on first use from its declared value (read by `read`), then shared; a null
+    // slot (error logged) for a variable that is not declared or that another task uses with
+    // a different type.
+    template <class T>
+    struct Variable {
+        std::string_view name;
+        T* slot = nullptr;
+    };
     template <class T, class Read>
-    std::shared_ptr<T> Slot(const std::string& name, Read&& read) {
+    Variable<T> Slot(std::string_view name, Read&& read) {
         for (const Entry& e : slots_) {
             if (e.name != name) continue;
             if (e.type != std::type_index(typeid(T))) {
-                context.Error("the variable \"" + name + "\" is used with two types");
-                return nullptr;
+                context.Error("the variable \"" + std::string(name) + "\" is used with two types");
+                return {};
             }
-            return std::static_pointer_cast<T>(e.slot);
+            return {e.name, static_cast<T*>(e.slot.get())};
         }
-        const engine::Json* value = Declared(name);
+        std::string_view key;
+        const engine::Json* value = Declared(name, &key);
         if (!value) {
-            context.Error("the variable \"" + name + "\" is not declared");
-            return nullptr;
+            context.Error("the variable \"" + std::string(name) + "\" is not declared");
+            return {};
         }
         auto slot = std::make_shared<T>();
         read(*value, *slot);
-        slots_.push_back({name, typeid(T), slot});
-        return slot;
+        slots_.push_back({key, typeid(T), slot});
+        return {key, slot.get()};
     }
+    // The storage made for the tree variables, which the tree keeps while its tasks live.
+    std::vector<std::shared_ptr<void>> TakeSlots();
 
 private:
     struct Entry {
-        std::string name;
+        std::string_view name;
         std::type_index type;
         std::shared_ptr<void> slot;
     };

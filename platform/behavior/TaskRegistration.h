@@ -1,6 +1,7 @@
 #pragma once
 // The task registration template and the readers of task variables: included by the
 // libraries' registration functions only, since it brings every field codec with it.
+#include <new>
 #include <type_traits>
 
 #include "platform/behavior/SharedObjectCodec.h"
@@ -27,11 +28,11 @@ void ReadTaskVariable(const engine::Json& j, T& member, TaskLoad& load) {
                 load.context.Error("\"shared\" must name a variable");
                 return;
             }
-            const std::string name = j["shared"].get<std::string>();
-            auto slot = load.Slot<V>(name, [&load](const engine::Json& declared, V& v) {
-                ReadTaskValue(declared, v, load);
-            });
-            if (slot) member.Bind(name, std::move(slot));
+            const auto variable = load.Slot<V>(j["shared"].get_ref<const std::string&>(),
+                                               [&load](const engine::Json& declared, V& v) {
+                                                   ReadTaskValue(declared, v, load);
+                                               });
+            if (variable.slot) member.Bind(variable.name, *variable.slot);
             return;
         }
         V value{};
@@ -46,7 +47,7 @@ template <class T>
 void TaskRegistry::Register(std::string_view name) {
     static_assert(std::is_base_of_v<ActionTask, T> || std::is_base_of_v<ConditionalTask, T>,
                   "a task derives from ActionTask or ConditionalTask");
-    TaskType type{std::string(name), [] { return std::unique_ptr<Task>(new T()); }, {}, {}};
+    TaskType type{std::string(name), sizeof(T), alignof(T), [](void* at) -> Task* { return new (at) T(); }, {}, {}};
     if constexpr (engine::Reflected<T>) {
         type.readFields = [](Task& task, const engine::Json& node, TaskLoad& load) {
             engine::VisitFields(static_cast<T&>(task), [&](std::string_view field, auto& member) {

@@ -1,6 +1,6 @@
 #pragma once
+#include <cstddef>
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -14,7 +14,11 @@ class TaskLoad;
 // How the tree builder makes a task of a type name and fills its variables from the node.
 struct TaskType {
     std::string name;
-    std::function<std::unique_ptr<Task>()> create;
+    // The task is made in place, in storage of `size` bytes aligned to `align` (its tree
+    // lays out every task in one block).
+    std::size_t size = 0;
+    std::size_t align = 0;
+    Task* (*construct)(void* at) = nullptr;
     // Empty for a task type without a field list.
     std::function<void(Task&, const engine::Json& node, TaskLoad&)> readFields;
     // Whether a node key names one of its variables; empty for a type without a field list.

@@ -4,13 +4,23 @@
 
 #include <cstdio>
 
-#include "platform/engine/Json.h"
+#include "platform/engine/JsonWriter.h"
 
 namespace bundles {
 
 std::string BundleWriter::Write(const std::string& name, const std::vector<std::string>& scenePaths,
                                 const std::vector<Entry>& entries, std::string& error) {
-    const std::string header = engine::Json{{"format", 1}, {"name", name}, {"scenes", scenePaths}}.dump();
+    engine::JsonWriter header;
+    header.BeginObject();
+    header.Key("format");
+    header.Integer(1);
+    header.Key("name");
+    header.String(name);
+    header.Key("scenes");
+    header.BeginArray();
+    for (const std::string& path : scenePaths) header.String(path);
+    header.EndArray();
+    header.EndObject();
     zip_error_t zipError;
     zip_error_init(&zipError);
     zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &zipError);
@@ -33,7 +43,7 @@ std::string BundleWriter::Write(const std::string& name, const std::vector<std::
         zip_file_set_mtime(archive, static_cast<zip_uint64_t>(index), 0, 0);
         return true;
     };
-    bool ok = add("bundle.json", header);
+    bool ok = add("bundle.json", header.text());
     for (const Entry& entry : entries) ok = ok && add(entry.first, entry.second);
     if (!ok) {
         zip_discard(archive);

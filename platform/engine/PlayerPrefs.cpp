@@ -3,7 +3,6 @@
 #include <cmath>
 #include <limits>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <system_error>
 #include <variant>
@@ -13,6 +12,7 @@
 #include "platform/engine/DamagedFile.h"
 #include "platform/engine/FileReader.h"
 #include "platform/engine/JsonParser.h"
+#include "platform/engine/JsonWriter.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SavePoint.h"
 
@@ -72,17 +72,30 @@ std::variant<std::map<std::string, Value, std::less<>>, std::string> ParseFile(c
 }
 
 std::string Serialise() {
-    nlohmann::ordered_json entries = nlohmann::ordered_json::object();
+    JsonWriter out(2);
+    out.BeginObject();
+    out.Key("format");
+    out.Integer(kFormat);
+    out.Key("entries");
+    out.BeginObject();
     for (const auto& [key, value] : s_prefs.entries) {
-        if (const int* i = std::get_if<int>(&value))
-            entries[key] = {{"int", *i}};
-        else if (const float* f = std::get_if<float>(&value))
-            entries[key] = {{"float", *f}};
-        else
-            entries[key] = {{"string", std::get<std::string>(value)}};
+        out.Key(key);
+        out.BeginObject();
+        if (const int* i = std::get_if<int>(&value)) {
+            out.Key("int");
+            out.Integer(*i);
+        } else if (const float* f = std::get_if<float>(&value)) {
+            out.Key("float");
+            out.Float(*f);
+        } else {
+            out.Key("string");
+            out.String(std::get<std::string>(value));
+        }
+        out.EndObject();
     }
-    nlohmann::ordered_json root = {{"format", kFormat}, {"entries", std::move(entries)}};
-    return root.dump(2) + "\n";
+    out.EndObject();
+    out.EndObject();
+    return out.text() + "\n";
 }
 
 void Load() {

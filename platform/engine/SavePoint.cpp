@@ -18,6 +18,7 @@ SavePointState s_state;
 SavePoint::Pacing s_pacing;
 // Never reused, not even by a new run: a part removed late cannot remove another.
 int s_nextId = 1;
+std::uint64_t s_rounds = 0;
 
 double WallSeconds() {
     if (s_pacing.wallSeconds) return s_pacing.wallSeconds();
@@ -36,6 +37,7 @@ void Round(double now) {
     const auto hold = AtomicFile::HoldWrites();
     s_state.roundDone = true;
     s_state.lastRound = now;
+    ++s_rounds;
     if (s_pacing.record) s_pacing.record();
     PlayerPrefs::WriteChanges();
     for (const auto& [id, part] : s_state.parts)
@@ -69,5 +71,7 @@ void SavePoint::EndFrame() {
 }
 
 void SavePoint::WriteNow() { Round(WallSeconds()); }
+
+std::uint64_t SavePoint::Rounds() { return s_rounds; }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 
 namespace engine {
@@ -38,6 +39,8 @@ public:
     static void EndFrame();
     // A round now: the record and every changed part.
     static void WriteNow();
+    // The rounds done so far in the process: a frame in which it grew wrote the game's state.
+    static std::uint64_t Rounds();
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -174,6 +175,27 @@ TEST_F(BehaviorTreeTest, EachFrameEvaluatesFromTheRootAndStopsRunningTasksNotRea
         EXPECT_EQ(tree->lastStatus(), s.tree) << "frame " << frame;
         ++frame;
     }
+}
+
+// The tree counts its evaluations in a wrapping number: a task running through more
+// evaluations than it holds is still neither begun again nor stopped.
+TEST_F(BehaviorTreeTest, ATaskRunningForManyEvaluationsBeginsOnce) {
+    WriteTree("Long", {{"root", Composite("Selector", Json::array({Composite("Sequence",
+                                                                             Json::array({Node("Gate", {{"label", "gate"}}),
+                                                                                          Node("Probe", {{"label", "A"}})})),
+                                                                   Node("Probe", {{"label", "B"}})}))}});
+    MakeCat();
+    ASSERT_TRUE(tree->SetExternalBehavior("Behavior/Long"));
+    Answers() = {{"gate", TaskStatus::Success}, {"A", TaskStatus::Running}, {"B", TaskStatus::Running}};
+    for (int i = 0; i < 70000; ++i) tree->Tick();
+    EXPECT_EQ(std::count(Calls().begin(), Calls().end(), "A.Begin"), 1);
+    EXPECT_EQ(std::count(Calls().begin(), Calls().end(), "A.Step"), 70000);
+    Calls().clear();
+    Answers()["gate"] = TaskStatus::Failure;
+    tree->Tick();
+    Answers()["gate"] = TaskStatus::Success;
+    tree->Tick();
+    EXPECT_EQ(Calls(), (Calls_{"gate", "B.Begin", "B.Step", "gate", "A.Begin", "A.Step"}));
 }
 
 TEST_F(BehaviorTreeTest, SwitchingTheTreeOffStopsItsRunningTask) {

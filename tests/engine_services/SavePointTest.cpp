@@ -2,6 +2,7 @@
 // preferences, then the parts; paced in wall time.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -50,25 +51,31 @@ protected:
 
 }  // namespace
 
+// Rounds() counts the rounds done, so that a frame that wrote can be told from one that did not.
 TEST_F(SavePointFixture, AChangeIsWrittenAtTheFrameEndThenAtMostOncePerSpacing) {
     Pace(0.1, false);
+    const std::uint64_t rounds = SavePoint::Rounds();
     SavePoint::EndFrame();
     EXPECT_TRUE(written.empty()) << "nothing changed";
+    EXPECT_EQ(SavePoint::Rounds(), rounds);
     PlayerPrefs::SetInt("Step", 1);
     partChanged = true;
     SavePoint::EndFrame();
     EXPECT_TRUE(PrefsOnDisk("Step")) << "the first change goes at once";
     EXPECT_EQ(written, std::vector<std::string>{"part after record 0, prefs saved"});
+    EXPECT_EQ(SavePoint::Rounds(), rounds + 1);
     PlayerPrefs::SetInt("Next", 1);
     wall += 0.05;
     SavePoint::EndFrame();
     EXPECT_FALSE(PrefsOnDisk("Next")) << "inside the spacing the write waits";
+    EXPECT_EQ(SavePoint::Rounds(), rounds + 1);
     wall += 0.06;
     SavePoint::EndFrame();
     EXPECT_TRUE(PrefsOnDisk("Next"));
     PlayerPrefs::SetInt("AtPause", 1);
     SavePoint::WriteNow();
     EXPECT_TRUE(PrefsOnDisk("AtPause")) << "a pause or the quit writes at once";
+    EXPECT_EQ(SavePoint::Rounds(), rounds + 3);
 }
 
 TEST_F(SavePointFixture, WithoutSpacingEveryFrameEndWithAChangeWrites) {

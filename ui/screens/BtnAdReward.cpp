@@ -1,7 +1,6 @@
 #include "ui/screens/BtnAdReward.h"
 
 #include "core/helpers/GameObjectUtility.h"
-#include "core/singletons/CSingleton.h"
 #include "online/services/AccountManager.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/GameObject.h"
@@ -28,7 +27,7 @@ void BtnAdReward::UpdateBtn() {
     InstantRewardOpenTimeSec = Config("InstantRewardOpenTimeSec");
     InstantRewardGemRatio = Config("InstantRewardGemRatio");
     InstantRewardGemAmount = Config("InstantRewardGemAmount");
-    const auto& tables = YARQ::Engine::Utility::CSingleton<YARQ::ReferenceTable::CReferenceManager>::Instance();
+    const auto& tables = YARQ::ReferenceTable::References();
     InstantRewardCoinMultiple = tables.FindRefCommonConfigMillionths("InstantRewardCoinMultiple", 0);
     ExpectedRevenueMultiple = tables.FindRefCommonConfigMillionths("ExpectedRevenueMultiple", 0);
     ShowBtnAdReward(false);

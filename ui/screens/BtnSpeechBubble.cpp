@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/helpers/GameObjectUtility.h"
-#include "core/singletons/CSingleton.h"
 #include "platform/engine/GameObject.h"
 #include "refdata/CReferenceManager.h"
 #include "simulation/ActCustomer.h"
@@ -22,8 +21,7 @@ namespace {
 // "CustomerEatingTimeSec" in seconds.
 float EatingSeconds() {
     static const std::string key = "CustomerEatingTimeSec";
-    const auto& references = YARQ::Engine::Utility::CSingleton<YARQ::ReferenceTable::CReferenceManager>::Instance();
-    return static_cast<float>(references.FindRefCommonConfig(key, 0)) / 10000.0f;
+    return YARQ::ReferenceTable::References().FindRefCommonConfigTenThousandths(key, 0);
 }
 
 // The tutorial's highlight screen is up.

@@ -3,7 +3,6 @@
 #include "core/formatting/LocalizeUtility.h"
 #include "core/helpers/GameObjectUtility.h"
 #include "core/helpers/Utility.h"
-#include "core/singletons/CSingleton.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/widgets/Grid.h"
@@ -11,7 +10,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Table.h"
 #include "refdata/CReferenceManager.h"
-#include "refdata/TuningScale.h"
+#include "core/numbers/TuningScale.h"
 #include "simulation/BuildingGroup.h"
 #include "simulation/BuildingGroupLevelUpRewardType.h"
 #include "simulation/FXMoveManager.h"
@@ -56,7 +55,7 @@ void CookingUpgrade::Init(BuildingMenu& menu) {
     _buildingMenu = engine::Ref<BuildingMenu>(&menu);
     Init(&menu.gameObject());
     if (BuildingGroup* group = GetBuildingGroup()) {
-        const auto& references = YARQ::Engine::Utility::CSingleton<YARQ::ReferenceTable::CReferenceManager>::Instance();
+        const auto& references = YARQ::ReferenceTable::References();
         const auto* dish = references.FindRefCooking(group->ProducibleCookingID());
         SetTexts(_labelCookingNames, dish ? LocalizeUtility::LocalizeOrTerm(dish->CookingName()) : std::string());
     }

@@ -4,7 +4,6 @@
 
 #include "core/formatting/LocalizeUtility.h"
 #include "core/helpers/GameObjectUtility.h"
-#include "core/singletons/CSingleton.h"
 #include "online/services/AdsManager.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/World.h"
@@ -36,7 +35,7 @@ void PanelPopupOfflineReward::Awake() {
 void PanelPopupOfflineReward::Init() {
     const DataManager& config = DataManager::Instance();
     CollectionManager& collection = CollectionManager::Instance();
-    ExpectedRevenueMultiple = YARQ::Engine::Utility::CSingleton<YARQ::ReferenceTable::CReferenceManager>::Instance()
+    ExpectedRevenueMultiple = YARQ::ReferenceTable::References()
                                   .FindRefCommonConfigMillionths("ExpectedRevenueMultiple", 0);
     OfflineRevenueMinTimeMin = static_cast<float>(config.GetCommonConfig<int>("OfflineRevenueMinTimeMin"));
     OfflineRevenueMaxTimeMin = collection.GetValue(ConditionType::eOfflineEarningTime) +

@@ -3,7 +3,6 @@
 #include "content/versions/ResourceManager.h"
 #include "core/formatting/LocalizeUtility.h"
 #include "core/helpers/GameObjectUtility.h"
-#include "core/singletons/CSingleton.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Sprite.h"
 #include "refdata/CReferenceManager.h"
@@ -59,9 +58,7 @@ void PanelPopupStageCompleted::OnIn(bool) {
     int next = 0;
     if (stage->IsLastStage(next)) next = 0;
     if (next >= 0 && next < static_cast<int>(stage->StageIndexes.size())) {
-        using YARQ::Engine::Utility::CSingleton;
-        using YARQ::ReferenceTable::CReferenceManager;
-        if (const auto* nextRow = CSingleton<CReferenceManager>::Instance().FindRefStage(stage->StageIndexes[next])) {
+        if (const auto* nextRow = YARQ::ReferenceTable::References().FindRefStage(stage->StageIndexes[next])) {
             AssetTexture::Request(&ResourceManager::GetStageImage, nextRow->IconAseetID(), nextStageImage.get(),
                                   nextStageDefaultImage.get());
             GameObjectUtility::SafeText(nextStageName.get(), LocalizeUtility::Localize(nextRow->StageName()));

@@ -6,7 +6,7 @@
 #include "core/formatting/LocalizeUtility.h"
 #include "core/helpers/GameObjectUtility.h"
 #include "core/numbers/NumberErrors.h"
-#include "core/singletons/CSingleton.h"
+#include "core/numbers/TuningScale.h"
 #include "online/services/AccountManager.h"
 #include "refdata/CReferenceManager.h"
 #include "refdata/StageSaveData.h"
@@ -36,10 +36,10 @@ std::optional<int64_t> RestaurantUpgradeItem::GemPrice(const BigDecimal& cost) {
     } catch (const OverflowError&) {
         return std::nullopt;
     }
-    const float rate = YARQ::Engine::Utility::CSingleton<YARQ::ReferenceTable::CReferenceManager>::Instance()
+    const float rate = YARQ::ReferenceTable::References()
                            .FindRefCommonConfig("GemExchangeRate", std::numeric_limits<float>::quiet_NaN());
     if (std::isnan(rate)) return coins;
-    const float perCoin = rate / 100.0f / 10000.0f;
+    const float perCoin = TuningScale::PercentTenThousandths(rate);
     const double gems = std::ceil(static_cast<double>(coins) * static_cast<double>(perCoin));
     if (!(gems < 9.2e18) || gems < -9.2e18) return std::nullopt;
     return static_cast<int64_t>(gems);

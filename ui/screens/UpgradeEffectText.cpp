@@ -10,7 +10,7 @@
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/Texture.h"
 #include "refdata/CatType.h"
-#include "refdata/TuningScale.h"
+#include "core/numbers/TuningScale.h"
 #include "simulation/Building.h"
 #include "simulation/BuildingGroup.h"
 #include "simulation/Stage.h"
