@@ -1,5 +1,6 @@
 // The restaurant's actors at work: one world frame of a busy stage (and of a crowded one), and
-// a simulated hour of the first stage with its staff and customers, saves included.
+// a simulated hour of the first stage with its staff and customers, saves included (paced as
+// the runner paces them while fast-forwarding).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/SavePoint.h"
 #include "platform/engine/World.h"
 #include "refdata/CReferenceManager.h"
 #include "simulation/ActBehaviorManager.h"
@@ -84,19 +86,27 @@ void RestaurantFrame(benchmark::State& state) {
 // Measured over the first 10 s after the customers came in, while most of them still queue.
 BENCHMARK(RestaurantFrame)->Arg(0)->Arg(20)->Arg(275)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
+// The save rounds are spaced as the runner spaces them while fast-forwarding (0.1 s of wall
+// time): unpaced, every frame in which a coin was paid would replace the save on the disk, some
+// 300 durable writes in a second, which measures the file system rather than the restaurant.
+// "saves" counts the rounds written.
 void RestaurantHour(benchmark::State& state) {
+    engine::SavePoint::SetPacing({0.1, {}, {}});
     for (auto _ : state) {
         state.PauseTiming();
         Restaurant run(1001, R"({"_groupLevels": {"1": 5, "2": 5}, "_buildingStates": {"10102": 2, "10202": 2},)"
                              R"( "_serverCounts": {"Chef": 2, "Waiter": 1}, "_activeServerCounts": {"Chef": 2, "Waiter": 1}})");
         const int served = ActBehaviorManager::servedCustomers;
+        const std::uint64_t rounds = engine::SavePoint::Rounds();
         state.ResumeTiming();
         run.world->RunFrames(216000);
         state.PauseTiming();
         state.counters["staff"] = static_cast<double>(run.Manager().serveres.size());
         state.counters["served"] = ActBehaviorManager::servedCustomers - served;
+        state.counters["saves"] = static_cast<double>(engine::SavePoint::Rounds() - rounds);
         state.ResumeTiming();
     }
+    engine::SavePoint::SetPacing({});
 }
 BENCHMARK(RestaurantHour)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -8,6 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Json.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/SceneBuilder.h"
 #include "platform/engine/EngineTypes.h"
 #include "platform/engine/TypeRegistration.h"
 #include "platform/widgets/WidgetTypes.h"
@@ -71,6 +72,38 @@ void InstantiateTemplate(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(InstantiateTemplate);
+
+// A copy of a live effect, as a coin flight makes one from the main screen's hidden coin:
+// "allocs/copy" counts the allocations of the copy alone (its objects, components and names
+// are kept). The JSON case copies as Instantiate did before it cloned directly: the tree
+// written as scene JSON and built again.
+engine::GameObject* CopyThroughJson(const engine::GameObject& source) {
+    engine::SaveContext ctx{&source};
+    const engine::Json tree = engine::SceneBuilder::Serialize(source, ctx);
+    return engine::World::current().Instantiate(tree, "copy of " + source.name(), nullptr);
+}
+engine::GameObject* CopyByClone(const engine::GameObject& source) { return engine::Instantiate(&source); }
+
+void CopyLiveEffect(benchmark::State& state, engine::GameObject* (*copy)(const engine::GameObject&)) {
+    engine::World world;
+    engine::GameObject* source = world.Instantiate(engine::Json::parse(R"({"name": "FX_Coin", "layer": "UI",
+        "components": [{"type": "ParticleSystem", "duration": 1.0, "loop": true, "playOnAwake": false}],
+        "children": [{"name": "Coin", "layer": "UI", "components": [{"type": "Sprite", "atlas": "Common",
+            "spriteName": "white", "width": 40, "height": 40, "depth": 60, "color": [1, 0.82, 0.2, 1]}]}]})"),
+                                           "bench", nullptr);
+    source->SetActive(false);
+    long long allocations = 0;
+    for (auto _ : state) {
+        const long long before = bench::AllocationCount();
+        engine::GameObject* go = copy(*source);
+        allocations += bench::AllocationCount() - before;
+        engine::DestroyImmediate(go);
+        world.Step();
+    }
+    state.counters["allocs/copy"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+}
+BENCHMARK_CAPTURE(CopyLiveEffect, ThroughJson, CopyThroughJson);
+BENCHMARK_CAPTURE(CopyLiveEffect, Clone, CopyByClone);
 
 // A cat of the restaurant: a root that walks, a body and a head. Each frame it moves, finds the
 // main camera, reads its head's world position, and its walk clip fires a step event.

@@ -1,6 +1,7 @@
 #include "simulation/ActServer.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/helpers/Utility.h"
 #include "core/singletons/CSingleton.h"
@@ -63,6 +64,27 @@ CookingStageManger* Markers() {
 WayPoint* FreeMarker(WayPointType type, int cookID) {
     CookingStageManger* markers = Markers();
     return markers ? markers->FindUseAbleWayPoint(type, cookID) : nullptr;
+}
+
+// The first waiting order that the cat may cook and that has a free marker of that kind, where
+// the cat is the nearest eligible one of `among`. Whether an order qualifies depends only on its
+// dish, and nothing changes during the search, so each dish is tried at its first order only
+// (the last few dishes remembered).
+OrderPtr FirstOrderToTake(const ActServer& cat, const ActBehaviorManager& manager, WayPointType marker,
+                          ActBehaviorManager::ListType among) {
+    std::array<int, 8> tried{};
+    size_t triedCount = 0;
+    for (const OrderPtr& order : manager.registedOrderRecipts) {
+        const int dish = order->menuID;
+        const auto triedEnd = tried.begin() + static_cast<std::ptrdiff_t>(triedCount);
+        if (std::find(tried.begin(), triedEnd, dish) != triedEnd) continue;
+        if (cat.IsMenuCanCook(dish)) {
+            const WayPoint* place = FreeMarker(marker, dish);
+            if (place && manager.GetNearServer(place->transform().position(), dish, among) == &cat) return order;
+        }
+        if (triedCount < tried.size()) tried[triedCount++] = dish;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -404,29 +426,14 @@ OrderPtr ActServer::IsCanCook() const {
     const ActBehaviorManager* manager = Manager();
     if (!manager) return nullptr;
     const bool someoneWaits = !manager->IsListEmpty(ListType::eWaitCookServer);
-    for (const OrderPtr& order : manager->registedOrderRecipts) {
-        if (!IsMenuCanCook(order->menuID)) continue;
-        if (someoneWaits && !manager->IsFirstObject(ListType::eWaitCookServer, this)) continue;
-        const WayPoint* table = FreeMarker(WayPointType::Cooking, order->menuID);
-        if (!table) continue;
-        const ListType among = someoneWaits ? ListType::eWaitCookServer : ListType::eIdleServer;
-        if (manager->GetNearServer(table->transform().position(), order->menuID, among) != this) continue;
-        return order;
-    }
-    return nullptr;
+    if (someoneWaits && !manager->IsFirstObject(ListType::eWaitCookServer, this)) return nullptr;
+    return FirstOrderToTake(*this, *manager, WayPointType::Cooking,
+                            someoneWaits ? ListType::eWaitCookServer : ListType::eIdleServer);
 }
 
 OrderPtr ActServer::IsCanCookWait() const {
     const ActBehaviorManager* manager = Manager();
-    if (!manager) return nullptr;
-    for (const OrderPtr& order : manager->registedOrderRecipts) {
-        if (!IsMenuCanCook(order->menuID)) continue;
-        const WayPoint* place = FreeMarker(WayPointType::CookingWait, order->menuID);
-        if (!place) continue;
-        if (manager->GetNearServer(place->transform().position(), order->menuID, ListType::eIdleServer) != this) continue;
-        return order;
-    }
-    return nullptr;
+    return manager ? FirstOrderToTake(*this, *manager, WayPointType::CookingWait, ListType::eIdleServer) : nullptr;
 }
 
 bool ActServer::IsCanUseCook() const {

@@ -4,7 +4,7 @@
 #include "simulation/Building.h"
 #include "simulation/BuildingGroup.h"
 
-bool WayPoint::IsUseAble() const { return gameObject().activeSelf() && !_isUse; }
+bool WayPoint::IsUseAble() const { return !_isUse && gameObject().activeSelf(); }
 
 void WayPoint::SetBuilding(Building* building) { _linkedBuilding = building; }
 

@@ -79,6 +79,11 @@ void ResourceManager::AssetBundleLoad(const std::string& name, AssetEnum type, c
         return;
     }
     AssetbundleInfos& entry = it->second;
+    // A loaded asset with no answers waiting answers at once, without listing the callback.
+    if (!entry.m_isDefault && entry.m_CallBack.empty()) {
+        if (callback) callback(false, Rn(entry.m_ReturnName, name), entry.m_AssetBundleType, entry.m_Obj);
+        return;
+    }
     if (callback) entry.m_CallBack.push_back(callback);
     if (!entry.m_isDefault) {
         std::vector<RequestCallback> callbacks = std::move(entry.m_CallBack);

@@ -60,6 +60,7 @@ protected:
 
 private:
     friend class GameObject;
+    friend class ObjectCloner;
     friend class SceneBuilder;
     friend class World;
     bool enabled_ = true;

@@ -106,6 +106,7 @@ public:
 private:
     friend class World;
     friend class Transform;
+    friend class ObjectCloner;
     friend class SceneBuilder;
     GameObject() = default;
 

@@ -1,10 +1,12 @@
 #pragma once
 // The registration template: included by the libraries' registration functions only, since it
 // brings every field codec with it.
+#include <array>
 #include <tuple>
 #include <type_traits>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/CloneCodec.h"
 #include "platform/engine/JsonCodec.h"
 #include "platform/engine/MathCodecs.h"
 #include "platform/engine/Methods.h"
@@ -15,14 +17,31 @@
 
 namespace engine {
 
+// Whether every field of T has a name of its own, none of them the keys a component's JSON
+// form keeps for itself: the form holds one value per name, and a copy of a component gives
+// the same as its form read back only then.
+template <class T>
+constexpr bool FieldNamesDistinct() {
+    std::array<std::string_view, FieldCount<T>()> names{};
+    std::size_t n = 0;
+    VisitFieldDescriptors<T>([&](const auto& f) { names[n++] = f.name; });
+    for (std::size_t i = 0; i < n; ++i) {
+        if (names[i] == "type" || names[i] == "enabled") return false;
+        for (std::size_t k = i + 1; k < n; ++k)
+            if (names[i] == names[k]) return false;
+    }
+    return true;
+}
+
 template <class T, class Base>
 const TypeInfo& TypeRegistry::Register(std::string_view name) {
     static_assert(std::is_base_of_v<Base, T> || std::is_same_v<Base, T>);
-    TypeInfo info{std::string(name), typeid(T), typeid(Base), {}, HooksOf<T>(), {}, {}, {}, {}, {}};
+    TypeInfo info{std::string(name), typeid(T), typeid(Base), {}, HooksOf<T>(), {}, {}, {}, {}, {}, {}};
     info.updateOrder = UpdateOrderOf<T>();
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
         info.create = [] { return std::unique_ptr<Component>(new T()); };
     if constexpr (Reflected<T>) {
+        static_assert(FieldNamesDistinct<T>(), "two fields share a name, or a field is named \"type\" or \"enabled\"");
         info.readFields = [](Component& c, const Json& j, LoadContext& ctx) {
             ReadFields(j, static_cast<T&>(c), ctx);
         };
@@ -32,6 +51,9 @@ const TypeInfo& TypeRegistry::Register(std::string_view name) {
         info.unknownKeys = [](const Json& j) { return UnknownKeys<T>(j, {"type", "enabled"}); };
         info.readScriptFields = [](Component& c, const Json& j, ScriptDataContext& ctx) {
             ReadScriptFields(j, static_cast<T&>(c), ctx);
+        };
+        info.cloneFields = [](const Component& from, Component& to, CloneContext& ctx) {
+            CloneFields(static_cast<const T&>(from), static_cast<T&>(to), ctx);
         };
     } else {
         info.unknownKeys = [](const Json& j) {

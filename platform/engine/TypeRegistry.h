@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class CloneContext;
 class Component;
 class LoadContext;
 struct SaveContext;
@@ -35,6 +36,8 @@ struct TypeInfo {
     std::function<std::vector<std::string>(const Json&)> unknownKeys;
     // Fills the fields from bundle script data (ScriptDataCodec.h); empty without a field list.
     std::function<void(Component&, const Json&, ScriptDataContext&)> readScriptFields;
+    // Copies the fields of a component of this type into a new one (ObjectCloner).
+    std::function<void(const Component&, Component&, CloneContext&)> cloneFields;
     std::vector<MethodInfo> methods;
     // Steps in Update/LateUpdate before higher values (the type's `UpdateOrder`, default 0).
     int updateOrder = 0;

@@ -11,6 +11,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/RenderSettings.h"
 #include "platform/engine/MethodName.h"
+#include "platform/engine/ObjectCloner.h"
 #include "platform/engine/SceneBuilder.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Time.h"
@@ -585,6 +586,15 @@ GameObject* World::Instantiate(const Json& tree, std::string_view source, Transf
     std::unique_ptr<GameObject> root = SceneBuilder::Build(tree, ctx);
     if (!root) return nullptr;
     ctx.ResolveAgainst({root.get()});
+    return PlaceInstance(std::move(root), parent);
+}
+
+GameObject* World::Instantiate(const GameObject& original, Transform* parent) {
+    std::unique_ptr<GameObject> root = ObjectCloner::Clone(original);
+    return root ? PlaceInstance(std::move(root), parent) : nullptr;
+}
+
+GameObject* World::PlaceInstance(std::unique_ptr<GameObject> root, Transform* parent) {
     root->SetName(root->name() + " (Clone)");
     GameObject* raw = root.get();
     if (parent) {
@@ -599,12 +609,6 @@ GameObject* World::Instantiate(const Json& tree, std::string_view source, Transf
         AddRoot(std::move(root), nullptr);
     }
     return raw->destroyed() ? nullptr : raw;
-}
-
-GameObject* World::Instantiate(const GameObject& original, Transform* parent) {
-    SaveContext ctx{&original};
-    Json tree = SceneBuilder::Serialize(original, ctx);
-    return Instantiate(tree, "copy of " + original.name(), parent);
 }
 
 std::filesystem::path World::ScenePath(const std::filesystem::path& builtInData, std::string_view name) {

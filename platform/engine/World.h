@@ -128,6 +128,8 @@ public:
     GameObject* FindObject(bool includeInactive, Fn&& match) const;
 
 private:
+    // Names a new instance tree "... (Clone)" and adds it under `parent` or as a root.
+    GameObject* PlaceInstance(std::unique_ptr<GameObject> root, Transform* parent);
     struct PendingStart {
         Ref<Behaviour> behaviour;
         int64_t frame;

@@ -285,6 +285,8 @@ void PathGrid::Search(int start, int goal, std::vector<Vector3>& path) {
     }
     trail_.clear();
     for (int node = goal; node != start && node >= 0; node = nodes[node].parent) trail_.push_back(node);
+    // Room for the corners and the exact target FindPath may add: one allocation at most.
+    path.reserve(path.size() + trail_.size() + 1);
     for (auto it = trail_.rbegin(); it != trail_.rend(); ++it) path.push_back(NodePosition(*it));
 }
 
