@@ -12,6 +12,7 @@
 #include "platform/engine/EngineTypes.h"
 #include "platform/engine/TypeRegistration.h"
 #include "platform/widgets/WidgetTypes.h"
+#include "platform/engine/Template.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 #include "platform/widgets/Camera.h"
@@ -104,6 +105,25 @@ void CopyLiveEffect(benchmark::State& state, engine::GameObject* (*copy)(const e
 }
 BENCHMARK_CAPTURE(CopyLiveEffect, ThroughJson, CopyThroughJson);
 BENCHMARK_CAPTURE(CopyLiveEffect, Clone, CopyByClone);
+
+// A hit effect made from its template, as the coin label's burst is: "allocs/copy" counts the
+// allocations of the instance alone.
+void InstantiateEffectTemplate(benchmark::State& state) {
+    engine::World world;
+    const auto effect = engine::Template::Keep("Bench/FX_CoinHit", engine::Json::parse(R"({"name": "FX_CoinHit",
+        "layer": "UI", "components": [{"type": "ParticleSystem", "duration": 0.5, "loop": false, "playOnAwake": true}]})"));
+    engine::GameObject* label = engine::GameObject::Create("LabelCoin");
+    long long allocations = 0;
+    for (auto _ : state) {
+        const long long before = bench::AllocationCount();
+        engine::GameObject* go = engine::Instantiate(effect.get(), &label->transform());
+        allocations += bench::AllocationCount() - before;
+        engine::DestroyImmediate(go);
+        world.Step();
+    }
+    state.counters["allocs/copy"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+}
+BENCHMARK(InstantiateEffectTemplate);
 
 // A cat of the restaurant: a root that walks, a body and a head. Each frame it moves, finds the
 // main camera, reads its head's world position, and its walk clip fires a step event.

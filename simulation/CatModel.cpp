@@ -1,6 +1,7 @@
 #include "simulation/CatModel.h"
 
 #include <cmath>
+#include <utility>
 
 #include "content/versions/ResourceManager.h"
 #include "core/numbers/ListRandom.h"
@@ -154,17 +155,23 @@ void CatModel::Request(Part part, const std::string& name) {
     const PartProperties& properties = Properties(static_cast<int>(part));
     for (const char* suffix : {"_D", "_N"}) {
         const std::string requested = name + suffix;
-        _loaddingPartsTexture.insert(requested);
+        const std::string* outerAsking = std::exchange(_asking, &requested);
+        const bool outerAnswered = std::exchange(_askAnswered, false);
         // Owned by the cat: an answer that comes after the cat is gone is dropped.
         properties.loader(requested, ResourceManager::RequestCallback(
                                          _cat.get(), [this, part, requested](bool, const std::string&, AssetEnum,
                                                                              const ResourceManager::AssetPtr& texture) {
-                                             OnAnswer(part, requested, texture ? texture->name : std::string());
+                                             OnAnswer(part, requested, texture ? std::string_view(texture->name)
+                                                                               : std::string_view());
                                          }));
+        if (!_askAnswered) _loaddingPartsTexture.insert(requested);
+        _asking = outerAsking;
+        _askAnswered = outerAnswered;
     }
 }
 
-void CatModel::OnAnswer(Part part, const std::string& requested, const std::string& texture) {
+void CatModel::OnAnswer(Part part, const std::string& requested, std::string_view texture) {
+    if (_asking && *_asking == requested) _askAnswered = true;
     if (!texture.empty() && _modelMaterial) {
         const PartProperties& properties = Properties(static_cast<int>(part));
         const bool normal = requested.size() >= 2 && requested.compare(requested.size() - 2, 2, "_N") == 0;

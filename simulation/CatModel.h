@@ -1,6 +1,7 @@
 #pragma once
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
@@ -51,11 +52,15 @@ public:
 private:
     enum class Part { Body, Hand, Head, Neck, Face, Cooking };
     void Request(Part part, const std::string& name);
-    void OnAnswer(Part part, const std::string& requested, const std::string& texture);
+    void OnAnswer(Part part, const std::string& requested, std::string_view texture);
     const YARQ::ReferenceTable::CRefCat* ChooseLook() const;
     const std::string& FaceName(FaceType face) const;
 
     engine::Ref<engine::GameObject> _cat;
+    // The texture being asked for and whether its answer came while asking (an asset already
+    // loaded answers at once), so that only a texture still to come is listed as loading.
+    const std::string* _asking = nullptr;
+    bool _askAnswered = false;
     // The objects that show the two effects (their particle systems' parents).
     engine::Ref<engine::GameObject> _spawnHolder;
     engine::Ref<engine::GameObject> _levelUpHolder;

@@ -43,7 +43,11 @@ void SpeechBubble::Speech(const BigDecimal& price, bool is_tired, Emotion::eType
 
 void SpeechBubble::Speech(int count, const std::string& icon, float time, float waitingTime) {
     if (count == 0) return SpeechHide();
-    if (SpeechPanel* panel = Panel()) panel->ShowSpeech(Target(), std::to_string(count), icon, time, waitingTime);
+    if (_countText.empty() || count != _countShown) {
+        _countText = std::to_string(count);
+        _countShown = count;
+    }
+    if (SpeechPanel* panel = Panel()) panel->ShowSpeech(Target(), _countText, icon, time, waitingTime);
 }
 
 void SpeechBubble::Speech(float time, bool is_tired, Emotion::eType type) {
@@ -70,6 +74,8 @@ void SpeechBubble::SpeechGague(float per, float refreshTime) {
 }
 
 void SpeechBubble::SpeechHideGague() {
+    // Only a staff cat's bubble has a gauge: the overlay ignores the call for any other.
+    if (!_server) return;
     if (SpeechPanel* panel = Panel()) panel->HideGague(Target());
 }
 

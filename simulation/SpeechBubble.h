@@ -55,4 +55,7 @@ private:
     // bubble between frames.
     SpeechPanel* _panel = nullptr;
     SpeechSlot _bubble;
+    // The order count last spoken, written out once per change.
+    int _countShown = 0;
+    std::string _countText;
 };

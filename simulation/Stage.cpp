@@ -709,7 +709,7 @@ float Stage::GetSpeed(CatType catType) const {
     return speed > 0 && std::isfinite(speed) ? speed : 1.0f;
 }
 
-float Stage::GetEatTime() const {
+float Stage::GetEatTime() {
     return TuningScale::TenThousandths(kCustomerEatingTimeSec.Get());
 }
 

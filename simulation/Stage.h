@@ -148,7 +148,7 @@ public:
     float GetSpeed(CatType catType) const;
     // --- timings of orders ---
     // Seconds a customer eats one dish ("CustomerEatingTimeSec" / 10000, 0 when missing).
-    float GetEatTime() const;
+    static float GetEatTime();
     // Cooking seconds of the group that produces the dish (the last such group); 0 when none.
     float GetCookingTime(int menuId) const;
     // The factor by which a tired cat's order and cooking times grow: the row's, else

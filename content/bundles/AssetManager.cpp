@@ -189,7 +189,8 @@ std::string AssetManager::FindFullAssetNameFromLookup(std::string_view name, std
 
 std::string AssetManager::GetFullAssetNameFromLookup(std::string_view name, std::string_view prefix) const {
     std::string full = FindFullAssetNameFromLookup(name, prefix);
-    return full.empty() ? std::string(name) : full;
+    if (full.empty()) return std::string(name);
+    return full;  // moved out, not copied as a conditional expression would
 }
 
 std::string AssetManager::GetBundlePath(const std::string& bundle_name) const {

@@ -28,7 +28,7 @@ void LoadContext::ResolveAgainst(const std::vector<GameObject*>& roots) {
 
 void LoadContext::Error(const std::string& message) {
     ++errors_;
-    Log::Error(source_ + ": " + message);
+    Log::Error(std::string(source_) + ": " + message);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -11,7 +12,16 @@ class GameObject;
 // by path are collected here and resolved once the whole tree exists.
 class LoadContext {
 public:
-    explicit LoadContext(std::string source) : source_(std::move(source)) {}
+    explicit LoadContext(std::string source) : owned_(std::move(source)), source_(owned_) {}
+    // A source name held without a copy: the context lives within the call it was given to
+    // (an instance of a template names the template's path).
+    struct Borrowed {
+        std::string_view source;
+    };
+    explicit LoadContext(Borrowed source) : source_(source.source) {}
+    // Not copied nor moved: the name may be its own.
+    LoadContext(const LoadContext&) = delete;
+    LoadContext& operator=(const LoadContext&) = delete;
 
     // `apply` receives the object at `path` (nullptr when nothing is there).
     void AddFixup(std::string path, std::function<void(GameObject*)> apply) {
@@ -21,7 +31,7 @@ public:
     void ResolveAgainst(const std::vector<GameObject*>& roots);
 
     // Where the tree comes from, for error messages.
-    const std::string& source() const { return source_; }
+    std::string_view source() const { return source_; }
     void Error(const std::string& message);
     int errorCount() const { return errors_; }
 
@@ -30,7 +40,8 @@ private:
         std::string path;
         std::function<void(GameObject*)> apply;
     };
-    std::string source_;
+    std::string owned_;
+    std::string_view source_;
     std::vector<Fixup> fixups_;
     int errors_ = 0;
 };

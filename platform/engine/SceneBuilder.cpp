@@ -115,7 +115,7 @@ std::unique_ptr<GameObject> SceneBuilder::Build(const Json& node, LoadContext& c
         }
         NestedBuild nested(&path);
         // The instance's own references resolve within the template.
-        LoadContext inner(tmpl->path());
+        LoadContext inner(LoadContext::Borrowed{tmpl->path()});
         std::unique_ptr<GameObject> go = Build(tmpl->tree(), inner);
         if (!go) return nullptr;
         inner.ResolveAgainst({go.get()});
@@ -126,26 +126,31 @@ std::unique_ptr<GameObject> SceneBuilder::Build(const Json& node, LoadContext& c
     NestedBuild nested;
     auto go = std::unique_ptr<GameObject>(new GameObject());
     ObjectSlots::Register(*go);
+    const auto components = node.find("components");
+    const auto children = node.find("children");
+    // Room for the transform, every component and every child at once.
+    if (components != node.end() && components->is_array()) go->components_.reserve(1 + components->size());
+    if (children != node.end() && children->is_array()) go->children_.reserve(children->size());
     go->SetName("GameObject");
     go->transform_ = static_cast<Transform*>(go->Attach(std::make_unique<Transform>(), 0, 0));
     ApplyObjectKeys(node, *go, ctx);
 
-    if (auto it = node.find("components"); it != node.end() && it->is_array()) {
-        for (const Json& c : *it) {
+    if (components != node.end() && components->is_array()) {
+        for (const Json& c : *components) {
             auto typeField = c.find("type");
-            std::string typeName =
-                typeField != c.end() && typeField->is_string() ? typeField->get<std::string>() : std::string();
+            const std::string_view typeName =
+                typeField != c.end() && typeField->is_string() ? typeField->get_ref<const std::string&>() : std::string_view();
             const TypeInfo* type = TypeRegistry::Find(typeName);
             if (!type) {
-                ctx.Error("unknown component type '" + typeName + "' on " + go->name());
+                ctx.Error("unknown component type '" + std::string(typeName) + "' on " + go->name());
                 continue;
             }
             if (!type->create) {
-                ctx.Error("component type '" + typeName + "' is abstract");
+                ctx.Error("component type '" + std::string(typeName) + "' is abstract");
                 continue;
             }
             for (const std::string& key : type->unknownKeys(c))
-                ctx.Error("unknown field '" + key + "' of " + typeName + " on " + go->name());
+                ctx.Error("unknown field '" + key + "' of " + std::string(typeName) + " on " + go->name());
             std::unique_ptr<Component> comp = type->create();
             if (type->readFields) type->readFields(*comp, c, ctx);
             if (auto* b = dynamic_cast<Behaviour*>(comp.get()))
@@ -153,8 +158,8 @@ std::unique_ptr<GameObject> SceneBuilder::Build(const Json& node, LoadContext& c
             go->Attach(std::move(comp), type->hooks, type->updateOrder);
         }
     }
-    if (auto it = node.find("children"); it != node.end() && it->is_array()) {
-        for (const Json& childNode : *it) {
+    if (children != node.end() && children->is_array()) {
+        for (const Json& childNode : *children) {
             std::unique_ptr<GameObject> child = Build(childNode, ctx);
             if (!child) continue;
             child->LinkParent(go.get());

@@ -7,9 +7,14 @@
 
 namespace engine {
 namespace {
+// Names are looked up as they stand in the data, without a copy.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
 struct Tables {
     std::vector<std::unique_ptr<TypeInfo>> types;
-    std::unordered_map<std::string, TypeInfo*> byName;
+    std::unordered_map<std::string, TypeInfo*, NameHash, std::equal_to<>> byName;
     std::unordered_map<std::type_index, TypeInfo*> byType;
 };
 Tables& tables() {
@@ -39,7 +44,7 @@ const TypeInfo& TypeRegistry::Add(TypeInfo info) {
 
 const TypeInfo* TypeRegistry::Find(std::string_view name) {
     auto& m = tables().byName;
-    auto it = m.find(std::string(name));
+    auto it = m.find(name);
     return it == m.end() ? nullptr : it->second;
 }
 

@@ -582,7 +582,7 @@ void World::DontDestroyOnLoad(GameObject& go) {
 // --- templates and scenes ---
 
 GameObject* World::Instantiate(const Json& tree, std::string_view source, Transform* parent) {
-    LoadContext ctx{std::string(source)};
+    LoadContext ctx{LoadContext::Borrowed{source}};
     std::unique_ptr<GameObject> root = SceneBuilder::Build(tree, ctx);
     if (!root) return nullptr;
     ctx.ResolveAgainst({root.get()});
@@ -595,7 +595,10 @@ GameObject* World::Instantiate(const GameObject& original, Transform* parent) {
 }
 
 GameObject* World::PlaceInstance(std::unique_ptr<GameObject> root, Transform* parent) {
-    root->SetName(root->name() + " (Clone)");
+    // The name is put together in a buffer kept over the run: only the name kept allocates.
+    static std::string named;
+    named.assign(root->name()).append(" (Clone)");
+    root->SetName(named);
     GameObject* raw = root.get();
     if (parent) {
         Scene* scene = parent->gameObject().scene_;

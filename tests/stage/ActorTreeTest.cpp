@@ -104,6 +104,18 @@ TEST_F(ActorTrees, ACustomerWhoseLooksNeverLoadWaitsInNone) {
     EXPECT_EQ(customer->state, State::Idle);
 }
 
+// Looks answered while they are asked for leave nothing loading: the new customer goes on from
+// None, and a new face is not waited for.
+TEST_F(ActorTrees, LooksAnsweredAtOnceLeaveNothingLoading) {
+    ASSERT_TRUE(LoadRestaurant());
+    ActCustomer* customer = AddCustomer();
+    EXPECT_TRUE(customer->model->IsLoadComplete());
+    customer->model->SetFace(CatModel::FaceType::Disappointed, -1);
+    EXPECT_TRUE(customer->model->IsLoadComplete());
+    for (int i = 0; i < 3; ++i) world->Step();
+    EXPECT_EQ(customer->state, State::Idle);
+}
+
 TEST_F(ActorTrees, BothTreesBuildWithEveryTask) {
     for (const char* path : {CatFactory::ServerTree, CatFactory::CustomerTree}) {
         auto* tree = engine::GameObject::Create("Holder")->AddComponent<behavior::BehaviorTree>();

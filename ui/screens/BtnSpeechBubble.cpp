@@ -5,7 +5,6 @@
 
 #include "core/helpers/GameObjectUtility.h"
 #include "platform/engine/GameObject.h"
-#include "refdata/CReferenceManager.h"
 #include "simulation/ActCustomer.h"
 #include "simulation/ActServer.h"
 #include "simulation/OrderRecipt.h"
@@ -17,12 +16,6 @@
 #include "ui/framework/PrefabManager.h"
 
 namespace {
-
-// "CustomerEatingTimeSec" in seconds.
-float EatingSeconds() {
-    static const std::string key = "CustomerEatingTimeSec";
-    return YARQ::ReferenceTable::References().FindRefCommonConfigTenThousandths(key, 0);
-}
 
 // The tutorial's highlight screen is up.
 bool SpotlightShown() {
@@ -61,9 +54,15 @@ void BtnSpeechBubble::Start() {
         GameObjectUtility::SafeSetClickEvent(&tap->gameObject(), {this, [this](engine::GameObject*) { OnTap(); }});
 }
 
+void BtnSpeechBubble::CancelHideDelay() {
+    if (!_hideDelayPending) return;
+    CancelInvoke("HideDelay");
+    _hideDelayPending = false;
+}
+
 void BtnSpeechBubble::Init(engine::GameObject* go) {
     // A bubble shown again keeps no hide pending from its last use.
-    CancelInvoke("HideDelay");
+    CancelHideDelay();
     SetTarget(go);
     _forStaff = go && go->GetComponent<ActServer>();
     gameObject().SetActive(true);
@@ -98,7 +97,7 @@ void BtnSpeechBubble::InitHeart(engine::GameObject* target, Emotion::eType eType
 }
 
 void BtnSpeechBubble::ShowGroups(bool order, bool timer, bool price) {
-    CancelInvoke("HideDelay");
+    CancelHideDelay();
     GameObjectUtility::SafeSetActive(goOrder, order);
     GameObjectUtility::SafeSetActive(goTimer, timer);
     GameObjectUtility::SafeSetActive(goPrice, price);
@@ -162,7 +161,7 @@ void BtnSpeechBubble::UpdateEatTimer(float time, float waitingTime) {
     // (0.2 / E) + 0.6: the last part of the eating, when the tutorial asks for the tap (the
     // eating time is read only at that step).
     if (tutorial.GetTutorialStep() == static_cast<int>(TutorialManager::eTutorialStep::eClickToEat) &&
-        EatingSeconds() > 0 && time <= 0.2f / EatingSeconds() + 0.6f && !SpotlightShown()) {
+        Stage::GetEatTime() > 0 && time <= 0.2f / Stage::GetEatTime() + 0.6f && !SpotlightShown()) {
         tutorial.CloseNonTutorialUI();
         tutorial.TutoscreenUpdate(goTutorialPos.get(), true, false, 0.1f);
     }
@@ -224,6 +223,7 @@ void BtnSpeechBubble::Hide(bool isServer) {
     if (isServer) return;
     if (GameObjectUtility::IsSafeActive(FX)) {
         if (!IsInvoking("HideDelay")) Invoke("HideDelay", TapEffectHideDelay);
+        _hideDelayPending = true;
         return;
     }
     gameObject().SetActive(false);
@@ -231,6 +231,7 @@ void BtnSpeechBubble::Hide(bool isServer) {
 }
 
 void BtnSpeechBubble::HideDelay() {
+    _hideDelayPending = false;
     GameObjectUtility::SafeSetActive(FX, false);
     Hide(false);
 }

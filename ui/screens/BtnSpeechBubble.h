@@ -98,7 +98,12 @@ private:
     void SetMood(bool shown);
     void StartWarning();
     void StopWarning();
+    // Drops the pending HideDelay; asks the world only when one was set.
+    void CancelHideDelay();
 
     bool _isReady = true;
+    // A HideDelay was invoked and has neither run nor been cancelled since (it may also have
+    // been dropped with its object: cancelling it again is then harmless).
+    bool _hideDelayPending = false;
     bool _forStaff = false;
 };
