@@ -625,7 +625,7 @@ void Stage::UpdateWeatherSound() {
 void Stage::UpdateSpawnCoutomer() {
     if (!_isLoaded || !_actBehaviorManager || !_actBehaviorManager->Playing) return;
     const double interval = _reserveCustomerSpawnCount > 0
-                                ? kEntryIntervalTimeSec.Get() / 10000.0
+                                ? TuningScale::TenThousandthsDouble(kEntryIntervalTimeSec.Get())
                                 : static_cast<double>(CustomerSpawnInterval());
     const engine::DateTime now = engine::Clock::UtcNow();
     if (!(_prevCustomerSpawnTime.AddSeconds(interval) < now)) return;

@@ -8,21 +8,21 @@
 #include "platform/engine/PlayerPrefs.h"
 
 void StoredTime::Store(std::string_view key, engine::DateTime time) {
-    engine::PlayerPrefs::SetString(std::string(key), time.ToUniversalTime().ToRoundTripString());
+    engine::PlayerPrefs::SetString(key, time.ToUniversalTime().ToRoundTripString());
 }
 
 std::optional<engine::DateTime> StoredTime::Read(std::string_view key) {
-    const std::string text = engine::PlayerPrefs::GetString(std::string(key), "");
+    const std::string text = engine::PlayerPrefs::GetString(key, "");
     if (text.empty()) return std::nullopt;
     return engine::DateTime::ParseRoundTrip(text);
 }
 
 void StoredTime::StoreFixed(std::string_view key, engine::DateTime utc) {
-    engine::PlayerPrefs::SetString(std::string(key), utc.ToFixedString());
+    engine::PlayerPrefs::SetString(key, utc.ToFixedString());
 }
 
 std::optional<engine::DateTime> StoredTime::ReadFixed(std::string_view key) {
-    const std::string text = engine::PlayerPrefs::GetString(std::string(key), "");
+    const std::string text = engine::PlayerPrefs::GetString(key, "");
     if (text.empty()) return std::nullopt;
     const std::optional<engine::DateTime> read = DateTimeFormat::Parse(text, CultureInfo::Invariant());
     if (!read) return engine::DateTime::MinValue();

@@ -144,15 +144,23 @@ const T* Find(std::string_view key) {
     return it == s_prefs.entries.end() ? nullptr : std::get_if<T>(&it->second);
 }
 
+// Whether the key and the text stored are UTF-8; the refusal is logged when not.
+bool Storable(std::string_view key, std::string_view text) {
+    if (IsUtf8(key) && IsUtf8(text)) return true;
+    Log::Error("PlayerPrefs: refused to store text that is not UTF-8 under \"" + std::string(key) + "\"");
+    return false;
+}
+
 void Store(std::string_view key, Value value) {
     const std::string* text = std::get_if<std::string>(&value);
-    if (!IsUtf8(key) || (text && !IsUtf8(*text))) {
-        Log::Error("PlayerPrefs: refused to store text that is not UTF-8 under \"" + std::string(key) + "\"");
-        return;
-    }
+    if (!Storable(key, text ? std::string_view(*text) : std::string_view())) return;
     const auto it = s_prefs.entries.find(key);
-    if (it != s_prefs.entries.end() && it->second == value) return;
-    s_prefs.entries.insert_or_assign(std::string(key), std::move(value));
+    if (it == s_prefs.entries.end()) {
+        s_prefs.entries.emplace(std::string(key), std::move(value));
+    } else {
+        if (it->second == value) return;
+        it->second = std::move(value);
+    }
     s_prefs.dirty = true;
 }
 
@@ -189,7 +197,15 @@ void PlayerPrefs::SetFloat(std::string_view key, float value) {
     Store(key, value);
 }
 
-void PlayerPrefs::SetString(std::string_view key, std::string_view value) { Store(key, std::string(value)); }
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
+    // A text stored under the key takes the new text in place, in the room it has.
+    const auto it = s_prefs.entries.find(key);
+    std::string* text = it == s_prefs.entries.end() ? nullptr : std::get_if<std::string>(&it->second);
+    if (!text) return Store(key, std::string(value));
+    if (!Storable(key, value) || *text == value) return;
+    text->assign(value);
+    s_prefs.dirty = true;
+}
 
 bool PlayerPrefs::HasKey(std::string_view key) { return s_prefs.entries.find(key) != s_prefs.entries.end(); }
 

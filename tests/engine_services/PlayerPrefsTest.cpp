@@ -24,9 +24,11 @@ TEST(PlayerPrefs, ValuesSurviveARestartTypedAndMissingKeysAreNotZero) {
     PlayerPrefs::SetInt("Stage", 0);
     PlayerPrefs::SetInt("Coins", -2147483647 - 1);
     PlayerPrefs::SetFloat("SoundBGValue", 0.1f);
-    PlayerPrefs::SetString("Name", "cat \"one\"\n\xEC\x95\x88");
+    PlayerPrefs::SetString("Name", "a first name, replaced in place");
     PlayerPrefs::SetString("Gone", "x");
     PlayerPrefs::DeleteKey("Gone");
+    PlayerPrefs::Save();
+    PlayerPrefs::SetString("Name", "cat \"one\"\n\xEC\x95\x88");
     engine::EngineServices::Shutdown();
 
     engine::EngineServices::Start(OptionsFor(folder));

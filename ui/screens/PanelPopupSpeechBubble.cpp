@@ -86,13 +86,25 @@ BtnSpeechBubble* PanelPopupSpeechBubble::ShownBubble(SpeechTarget target, bool& 
     size_t index = 0;
     BtnSpeechBubble* bubble = GetSpeechBubble(&index);
     if (!bubble) return nullptr;
-    // The caller gives the bubble this target; the one it followed before no longer finds it.
+    // The caller gives the bubble this target; the one it followed before no longer finds it,
+    // and its entry is reused for the new target, so that a bubble changing hands allocates
+    // nothing.
+    decltype(bubbleOfTarget)::node_type entry;
     if (const uint64_t previous = targetOfBubble[index]) {
         const auto listed = bubbleOfTarget.find(previous);
-        if (listed != bubbleOfTarget.end() && listed->second == index) bubbleOfTarget.erase(listed);
+        if (listed != bubbleOfTarget.end() && listed->second == index) entry = bubbleOfTarget.extract(listed);
     }
-    targetOfBubble[index] = target.object.instanceId();
-    bubbleOfTarget[target.object.instanceId()] = index;
+    const uint64_t id = target.object.instanceId();
+    targetOfBubble[index] = id;
+    if (const auto listed = bubbleOfTarget.find(id); listed != bubbleOfTarget.end()) {
+        listed->second = index;
+    } else if (entry) {
+        entry.key() = id;
+        entry.mapped() = index;
+        bubbleOfTarget.insert(std::move(entry));
+    } else {
+        bubbleOfTarget.emplace(id, index);
+    }
     if (target.held) target.held->bubble = bubble;
     return bubble;
 }
