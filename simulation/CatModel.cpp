@@ -142,6 +142,10 @@ const std::string& CatModel::FaceName(FaceType face) const {
 void CatModel::SetFace(FaceType faceType, float time) {
     _facetime = time;
     if (!_refCat) return;
+    // The face worn, of the same look row: its text is the one asked for last.
+    if (faceType == _faceType && _refCat == _faceRow) return;
+    _faceType = faceType;
+    _faceRow = _refCat;
     const std::string& name = FaceName(faceType);
     // The row's own text: the same one as last time needs no comparing.
     if (&name == _faceNameSource || name == _faceName) return;

@@ -68,6 +68,9 @@ private:
     std::string _faceName;
     // The look row's text it was copied from (rows stay in place for the run).
     const std::string* _faceNameSource = nullptr;
+    // The face kind and look row asked for last (none yet: no row).
+    FaceType _faceType = FaceType::Normal;
+    const YARQ::ReferenceTable::CRefCat* _faceRow = nullptr;
     // Whether an effect holder was shown and may still be (so a frame without one reads
     // neither), and whether the model was shown once its looks had loaded. Only this class
     // shows and hides them.

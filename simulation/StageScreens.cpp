@@ -3,8 +3,6 @@
 #include "core/helpers/InstalledInterface.h"
 #include "simulation/Stage.h"
 
-StageScreens& StageScreens::Current() { return InstalledInterface<StageScreens>::Current(); }
-
 void StageScreens::Install(std::unique_ptr<StageScreens> screens) { InstalledInterface<StageScreens>::Install(std::move(screens)); }
 
 void StageScreens::CoinsEarnedAt(const engine::Vector3& /*worldPosition*/) {

@@ -2,6 +2,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/helpers/InstalledInterface.h"
 #include "core/numbers/BigDecimal.h"
 #include "platform/engine/Vector3.h"
 
@@ -59,8 +60,8 @@ public:
     // Closes at once the collection, restaurant-upgrade and stage-completed popups.
     virtual void CloseNonTutorialPopups() {}
 
-    // The installed screens, or the do-nothing defaults.
-    static StageScreens& Current();
+    // The installed screens, or the do-nothing defaults (asked several times a frame: inline).
+    static StageScreens& Current() { return InstalledInterface<StageScreens>::Current(); }
     // Replaces the installed screens; nothing puts the defaults back.
     static void Install(std::unique_ptr<StageScreens> screens);
 };

@@ -82,22 +82,18 @@ StageScreens& Screens() { return StageScreens::Current(); }
 
 }  // namespace
 
-int TutorialManager::LoadTutorial() {
-    if (!_loaded) {
-        _loaded = true;
-        const int saved = engine::PlayerPrefs::GetInt(TutorialKey, 0);
-        TutorialStep = ResumedStep(saved);
-        if (saved > kLastStep)
-            engine::Log::Warning("tutorial: stored step " + std::to_string(saved) + " is past the last, counts as " +
-                                 std::to_string(kLastStep));
-        if (engine::PlayerPrefs::HasKey(TutorialKey))
-            engine::Log::Info("tutorial: resumed at " + std::to_string(TutorialStep) + " from " + std::to_string(saved));
-        if (ResendsFunnel(saved)) SendFunnel(TutorialStep);
-    }
+int TutorialManager::LoadSavedStep() {
+    _loaded = true;
+    const int saved = engine::PlayerPrefs::GetInt(TutorialKey, 0);
+    TutorialStep = ResumedStep(saved);
+    if (saved > kLastStep)
+        engine::Log::Warning("tutorial: stored step " + std::to_string(saved) + " is past the last, counts as " +
+                             std::to_string(kLastStep));
+    if (engine::PlayerPrefs::HasKey(TutorialKey))
+        engine::Log::Info("tutorial: resumed at " + std::to_string(TutorialStep) + " from " + std::to_string(saved));
+    if (ResendsFunnel(saved)) SendFunnel(TutorialStep);
     return TutorialStep;
 }
-
-int TutorialManager::GetTutorialStep() { return LoadTutorial(); }
 
 void TutorialManager::SetTutorialStep(eTutorialStep step, float time) {
     if (time > 0) {

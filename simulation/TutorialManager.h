@@ -22,10 +22,11 @@ public:
         eCreateTip, eTabTip, eChapter2Complete, eComplete,
     };
 
-    // Reads the saved step on the first call; returns the step.
-    int LoadTutorial();
+    // Reads the saved step on the first call; returns the step. Asked many times a frame, so
+    // a loaded step is answered here.
+    int LoadTutorial() { return _loaded ? TutorialStep : LoadSavedStep(); }
     bool Loaded() const { return _loaded; }
-    int GetTutorialStep();
+    int GetTutorialStep() { return LoadTutorial(); }
     bool IsTutorialStep(eTutorialStep step) { return IsTutorialStep(static_cast<int>(step)); }
     // Whether the current step is at least `step`.
     bool IsTutorialStep(int step) { return GetTutorialStep() >= step; }
@@ -67,6 +68,8 @@ public:
     void Reset();
 
 private:
+    // The first LoadTutorial: the saved step, resumed where it can be replayed.
+    int LoadSavedStep();
     // Message popup of a step: closed if shown, set to `type`, shown, placed on the highlight
     // screen's object at (x, y); and its clearing.
     void ShowPopup(int type, float x, float y);

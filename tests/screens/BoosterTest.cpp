@@ -99,6 +99,25 @@ TEST_F(Booster, TheCountdownAndTheLastMinuteWarning) {
     }
 }
 
+TEST_F(Booster, TheCountdownLabelFollowsEachSecondAndANewLabelShowsItAtOnce) {
+    auto* first = engine::GameObject::Create("Time")->AddComponent<widgets::Label>();
+    boost->labelTime = engine::Ref<widgets::Label>(first);
+    struct Case {
+        float left;
+        const char* shown;
+    };
+    for (const Case c : {Case{125.5f, "02m05s"}, Case{125.2f, "02m05s"}, Case{124.9f, "02m04s"}, Case{3, "00m03s"}}) {
+        Boost().RewardIntervalTime = c.left + engine::Time::FrameStep;
+        Frames(1);
+        EXPECT_EQ(first->text, c.shown) << c.left;
+    }
+    auto* second = engine::GameObject::Create("Time2")->AddComponent<widgets::Label>();
+    boost->labelTime = engine::Ref<widgets::Label>(second);
+    Boost().RewardIntervalTime = 3 + engine::Time::FrameStep;
+    Frames(1);
+    EXPECT_EQ(second->text, "00m03s") << "the same second on another label";
+}
+
 TEST_F(Booster, ABoostOutlivesARestartOnTheSameFolderAndEndsWhenItsTimeHasPassed) {
     BtnAdBoost* running = Make(5, 10);
     running->ShowAd();

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/helpers/GameObjectUtility.h"
-#include "core/singletons/CSingleton.h"
 #include "platform/engine/Animation.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/GameObject.h"
@@ -11,7 +10,7 @@
 #include "platform/engine/Time.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/ProgressBar.h"
-#include "refdata/CReferenceManager.h"
+#include "refdata/CommonConfigValue.h"
 #include "refdata/DataManager.h"
 #include "simulation/AdIncomeBoost.h"
 #include "simulation/CollectionManager.h"
@@ -21,8 +20,6 @@
 namespace {
 
 using Step = TutorialManager::eTutorialStep;
-
-using YARQ::ReferenceTable::References;
 
 bool AtStep(Step step) { return TutorialManager::Instance().GetTutorialStep() == static_cast<int>(step); }
 
@@ -47,7 +44,9 @@ void BtnAdBoost::Init() {
 }
 
 float BtnAdBoost::SetCoolTime() {
-    return static_cast<float>(References().FindRefCommonConfig("AdBoostCoolTime", -10000) / 10000);
+    // Asked every frame: read once per change of the tables.
+    static const YARQ::ReferenceTable::CommonConfigValue<int> coolTime("AdBoostCoolTime", -10000);
+    return static_cast<float>(coolTime.Get() / 10000);
 }
 
 void BtnAdBoost::ShowAd() {
@@ -103,7 +102,12 @@ void BtnAdBoost::Update() {
     const float t = boost ? boost->RewardIntervalTime : -1;
     if (widgets::Label* label = labelTime.get()) {
         GameObjectUtility::SafeSetActive(goTime, t > 0);
-        if (t > 0) label->text = AdIncomeBoost::TimeText(t);
+        // The countdown shows whole seconds: written out when the second or the label changes.
+        if (t > 0 && (static_cast<int>(t) != _timeShown || !(labelTime == _timeLabel))) {
+            label->text = AdIncomeBoost::TimeText(t);
+            _timeShown = static_cast<int>(t);
+            _timeLabel = labelTime;
+        }
     }
     if (cooltime >= 0) cooltime -= engine::Time::deltaTime();
     if (goSlider && goRedDot) {
@@ -128,12 +132,16 @@ void BtnAdBoost::Update() {
 void BtnAdBoost::PlayWaitingClip() {
     if (engine::Animation* animation = itemAutoCoinGainAnimation.get()) animation->Play(waitingAnimQueue.front().second);
     waitingAnimQueue.pop_front();
+    _queueWhole = false;
 }
 
 void BtnAdBoost::SetCoinBtn(engine::DateTime time) {
     productEndTime = time;
+    // Asked every frame between the clips' runs: a queue still whole is left as it is.
+    if (_queueWhole) return;
     waitingAnimQueue.clear();
     for (size_t i = 0; i < waitingClips.size(); ++i) waitingAnimQueue.emplace_back(static_cast<int>(i), waitingClips[i]);
+    _queueWhole = true;
 }
 
 void BtnAdBoost::CheckFullChargeFX() {

@@ -5,7 +5,6 @@
 
 #include "core/helpers/GameObjectUtility.h"
 #include "core/helpers/Utility.h"
-#include "platform/engine/SceneBuilder.h"
 #include "platform/engine/World.h"
 #include "simulation/Stage.h"
 #include "simulation/StageUpgradeGroupInfo.h"
@@ -64,7 +63,7 @@ engine::GameObject* PanelPopupRestaurantUpgrade::Build(bool findTutorialRow) {
     const bool tutorialStep = findTutorialRow && (AtStep(Step::eOpenPanelUpgrade) || AtStep(Step::eOpenPanelUpgrade2));
     for (const StageUpgradeInfo* info : _stageUpgradeInfos) {
         if (!_baseObjectRestaurantUpgradeItem || !grid) break;
-        engine::GameObject* copy = engine::World::current().Instantiate(RowTree(), "restaurant upgrade row", grid);
+        engine::GameObject* copy = engine::Instantiate(&_baseObjectRestaurantUpgradeItem->gameObject(), grid);
         if (!copy) continue;
         copy->SetName(std::to_string(info->ID()));
         GridRows::Attach(*copy, grid);
@@ -79,14 +78,6 @@ engine::GameObject* PanelPopupRestaurantUpgrade::Build(bool findTutorialRow) {
     GameObjectUtility::SafeSetActive(_gridUpgradeItemList.get(), !_stageUpgradeInfos.empty());
     GameObjectUtility::SafeSetActive(_empty, _stageUpgradeInfos.empty());
     return tutorialButton;
-}
-
-const engine::Json& PanelPopupRestaurantUpgrade::RowTree() {
-    if (m_rowTree.is_null() && _baseObjectRestaurantUpgradeItem) {
-        engine::SaveContext context{&_baseObjectRestaurantUpgradeItem->gameObject()};
-        m_rowTree = engine::SceneBuilder::Serialize(_baseObjectRestaurantUpgradeItem->gameObject(), context);
-    }
-    return m_rowTree;
 }
 
 bool PanelPopupRestaurantUpgrade::AnyAffordable() const {

@@ -4,7 +4,6 @@
 #include "platform/engine/FieldsFwd.h"
 #include "core/numbers/BigDecimal.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Json.h"
 #include "platform/engine/Ref.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/Label.h"
@@ -62,12 +61,8 @@ private:
     bool AnyAffordable() const;
     void ShowFirstRowCashOffer();
 
-    // The row template as a tree, taken from the template row once; copies are made from it.
-    const engine::Json& RowTree();
-
     const StageUpgradeManager* _stageUpgradeManager = nullptr;
     std::vector<const StageUpgradeInfo*> _stageUpgradeInfos;
     std::vector<ProjectQZR::Shared::BigDecimal> m_costs;
-    engine::Json m_rowTree;
     std::vector<engine::Ref<RestaurantUpgradeItem>> m_rows;
 };
