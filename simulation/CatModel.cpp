@@ -1,6 +1,8 @@
 #include "simulation/CatModel.h"
 
+#include <array>
 #include <cmath>
+#include <unordered_map>
 #include <utility>
 
 #include "content/versions/ResourceManager.h"
@@ -40,6 +42,16 @@ const PartProperties& Properties(int part) {
 }
 
 bool NamesNothing(const std::string& name) { return name.empty() || name == "-1"; }
+
+// The two textures asked for a look name, "<name>_D" and "<name>_N", made once per name for the
+// run: a look change asks with them, and an answer still to come holds on to them, without a
+// copy.
+const std::array<std::string, 2>& TextureNames(const std::string& name) {
+    static std::unordered_map<std::string, std::array<std::string, 2>> names;
+    auto it = names.find(name);
+    if (it == names.end()) it = names.emplace(name, std::array<std::string, 2>{name + "_D", name + "_N"}).first;
+    return it->second;
+}
 
 // The first descendant of that name, depth first.
 engine::GameObject* Child(engine::GameObject& cat, const char* name) {
@@ -157,17 +169,16 @@ void CatModel::SetFace(FaceType faceType, float time) {
 void CatModel::Request(Part part, const std::string& name) {
     if (NamesNothing(name)) return;
     const PartProperties& properties = Properties(static_cast<int>(part));
-    for (const char* suffix : {"_D", "_N"}) {
-        const std::string requested = name + suffix;
+    for (const std::string& requested : TextureNames(name)) {
         const std::string* outerAsking = std::exchange(_asking, &requested);
         const bool outerAnswered = std::exchange(_askAnswered, false);
         // Owned by the cat: an answer that comes after the cat is gone is dropped.
-        properties.loader(requested, ResourceManager::RequestCallback(
-                                         _cat.get(), [this, part, requested](bool, const std::string&, AssetEnum,
-                                                                             const ResourceManager::AssetPtr& texture) {
-                                             OnAnswer(part, requested, texture ? std::string_view(texture->name)
-                                                                               : std::string_view());
-                                         }));
+        properties.loader(requested,
+                          ResourceManager::RequestCallback(
+                              _cat.get(), [this, part, asked = &requested](bool, const std::string&, AssetEnum,
+                                                                           const ResourceManager::AssetPtr& texture) {
+                                  OnAnswer(part, *asked, texture ? std::string_view(texture->name) : std::string_view());
+                              }));
         if (!_askAnswered) _loaddingPartsTexture.insert(requested);
         _asking = outerAsking;
         _askAnswered = outerAnswered;

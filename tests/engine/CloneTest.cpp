@@ -332,4 +332,38 @@ TEST(Clone, InstantiateOfALiveObjectNamesAndPlacesTheCopy) {
     EXPECT_EQ(copy->GetComponent<Stash>()->target.get(), &copy->transform().Find("Body")->gameObject());
 }
 
+// A copy's objects are woken, enabled and started in the order an instance of its JSON form's are.
+struct Woken : Recorder {};
+WHISK_TEST_COMPONENT(Woken, engine::Behaviour);
+
+TEST(Clone, AnInstanceWakesAndStartsAsItsJsonFormsInstanceDoes) {
+    engine::World world;
+    GameObject* root = GameObject::Create("Root");
+    root->SetActive(false);
+    root->AddComponent<Woken>();
+    Child(*root, "Off")->AddComponent<Woken>();
+    root->children()[0]->SetActive(false);
+    Child(*root, "Disabled")->AddComponent<Woken>()->SetEnabled(false);
+    GameObject* on = Child(*root, "On");
+    on->AddComponent<Woken>();
+    Child(*on, "Below")->AddComponent<Woken>();
+    root->SetActive(true);
+    world.Step();
+
+    auto lifeOf = [&](const std::function<GameObject*()>& copy) {
+        Recorder::log().clear();
+        GameObject* made = copy();
+        world.Step();
+        engine::DestroyImmediate(made);
+        return Recorder::log();
+    };
+    const auto cloned = lifeOf([&] { return engine::Instantiate(root); });
+    const auto built = lifeOf([&] {
+        engine::SaveContext ctx{root};
+        return world.Instantiate(engine::SceneBuilder::Serialize(*root, ctx), "copy", nullptr);
+    });
+    EXPECT_EQ(cloned, built);
+    EXPECT_EQ(cloned.front(), "Root (Clone).Awake");
+}
+
 }  // namespace clone_test

@@ -122,6 +122,14 @@ TEST_F(Actors, OnlyTheCatNearestToAFreeCookingTableTakesTheOrder) {
     chef->transform().SetPosition(at + engine::Vector3{1, 0, 0});
     EXPECT_FALSE(master->IsCanCook());
     EXPECT_EQ(chef->IsCanCook(), manager.registedOrderRecipts.front());
+    // The first order of a dish the cat can take wins, past a dish nobody cooks here; with every
+    // cooking table of the dish held, no order of it is taken.
+    manager.registedOrderRecipts = {std::make_shared<Order>(999, 1), std::make_shared<Order>(101, 1),
+                                    std::make_shared<Order>(101, 1)};
+    EXPECT_EQ(chef->IsCanCook(), manager.registedOrderRecipts[1]);
+    for (const engine::Ref<WayPoint>& marker : stage->FindWayPoints(WayPointType::Cooking)) marker->SetUse(true);
+    EXPECT_FALSE(chef->IsCanCook());
+    for (const engine::Ref<WayPoint>& marker : stage->FindWayPoints(WayPointType::Cooking)) marker->SetUse(false);
     // Somebody queues for a table: only the head of that queue may cook.
     manager.waitCookServeres = {&master->gameObject()};
     EXPECT_FALSE(chef->IsCanCook());
