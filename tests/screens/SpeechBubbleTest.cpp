@@ -207,6 +207,8 @@ struct Looks {
     bool shown, order, timer, price, mood, icon, gauge, tap;
     std::string iconSprite, message, menuIcon;
     float eaten, tail, timerFill;
+    std::string priceText;
+    engine::Color priceColor;
     bool operator==(const Looks&) const = default;
 };
 
@@ -214,7 +216,7 @@ std::ostream& operator<<(std::ostream& out, const Looks& l) {
     return out << "shown " << l.shown << " order " << l.order << " timer " << l.timer << " price " << l.price
                << " mood " << l.mood << " icon " << l.icon << " '" << l.iconSprite << "' gauge " << l.gauge << " tap "
                << l.tap << " '" << l.message << "' '" << l.menuIcon << "' " << l.eaten << " " << l.tail << " "
-               << l.timerFill;
+               << l.timerFill << " '" << l.priceText << "' special " << (l.priceColor.b < 0.5f);
 }
 
 TEST_F(SpeechBubbles, ACallRepeatedAfterAnyOtherShowsWhatItShowsOnAFreshBubble) {
@@ -231,6 +233,8 @@ TEST_F(SpeechBubbles, ACallRepeatedAfterAnyOtherShowsWhatItShowsOnAFreshBubble) 
         {"timer later", [](auto& o, auto& t) { o.ShowSpeech(t, false, Mood::eRest, 0.5f); }},
         {"timer tired", [](auto& o, auto& t) { o.ShowSpeech(t, true, Mood::eRest, 0.75f); }},
         {"price", [](auto& o, auto& t) { o.ShowSpeech(t, BigDecimal(12), false, false); }},
+        {"price higher", [](auto& o, auto& t) { o.ShowSpeech(t, BigDecimal(12000), false, false); }},
+        {"price special tired", [](auto& o, auto& t) { o.ShowSpeech(t, BigDecimal(12), true, true); }},
         {"gauge", [](auto& o, auto& t) { o.ShowGague(t, 0.5f); }},
         {"no gauge", [](auto& o, auto& t) { o.HideGague(t); }},
         {"hide", [](auto& o, auto& t) { o.HideSpeech(t); }},
@@ -240,7 +244,7 @@ TEST_F(SpeechBubbles, ACallRepeatedAfterAnyOtherShowsWhatItShowsOnAFreshBubble) 
         return Looks{b.gameObject().activeSelf(), Active(b.goOrder), Active(b.goTimer), Active(b.goPrice),
                      Active(b.fxHeart), b.sprHeart->gameObject().activeSelf(), Active(b.goHP), b.collider->enabled(),
                      b.sprHeart->spriteName, b.lblMsg->text, b.sprMenuIcon->spriteName, b.sprEatTimer->fillAmount,
-                     b.sprTail->fillAmount, b.sprTime->fillAmount};
+                     b.sprTail->fillAmount, b.sprTime->fillAmount, b.lbPrice->text, b.lbPrice->color};
     };
     // A price bubble to start from: made, and showing what no other call shows.
     const Call start = [](auto& o, auto& t) { o.ShowSpeech(t, BigDecimal(7), false, true); };

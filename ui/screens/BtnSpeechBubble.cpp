@@ -36,6 +36,12 @@ void SetFill(widgets::Sprite* sprite, float fill) {
     if (sprite) sprite->fillAmount = std::clamp(fill, 0.0f, 1.0f);
 }
 
+// The same number stored the same way (equal values may be written differently).
+bool SameDigits(const ProjectQZR::Shared::BigDecimal& a, const ProjectQZR::Shared::BigDecimal& b) {
+    return a.Exponent() == b.Exponent() && a.Mantissa().Coefficient() == b.Mantissa().Coefficient() &&
+           a.Mantissa().Scale() == b.Mantissa().Scale() && a.IsNegative() == b.IsNegative();
+}
+
 }  // namespace
 
 std::string_view BtnSpeechBubble::EmotionSprite(Emotion::eType type) {
@@ -139,13 +145,19 @@ void BtnSpeechBubble::UpdateSpeech(const std::string& msg, const std::string& ic
 }
 
 void BtnSpeechBubble::UpdateSpeech(const BigDecimal& price, bool isTired, bool special) {
-    Forget();
+    // The same price, written the same way, as last shown with nothing else shown since.
+    if (_shown == Shown::Price && _shownBored == isTired && _shownCalm == special && SameDigits(_shownPrice, price))
+        return;
     ShowGroups(false, false, true);
     SetMood(isTired);
     if (widgets::Label* label = lbPrice.get()) {
         label->text = price.ToUnitString();
         label->color = special ? engine::Color{1.0f, 235 / 255.0f, 4 / 255.0f, 1} : engine::Color{1, 1, 1, 1};
     }
+    _shown = Shown::Price;
+    _shownBored = isTired;
+    _shownCalm = special;
+    _shownPrice = price;
 }
 
 void BtnSpeechBubble::UpdateSpeech(float time, Emotion::eType type, bool isTired) {
