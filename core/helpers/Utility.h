@@ -50,8 +50,8 @@ public:
     // --- Deep copy and JSON --------------------------------------------------------------
     // A deep copy: values are copied, shared objects are copied rather than shared, and
     // containers copy each element, as do the fields of a type with a field list
-    // (engine::VisitFields). An empty pointer stays empty. This one, SerializeObject and
-    // DeserializeObject are defined in UtilityFields.h, which the files that call them include.
+    // (engine::VisitFields). An empty pointer stays empty. Defined in UtilityFields.h, which
+    // the callers include.
     template <class T>
     static T CopyClassRecursive(const T& value);
     template <class T>
@@ -81,7 +81,7 @@ public:
     }
 
     // The object as compact JSON text through its field table: members in field order, a
-    // shared child as an object or null.
+    // shared child as an object or null. Defined in UtilityJson.h, which the callers include.
     template <class T>
     static std::string SerializeObject(const T& obj);
     // nullopt when the text is not JSON of a T (a field whose value does not read is logged).

@@ -1,14 +1,10 @@
 #pragma once
-// Utility's templates over a type's field list: the deep copy and the JSON text of an object.
-#include <optional>
-#include <string>
+// Utility's deep copy through a type's field list, apart from Utility.h so that only the files
+// that copy such objects compile the field machinery.
 #include <string_view>
 
 #include "core/helpers/Utility.h"
 #include "platform/engine/Fields.h"
-#include "platform/engine/JsonCodec.h"
-#include "platform/engine/JsonParser.h"
-#include "platform/engine/JsonWriter.h"
 
 template <class T>
 T Utility::CopyClassRecursive(const T& value) {
@@ -16,21 +12,4 @@ T Utility::CopyClassRecursive(const T& value) {
     if constexpr (engine::Reflected<T>)
         engine::VisitFields(copy, [](std::string_view, auto& field) { field = CopyClassRecursive(field); });
     return copy;
-}
-
-template <class T>
-std::string Utility::SerializeObject(const T& obj) {
-    engine::SaveContext context;
-    return engine::JsonText(engine::WriteJson(obj, context));
-}
-
-template <class T>
-std::optional<T> Utility::DeserializeObject(std::string_view data) {
-    const engine::Json json = engine::ParseJson(data);
-    if (json.is_discarded()) return std::nullopt;
-    T value{};
-    engine::LoadContext context{"serialized object"};
-    engine::ReadJson(json, value, context);
-    if (context.errorCount() > 0) return std::nullopt;
-    return value;
 }
