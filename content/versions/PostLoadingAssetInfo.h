@@ -1,12 +1,13 @@
 #pragma once
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
-#include "platform/engine/ScriptDataCodec.h"
+#include "platform/engine/ScriptAssetKind.h"
 
 namespace YARQAssets {
 
