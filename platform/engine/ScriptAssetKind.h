@@ -2,7 +2,7 @@
 
 namespace engine {
 
-// The kinds of asset a script data field may name without carrying it.
+// The kinds of asset a script-data field may name without carrying it.
 enum class ScriptAssetKind { Texture, AudioClip, AnimationClip, Font };
 
 }  // namespace engine
