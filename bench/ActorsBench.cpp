@@ -11,12 +11,11 @@
 
 #include "app/AllTypes.h"
 #include "bench/AllocationCounter.h"
+#include "bench/ReferenceTables.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Resources.h"
 #include "platform/engine/SavePoint.h"
 #include "platform/engine/World.h"
-#include "refdata/CReferenceManager.h"
 #include "simulation/ActBehaviorManager.h"
 #include "simulation/GameConfigManager.h"
 #include "simulation/Stage.h"
@@ -41,8 +40,7 @@ struct Restaurant {
         engine::WorldOptions options;
         options.services.dataFolder = data;
         world.emplace(options);
-        auto archive = engine::Resources::LoadBytes("Data/table");
-        YARQ::ReferenceTable::References().Load(*archive);
+        bench::LoadReferenceTables();
         TutorialManager::Instance().Reset();
         TutorialManager::Instance().SetTutorialStep(35);
         engine::GameObject::Create("GameConfigManager")->AddComponent<GameConfigManager>();

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "app/AllTypes.h"
+#include "bench/ReferenceTables.h"
 #include "core/singletons/CSingleton.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Json.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
 #include "refdata/CReferenceManager.h"
 #include "refdata/TableRow.h"
@@ -61,8 +61,7 @@ struct PopupWorld {
 
     explicit PopupWorld(bool sixSets) {
         engine::Log::SetSink([](engine::Log::Level, std::string_view) {});
-        auto archive = engine::Resources::LoadBytes("Data/table");
-        References().Load(*archive);
+        bench::LoadReferenceTables();
         if (sixSets) SixUpgradeSets();
         TutorialManager::Instance().Reset();
         world.LoadSceneFromJson("ui", UiRootScene(), engine::LoadSceneMode::Single);

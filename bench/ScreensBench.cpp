@@ -6,13 +6,12 @@
 #include <vector>
 
 #include "app/AllTypes.h"
+#include "bench/ReferenceTables.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Json.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
 #include "platform/widgets/Camera.h"
-#include "refdata/CReferenceManager.h"
 #include "simulation/BuildingGroup.h"
 #include "simulation/BuildingMenu.h"
 #include "simulation/GameConfigManager.h"
@@ -40,8 +39,7 @@ struct ScreensWorld {
 
     ScreensWorld() {
         engine::Log::SetSink([](engine::Log::Level, std::string_view) {});
-        auto archive = engine::Resources::LoadBytes("Data/table");
-        YARQ::ReferenceTable::References().Load(*archive);
+        bench::LoadReferenceTables();
         TutorialManager::Instance().Reset();
         world.LoadSceneFromJson(
             "ui", UiRootScene(engine::Json::parse(R"([{"name": "WorldCamera", "tag": "MainCamera", "components": [{"type": "Camera"}]}])")),

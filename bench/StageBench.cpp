@@ -6,17 +6,16 @@
 #include <optional>
 
 #include "app/AllTypes.h"
+#include "bench/ReferenceTables.h"
 #include "content/versions/ClientVersion.h"
 #include "core/helpers/CommonDefine.h"
 #include "flow/PhaseManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
 #include "platform/localization/LocalizationManager.h"
 #include "platform/player/ScriptedPlayer.h"
 #include "platform/sdk/SocialSdk.h"
-#include "refdata/CReferenceManager.h"
 #include "refdata/DataManager.h"
 #include "simulation/GameConfigManager.h"
 #include "simulation/Stage.h"
@@ -36,8 +35,7 @@ struct LoadedStage {
 
     LoadedStage() {
         engine::Log::SetSink([](engine::Log::Level, std::string_view) {});
-        auto archive = engine::Resources::LoadBytes("Data/table");
-        YARQ::ReferenceTable::References().Load(*archive);
+        bench::LoadReferenceTables();
         TutorialManager::Instance().Reset();
         engine::GameObject::Create("GameConfigManager")->AddComponent<GameConfigManager>();
         stage = engine::GameObject::Create("Stage")->AddComponent<Stage>();

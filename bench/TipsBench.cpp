@@ -11,14 +11,13 @@
 #include <unistd.h>
 
 #include "app/AllTypes.h"
+#include "bench/ReferenceTables.h"
 #include "core/helpers/UIUtility.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ParticleSystem.h"
-#include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
 #include "platform/widgets/Camera.h"
-#include "refdata/CReferenceManager.h"
 #include "simulation/ActBehaviorManager.h"
 #include "simulation/ActCustomer.h"
 #include "simulation/CollectionManager.h"
@@ -70,8 +69,7 @@ struct TippingRestaurant {
         engine::WorldOptions options;
         options.services.dataFolder = folder;
         world = std::make_unique<engine::World>(options);
-        auto archive = engine::Resources::LoadBytes("Data/table");
-        YARQ::ReferenceTable::References().Load(*archive);
+        bench::LoadReferenceTables();
         TutorialManager::Instance().Reset();
         TutorialManager::Instance().SetTutorialStep(35);
         auto installed = std::make_unique<CounterScreens>();

@@ -159,10 +159,10 @@ void CatModel::SetFace(FaceType faceType, float time) {
     _faceType = faceType;
     _faceRow = _refCat;
     const std::string& name = FaceName(faceType);
-    // The row's own text: the same one as last time needs no comparing.
-    if (&name == _faceNameSource || name == _faceName) return;
+    // The row's own text: the same one as last time needs no comparing, and another one is
+    // compared with the last one's text, still in place (rows stay for the run).
+    if (_faceNameSource && (&name == _faceNameSource || name == *_faceNameSource)) return;
     _faceNameSource = &name;
-    _faceName = name;
     Request(Part::Face, name);
 }
 

@@ -64,9 +64,8 @@ private:
     // The objects that show the two effects (their particle systems' parents).
     engine::Ref<engine::GameObject> _spawnHolder;
     engine::Ref<engine::GameObject> _levelUpHolder;
-    // The face asked for last, so that asking again for the face worn requests nothing.
-    std::string _faceName;
-    // The look row's text it was copied from (rows stay in place for the run).
+    // The look row's text of the face asked for last, so that asking again for the face worn
+    // requests nothing (rows stay in place for the run).
     const std::string* _faceNameSource = nullptr;
     // The face kind and look row asked for last (none yet: no row).
     FaceType _faceType = FaceType::Normal;

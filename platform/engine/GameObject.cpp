@@ -26,16 +26,20 @@ GameObject* GameObject::Find(std::string_view name) {
 }
 
 void GameObject::SetName(std::string_view name) {
-    if (name == this->name()) {
-        if (World::exists()) World::NoteHierarchyTouched();
-        return;
+    const bool same = name == this->name();
+    if (!same) {
+        Object::SetName(name);
+        nameHash_ = std::hash<std::string_view>{}(name);
     }
-    Object::SetName(name);
-    nameHash_ = std::hash<std::string_view>{}(name);
-    if (World::exists()) World::NoteHierarchyChanged();
+    if (!World::exists()) return;
+    // Objects are named as they are made: the first naming files a new one.
+    World::current().names().File(*this);
+    if (same) World::NoteHierarchyTouched();
+    else World::NoteHierarchyChanged();
 }
 
 GameObject::~GameObject() {
+    if (filed_ && World::exists()) World::current().names().Remove(*this);
     // Children and components go with their object; their handles are released by their own
     // destructors when the world did not destroy them first.
     children_.clear();

@@ -108,6 +108,7 @@ private:
     friend class Transform;
     friend class ObjectCloner;
     friend class SceneBuilder;
+    friend class NameIndex;
     GameObject() = default;
 
     // The component as a T (subclasses match) when it is one and not destroyed. The answer
@@ -137,6 +138,10 @@ private:
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;
     size_t nameHash_ = std::hash<std::string_view>{}(std::string_view());
+    // Where the world's NameIndex holds it: under which hash, at which place of that list.
+    size_t filedHash_ = 0;
+    size_t filedAt_ = 0;
+    bool filed_ = false;
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;

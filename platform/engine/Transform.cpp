@@ -72,6 +72,7 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 
 void Transform::MarkWorldDirty() {
     if (orientationDirty_) return;
+    if (!positionDirty_) worldVersion_ = NextVersion();
     orientationDirty_ = positionDirty_ = true;
     for (Transform* child : children_)
         if (!child->orientationDirty_) child->MarkWorldDirty();
@@ -79,6 +80,7 @@ void Transform::MarkWorldDirty() {
 
 void Transform::MarkPositionDirty() {
     if (positionDirty_) return;
+    worldVersion_ = NextVersion();
     positionDirty_ = true;
     for (Transform* child : children_)
         if (!child->positionDirty_) child->MarkPositionDirty();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -28,13 +29,17 @@ public:
     void SetAsFirstSibling();
     bool IsChildOf(const Transform& ancestor) const;
 
+    // Setting a local value to the one it holds, bit for bit, changes nothing (worldVersion
+    // stays).
     const Vector3& localPosition() const { return localPosition_; }
     void SetLocalPosition(const Vector3& p) {
+        if (SameBits(p, localPosition_)) return;
         localPosition_ = p;
         MarkPositionDirty();
     }
     const Quaternion& localRotation() const { return localRotation_; }
     void SetLocalRotation(const Quaternion& q) {
+        if (SameBits(q, localRotation_)) return;
         localRotation_ = q;
         MarkWorldDirty();
     }
@@ -42,6 +47,7 @@ public:
     void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Quaternion::Euler(e)); }
     const Vector3& localScale() const { return localScale_; }
     void SetLocalScale(const Vector3& s) {
+        if (SameBits(s, localScale_)) return;
         localScale_ = s;
         MarkWorldDirty();
     }
@@ -56,6 +62,16 @@ public:
     void SetEulerAngles(const Vector3& e) { SetRotation(Quaternion::Euler(e)); }
     // The product of the local scales up to the root.
     Vector3 lossyScale() const { return Cached().lossyScale; }
+
+    // Moves on whenever the world position, rotation or scale may have changed since it was
+    // last read: a local value of this transform or of a parent was set, or it moved in the
+    // hierarchy. The values come from one counter and never repeat within a process, so equal
+    // readings (of any transforms) mean the same transform with the same world values: one
+    // compare tells a cache worked out from a transform's place whether it still holds.
+    uint64_t worldVersion() const {
+        Cached();
+        return worldVersion_;
+    }
 
     Vector3 TransformPoint(const Vector3& local) const;
     Vector3 InverseTransformPoint(const Vector3& world) const;
@@ -74,6 +90,7 @@ private:
         Vector3 lossyScale{1, 1, 1};
         bool unrotated = true;  // rotation is exactly the identity: points need no turning
     };
+    static uint64_t NextVersion() { return ++versions_; }
     const WorldValues& Cached() const {
         if (positionDirty_) Recompute();
         return world_;
@@ -94,6 +111,11 @@ private:
     Quaternion localRotation_ = Quaternion::identity();
     Vector3 localScale_{1, 1, 1};
     mutable WorldValues world_;
+    // Drawn anew each time the world position goes out of date (see worldVersion). Only a
+    // transform whose values are up to date hands out its version, so a later change, which
+    // marks it out of date, always draws a new one.
+    uint64_t worldVersion_ = NextVersion();
+    static inline uint64_t versions_ = 0;
 };
 
 }  // namespace engine

@@ -457,6 +457,7 @@ void World::DestroyTree(GameObject& go) {
             if (c->asBehaviour_) c->asBehaviour_->objectActive_ = false;
             ReleaseComponent(*c);
         }
+        names_.Remove(*g);
         ObjectSlots::Release(*g);
     }
     listsDirty_ = true;
@@ -548,6 +549,42 @@ void World::Reparent(GameObject& go, GameObject* parent) {
     }
     go.transform().MarkWorldDirty();
     RefreshActive(go);
+}
+
+void World::FindObjectsNamed(std::string_view name, std::vector<GameObject*>& found) const {
+    found.clear();
+    for (GameObject* go : names_.Filed(std::hash<std::string_view>{}(name)))
+        // Objects still being built (no scene yet) are not in the world.
+        if (go->scene_ && !go->destroyed() && go->name() == name) found.push_back(go);
+    if (found.size() > 1)
+        std::sort(found.begin(), found.end(), [this](const GameObject* a, const GameObject* b) { return ComesBefore(*a, *b); });
+}
+
+size_t World::SceneRank(const Scene* scene) const {
+    for (size_t i = 0; i < scenes_.size(); ++i)
+        if (scenes_[i].get() == scene) return i;
+    return scenes_.size();
+}
+
+bool World::ComesBefore(const GameObject& a, const GameObject& b) const {
+    if (a.scene_ != b.scene_) return SceneRank(a.scene_) < SceneRank(b.scene_);
+    auto depth = [](const GameObject* g) {
+        int d = 0;
+        for (; g->parent_; g = g->parent_) ++d;
+        return d;
+    };
+    const int depthA = depth(&a);
+    const int depthB = depth(&b);
+    const GameObject* x = &a;
+    const GameObject* y = &b;
+    for (int d = depthA; d > depthB; --d) x = x->parent_;
+    for (int d = depthB; d > depthA; --d) y = y->parent_;
+    if (x == y) return depthA < depthB;  // an object comes before its descendants
+    while (x->parent_ != y->parent_) {
+        x = x->parent_;
+        y = y->parent_;
+    }
+    return SiblingIndex(*x) < SiblingIndex(*y);
 }
 
 int World::SiblingIndex(const GameObject& go) const {

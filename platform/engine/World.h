@@ -11,6 +11,7 @@
 #include "platform/engine/EngineServices.h"
 #include "platform/engine/JsonFwd.h"
 #include "platform/engine/LifecycleEvent.h"
+#include "platform/engine/NameIndex.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/RoutineScheduler.h"
 #include "platform/engine/Scene.h"
@@ -126,6 +127,12 @@ public:
     // The first object, in the order of ForEachObject, for which `match` holds; the walk stops there.
     template <class Fn>
     GameObject* FindObject(bool includeInactive, Fn&& match) const;
+    // Every object named `name`, inactive ones too, in the order of ForEachObject, into `found`
+    // (cleared first); found through the name index, without a walk.
+    void FindObjectsNamed(std::string_view name, std::vector<GameObject*>& found) const;
+    // Whether `a` comes before `b` in the order of ForEachObject (both in a loaded scene).
+    bool ComesBefore(const GameObject& a, const GameObject& b) const;
+    NameIndex& names() { return names_; }
 
 private:
     // Names a new instance tree "... (Clone)" and adds it under `parent` or as a root.
@@ -200,8 +207,11 @@ private:
     void RaiseSceneLoaded(Scene& scene, LoadSceneMode mode);
     template <class Fn>
     static bool Walk(GameObject& go, bool includeInactive, Fn&& stop);
+    // The place of a scene in the order of the walks (the kept scene last).
+    size_t SceneRank(const Scene* scene) const;
 
     WorldOptions options_;
+    NameIndex names_;  // before the scenes: objects freed with them leave it
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* activeScene_ = nullptr;
     std::unique_ptr<Scene> keptScene_;  // objects kept across scene loads

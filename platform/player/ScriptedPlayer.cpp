@@ -1,7 +1,6 @@
 #include "platform/player/ScriptedPlayer.h"
 
 #include <cmath>
-#include <functional>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
@@ -116,7 +115,7 @@ ScriptedPlayer::ScriptedPlayer(Script script) : script_(std::move(script)) {
     for (const WorldTap& w : script_.worldTaps) worldTaps_.push_back(MakeTarget(w.world));
     worldRest_.assign(worldTaps_.size(), 0);
     for (const ScriptStep& s : script_.steps) stepTargets_.push_back(MakeTarget(s.tap + s.world + s.hold + s.await));
-    ForEachTarget([this](const Target& t) { nameBits_ |= t.pattern ? ~uint64_t{0} : NameBit(t.nameHash); });
+    ForEachTarget([this](const Target& t) { patterns_ = patterns_ || t.pattern; });
 }
 
 std::string ScriptedPlayer::FolderProblem() const {
@@ -143,7 +142,6 @@ ScriptedPlayer::Target ScriptedPlayer::MakeTarget(const std::string& text) {
         target.names.push_back(text.substr(start, slash - start));
     target.names.push_back(text.substr(start));
     target.pattern = IsPattern(target.names.back());
-    target.nameHash = std::hash<std::string>{}(target.names.back());
     return target;
 }
 
@@ -162,14 +160,20 @@ void ScriptedPlayer::ResolveTargets() {
     const uint64_t names = engine::World::namesVersion();
     if (walkedAt_ == names) return;
     walkedAt_ = names;
-    ForEachTarget([](Target& t) { t.matches.clear(); });
-    // One walk for every name. Inactive objects too: activating one does not change the
-    // hierarchy, so it must be known before it shows.
-    engine::World::current().ForEachObject(true, [&](engine::GameObject& go) {
-        const size_t hash = go.nameHash();
-        if ((nameBits_ & NameBit(hash)) == 0) return;
+    engine::World& world = engine::World::current();
+    ForEachTarget([&](Target& t) {
+        t.matches.clear();
+        if (t.pattern) return;
+        world.FindObjectsNamed(t.names.back(), named_);
+        for (engine::GameObject* go : named_)
+            if (Matches(*go, t.names, false)) t.matches.emplace_back(go);
+    });
+    if (!patterns_) return;
+    // A pattern may match any name: one walk for all of them. Inactive objects too: activating
+    // one does not change the hierarchy, so it must be known before it shows.
+    world.ForEachObject(true, [&](engine::GameObject& go) {
         ForEachTarget([&](Target& t) {
-            if ((t.pattern || t.nameHash == hash) && Matches(go, t.names, t.pattern)) t.matches.emplace_back(&go);
+            if (t.pattern && Matches(go, t.names, true)) t.matches.emplace_back(&go);
         });
     });
 }

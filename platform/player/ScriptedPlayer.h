@@ -125,15 +125,15 @@ private:
     struct Target {
         std::string text;                // as written in the script
         std::vector<std::string> names;  // the path's names, the object's own last
-        size_t nameHash = 0;             // of the object's own name
         bool pattern = false;            // the object's own name holds "*" or "?"
         std::vector<engine::Ref<engine::GameObject>> matches;
         size_t nextMatch = 0;            // where a standing world tap starts looking
     };
     static Target MakeTarget(const std::string& text);
-    // Finds every target's objects in one walk of the world, when the hierarchy has changed;
-    // the walk is left out while no object was added, removed, renamed or moved since the last
-    // one (it would find the same objects in the same order).
+    // Finds every target's objects, when the hierarchy has changed: those named by a name
+    // through the world's name index, those named by a pattern in one walk of the world. Left
+    // out while no object was added, removed, renamed or moved since the last look-up (it would
+    // find the same objects in the same order).
     void ResolveTargets();
     // Calls `fn` on the spotlight, the blockers, the standing taps, the world taps and the steps' targets.
     template <class Fn>
@@ -159,10 +159,8 @@ private:
     std::vector<Target> blockers_;
     std::vector<Target> taps_;
     std::vector<Target> worldTaps_;
-    // One bit per target's own name (all of them for a pattern): an object whose name's bit is
-    // clear is none of the targets, and the walk passes it by at the cost of one test.
-    static constexpr uint64_t NameBit(size_t hash) { return uint64_t{1} << (hash % 64); }
-    uint64_t nameBits_ = 0;
+    bool patterns_ = false;                 // a target names its object by a pattern
+    std::vector<engine::GameObject*> named_;  // storage of the look-ups by name, kept to reuse
     std::vector<int> worldRest_;  // frames left before each world tap is tried again
     int spotlightRest_ = 0;
     std::optional<uint64_t> resolvedAt_;  // hierarchy version of the targets' matches

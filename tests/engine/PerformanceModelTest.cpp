@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "EngineTestSupport.h"
@@ -103,6 +104,113 @@ TEST(PerformanceModel, EveryWayOfJoiningAParentFollowsItsMoves) {
     parent->transform().SetLocalEulerAngles({0, 0, 90});
     EXPECT_EQ(parent->transform().childCount(), 3);
     EXPECT_NEAR(built->transform().position().x, 0.0f, 1e-5f);
+}
+
+// A transform's world version moves with every change its world values depend on, and only
+// then; readings of different transforms never match.
+TEST(PerformanceModel, AWorldVersionMovesWithEveryChangeAboveIt) {
+    engine::World world(TestWorldOptions());
+    GameObject* root = GameObject::Create("root");
+    GameObject* mid = GameObject::Create("mid", &root->transform());
+    GameObject* leaf = GameObject::Create("leaf", &mid->transform());
+    GameObject* sibling = GameObject::Create("sibling", &mid->transform());
+    GameObject* other = GameObject::Create("other");
+    engine::Transform& t = leaf->transform();
+    struct Case {
+        const char* change;
+        bool moves;
+        std::function<void()> apply;
+    };
+    const Case cases[] = {
+        {"its own position", true, [&] { t.SetLocalPosition({1, 0, 0}); }},
+        {"its own rotation", true, [&] { t.SetLocalEulerAngles({0, 0, 30}); }},
+        {"its own scale", true, [&] { t.SetLocalScale({2, 2, 2}); }},
+        {"its world position", true, [&] { t.SetPosition({5, 5, 5}); }},
+        {"the parent moves", true, [&] { mid->transform().SetLocalPosition({0, 3, 0}); }},
+        {"the root turns", true, [&] { root->transform().SetLocalEulerAngles({0, 90, 0}); }},
+        {"the root scales", true, [&] { root->transform().SetLocalScale({3, 3, 3}); }},
+        {"a move and a turn above, unread between", true,
+         [&] {
+             mid->transform().SetLocalPosition({0, 4, 0});
+             root->transform().SetLocalEulerAngles({0, 45, 0});
+         }},
+        {"it joins another parent", true, [&] { t.SetParent(&other->transform(), false); }},
+        {"it goes back, keeping its place", true, [&] { t.SetParent(&mid->transform()); }},
+        {"its own position set again as it is", false, [&] { t.SetLocalPosition(t.localPosition()); }},
+        {"the parent's rotation set again as it is",
+         false, [&] { mid->transform().SetLocalRotation(mid->transform().localRotation()); }},
+        {"a sibling moves", false, [&] { sibling->transform().SetLocalPosition({9, 9, 9}); }},
+        {"an unrelated object moves", false, [&] { other->transform().SetLocalPosition({7, 0, 0}); }},
+        {"its position is read", false, [&] { (void)t.position(); }},
+        {"it changes its place among siblings", false, [&] { t.SetAsFirstSibling(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        const uint64_t before = t.worldVersion();
+        const Vector3 position = t.position();
+        c.apply();
+        EXPECT_EQ(t.worldVersion() != before, c.moves);
+        if (!c.moves) {
+            EXPECT_TRUE(engine::SameBits(t.position(), position));
+        }
+        EXPECT_NE(t.worldVersion(), sibling->transform().worldVersion());
+        EXPECT_NE(t.worldVersion(), mid->transform().worldVersion());
+    }
+}
+
+// A find by name through the index answers what a walk over every object would, in the walk's
+// order, however the objects of that name were made, moved, renamed, hidden or destroyed.
+TEST(PerformanceModel, AFindByNameAnswersAsAWalkWould) {
+    engine::World world(TestWorldOptions());
+    world.LoadSceneFromJson("first", engine::Json::parse(R"({"objects": [
+        {"name": "A", "children": [{"name": "X"}, {"name": "B", "children": [{"name": "X"}]}]},
+        {"name": "X", "children": [{"name": "X"}]}]})"), engine::LoadSceneMode::Single);
+    world.LoadSceneFromJson("second", engine::Json::parse(R"({"objects": [{"name": "X"}, {"name": "C"}]})"),
+                            engine::LoadSceneMode::Additive);
+    auto walked = [&](std::string_view name) {
+        std::vector<GameObject*> found;
+        world.ForEachObject(true, [&](GameObject& go) {
+            if (go.name() == name) found.push_back(&go);
+        });
+        return found;
+    };
+    GameObject* a = GameObject::Find("A");
+    GameObject* c = GameObject::Find("C");
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(c, nullptr);
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+    };
+    const Step steps[] = {
+        {"as loaded", [] {}},
+        {"a new root", [] { GameObject::Create("X"); }},
+        {"a child made under an object", [&] { GameObject::Create("X", &c->transform()); }},
+        {"a sibling moved first", [&] { a->transform().GetChild(1)->SetAsFirstSibling(); }},
+        {"a subtree moved under another scene's object", [&] { a->transform().Find("B")->SetParent(&c->transform()); }},
+        {"an object renamed to the name", [&] { c->SetName("X"); }},
+        {"an object renamed away from it", [&] { a->transform().GetChild(0)->gameObject().SetName("Y"); }},
+        {"an object hidden", [&] { c->SetActive(false); }},
+        {"an object kept across loads", [&] { engine::DontDestroyOnLoad(a); }},
+        {"a copy made", [&] { engine::Instantiate(c, &a->transform())->SetName("X"); }},
+        {"an object destroyed with its children", [&] { engine::DestroyImmediate(c); }},
+        {"the first scene unloaded", [&] {
+             world.LoadSceneFromJson("third", engine::Json::parse(R"({"objects": [{"name": "X"}]})"),
+                                     engine::LoadSceneMode::Single);
+         }},
+    };
+    std::vector<GameObject*> found;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.change);
+        step.apply();
+        for (std::string_view name : {"X", "Y", "B", "Missing"}) {
+            SCOPED_TRACE(name);
+            world.FindObjectsNamed(name, found);
+            EXPECT_EQ(found, walked(name));
+        }
+    }
+    world.FindObjectsNamed("X", found);
+    EXPECT_GE(found.size(), 3u);
 }
 
 TEST(PerformanceModel, MainCameraIsTheFirstEnabledTaggedOne) {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "platform/engine/Screen.h"
 #include "platform/widgets/Camera.h"
@@ -197,6 +200,71 @@ TEST_F(SpeechBubbles, AHideRightAfterATapWaitsASecondUnlessTheBubbleIsShownAgain
     Frames(60);
     EXPECT_TRUE(bubble.gameObject().activeSelf()) << "showing it again cancelled the pending hide";
     EXPECT_TRUE(Active(bubble.goOrder));
+}
+
+// What a bubble shows, as a player sees it.
+struct Looks {
+    bool shown, order, timer, price, mood, icon, gauge, tap;
+    std::string iconSprite, message, menuIcon;
+    float eaten, tail, timerFill;
+    std::string priceText;
+    engine::Color priceColor;
+    bool operator==(const Looks&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Looks& l) {
+    return out << "shown " << l.shown << " order " << l.order << " timer " << l.timer << " price " << l.price
+               << " mood " << l.mood << " icon " << l.icon << " '" << l.iconSprite << "' gauge " << l.gauge << " tap "
+               << l.tap << " '" << l.message << "' '" << l.menuIcon << "' " << l.eaten << " " << l.tail << " "
+               << l.timerFill << " '" << l.priceText << "' special " << (l.priceColor.b < 0.5f);
+}
+
+TEST_F(SpeechBubbles, ACallRepeatedAfterAnyOtherShowsWhatItShowsOnAFreshBubble) {
+    using Call = std::function<void(PanelPopupSpeechBubble&, engine::GameObject&)>;
+    const std::vector<std::pair<const char*, Call>> calls = {
+        {"happy", [](auto& o, auto& t) { o.ShowSpeech(t, Mood::eHappy); }},
+        {"angry", [](auto& o, auto& t) { o.ShowSpeech(t, Mood::eAngry); }},
+        {"no mood", [](auto& o, auto& t) { o.ShowSpeech(t, Mood::eNone); }},
+        {"order", [](auto& o, auto& t) { o.ShowSpeech(t, "2", "Icon_Menu_101", 0.5f, 1); }},
+        {"order bored", [](auto& o, auto& t) { o.ShowSpeech(t, "2", "Icon_Menu_101", 0.5f, 100); }},
+        {"order later", [](auto& o, auto& t) { o.ShowSpeech(t, "2", "Icon_Menu_101", 0.25f, 2); }},
+        {"order eaten", [](auto& o, auto& t) { o.ShowSpeech(t, "1", "Icon_Menu_102", 1, 1); }},
+        {"timer", [](auto& o, auto& t) { o.ShowSpeech(t, false, Mood::eRest, 0.25f); }},
+        {"timer later", [](auto& o, auto& t) { o.ShowSpeech(t, false, Mood::eRest, 0.5f); }},
+        {"timer tired", [](auto& o, auto& t) { o.ShowSpeech(t, true, Mood::eRest, 0.75f); }},
+        {"price", [](auto& o, auto& t) { o.ShowSpeech(t, BigDecimal(12), false, false); }},
+        {"price higher", [](auto& o, auto& t) { o.ShowSpeech(t, BigDecimal(12000), false, false); }},
+        {"price special tired", [](auto& o, auto& t) { o.ShowSpeech(t, BigDecimal(12), true, true); }},
+        {"gauge", [](auto& o, auto& t) { o.ShowGague(t, 0.5f); }},
+        {"no gauge", [](auto& o, auto& t) { o.HideGague(t); }},
+        {"hide", [](auto& o, auto& t) { o.HideSpeech(t); }},
+    };
+    auto looks = [&](engine::GameObject& target) {
+        BtnSpeechBubble& b = Bubble(target);
+        return Looks{b.gameObject().activeSelf(), Active(b.goOrder), Active(b.goTimer), Active(b.goPrice),
+                     Active(b.fxHeart), b.sprHeart->gameObject().activeSelf(), Active(b.goHP), b.collider->enabled(),
+                     b.sprHeart->spriteName, b.lblMsg->text, b.sprMenuIcon->spriteName, b.sprEatTimer->fillAmount,
+                     b.sprTail->fillAmount, b.sprTime->fillAmount, b.lbPrice->text, b.lbPrice->color};
+    };
+    // A price bubble to start from: made, and showing what no other call shows.
+    const Call start = [](auto& o, auto& t) { o.ShowSpeech(t, BigDecimal(7), false, true); };
+    int n = 0;
+    for (const auto& [firstName, first] : calls)
+        for (const auto& [otherName, other] : calls) {
+            SCOPED_TRACE(std::string(firstName) + ", " + otherName + ", " + firstName);
+            const std::string name = "Cat" + std::to_string(n++);
+            engine::GameObject& cat = Target<ActServer>(name.c_str());
+            engine::GameObject& fresh = Target<ActServer>((name + "Fresh").c_str());
+            start(*overlay, cat);
+            first(*overlay, cat);
+            other(*overlay, cat);
+            first(*overlay, cat);
+            start(*overlay, fresh);
+            other(*overlay, fresh);
+            first(*overlay, fresh);
+            EXPECT_EQ(looks(cat), looks(fresh));
+            overlay->CloseAllSpeechBubble();
+        }
 }
 
 TEST_F(SpeechBubbles, ABubbleWhoseTargetHasGoneGoesBackToThePool) {

@@ -1,6 +1,8 @@
 #include "ui/screens/BtnSpeechBubble.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <string>
 
 #include "core/helpers/GameObjectUtility.h"
@@ -34,6 +36,12 @@ void SetFill(widgets::Sprite* sprite, float fill) {
     if (sprite) sprite->fillAmount = std::clamp(fill, 0.0f, 1.0f);
 }
 
+// The same number stored the same way (equal values may be written differently).
+bool SameDigits(const ProjectQZR::Shared::BigDecimal& a, const ProjectQZR::Shared::BigDecimal& b) {
+    return a.Exponent() == b.Exponent() && a.Mantissa().Coefficient() == b.Mantissa().Coefficient() &&
+           a.Mantissa().Scale() == b.Mantissa().Scale() && a.IsNegative() == b.IsNegative();
+}
+
 }  // namespace
 
 std::string_view BtnSpeechBubble::EmotionSprite(Emotion::eType type) {
@@ -61,6 +69,7 @@ void BtnSpeechBubble::CancelHideDelay() {
 }
 
 void BtnSpeechBubble::Init(engine::GameObject* go) {
+    Forget();
     // A bubble shown again keeps no hide pending from its last use.
     CancelHideDelay();
     SetTarget(go);
@@ -106,44 +115,76 @@ void BtnSpeechBubble::ShowGroups(bool order, bool timer, bool price) {
 void BtnSpeechBubble::SetMood(bool shown) { GameObjectUtility::SafeSetActive(fxHeart, shown); }
 
 void BtnSpeechBubble::UpdateSpeech(const std::string& msg, const std::string& icon, float time, float waitingTime) {
-    ShowGroups(true, false, false);
-    Stage* stage = Stage::Instance_noneCreate();
+    const Stage* stage = Stage::Instance_noneCreate();
     const float boredom = stage ? stage->GetBoaringTime() : 5;
-    if (waitingTime < boredom) {
-        SetMood(false);
-    } else {
-        UpdateEmotion(Emotion::eType::eBoard);
-        SetMood(true);
+    const bool bored = !(waitingTime < boredom);
+    const bool calm = waitingTime < 5;
+    // The same order as last shown, at the same point of its eating, with nothing else shown
+    // since and no tap asked for by the tutorial: only the texts may have changed.
+    const bool same = _shown == Shown::Order && _shownBored == bored && _shownCalm == calm &&
+                      std::bit_cast<uint32_t>(_shownTime) == std::bit_cast<uint32_t>(time) &&
+                      TutorialManager::Instance().GetTutorialStep() != static_cast<int>(TutorialManager::eTutorialStep::eClickToEat);
+    if (!same) {
+        ShowGroups(true, false, false);
+        if (!bored) {
+            SetMood(false);
+        } else {
+            UpdateEmotion(Emotion::eType::eBoard);
+            SetMood(true);
+        }
+        GameObjectUtility::SafeSetActive(goHP, false);
     }
-    GameObjectUtility::SafeSetActive(goHP, false);
     if (!icon.empty()) GameObjectUtility::SafeSpriteName(sprMenuIcon.get(), icon);
     GameObjectUtility::SafeText(lblMsg.get(), msg);
+    if (same) return;
     UpdateEatTimer(time, waitingTime);
+    _shown = Shown::Order;
+    _shownBored = bored;
+    _shownCalm = calm;
+    _shownTime = time;
 }
 
 void BtnSpeechBubble::UpdateSpeech(const BigDecimal& price, bool isTired, bool special) {
+    // The same price, written the same way, as last shown with nothing else shown since.
+    if (_shown == Shown::Price && _shownBored == isTired && _shownCalm == special && SameDigits(_shownPrice, price))
+        return;
     ShowGroups(false, false, true);
     SetMood(isTired);
     if (widgets::Label* label = lbPrice.get()) {
         label->text = price.ToUnitString();
         label->color = special ? engine::Color{1.0f, 235 / 255.0f, 4 / 255.0f, 1} : engine::Color{1, 1, 1, 1};
     }
+    _shown = Shown::Price;
+    _shownBored = isTired;
+    _shownCalm = special;
+    _shownPrice = price;
 }
 
 void BtnSpeechBubble::UpdateSpeech(float time, Emotion::eType type, bool isTired) {
-    ShowGroups(false, true, false);
-    SetMood(isTired);
-    UpdateEmotion(type);
+    // The same timer as last shown, with nothing else shown since: only its dial moves.
+    if (!(_shown == Shown::Timer && _shownMood == type && _shownBored == isTired)) {
+        ShowGroups(false, true, false);
+        SetMood(isTired);
+        UpdateEmotion(type);
+        _shown = Shown::Timer;
+        _shownMood = type;
+        _shownBored = isTired;
+    }
     SetFill(sprTime.get(), time);
 }
 
 void BtnSpeechBubble::SpeechHeart(Emotion::eType type) {
+    // The same mood as last shown, with nothing else shown since: nothing to do.
+    if (_shown == Shown::Mood && _shownMood == type) return;
     ShowGroups(false, false, false);
     SetMood(true);
     UpdateEmotion(type);
+    _shown = Shown::Mood;
+    _shownMood = type;
 }
 
 void BtnSpeechBubble::UpdateEmotion(Emotion::eType eType) {
+    Forget();
     widgets::Sprite* icon = sprHeart.get();
     if (!icon) return;
     const std::string_view sprite = EmotionSprite(eType);
@@ -157,6 +198,7 @@ void BtnSpeechBubble::UpdateEmotion(Emotion::eType eType) {
 }
 
 void BtnSpeechBubble::UpdateEatTimer(float time, float waitingTime) {
+    Forget();
     TutorialManager& tutorial = TutorialManager::Instance();
     // (0.2 / E) + 0.6: the last part of the eating, when the tutorial asks for the tap (the
     // eating time is read only at that step).
@@ -187,6 +229,8 @@ void BtnSpeechBubble::OnTap() {
 }
 
 void BtnSpeechBubble::ShowGague(float per) {
+    // A shown gauge is no part of an order's bubble.
+    if (_shown == Shown::Order) Forget();
     if (per <= 0)
         StartWarning();
     else
@@ -216,6 +260,7 @@ void BtnSpeechBubble::HideGague() {
 
 void BtnSpeechBubble::Hide(bool isServer) {
     if (!gameObject().activeSelf()) return;
+    Forget();
     GameObjectUtility::SafeSetActive(goTimer, false);
     GameObjectUtility::SafeSetActive(goOrder, false);
     GameObjectUtility::SafeSetActive(goPrice, false);

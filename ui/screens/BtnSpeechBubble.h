@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "core/numbers/BigDecimal.h"
@@ -100,10 +101,24 @@ private:
     void StopWarning();
     // Drops the pending HideDelay; asks the world only when one was set.
     void CancelHideDelay();
+    // What the bubble shows is no longer the last mood, order or timer call's alone.
+    void Forget() { _shown = Shown::Nothing; }
 
     bool _isReady = true;
     // A HideDelay was invoked and has neither run nor been cancelled since (it may also have
     // been dropped with its object: cancelling it again is then harmless).
     bool _hideDelayPending = false;
+    // The last mood, order, timer or price call and what it showed, while nothing else has been
+    // shown since: the same call again only moves what moves (a dial, the texts). Every other
+    // call that changes what the bubble shows forgets it.
+    enum class Shown : uint8_t { Nothing, Mood, Order, Timer, Price };
+    Shown _shown = Shown::Nothing;
+    Emotion::eType _shownMood = Emotion::eType::eNone;
+    // An order: waited past the boredom time, and under the eat timer's 5 s; a timer or a price:
+    // tired, and a price: special.
+    bool _shownBored = false;
+    bool _shownCalm = false;
+    float _shownTime = 0;
+    BigDecimal _shownPrice;
     bool _forStaff = false;
 };

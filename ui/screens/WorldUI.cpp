@@ -1,7 +1,6 @@
 #include "ui/screens/WorldUI.h"
 
 #include <bit>
-#include <cassert>
 
 #include "platform/engine/Screen.h"
 #include "platform/widgets/Camera.h"
@@ -26,58 +25,23 @@ widgets::Camera* WorldUI::InterfaceCamera() {
 
 void WorldUI::Init(engine::GameObject* go) { SetTarget(go); }
 
-namespace {
-
-// Fills a PlacedFrom in order.
-template <size_t N>
-class Bits {
-public:
-    void Add(float f) { bits_[n_++] = std::bit_cast<uint32_t>(f); }
-    void Add(int i) { bits_[n_++] = std::bit_cast<uint32_t>(i); }
-    void Add(const engine::Vector3& v) {
-        Add(v.x);
-        Add(v.y);
-        Add(v.z);
+WorldUI::PlacedFrom WorldUI::Inputs(const engine::Transform& followed, const widgets::Camera& worldCamera,
+                                    const widgets::Camera& uiCamera) const {
+    PlacedFrom inputs;
+    inputs.followed = followed.worldVersion();
+    inputs.worldCamera = worldCamera.transform().worldVersion();
+    inputs.uiCamera = uiCamera.transform().worldVersion();
+    inputs.own = transform().worldVersion();
+    // What WorldToViewportPoint and ViewportToWorldPoint read besides the transforms.
+    size_t n = 0;
+    for (const widgets::Camera* camera : {&worldCamera, &uiCamera}) {
+        inputs.projections[n++] = camera->orthographic ? 1 : 0;
+        inputs.projections[n++] = std::bit_cast<uint32_t>(camera->orthographicSize);
+        inputs.projections[n++] = std::bit_cast<uint32_t>(camera->fieldOfView);
     }
-    void Add(const engine::Quaternion& q) {
-        Add(q.x);
-        Add(q.y);
-        Add(q.z);
-        Add(q.w);
-    }
-    // What a camera's WorldToViewportPoint and ViewportToWorldPoint read (with the screen size).
-    void Add(const widgets::Camera& camera) {
-        const engine::Transform& t = camera.transform();
-        Add(t.position());
-        Add(t.rotation());
-        Add(camera.orthographic ? 1 : 0);
-        Add(camera.orthographicSize);
-        Add(camera.fieldOfView);
-    }
-    const std::array<uint32_t, N>& Done() const {
-        assert(n_ == N);
-        return bits_;
-    }
-
-private:
-    std::array<uint32_t, N> bits_{};
-    size_t n_ = 0;
-};
-
-}  // namespace
-
-WorldUI::PlacedFrom WorldUI::Inputs(const widgets::Camera& worldCamera, const widgets::Camera& uiCamera,
-                                    const engine::Transform* parent) {
-    Bits<std::tuple_size_v<PlacedFrom>> bits;
-    bits.Add(worldCamera);
-    bits.Add(uiCamera);
-    bits.Add(engine::Screen::width());
-    bits.Add(engine::Screen::height());
-    bits.Add(parent ? 1 : 0);
-    bits.Add(parent ? parent->position() : engine::Vector3());
-    bits.Add(parent ? parent->rotation() : engine::Quaternion());
-    bits.Add(parent ? parent->lossyScale() : engine::Vector3());
-    return bits.Done();
+    inputs.projections[n++] = std::bit_cast<uint32_t>(engine::Screen::width());
+    inputs.projections[n++] = std::bit_cast<uint32_t>(engine::Screen::height());
+    return inputs;
 }
 
 bool WorldUI::PlaceOver(const engine::Vector3& world, bool stretch) {
@@ -99,25 +63,16 @@ bool WorldUI::Place(const engine::Vector3& world, bool stretch, widgets::Camera*
 void WorldUI::SetPosition() {
     engine::GameObject* target = Target();
     if (!target) return;
-    const engine::Vector3 followed = Socket() ? Socket()->position() : target->transform().position();
+    const engine::Transform& followed = Socket() ? *Socket() : target->transform();
     widgets::Camera* worldCamera = WorldCamera();
     widgets::Camera* uiCamera = InterfaceCamera();
     if (!worldCamera || !uiCamera) return;
-    const bool atRest = _followedBefore && engine::SameBits(followed, _lastFollowed);
-    _lastFollowed = followed;
-    _followedBefore = true;
-    PlacedFrom inputs{};
-    if (atRest) {
-        inputs = Inputs(*worldCamera, *uiCamera, transform().parent());
-        if (_placedFromKept && inputs == _placedFrom && engine::SameBits(transform().localPosition(), _placedAt)) return;
-    }
-    Place(followed, true, worldCamera, uiCamera);
+    if (Inputs(followed, *worldCamera, *uiCamera) == _placedFrom) return;
+    Place(followed.position(), true, worldCamera, uiCamera);
     engine::Vector3 p = transform().position();
     p.z = 0;
     transform().SetPosition(p);
-    _placedFromKept = atRest;
-    _placedFrom = inputs;
-    _placedAt = transform().localPosition();
+    _placedFrom = Inputs(followed, *worldCamera, *uiCamera);
 }
 
 void WorldUI::PlaceMarker(engine::Vector2 offset) {

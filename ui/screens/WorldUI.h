@@ -50,22 +50,24 @@ protected:
     void PlaceMarker(engine::Vector2 offset);
 
 private:
-    // Every value a SetPosition placement is worked out from besides the followed point, bit for
-    // bit: both cameras' transforms and projections, the screen size and the parent's world
-    // values. The same values give the same place, so while the followed point has not moved
-    // since the last call and these and the local position the last placement left are
-    // unchanged, the element is already where it would be put. A followed point that moves
-    // skips the check (it is placed anyway); the values are kept from its first frame at rest.
-    using PlacedFrom = std::array<uint32_t, 33>;
-    static PlacedFrom Inputs(const widgets::Camera& worldCamera, const widgets::Camera& uiCamera,
-                             const engine::Transform* parent);
+    // What a SetPosition placement is worked out from: the followed transform, both cameras'
+    // transforms and this element's own (its parent's moves and anything else that moved it
+    // show there) by their world versions, the cameras' projections and the screen size.
+    // The same values give the same place, so while they are unchanged since the last
+    // placement the element is already where it would be put.
+    struct PlacedFrom {
+        uint64_t followed = 0;
+        uint64_t worldCamera = 0;
+        uint64_t uiCamera = 0;
+        uint64_t own = 0;
+        std::array<uint32_t, 8> projections{};  // the cameras' three values each, the screen size
+        bool operator==(const PlacedFrom&) const = default;
+    };
+    PlacedFrom Inputs(const engine::Transform& followed, const widgets::Camera& worldCamera,
+                      const widgets::Camera& uiCamera) const;
     bool Place(const engine::Vector3& world, bool stretch, widgets::Camera* worldCamera, widgets::Camera* uiCamera);
 
     engine::Ref<engine::GameObject> _target;
     engine::Ref<engine::Transform> _socket;
-    engine::Vector3 _lastFollowed;
-    PlacedFrom _placedFrom{};
-    engine::Vector3 _placedAt;
-    bool _followedBefore = false;
-    bool _placedFromKept = false;
+    PlacedFrom _placedFrom{};  // all zero (no transform's version) before the first placement
 };
