@@ -3,6 +3,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/JsonParser.h"
 #include "platform/engine/MathCodecs.h"
+#include "platform/engine/NameTable.h"
 #include "platform/engine/Resources.h"
 
 namespace engine {
@@ -13,10 +14,9 @@ std::map<std::string, MaterialPtr, std::less<>>& Cache() {
     return cache;
 }
 
-// The property ids made so far, by name; an id is its name's place in the order of first use.
-std::map<std::string, Material::Property, std::less<>>& PropertyIds() {
-    static std::map<std::string, Material::Property, std::less<>> ids;
-    return ids;
+NameTable& PropertyNames() {
+    static NameTable table;
+    return table;
 }
 
 // Reads the object `key` of a material node, giving each entry's name and value to `store`.
@@ -92,19 +92,12 @@ bool Material::RebindShader() {
     return true;
 }
 
-Material::Property Material::PropertyId(std::string_view property) {
-    auto& ids = PropertyIds();
-    if (auto it = ids.find(property); it != ids.end()) return it->second;
-    const Property made{static_cast<std::uint32_t>(ids.size())};
-    ids.emplace(std::string(property), made);
-    return made;
-}
+Material::Property Material::PropertyId(std::string_view property) { return {PropertyNames().Intern(property)}; }
 
 std::optional<Material::Property> Material::FindPropertyId(std::string_view property) {
-    const auto& ids = PropertyIds();
-    auto it = ids.find(property);
-    if (it == ids.end()) return std::nullopt;
-    return it->second;
+    const std::uint32_t id = PropertyNames().Lookup(property);
+    if (id == 0 && !property.empty()) return std::nullopt;
+    return Property{id};
 }
 
 template <class Value>

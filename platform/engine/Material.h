@@ -28,7 +28,7 @@ class Material {
 public:
     static constexpr const char* Folder = "Materials";
 
-    // An interned property name.
+    // An interned property name (the empty name is id 0).
     struct Property {
         std::uint32_t index = 0;
         bool operator==(const Property&) const = default;
