@@ -54,12 +54,8 @@ void MenuIcon::TutorialRefresh() {
 bool MenuIcon::IsPlaced(const Placement& wanted) const {
     if (!_placed) return false;
     const Placement& was = *_placed;
-    const engine::Transform& icon = transform();
-    return SameBits(was.buildingPosition, wanted.buildingPosition) &&
-           SameBits(was.buildingRotation, wanted.buildingRotation) && SameBits(was.offset, wanted.offset) &&
-           SameBits(was.tilt, wanted.tilt) && SameBits(was.size, icon.localScale()) &&
-           SameBits(was.size, wanted.size) && SameBits(was.position, icon.position()) &&
-           SameBits(was.rotation, icon.rotation());
+    return was.building == wanted.building && SameBits(was.offset, wanted.offset) && SameBits(was.tilt, wanted.tilt) &&
+           SameBits(was.size, wanted.size) && was.icon == transform().worldVersion();
 }
 
 void MenuIcon::UpdatePos() {
@@ -67,18 +63,19 @@ void MenuIcon::UpdatePos() {
     if (!menu) return;
     const engine::Transform& building = menu->transform();
     const GameConfigManager* config = GameConfigManager::Instance_noneCreate();
-    Placement wanted{building.position(), building.rotation(), menu->IconOffset(), menu->IconRotation(),
-                     config ? config->IconSize() : engine::Vector3::one(), {}, {}};
+    Placement wanted{building.worldVersion(), menu->IconOffset(), menu->IconRotation(),
+                     config ? config->IconSize() : engine::Vector3::one(), 0};
     if (IsPlaced(wanted)) return;
     engine::Transform& icon = transform();
-    icon.SetPosition(wanted.buildingPosition + wanted.offset);
+    icon.SetPosition(building.position() + wanted.offset);
     // The building's turn enters as its radian figure read as degrees, so the icon keeps the
     // tilt of IconRotation towards the camera and turns only slightly with its building.
-    const engine::Vector3 turned = wanted.buildingRotation.eulerAngles() * engine::Mathf::Deg2Rad + wanted.tilt;
+    const engine::Vector3 turned = building.rotation().eulerAngles() * engine::Mathf::Deg2Rad + wanted.tilt;
     icon.SetRotation(engine::Quaternion::Euler(turned));
     icon.SetLocalScale(wanted.size);
-    wanted.position = icon.position();
-    wanted.rotation = icon.rotation();
+    // Read after placing: the building's version too, should placing the icon have moved it.
+    wanted.building = building.worldVersion();
+    wanted.icon = icon.worldVersion();
     _placed = wanted;
 }
 

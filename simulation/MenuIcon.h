@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 
 #include "platform/engine/Behaviour.h"
@@ -44,15 +45,14 @@ public:
     void Update() override;
 
 private:
-    // What the icon was last placed from, and where its transform stood right after.
+    // What the icon was last placed from (the building's world version, the menu's offset and
+    // tilt, the icon size), and its own transform's world version right after.
     struct Placement {
-        engine::Vector3 buildingPosition;
-        engine::Quaternion buildingRotation;
+        uint64_t building;
         engine::Vector3 offset;
         engine::Vector3 tilt;
         engine::Vector3 size;
-        engine::Vector3 position;
-        engine::Quaternion rotation;
+        uint64_t icon;
     };
     bool IsPlaced(const Placement& wanted) const;
 

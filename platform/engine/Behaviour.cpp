@@ -14,8 +14,6 @@ void Behaviour::SetStepping(bool stepping) {
     if (onEnableCalled_) World::current().SteppingChanged(*this);
 }
 
-bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject().activeInHierarchy(); }
-
 Coroutine Behaviour::StartCoroutine(Routine routine) { return StartCoroutine({}, std::move(routine)); }
 
 Coroutine Behaviour::StartCoroutine(std::string_view name, Routine routine) {
@@ -41,9 +39,15 @@ void Behaviour::InvokeRepeating(std::string_view method, float delay, float rate
     World::current().Invoke(*this, method, delay, rate);
 }
 
-void Behaviour::CancelInvoke() { World::current().CancelInvoke(*this, std::nullopt); }
-void Behaviour::CancelInvoke(std::string_view method) { World::current().CancelInvoke(*this, method); }
-bool Behaviour::IsInvoking() const { return World::current().IsInvoking(*this, std::nullopt); }
-bool Behaviour::IsInvoking(std::string_view method) const { return World::current().IsInvoking(*this, method); }
+void Behaviour::CancelInvoke() {
+    if (delayedCalls_ > 0) World::current().CancelInvoke(*this, std::nullopt);
+}
+void Behaviour::CancelInvoke(std::string_view method) {
+    if (delayedCalls_ > 0) World::current().CancelInvoke(*this, method);
+}
+bool Behaviour::IsInvoking() const { return delayedCalls_ > 0; }
+bool Behaviour::IsInvoking(std::string_view method) const {
+    return delayedCalls_ > 0 && World::current().IsInvoking(*this, method);
+}
 
 }  // namespace engine

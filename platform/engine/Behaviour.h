@@ -14,7 +14,7 @@ class Behaviour : public Component {
 public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
-    bool isActiveAndEnabled() const;
+    bool isActiveAndEnabled() const { return enabled_ && objectActive_; }
 
     // Life-cycle hooks, called by the engine only.
     virtual void Awake() {}
@@ -73,6 +73,7 @@ private:
     uint8_t listedHooks_ = 0;  // the frame hooks whose lists hold it (World::FrameHookList)
     int updateOrder_ = 0;
     uint64_t sequence_ = 0;    // its place among the behaviours attached, for the frame order
+    uint32_t delayedCalls_ = 0;  // its delayed calls waiting in the world, so a cancel with none returns at once
 };
 
 using MonoBehaviour = Behaviour;

@@ -8,8 +8,6 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return gameObject_->transform(); }
-
 Component::~Component() { ComponentIndex::Remove(*this); }
 
 const TypeInfo* Component::typeInfo() const {

@@ -16,7 +16,7 @@ struct TypeInfo;
 class Component : public Object {
 public:
     GameObject& gameObject() const { return *gameObject_; }
-    Transform& transform() const;
+    Transform& transform() const { return *transform_; }
 
     template <class T>
     T* GetComponent() const;
@@ -42,6 +42,7 @@ private:
     friend class World;
     friend class ComponentIndex;
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;  // its object's, kept at attach: asked for often
     const TypeInfo* type_ = nullptr;  // cached at attach; nullptr when unregistered
     int typeIndex_ = -1;              // type_->index, or -1
     // The component as the kinds the world treats apart, found once at attach (else nullptr).

@@ -46,8 +46,8 @@ GameObject::~GameObject() {
     components_.clear();
 }
 
-void GameObject::SetActive(bool active) {
-    if (activeSelf_ == active || dying_) return;
+void GameObject::Activate(bool active) {
+    if (dying_) return;
     activeSelf_ = active;
     World::current().RefreshActive(*this);
 }
@@ -63,6 +63,8 @@ Component* GameObject::Attach(std::unique_ptr<Component> component, uint8_t hook
     Component* c = component.get();
     ObjectSlots::Register(*c);
     c->gameObject_ = this;
+    // The first component attached to an object is its transform.
+    c->transform_ = transform_ ? transform_ : static_cast<Transform*>(c);
     c->SetName(name());
     c->type_ = TypeRegistry::Find(std::type_index(typeid(*c)));
     if (c->type_) {

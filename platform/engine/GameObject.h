@@ -30,7 +30,9 @@ public:
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
-    void SetActive(bool active);
+    void SetActive(bool active) {
+        if (activeSelf_ != active) Activate(active);
+    }
 
     int layer() const { return layer_; }
     void SetLayer(int layer) { layer_ = layer; }
@@ -127,6 +129,7 @@ private:
         }
         return dynamic_cast<T*>(&c);
     }
+    void Activate(bool active);
     Component* Attach(std::unique_ptr<Component> component, uint8_t hooks, int updateOrder);
     // The one place the parent link changes: the transforms keep their parent's and their
     // children's transforms at hand for the walks along the hierarchy.

@@ -21,11 +21,6 @@ namespace engine {
 namespace {
 World* s_current = nullptr;
 
-template <class Calls>
-bool HasDelayedCall(const Calls& calls, const Behaviour& target) {
-    return std::any_of(calls.begin(), calls.end(), [&](const auto& c) { return c.target == &target; });
-}
-
 // The lists of the activations under way (a hook may activate another subtree, one level
 // deeper), kept to reuse their storage: activations happen every frame.
 struct ActivationLists {
@@ -246,6 +241,7 @@ void World::RunDelayedCalls() {
             delayedCalls_[i].due += std::max(delayedCalls_[i].rate, static_cast<double>(options_.frameStep));
         } else {
             delayedCalls_[i].target = nullptr;
+            --target->delayedCalls_;
             finished = true;
         }
         if (!call) {
@@ -763,19 +759,23 @@ void World::Invoke(Behaviour& target, std::string_view method, float delay, floa
     const TypeInfo* type = target.typeInfo();
     const MethodInfo* call = type ? type->FindMethod(id) : nullptr;
     delayedCalls_.push_back({&target, id, call, Time::timeAsDouble() + std::max(0.0f, delay), rate});
+    ++target.delayedCalls_;
 }
 
-void World::CancelInvoke(const Behaviour& target, std::optional<std::string_view> method) {
+void World::CancelInvoke(Behaviour& target, std::optional<std::string_view> method) {
     // Most calls find nothing to cancel: the name is looked up only for a target with calls.
-    if (!HasDelayedCall(delayedCalls_, target)) return;
+    if (target.delayedCalls_ == 0) return;
     const uint32_t id = method ? MethodName::Lookup(*method) : 0;
     if (method && id == 0) return;
     for (DelayedCall& c : delayedCalls_)
-        if (c.target == &target && (!method || c.method == id)) c.target = nullptr;
+        if (c.target == &target && (!method || c.method == id)) {
+            c.target = nullptr;
+            --target.delayedCalls_;
+        }
 }
 
 bool World::IsInvoking(const Behaviour& target, std::optional<std::string_view> method) const {
-    if (!HasDelayedCall(delayedCalls_, target)) return false;
+    if (target.delayedCalls_ == 0) return false;
     const uint32_t id = method ? MethodName::Lookup(*method) : 0;
     if (method && id == 0) return false;
     for (const DelayedCall& c : delayedCalls_)

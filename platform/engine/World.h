@@ -120,7 +120,7 @@ public:
     // Lists or drops an enabled behaviour whose SetStepping changed.
     void SteppingChanged(Behaviour& behaviour);
     void Invoke(Behaviour& target, std::string_view method, float delay, float rate);
-    void CancelInvoke(const Behaviour& target, std::optional<std::string_view> method);
+    void CancelInvoke(Behaviour& target, std::optional<std::string_view> method);
     bool IsInvoking(const Behaviour& target, std::optional<std::string_view> method) const;
     template <class Fn>
     void ForEachObject(bool includeInactive, Fn&& fn) const;

@@ -160,3 +160,34 @@ TEST(DelayedCalls, InvokeByNameOnceRepeatingAndCancelled) {
     EXPECT_FALSE(go->SendMessage("Missing"));
     EXPECT_EQ(c->pings, 6);
 }
+
+// Each behaviour knows whether calls of its own wait: a call that fires once, a cancel by name
+// or of all, and another behaviour's calls each count only for their own.
+TEST(DelayedCalls, EachBehaviourKnowsWhetherItsOwnCallsWait) {
+    engine::World world;
+    auto* a = GameObject::Create("a")->AddComponent<Caller>();
+    auto* b = GameObject::Create("b")->AddComponent<Caller>();
+    a->Invoke("Ping", 0.1f);
+    a->InvokeRepeating("Ping", 0.5f, 0.5f);
+    EXPECT_FALSE(b->IsInvoking());
+    b->CancelInvoke();
+    b->CancelInvoke("Ping");
+    EXPECT_TRUE(a->IsInvoking("Ping"));
+    world.RunSeconds(0.2f);
+    EXPECT_EQ(a->pings, 1);
+    EXPECT_TRUE(a->IsInvoking()) << "the repeating call still waits";
+    a->CancelInvoke("NeverNamed");
+    EXPECT_TRUE(a->IsInvoking());
+    a->CancelInvoke("Ping");
+    EXPECT_FALSE(a->IsInvoking());
+    EXPECT_FALSE(a->IsInvoking("Ping"));
+    a->Invoke("Ping", 0.1f);
+    b->Invoke("Ping", 0.1f);
+    a->CancelInvoke();
+    EXPECT_FALSE(a->IsInvoking());
+    EXPECT_TRUE(b->IsInvoking("Ping"));
+    world.RunSeconds(0.2f);
+    EXPECT_EQ(a->pings, 1);
+    EXPECT_EQ(b->pings, 1);
+    EXPECT_FALSE(b->IsInvoking());
+}
