@@ -19,9 +19,6 @@
 #include "platform/engine/DateTime.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/JsonCodec.h"
-#include "platform/engine/JsonParser.h"
-#include "platform/engine/JsonWriter.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
@@ -89,23 +86,12 @@ public:
     }
 
     // The object as compact JSON text through its field table: members in field order, a
-    // shared child as an object or null.
+    // shared child as an object or null. Defined in UtilityJson.h, which the callers include.
     template <engine::Reflected T>
-    static std::string SerializeObject(const T& obj) {
-        engine::SaveContext context;
-        return engine::JsonText(engine::WriteJson(obj, context));
-    }
+    static std::string SerializeObject(const T& obj);
     // nullopt when the text is not JSON of a T (a field whose value does not read is logged).
     template <engine::Reflected T>
-    static std::optional<T> DeserializeObject(std::string_view data) {
-        const engine::Json json = engine::ParseJson(data);
-        if (json.is_discarded()) return std::nullopt;
-        T value{};
-        engine::LoadContext context{"serialized object"};
-        engine::ReadJson(json, value, context);
-        if (context.errorCount() > 0) return std::nullopt;
-        return value;
-    }
+    static std::optional<T> DeserializeObject(std::string_view data);
 
     // --- Scene objects and animation -------------------------------------------------------
     // A copy of the template at `path` under `parent` at local position `pos`, unit scale,

@@ -8,7 +8,7 @@
 
 #include "platform/audio/AudioMixerGroup.h"
 #include "platform/engine/AssetRef.h"
-#include "platform/engine/JsonCodec.h"
+#include "platform/engine/JsonFwd.h"
 
 namespace engine {
 

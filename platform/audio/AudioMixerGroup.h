@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/JsonCodec.h"
+#include "platform/engine/JsonCodecFwd.h"
 
 namespace engine {
 

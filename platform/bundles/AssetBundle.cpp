@@ -244,7 +244,7 @@ AssetPtr AssetBundle::ReadAsset(AssetKind kind, std::string_view bundle_name, co
             asset->animationClip.loop = loop != json.end() && loop->get<bool>();
             break;
         }
-        case AssetKind::Material: asset->material = std::move(json); break;
+        case AssetKind::Material: asset->material = std::make_shared<const engine::Json>(std::move(json)); break;
         case AssetKind::Text: break;
     }
     return asset;

@@ -6,7 +6,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/AnimationClip.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Json.h"
+#include "platform/engine/JsonFwd.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Template.h"
 
@@ -31,7 +31,7 @@ struct BundleAsset {
     std::string text;
     engine::AudioClipPtr audioClip;
     engine::AnimationClip animationClip;
-    engine::Json material;
+    std::shared_ptr<const engine::Json> material;
     // A template's prepared copy, its script data applied (the manager's script-data clones).
     engine::Ref<engine::GameObject> clone;
 

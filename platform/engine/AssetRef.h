@@ -18,7 +18,8 @@
 #include <string_view>
 #include <type_traits>
 
-#include "platform/engine/JsonCodec.h"
+#include "platform/engine/JsonCodecFwd.h"
+#include "platform/engine/LoadContext.h"
 
 namespace engine {
 
@@ -38,25 +39,18 @@ struct AssetRef {
     explicit operator bool() const { return !path.empty(); }
 };
 
-// The name in the JSON value: true with `name` set for a text, true with it empty for null.
-template <Asset T>
-bool ReadAssetName(const Json& j, std::string& name, LoadContext& ctx) {
-    if (j.is_null()) {
-        name.clear();
-        return true;
-    }
-    if (!j.is_string()) {
-        ctx.Error(std::string(AssetTraits<T>::kind) + ": expected a name or null");
-        return false;
-    }
-    name = j.get<std::string>();
-    return true;
-}
+// The name in the JSON value: true with `name` set for a text, true with it empty for null;
+// false, with an error naming the asset's kind, for anything else.
+bool ReadAssetName(const Json& j, std::string& name, std::string_view kind, LoadContext& ctx);
+// The name as a JSON value: null for none.
+Json WriteAssetName(const std::string* name);
 
 template <Asset T>
 struct JsonCodec<AssetRef<T>> {
-    static void Read(const Json& j, AssetRef<T>& v, LoadContext& ctx) { ReadAssetName<T>(j, v.path, ctx); }
-    static Json Write(const AssetRef<T>& v, SaveContext&) { return v.path.empty() ? Json(nullptr) : Json(v.path); }
+    static void Read(const Json& j, AssetRef<T>& v, LoadContext& ctx) { ReadAssetName(j, v.path, AssetTraits<T>::kind, ctx); }
+    static JsonOf<T> Write(const AssetRef<T>& v, SaveContext&) {
+        return WriteAssetName(v.path.empty() ? nullptr : &v.path);
+    }
 };
 
 template <class P>
@@ -66,12 +60,12 @@ struct JsonCodec<std::shared_ptr<P>> {
     static void Read(const Json& j, std::shared_ptr<P>& v, LoadContext& ctx) {
         v = nullptr;
         std::string name;
-        if (!ReadAssetName<T>(j, name, ctx) || name.empty()) return;
+        if (!ReadAssetName(j, name, AssetTraits<T>::kind, ctx) || name.empty()) return;
         v = AssetTraits<T>::Load(name);
         if (!v) ctx.Error("unknown " + std::string(AssetTraits<T>::kind) + ": " + name);
     }
-    static Json Write(const std::shared_ptr<P>& v, SaveContext&) {
-        return v ? Json(AssetTraits<T>::NameOf(*v)) : Json(nullptr);
+    static JsonOf<T> Write(const std::shared_ptr<P>& v, SaveContext&) {
+        return WriteAssetName(v ? &AssetTraits<T>::NameOf(*v) : nullptr);
     }
 };
 

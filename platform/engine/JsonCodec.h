@@ -16,13 +16,11 @@
 
 #include "platform/engine/Fields.h"
 #include "platform/engine/Json.h"
+#include "platform/engine/JsonCodecFwd.h"
 #include "platform/engine/LoadContext.h"
 #include "platform/engine/Object.h"
 
 namespace engine {
-
-template <class T, class Enable = void>
-struct JsonCodec;
 
 template <class T>
 void ReadJson(const Json& j, T& value, LoadContext& ctx) {

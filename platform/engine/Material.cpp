@@ -177,4 +177,6 @@ void JsonCodec<MaterialPtr>::Read(const Json& j, MaterialPtr& v, LoadContext& ct
     }
 }
 
+Json JsonCodec<MaterialPtr>::Write(const MaterialPtr& v, SaveContext&) { return v ? Json(v->name) : Json(nullptr); }
+
 }  // namespace engine

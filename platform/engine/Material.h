@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/engine/Color.h"
-#include "platform/engine/JsonCodec.h"
+#include "platform/engine/JsonCodecFwd.h"
 #include "platform/engine/Vector4.h"
 
 namespace engine {
@@ -95,7 +95,7 @@ private:
 template <>
 struct JsonCodec<MaterialPtr> {
     static void Read(const Json& j, MaterialPtr& v, LoadContext& ctx);
-    static Json Write(const MaterialPtr& v, SaveContext&) { return v ? Json(v->name) : Json(nullptr); }
+    static Json Write(const MaterialPtr& v, SaveContext&);
 };
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/engine/Color.h"
-#include "platform/engine/Json.h"
+#include "platform/engine/JsonFwd.h"
 #include "platform/engine/Material.h"
 
 namespace engine {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Json.h"
 #include "platform/engine/LayerMask.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/TypeRegistry.h"

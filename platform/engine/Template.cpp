@@ -14,6 +14,11 @@ std::map<std::string, std::shared_ptr<const Template>, std::less<>>& cache() {
 }
 }  // namespace
 
+Template::Template(std::string path, Json tree)
+    : path_(std::move(path)), tree_(std::make_unique<const Json>(std::move(tree))) {}
+
+Template::~Template() = default;
+
 std::shared_ptr<const Template> Template::Load(std::string_view path) {
     auto& c = cache();
     if (auto it = c.find(path); it != c.end()) return it->second;

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/engine/Json.h"
+#include "platform/engine/JsonFwd.h"
 
 namespace engine {
 
@@ -11,7 +11,8 @@ namespace engine {
 // that Instantiate copies. Loaded once per path and kept for the run.
 class Template {
 public:
-    Template(std::string path, Json tree) : path_(std::move(path)), tree_(std::move(tree)) {}
+    Template(std::string path, Json tree);
+    ~Template();
 
     // The template at this resource path, or nullptr (with a logged error) when it is missing
     // or is not a valid object tree.
@@ -22,11 +23,11 @@ public:
     static void ClearCache();
 
     const std::string& path() const { return path_; }
-    const Json& tree() const { return tree_; }
+    const Json& tree() const { return *tree_; }
 
 private:
     std::string path_;
-    Json tree_;
+    std::unique_ptr<const Json> tree_;  // held apart, so that the header needs no JSON library
 };
 
 }  // namespace engine

@@ -1,48 +1,39 @@
 #pragma once
 // Toolkit enumerations are written by name in templates ("pivot": "TopLeft"); a number is
 // accepted too. WIDGETS_ENUM_CODEC(Type, "First", "Second", ...) names the values 0, 1, ...
+// It needs no JSON library where the enumeration is declared: the codec's functions are
+// compiled only in the files that read or write fields, which include the library.
 #include <array>
-#include <string>
+#include <cstddef>
+#include <span>
 #include <string_view>
 
-#include "platform/engine/JsonCodec.h"
+#include "platform/engine/JsonCodecFwd.h"
 
 namespace widgets::detail {
 
-template <class T, std::size_t N>
+// The index of the name (or number) in `j`; false, with an error, when it names no value.
+bool ReadEnumIndex(const engine::Json& j, std::span<const std::string_view> names, std::size_t& index,
+                   engine::LoadContext& ctx);
+// The name of the value, or its number when it has none.
+engine::Json WriteEnumName(std::size_t index, std::span<const std::string_view> names);
+
+// The codec of T, whose names are `Codec::names`.
+template <class T, class Codec>
 struct NamedEnumCodec {
-    static void Read(const engine::Json& j, T& v, engine::LoadContext& ctx, const std::array<std::string_view, N>& names) {
-        if (j.is_number_integer()) {
-            long long n = j.get<long long>();
-            if (n >= 0 && static_cast<std::size_t>(n) < N) v = static_cast<T>(n);
-            else ctx.Error("enumeration value out of range: " + std::to_string(n));
-            return;
-        }
-        if (j.is_string()) {
-            const std::string s = j.get<std::string>();
-            for (std::size_t i = 0; i < N; ++i)
-                if (names[i] == s) {
-                    v = static_cast<T>(i);
-                    return;
-                }
-            ctx.Error("unknown enumeration name: " + s);
-            return;
-        }
-        ctx.Error("expected an enumeration name");
+    static void Read(const engine::Json& j, T& v, engine::LoadContext& ctx) {
+        std::size_t index = 0;
+        if (ReadEnumIndex(j, Codec::names, index, ctx)) v = static_cast<T>(index);
     }
-    static engine::Json Write(T v, const std::array<std::string_view, N>& names) {
-        auto i = static_cast<std::size_t>(v);
-        return i < N ? engine::Json(std::string(names[i])) : engine::Json(static_cast<long long>(i));
+    static engine::JsonOf<T> Write(T v, engine::SaveContext&) {
+        return WriteEnumName(static_cast<std::size_t>(v), Codec::names);
     }
 };
 
 }  // namespace widgets::detail
 
-#define WIDGETS_ENUM_CODEC(Type, ...)                                                                  \
-    template <>                                                                                      \
-    struct engine::JsonCodec<Type> {                                                                 \
-        static constexpr auto names = std::to_array<std::string_view>({__VA_ARGS__});                \
-        using Impl = ::widgets::detail::NamedEnumCodec<Type, names.size()>;                          \
-        static void Read(const Json& j, Type& v, LoadContext& ctx) { Impl::Read(j, v, ctx, names); } \
-        static Json Write(Type v, SaveContext&) { return Impl::Write(v, names); }                    \
+#define WIDGETS_ENUM_CODEC(Type, ...)                                                                        \
+    template <>                                                                                            \
+    struct engine::JsonCodec<Type> : ::widgets::detail::NamedEnumCodec<Type, engine::JsonCodec<Type>> {    \
+        static constexpr auto names = std::to_array<std::string_view>({__VA_ARGS__});                      \
     }

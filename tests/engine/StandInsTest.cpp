@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Json.h"
 #include "platform/engine/LoadContext.h"
 #include "platform/engine/LogCapture.h"
 #include "platform/engine/ParticleSystem.h"

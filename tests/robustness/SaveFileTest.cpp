@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "refdata/SaveJson.h"
 #include "refdata/StageSaveData.h"
 #include "tests/refdata/EngineFixture.h"
 #include "tests/robustness/JsonMutator.h"
