@@ -6,7 +6,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
-#include "platform/engine/ScriptDataCodec.h"
+#include "platform/engine/ScriptAssetKind.h"
 
 namespace YARQAssets {
 

@@ -30,7 +30,7 @@ bool BehaviorTree::SetExternalBehavior(std::string_view path) {
         engine::Log::Error("behaviour tree \"" + std::string(path) + what + gameObject().name() + " stands)");
         return false;
     }
-    TaskLoad load(asset->name, gameObject(), &asset->variables);
+    TaskLoad load(asset->name, gameObject(), asset->variables.get());
     const bool built = Build(*asset, load);
     variables_ = load.TakeSlots();
     asset_ = std::move(asset);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/behavior/TaskRegistry.h"
+#include "platform/engine/Json.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 
@@ -89,15 +90,17 @@ std::shared_ptr<const behavior::ExternalBehavior> engine::AssetTraits<behavior::
     }
     auto tree = std::make_shared<behavior::ExternalBehavior>();
     tree->name = std::string(name);
-    tree->root = (*json)["root"];
+    tree->root = std::make_shared<const engine::Json>((*json)["root"]);
     if (json->contains("variables")) {
         if (!(*json)["variables"].is_object()) {
             engine::Log::Error(prefix + "\"variables\" must be an object");
             return nullptr;
         }
-        tree->variables = (*json)["variables"];
+        tree->variables = std::make_shared<const engine::Json>((*json)["variables"]);
+    } else {
+        tree->variables = std::make_shared<const engine::Json>(engine::Json::object());
     }
-    if (!LayOut(tree->root, *tree, 0)) tree->nodes.clear();
+    if (!LayOut(*tree->root, *tree, 0)) tree->nodes.clear();
     kept.trees.emplace(std::string(name), tree);
     return tree;
 }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/engine/AssetRef.h"
-#include "platform/engine/Json.h"
+#include "platform/engine/JsonFwd.h"
 
 namespace behavior {
 
@@ -34,8 +34,10 @@ struct TreeNode {
 // the tasks from that layout for each scene object that runs it.
 struct ExternalBehavior {
     std::string name;
-    engine::Json variables = engine::Json::object();
-    engine::Json root;
+    // The asset's "variables" (an object, empty when it declares none) and "root", held apart
+    // so that the files naming the asset need no JSON library; the nodes point into the root.
+    std::shared_ptr<const engine::Json> variables;
+    std::shared_ptr<const engine::Json> root;
     std::vector<TreeNode> nodes;
     // The room the tasks of one tree take, one after another, each at its alignment.
     std::size_t taskBytes = 0;

@@ -32,6 +32,7 @@
 #include "platform/engine/Rect.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/RefCodec.h"
+#include "platform/engine/ScriptAssetKind.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
 #include "platform/engine/Vector4.h"
@@ -40,9 +41,6 @@ namespace engine {
 
 class Component;
 class GameObject;
-
-// The kinds of asset a field may name without carrying it.
-enum class ScriptAssetKind { Texture, AudioClip, AnimationClip, Font };
 
 // An asset field type declares `static constexpr ScriptAssetKind scriptAssetKind`, a `Ptr`
 // type and members `std::string name` and `Ptr asset`.
