@@ -7,7 +7,7 @@
 #include "flow/Phase.h"
 #include "flow/PhaseBase.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/engine/Fields.h"
+#include "platform/engine/FieldsFwd.h"
 #include "platform/engine/Ref.h"
 #include "refdata/OrderedDictionary.h"
 #include "ui/framework/UIPopupPanel.h"

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/engine/Fields.h"
+#include "platform/engine/FieldsFwd.h"
 #include "refdata/OrderedDictionary.h"
 #include "refdata/SaveData.h"
 

@@ -6,6 +6,7 @@
 #include "core/singletons/CSingleton.h"
 #include "refdata/InvariantNumber.h"
 #include "refdata/ReferenceTables.h"
+#include "refdata/TableRow.h"
 
 namespace YARQ::ReferenceTable {
 

@@ -11,7 +11,6 @@
 #include "refdata/OrderedDictionary.h"
 #include "refdata/ReferenceRecords.h"
 #include "refdata/ReferenceTableList.h"
-#include "refdata/TableRow.h"
 #include "core/numbers/TuningScale.h"
 
 namespace YARQ::ReferenceTable {

@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "refdata/CReferenceManager.h"
+#include "refdata/TableRow.h"
 
 namespace YARQ::ReferenceTable {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "refdata/TableRow.h"
+#include "refdata/TableField.h"
 
 namespace YARQ::ReferenceTable {
 

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "core/numbers/BigDecimal.h"
-#include "platform/engine/Fields.h"
+#include "platform/engine/FieldsFwd.h"
 #include "refdata/BuildingState.h"
 #include "refdata/CatType.h"
 #include "refdata/OrderedDictionary.h"

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -6,6 +7,14 @@
 #include "platform/engine/DateTime.h"
 
 namespace YARQ::ReferenceTable {
+
+// A field that does not convert to its column's type.
+struct FieldError {
+    std::size_t column = 0;  // 0-based column index
+    std::string_view columnName;
+    std::string_view columnType;
+    std::string field;
+};
 
 // Converts one field of a table row to its column type; false when the field does not convert.
 // Numbers follow the invariant notation (InvariantNumber.h); a bool is a whole number in the int

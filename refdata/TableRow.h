@@ -9,6 +9,7 @@
 
 #include "platform/engine/Fields.h"
 #include "refdata/TableField.h"
+#include "refdata/records/ReferenceRecord.h"
 
 namespace YARQ::ReferenceTable {
 
@@ -19,18 +20,6 @@ inline constexpr char kFieldSeparator = ';';
 
 std::vector<std::string_view> SplitTableRows(std::string_view text);
 std::vector<std::string_view> SplitTableFields(std::string_view row);
-
-// A field that does not convert to its column's type.
-struct FieldError {
-    std::size_t column = 0;  // 0-based column index
-    std::string_view columnName;
-    std::string_view columnType;
-    std::string field;
-};
-
-// The type of a record's key: its first column.
-template <class Record>
-using RecordKey = typename Record::Key;
 
 // The key of a record: the value of its first column.
 template <engine::Reflected Record>

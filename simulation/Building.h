@@ -5,7 +5,7 @@
 #include "platform/engine/Animation.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/DateTime.h"
-#include "platform/engine/Fields.h"
+#include "platform/engine/FieldsFwd.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Ref.h"

@@ -4,7 +4,8 @@
 // A cooking table of a dish group; once open, its dish can be ordered.
 class BuildingCookingTable : public Building {
 public:
-    static constexpr auto Fields() { return Building::Fields(); }
+    template <class Self = BuildingCookingTable>
+    static constexpr auto Fields() { return Building::Fields<Self>(); }
 
     BuildingType Type() const override { return BuildingType::CookingTable; }
     void SetState(BuildingState state, bool isSave) override;

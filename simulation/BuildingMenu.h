@@ -19,7 +19,7 @@ public:
 
     template <class Self = BuildingMenu>
     static constexpr auto Fields() {
-        return engine::FieldList(Building::Fields(), engine::F("_iconOffset", &Self::_iconOffset),
+        return engine::FieldList(Building::Fields<Self>(), engine::F("_iconOffset", &Self::_iconOffset),
                                  engine::F("_iconRotation", &Self::_iconRotation),
                                  engine::F("uiPositionType", &Self::uiPositionType),
                                  engine::F("uiOffset", &Self::uiOffset),

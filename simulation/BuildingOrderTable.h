@@ -4,7 +4,8 @@
 // An order table: closed until its restaurant upgrade is bought, then a box the player taps.
 class BuildingOrderTable : public Building {
 public:
-    static constexpr auto Fields() { return Building::Fields(); }
+    template <class Self = BuildingOrderTable>
+    static constexpr auto Fields() { return Building::Fields<Self>(); }
 
     BuildingType Type() const override { return BuildingType::OrderTable; }
     void ProcessStageUpgrade() override;

@@ -5,7 +5,8 @@
 // it no longer answers taps.
 class BuildingRestPlace : public Building {
 public:
-    static constexpr auto Fields() { return Building::Fields(); }
+    template <class Self = BuildingRestPlace>
+    static constexpr auto Fields() { return Building::Fields<Self>(); }
 
     BuildingType Type() const override { return BuildingType::RestPlace; }
     void ProcessStageUpgrade() override;

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/engine/Fields.h"
+#include "platform/engine/FieldsFwd.h"
 #include "platform/engine/Vector4.h"
 
 // The world camera's pan and zoom tuning, authored in the main scene. Ranges are packed as

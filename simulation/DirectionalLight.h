@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/engine/Color.h"
-#include "platform/engine/Fields.h"
+#include "platform/engine/FieldsFwd.h"
 #include "platform/engine/Light.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Ref.h"

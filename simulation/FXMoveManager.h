@@ -3,7 +3,7 @@
 
 #include "core/singletons/MonoSingleton.h"
 #include "platform/engine/DateTime.h"
-#include "platform/engine/Fields.h"
+#include "platform/engine/FieldsFwd.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/OwnedFunction.h"
 #include "platform/engine/ParticleSystem.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/singletons/MonoSingleton.h"
-#include "platform/engine/Fields.h"
+#include "platform/engine/FieldsFwd.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
 #include "simulation/DirectionalLight.h"

@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Fields.h"
+#include "platform/engine/FieldsFwd.h"
 #include "platform/engine/Light.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Ref.h"

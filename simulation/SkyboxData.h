@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/engine/Color.h"
-#include "platform/engine/Fields.h"
+#include "platform/engine/FieldsFwd.h"
 #include "platform/engine/Material.h"
 
 // The sky and world light over the day: values at day fraction 0 (start) and 1 (dest).

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/behavior/Task.h"
-#include "platform/engine/Fields.h"
+#include "platform/engine/FieldsFwd.h"
 #include "simulation/Actor.h"
 
 // A task on the actor of its target object (empty: the tree's own), found when the task begins.

@@ -8,7 +8,7 @@ public:
 
     template <class Self = WayPointCooking>
     static constexpr auto Fields() {
-        return engine::FieldList(WayPoint::Fields(), engine::F("isLeft", &Self::isLeft));
+        return engine::FieldList(WayPoint::Fields<Self>(), engine::F("isLeft", &Self::isLeft));
     }
 
     WayPointType Type() const override { return WayPointType::Cooking; }

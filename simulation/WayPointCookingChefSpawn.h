@@ -4,7 +4,8 @@
 // Marker kind ChefSpawn: where new chefs are placed, least used first.
 class WayPointCookingChefSpawn : public WayPoint {
 public:
-    static constexpr auto Fields() { return WayPoint::Fields(); }
+    template <class Self = WayPointCookingChefSpawn>
+    static constexpr auto Fields() { return WayPoint::Fields<Self>(); }
 
     WayPointType Type() const override { return WayPointType::ChefSpawn; }
     int SpawnCount() const { return _spawnCount; }

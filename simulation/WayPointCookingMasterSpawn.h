@@ -4,7 +4,8 @@
 // Marker kind MasterSpawn: where the master is placed.
 class WayPointCookingMasterSpawn : public WayPoint {
 public:
-    static constexpr auto Fields() { return WayPoint::Fields(); }
+    template <class Self = WayPointCookingMasterSpawn>
+    static constexpr auto Fields() { return WayPoint::Fields<Self>(); }
 
     WayPointType Type() const override { return WayPointType::MasterSpawn; }
 };

@@ -4,7 +4,8 @@
 // Marker kind WaiterSpawn: where new waiters are placed, least used first.
 class WayPointCookingWaiterSpawn : public WayPoint {
 public:
-    static constexpr auto Fields() { return WayPoint::Fields(); }
+    template <class Self = WayPointCookingWaiterSpawn>
+    static constexpr auto Fields() { return WayPoint::Fields<Self>(); }
 
     WayPointType Type() const override { return WayPointType::WaiterSpawn; }
     int SpawnCount() const { return _spawnCount; }

@@ -4,7 +4,8 @@
 // Marker kind EmployeeSpawn: fallback spawn point of staff.
 class WayPointEmployeeSpawn : public WayPoint {
 public:
-    static constexpr auto Fields() { return WayPoint::Fields(); }
+    template <class Self = WayPointEmployeeSpawn>
+    static constexpr auto Fields() { return WayPoint::Fields<Self>(); }
 
     WayPointType Type() const override { return WayPointType::EmployeeSpawn; }
 };

@@ -4,7 +4,8 @@
 // Marker kind GuestEnter: where new customers are placed.
 class WayPointGuestEnter : public WayPoint {
 public:
-    static constexpr auto Fields() { return WayPoint::Fields(); }
+    template <class Self = WayPointGuestEnter>
+    static constexpr auto Fields() { return WayPoint::Fields<Self>(); }
 
     WayPointType Type() const override { return WayPointType::GuestEnter; }
 };

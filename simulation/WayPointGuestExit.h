@@ -4,7 +4,8 @@
 // Marker kind GuestExit: where customers leave; usable even while claimed or hidden.
 class WayPointGuestExit : public WayPoint {
 public:
-    static constexpr auto Fields() { return WayPoint::Fields(); }
+    template <class Self = WayPointGuestExit>
+    static constexpr auto Fields() { return WayPoint::Fields<Self>(); }
 
     WayPointType Type() const override { return WayPointType::GuestExit; }
     bool IsUseAble() const override { return true; }

@@ -4,7 +4,8 @@
 // Marker kind OrderWait: a place to wait in line when no seat is free.
 class WayPointOrderWait : public WayPoint {
 public:
-    static constexpr auto Fields() { return WayPoint::Fields(); }
+    template <class Self = WayPointOrderWait>
+    static constexpr auto Fields() { return WayPoint::Fields<Self>(); }
 
     WayPointType Type() const override { return WayPointType::OrderWait; }
 };

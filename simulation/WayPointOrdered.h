@@ -8,7 +8,7 @@ public:
 
     template <class Self = WayPointOrdered>
     static constexpr auto Fields() {
-        return engine::FieldList(WayPoint::Fields(), engine::F("groupIndex", &Self::groupIndex));
+        return engine::FieldList(WayPoint::Fields<Self>(), engine::F("groupIndex", &Self::groupIndex));
     }
 
     WayPointType Type() const override { return WayPointType::Ordered; }

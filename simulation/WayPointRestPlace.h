@@ -4,7 +4,8 @@
 // Marker kind RestPlace: where tired staff rest.
 class WayPointRestPlace : public WayPoint {
 public:
-    static constexpr auto Fields() { return WayPoint::Fields(); }
+    template <class Self = WayPointRestPlace>
+    static constexpr auto Fields() { return WayPoint::Fields<Self>(); }
 
     WayPointType Type() const override { return WayPointType::RestPlace; }
 };

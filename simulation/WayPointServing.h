@@ -4,6 +4,7 @@
 // Marker kind None: filed under None; no behaviour asks for it.
 class WayPointServing : public WayPoint {
 public:
-    static constexpr auto Fields() { return WayPoint::Fields(); }
+    template <class Self = WayPointServing>
+    static constexpr auto Fields() { return WayPoint::Fields<Self>(); }
 
 };

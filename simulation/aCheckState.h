@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/engine/Fields.h"
+#include "platform/engine/FieldsFwd.h"
 #include "simulation/SharedState.h"
 #include "simulation/TargetActorTask.h"
 
@@ -10,7 +10,7 @@ public:
 
     template <class Self = aCheckState>
     static constexpr auto Fields() {
-        return engine::FieldList(TargetActorTask::Fields(), engine::F("state", &Self::state));
+        return engine::FieldList(TargetActorTask::Fields<Self>(), engine::F("state", &Self::state));
     }
 
     behavior::TaskStatus OnStep() override {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/engine/Fields.h"
+#include "platform/engine/FieldsFwd.h"
 #include "refdata/OrderedDictionary.h"
 
 namespace YARQAssets {

@@ -4,7 +4,7 @@
 
 #include "platform/bundles/BundleAsset.h"
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Fields.h"
+#include "platform/engine/FieldsFwd.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 

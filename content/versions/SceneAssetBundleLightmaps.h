@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Fields.h"
+#include "platform/engine/FieldsFwd.h"
 #include "platform/engine/LightmapSettings.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Renderer.h"

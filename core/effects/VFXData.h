@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/Fields.h"
+#include "platform/engine/FieldsFwd.h"
 #include "platform/engine/Template.h"
 
 // The effects database: one entry per pooled visual effect, read from a built-in JSON data

@@ -17,7 +17,6 @@
 #include "platform/audio/AudioMixerGroup.h"
 #include "platform/engine/Animation.h"
 #include "platform/engine/DateTime.h"
-#include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Transform.h"
@@ -51,14 +50,10 @@ public:
     // --- Deep copy and JSON --------------------------------------------------------------
     // A deep copy: values are copied, shared objects are copied rather than shared, and
     // containers copy each element, as do the fields of a type with a field list
-    // (engine::VisitFields). An empty pointer stays empty.
+    // (engine::VisitFields). An empty pointer stays empty. Defined in UtilityFields.h, which
+    // the callers include.
     template <class T>
-    static T CopyClassRecursive(const T& value) {
-        T copy = value;
-        if constexpr (engine::Reflected<T>)
-            engine::VisitFields(copy, [](std::string_view, auto& field) { field = CopyClassRecursive(field); });
-        return copy;
-    }
+    static T CopyClassRecursive(const T& value);
     template <class T>
     static std::shared_ptr<T> CopyClassRecursive(const std::shared_ptr<T>& value) {
         return value ? std::make_shared<T>(CopyClassRecursive(*value)) : nullptr;
@@ -87,10 +82,10 @@ public:
 
     // The object as compact JSON text through its field table: members in field order, a
     // shared child as an object or null. Defined in UtilityJson.h, which the callers include.
-    template <engine::Reflected T>
+    template <class T>
     static std::string SerializeObject(const T& obj);
     // nullopt when the text is not JSON of a T (a field whose value does not read is logged).
-    template <engine::Reflected T>
+    template <class T>
     static std::optional<T> DeserializeObject(std::string_view data);
 
     // --- Scene objects and animation -------------------------------------------------------

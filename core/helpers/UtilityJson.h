@@ -10,13 +10,13 @@
 #include "platform/engine/JsonParser.h"
 #include "platform/engine/JsonWriter.h"
 
-template <engine::Reflected T>
+template <class T>
 std::string Utility::SerializeObject(const T& obj) {
     engine::SaveContext context;
     return engine::JsonText(engine::WriteJson(obj, context));
 }
 
-template <engine::Reflected T>
+template <class T>
 std::optional<T> Utility::DeserializeObject(std::string_view data) {
     const engine::Json json = engine::ParseJson(data);
     if (json.is_discarded()) return std::nullopt;

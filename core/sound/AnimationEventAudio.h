@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Fields.h"
+#include "platform/engine/FieldsFwd.h"
 #include "platform/engine/Methods.h"
 
 // Plays a clip on the effect channel when an animation event of its object calls PlayAudio.

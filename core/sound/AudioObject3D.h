@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Fields.h"
+#include "platform/engine/FieldsFwd.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 

@@ -4,7 +4,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Collision.h"
-#include "platform/engine/Fields.h"
+#include "platform/engine/FieldsFwd.h"
 
 // Plays a clip on the effect channel when its object touches an object with the tag checktag.
 class CollisionAudio : public engine::Behaviour, public engine::CollisionListener {

@@ -4,7 +4,7 @@
 
 #include "core/helpers/EServerGroupType.h"
 #include "online/gameclient/EResourceErrorCode.h"
-#include "platform/engine/Fields.h"
+#include "platform/engine/FieldsFwd.h"
 
 namespace YARQ::WebEngine::NetworkCommon {
 

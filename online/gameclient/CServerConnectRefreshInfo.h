@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/helpers/EServerGroupType.h"
-#include "platform/engine/Fields.h"
+#include "platform/engine/FieldsFwd.h"
 
 namespace YARQ::WebEngine::NetworkCommon {
 

@@ -6,7 +6,7 @@
 
 #include "core/helpers/EStoreType.h"
 #include "platform/engine/DateTime.h"
-#include "platform/engine/Fields.h"
+#include "platform/engine/FieldsFwd.h"
 
 // The data records the game's protocols carry, shared with the game server. Field names are
 // wire keys; a record-typed field that may be absent is a std::optional.
@@ -224,14 +224,14 @@ struct CBasePlayInfo {
 struct CPlayIn : CBasePlayInfo {
     int32_t RePlayCount = 0;
     template <class Self = CPlayIn>
-    static constexpr auto Fields() { return FieldList(F("RePlayCount", &Self::RePlayCount), CBasePlayInfo::Fields()); }
+    static constexpr auto Fields() { return FieldList(F("RePlayCount", &Self::RePlayCount), CBasePlayInfo::Fields<Self>()); }
 };
 
 struct CPlayResult : CBasePlayInfo {
     EPlayResultType PlayResultType = EPlayResultType::None;
     template <class Self = CPlayResult>
     static constexpr auto Fields() {
-        return FieldList(F("PlayResultType", &Self::PlayResultType), CBasePlayInfo::Fields());
+        return FieldList(F("PlayResultType", &Self::PlayResultType), CBasePlayInfo::Fields<Self>());
     }
 };
 

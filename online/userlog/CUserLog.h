@@ -10,7 +10,7 @@
 #include "online/userlog/EAdsType.h"
 #include "online/userlog/EUserLogType.h"
 #include "platform/engine/DateTime.h"
-#include "platform/engine/Fields.h"
+#include "platform/engine/FieldsFwd.h"
 
 namespace UserLog::WebAPI {
 
@@ -33,10 +33,10 @@ public:
     EUserLogType UserLogType;
 
 protected:
+    template <class Self = CUserLog>
     static constexpr auto CommonFields() {
-        return engine::FieldList(engine::F("PID", &CUserLog::PID), engine::F("LoggingTime", &CUserLog::LoggingTime),
-                                 engine::F("OSType", &CUserLog::OSType),
-                                 engine::F("UserLogType", &CUserLog::UserLogType));
+        return engine::FieldList(engine::F("PID", &Self::PID), engine::F("LoggingTime", &Self::LoggingTime),
+                                 engine::F("OSType", &Self::OSType), engine::F("UserLogType", &Self::UserLogType));
     }
 };
 
@@ -63,7 +63,7 @@ public:
     static constexpr auto Fields() {
         return engine::FieldList(engine::F("ClientVersion", &Self::ClientVersion), engine::F("Language", &Self::Language),
                                  engine::F("Device", &Self::Device),
-                                 engine::F("LastSessionLengthSec", &Self::LastSessionLengthSec), CommonFields());
+                                 engine::F("LastSessionLengthSec", &Self::LastSessionLengthSec), CommonFields<Self>());
     }
 };
 
@@ -73,7 +73,7 @@ public:
     int32_t PlayMinute = 0;
     template <class Self = CTenMinRetention>
     static constexpr auto Fields() {
-        return engine::FieldList(engine::F("PlayMinute", &Self::PlayMinute), CommonFields());
+        return engine::FieldList(engine::F("PlayMinute", &Self::PlayMinute), CommonFields<Self>());
     }
 };
 
@@ -82,7 +82,7 @@ public:
     using UserLogRecord::UserLogRecord;
     int32_t FunnelStep = 0;
     template <class Self = CFunnel>
-    static constexpr auto Fields() { return engine::FieldList(engine::F("FunnelStep", &Self::FunnelStep), CommonFields()); }
+    static constexpr auto Fields() { return engine::FieldList(engine::F("FunnelStep", &Self::FunnelStep), CommonFields<Self>()); }
 };
 
 class CAds : public UserLogRecord<CAds, EUserLogType::ADS> {
@@ -93,7 +93,7 @@ public:
     template <class Self = CAds>
     static constexpr auto Fields() {
         return engine::FieldList(engine::F("ADSType", &Self::ADSType), engine::F("ADSResultType", &Self::ADSResultType),
-                                 CommonFields());
+                                 CommonFields<Self>());
     }
 };
 
@@ -105,7 +105,7 @@ public:
     template <class Self = CRestUpgrade>
     static constexpr auto Fields() {
         return engine::FieldList(engine::F("StageID", &Self::StageID),
-                                 engine::F("RestUpgradeSkillIDs", &Self::RestUpgradeSkillIDs), CommonFields());
+                                 engine::F("RestUpgradeSkillIDs", &Self::RestUpgradeSkillIDs), CommonFields<Self>());
     }
 };
 
@@ -126,7 +126,7 @@ public:
     template <class Self = CCollection>
     static constexpr auto Fields() {
         return engine::FieldList(engine::F("StageID", &Self::StageID),
-                                 engine::F("CollectionInfos", &Self::CollectionInfos), CommonFields());
+                                 engine::F("CollectionInfos", &Self::CollectionInfos), CommonFields<Self>());
     }
 };
 

@@ -7,7 +7,7 @@
 #include "online/userlog/CUserLog.h"
 #include "online/webengine/JsonConvert.h"
 #include "platform/engine/DateTime.h"
-#include "platform/engine/Fields.h"
+#include "platform/engine/FieldsFwd.h"
 
 namespace UserLog::WebAPI {
 

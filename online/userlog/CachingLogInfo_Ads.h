@@ -22,7 +22,7 @@ public:
 
     template <class Self = CachingLogInfo_Ads>
     static constexpr auto Fields() {
-        return engine::FieldList(CachingLogInfo::Fields(), engine::F("ADSType", &Self::_adsType),
+        return engine::FieldList(CachingLogInfo::Fields<Self>(), engine::F("ADSType", &Self::_adsType),
                                  engine::F("ADSResultType", &Self::_adsResultType));
     }
 };

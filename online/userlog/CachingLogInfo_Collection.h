@@ -22,7 +22,7 @@ public:
 
     template <class T = CachingLogInfo_Collection>
     static constexpr auto Fields() {
-        return engine::FieldList(CachingLogInfo::Fields(), engine::F("StageID", &T::_stageID),
+        return engine::FieldList(CachingLogInfo::Fields<T>(), engine::F("StageID", &T::_stageID),
                                  engine::F("CollectionInfos", &T::_collectionInfos));
     }
 };

@@ -19,7 +19,7 @@ public:
 
     template <class Self = CachingLogInfo_Funnel>
     static constexpr auto Fields() {
-        return engine::FieldList(CachingLogInfo::Fields(), engine::F("FunnelStep", &Self::_funnelStep));
+        return engine::FieldList(CachingLogInfo::Fields<Self>(), engine::F("FunnelStep", &Self::_funnelStep));
     }
 };
 

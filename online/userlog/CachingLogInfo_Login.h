@@ -24,7 +24,7 @@ public:
 
     template <class T = CachingLogInfo_Login>
     static constexpr auto Fields() {
-        return engine::FieldList(CachingLogInfo::Fields(), engine::F("ClientVersion", &T::_clientVersion),
+        return engine::FieldList(CachingLogInfo::Fields<T>(), engine::F("ClientVersion", &T::_clientVersion),
                                  engine::F("LastSessionLengthSec", &T::_lastSessionLengthSec));
     }
 };

@@ -22,7 +22,7 @@ public:
 
     template <class T = CachingLogInfo_RestUpgrade>
     static constexpr auto Fields() {
-        return engine::FieldList(CachingLogInfo::Fields(), engine::F("StageID", &T::_stageID),
+        return engine::FieldList(CachingLogInfo::Fields<T>(), engine::F("StageID", &T::_stageID),
                                  engine::F("RestUpgradeSkillIDs", &T::_restUpgradeSkillIDs));
     }
 };

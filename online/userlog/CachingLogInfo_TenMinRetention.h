@@ -21,7 +21,7 @@ public:
 
     template <class Self = CachingLogInfo_TenMinRetention>
     static constexpr auto Fields() {
-        return engine::FieldList(CachingLogInfo::Fields(),
+        return engine::FieldList(CachingLogInfo::Fields<Self>(),
                                  engine::F("PlayMinute", &Self::_playMinute));
     }
 };

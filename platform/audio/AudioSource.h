@@ -2,7 +2,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioMixerGroup.h"
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Fields.h"
+#include "platform/engine/FieldsFwd.h"
 
 namespace engine {
 

@@ -12,7 +12,7 @@
 #include "platform/behavior/ExternalBehavior.h"
 #include "platform/behavior/Task.h"
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Fields.h"
+#include "platform/engine/FieldsFwd.h"
 
 namespace behavior {
 

@@ -12,12 +12,13 @@
 //     }
 //   };
 //
-// A derived type includes its base's list first:
-//     return engine::FieldList(Base::Fields(), engine::F("extra", &Self::extra));
+// A derived type includes its base's list first, named through its own parameter:
+//     return engine::FieldList(Base::Fields<Self>(), engine::F("extra", &Self::extra));
 //
 // Fields() is a template of the type itself (named through its parameter) so that the list is
 // built only in the files that read or write the type's fields: a plain member function with a
-// deduced return type is compiled in every file that includes the type's header.
+// deduced return type is compiled in every file that includes the type's header. The type's
+// header includes FieldsFwd.h, which declares FieldList and F; this header defines them.
 //
 // Private members work when the codec or visitor is a friend, or when Fields() is a member
 // (it can name private members itself).
@@ -26,28 +27,9 @@
 #include <type_traits>
 #include <utility>
 
-namespace engine {
+#include "platform/engine/FieldsFwd.h"
 
-// Options a field may carry, for the formats that honour them (the binary wire records):
-//   engine::Key("Name")            the field's key in that format, instead of its name
-//   engine::NotWritten             the field is left out of that format
-//   engine::Declared<WireType>()   the value is carried as WireType (converted both ways with
-//                                  static_cast), not as the member's own type
-// Formats without a use for them (scene and table JSON) keep reading the name and member.
-struct Key {
-    std::string_view key;
-    constexpr explicit Key(std::string_view k) : key(k) {}
-};
-struct NotWrittenMark {};
-inline constexpr NotWrittenMark NotWritten{};
-template <class T>
-struct DeclaredType {
-    using Type = T;
-};
-template <class T>
-constexpr DeclaredType<T> Declared() {
-    return {};
-}
+namespace engine {
 
 template <class Owner, class Member, class Declared = Member>
 struct Field {
@@ -100,6 +82,12 @@ constexpr auto AsTuple(T t) {
 }
 }  // namespace detail
 
+namespace detail {
+// A base's list followed by fields only.
+template <class First, class... Rest>
+inline constexpr bool BaseThenFields = TupleLike<First> && (!TupleLike<Rest> && ...);
+}  // namespace detail
+
 // Concatenates fields and whole field lists (tuples) into one flat tuple of fields. The usual
 // forms (fields only, or a base's list then fields) make the tuple directly: std::tuple_cat
 // over one tuple per field costs the compiler time quadratic in the number of fields, in every
@@ -108,14 +96,13 @@ template <class... Parts>
 constexpr auto FieldList(Parts... parts) {
     if constexpr ((!detail::TupleLike<Parts> && ...)) {
         return std::tuple<Parts...>{parts...};
+    } else if constexpr (detail::BaseThenFields<Parts...>) {
+        return [](auto base, auto... fields) {
+            return std::tuple_cat(base, std::tuple<decltype(fields)...>{fields...});
+        }(parts...);
     } else {
         return std::tuple_cat(detail::AsTuple(parts)...);
     }
-}
-template <detail::TupleLike Base, class... Fields>
-    requires(!detail::TupleLike<Fields> && ...)
-constexpr auto FieldList(Base base, Fields... fields) {
-    return std::tuple_cat(base, std::tuple<Fields...>{fields...});
 }
 
 template <class T>

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/engine/Fields.h"
+#include "platform/engine/FieldsFwd.h"
 #include "platform/engine/MulticastCallback.h"
 #include "platform/engine/Vector2.h"
 #include "platform/gestures/Gesture.h"

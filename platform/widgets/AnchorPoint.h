@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/engine/Fields.h"
+#include "platform/engine/FieldsFwd.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
 

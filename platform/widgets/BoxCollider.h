@@ -2,7 +2,7 @@
 #include <optional>
 
 #include "platform/engine/Collider.h"
-#include "platform/engine/Fields.h"
+#include "platform/engine/FieldsFwd.h"
 #include "platform/engine/Vector3.h"
 
 namespace widgets {

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Fields.h"
+#include "platform/engine/FieldsFwd.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/Vector3.h"
 

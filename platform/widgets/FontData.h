@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/engine/Fields.h"
+#include "platform/engine/FieldsFwd.h"
 
 namespace widgets {
 

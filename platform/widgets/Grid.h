@@ -19,7 +19,7 @@ public:
 
     template <class Self = Grid>
     static constexpr auto Fields() {
-        return engine::FieldList(LayoutGroup::Fields(), engine::F("arrangement", &Self::arrangement),
+        return engine::FieldList(LayoutGroup::Fields<Self>(), engine::F("arrangement", &Self::arrangement),
                                  engine::F("pivot", &Self::pivot), engine::F("maxPerLine", &Self::maxPerLine),
                                  engine::F("cellWidth", &Self::cellWidth), engine::F("cellHeight", &Self::cellHeight));
     }

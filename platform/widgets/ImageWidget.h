@@ -18,7 +18,7 @@ public:
 
     template <class Self = ImageWidget>
     static constexpr auto Fields() {
-        return engine::FieldList(Widget::Fields(), engine::F("imageType", &Self::imageType),
+        return engine::FieldList(Widget::Fields<Self>(), engine::F("imageType", &Self::imageType),
                                  engine::F("fillDirection", &Self::fillDirection),
                                  engine::F("fillAmount", &Self::fillAmount),
                                  engine::F("invert", &Self::invert));

@@ -5,7 +5,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Color.h"
-#include "platform/engine/Fields.h"
+#include "platform/engine/FieldsFwd.h"
 #include "platform/engine/OwnedFunction.h"
 #include "platform/engine/Ref.h"
 #include "platform/widgets/EnumCodec.h"

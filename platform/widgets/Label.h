@@ -39,7 +39,7 @@ public:
 
     template <class Self = Label>
     static constexpr auto Fields() {
-        return engine::FieldList(Widget::Fields(), engine::F("text", &Self::text),
+        return engine::FieldList(Widget::Fields<Self>(), engine::F("text", &Self::text),
                                  engine::F("trueTypeFont", &Self::trueTypeFont), engine::F("fontSize", &Self::fontSize),
                                  engine::F("overflow", &Self::overflow), engine::F("alignment", &Self::alignment),
                                  engine::F("spacingY", &Self::spacingY),

@@ -28,7 +28,7 @@ public:
 
     template <class Self = Panel>
     static constexpr auto Fields() {
-        return engine::FieldList(AnchoredRect::Fields(), engine::F("depth", &Self::depth),
+        return engine::FieldList(AnchoredRect::Fields<Self>(), engine::F("depth", &Self::depth),
                                  engine::F("alpha", &Self::alpha), engine::F("clipping", &Self::clipping),
                                  engine::F("baseClipRegion", &Self::baseClipRegion),
                                  engine::F("clipOffset", &Self::clipOffset),

@@ -11,7 +11,7 @@ public:
 
     template <class Self = ScrollBar>
     static constexpr auto Fields() {
-        return engine::FieldList(ProgressBar::Fields(), engine::F("barSize", &Self::barSize));
+        return engine::FieldList(ProgressBar::Fields<Self>(), engine::F("barSize", &Self::barSize));
     }
 
     void SetBarSize(float size);

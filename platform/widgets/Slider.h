@@ -13,7 +13,7 @@ public:
 
     template <class Self = Slider>
     static constexpr auto Fields() {
-        return engine::FieldList(ProgressBar::Fields(), engine::F("backgroundWidget", &Self::backgroundWidget));
+        return engine::FieldList(ProgressBar::Fields<Self>(), engine::F("backgroundWidget", &Self::backgroundWidget));
     }
 
     void OnPress(bool pressed) override;

@@ -14,7 +14,7 @@ public:
 
     template <class Self = Sprite>
     static constexpr auto Fields() {
-        return engine::FieldList(ImageWidget::Fields(), engine::F("atlas", &Self::atlas),
+        return engine::FieldList(ImageWidget::Fields<Self>(), engine::F("atlas", &Self::atlas),
                                  engine::F("spriteName", &Self::spriteName));
     }
 

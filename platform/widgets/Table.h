@@ -18,7 +18,7 @@ public:
 
     template <class Self = Table>
     static constexpr auto Fields() {
-        return engine::FieldList(LayoutGroup::Fields(), engine::F("columns", &Self::columns),
+        return engine::FieldList(LayoutGroup::Fields<Self>(), engine::F("columns", &Self::columns),
                                  engine::F("direction", &Self::direction), engine::F("padding", &Self::padding));
     }
 

@@ -20,7 +20,7 @@ public:
 
     template <class Self = Texture>
     static constexpr auto Fields() {
-        return engine::FieldList(ImageWidget::Fields(), engine::F("mainTexture", &Self::mainTexture),
+        return engine::FieldList(ImageWidget::Fields<Self>(), engine::F("mainTexture", &Self::mainTexture),
                                  engine::F("uvRect", &Self::uvRect), engine::F("shader", &Self::shader),
                                  engine::F("shaderProperties", &Self::shaderProperties));
     }

@@ -12,7 +12,7 @@ public:
 
     template <class Self = TweenColor>
     static constexpr auto Fields() {
-        return engine::FieldList(Tweener::Fields(), engine::F("from", &Self::from), engine::F("to", &Self::to));
+        return engine::FieldList(Tweener::Fields<Self>(), engine::F("from", &Self::from), engine::F("to", &Self::to));
     }
 
 protected:

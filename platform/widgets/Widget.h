@@ -24,7 +24,7 @@ public:
 
     template <class Self = Widget>
     static constexpr auto Fields() {
-        return engine::FieldList(AnchoredRect::Fields(), engine::F("width", &Self::width),
+        return engine::FieldList(AnchoredRect::Fields<Self>(), engine::F("width", &Self::width),
                                  engine::F("height", &Self::height), engine::F("pivot", &Self::pivot),
                                  engine::F("depth", &Self::depth), engine::F("color", &Self::color));
     }

@@ -14,7 +14,7 @@
 #include <string>
 #include <tuple>
 
-#include "platform/engine/Fields.h"
+#include "platform/engine/FieldsFwd.h"
 #include "refdata/TableField.h"
 
 namespace YARQ::ReferenceTable::detail {
@@ -25,6 +25,12 @@ struct FirstColumn {
     using Type = First;
 };
 }  // namespace YARQ::ReferenceTable::detail
+
+namespace YARQ::ReferenceTable {
+// The type of a record's key: its first column.
+template <class Record>
+using RecordKey = typename Record::Key;
+}  // namespace YARQ::ReferenceTable
 
 #define WHISK_RECORD_COLUMN_GETTER(Type, Name) \
     const Type& Name() const { return m_##Name; }

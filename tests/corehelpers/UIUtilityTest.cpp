@@ -7,6 +7,7 @@
 #include "core/formatting/LocalizeUtility.h"
 #include "core/helpers/UIUtility.h"
 #include "core/helpers/Utility.h"
+#include "core/helpers/UtilityFields.h"
 #include "core/helpers/UtilityJson.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"

@@ -5,6 +5,7 @@
 #include "core/singletons/CSingleton.h"
 #include "refdata/CReferenceManager.h"
 #include "refdata/CommonConfigValue.h"
+#include "refdata/TableRow.h"
 #include "tests/refdata/ArchiveFixture.h"
 
 using namespace YARQ::ReferenceTable;

@@ -24,7 +24,7 @@ struct RecordingPanel : UIPopupPanel {
     }
     std::string label;
     template <class Self = RecordingPanel>
-    static constexpr auto Fields() { return engine::FieldList(UIPopupPanel::Fields(), engine::F("label", &Self::label)); }
+    static constexpr auto Fields() { return engine::FieldList(UIPopupPanel::Fields<Self>(), engine::F("label", &Self::label)); }
 
     int backPresses = 0;
     void Note(const std::string& hook) { log().push_back(label + "." + hook); }

@@ -12,6 +12,7 @@
 #include "refdata/CFileCompressor.h"
 #include "refdata/CReferenceManager.h"
 #include "refdata/ReferenceTables.h"
+#include "refdata/TableRow.h"
 
 namespace tablepacker {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/singletons/MonoSingleton.h"
-#include "platform/engine/Fields.h"
+#include "platform/engine/FieldsFwd.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/TypeName.h"

@@ -6,7 +6,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/DateTime.h"
-#include "platform/engine/Fields.h"
+#include "platform/engine/FieldsFwd.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Animation.h"
 #include "platform/widgets/Label.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include "core/numbers/BigDecimal.h"
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Fields.h"
+#include "platform/engine/FieldsFwd.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Collider.h"
 #include "platform/widgets/Label.h"

@@ -4,7 +4,7 @@
 
 #include "core/numbers/BigDecimal.h"
 #include "platform/engine/Animation.h"
-#include "platform/engine/Fields.h"
+#include "platform/engine/FieldsFwd.h"
 #include "platform/engine/Methods.h"
 #include "platform/engine/Ref.h"
 #include "platform/widgets/BoxCollider.h"

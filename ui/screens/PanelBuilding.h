@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/engine/Fields.h"
+#include "platform/engine/FieldsFwd.h"
 #include "platform/engine/Ref.h"
 #include "simulation/BuildingScreen.h"
 #include "ui/framework/UIPopupPanel.h"
@@ -17,7 +17,7 @@ public:
 
     template <class Self = PanelBuilding>
     static constexpr auto Fields() {
-        return engine::FieldList(UIPopupPanel::Fields(), engine::F("_anchorCenter", &Self::_anchorCenter),
+        return engine::FieldList(UIPopupPanel::Fields<Self>(), engine::F("_anchorCenter", &Self::_anchorCenter),
                                  engine::F("_baseObjectBuilingPrepare", &Self::_baseObjectBuilingPrepare),
                                  engine::F("_cookingUpgrade", &Self::_cookingUpgrade));
     }

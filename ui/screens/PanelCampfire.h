@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/engine/Fields.h"
+#include "platform/engine/FieldsFwd.h"
 #include "platform/engine/Ref.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
@@ -19,7 +19,7 @@ public:
 
     template <class Self = PanelCampfire>
     static constexpr auto Fields() {
-        return engine::FieldList(UIPopupPanel::Fields(), engine::F("text", &Self::text),
+        return engine::FieldList(UIPopupPanel::Fields<Self>(), engine::F("text", &Self::text),
                                  engine::F("spriteBackground", &Self::spriteBackground),
                                  engine::F("alphaSpeed", &Self::alphaSpeed));
     }

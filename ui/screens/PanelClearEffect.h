@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/engine/Animation.h"
-#include "platform/engine/Fields.h"
+#include "platform/engine/FieldsFwd.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "ui/framework/UIPopupPanel.h"
@@ -13,7 +13,7 @@ public:
 
     template <class Self = PanelClearEffect>
     static constexpr auto Fields() {
-        return engine::FieldList(UIPopupPanel::Fields(), engine::F("animation", &Self::animation));
+        return engine::FieldList(UIPopupPanel::Fields<Self>(), engine::F("animation", &Self::animation));
     }
 
 protected:

@@ -32,7 +32,7 @@ public:
 
     template <class Self = PanelLoading>
     static constexpr auto Fields() {
-        return engine::FieldList(UIPopupPanel::Fields(), engine::F("goVersion", &Self::goVersion),
+        return engine::FieldList(UIPopupPanel::Fields<Self>(), engine::F("goVersion", &Self::goVersion),
                                  engine::F("m_btnTouchStart", &Self::m_btnTouchStart),
                                  engine::F("m_LoadingResource", &Self::m_LoadingResource),
                                  engine::F("m_labelLoading", &Self::m_labelLoading),

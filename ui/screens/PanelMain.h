@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Fields.h"
+#include "platform/engine/FieldsFwd.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Template.h"
 #include "ui/framework/UIPopupPanel.h"
@@ -79,7 +79,7 @@ public:
     template <class P = PanelMain>
     static constexpr auto Fields() {
         return engine::FieldList(
-            UIPopupPanel::Fields(), engine::F("_labelCoin", &P::_labelCoin), engine::F("_labelCoinRate", &P::_labelCoinRate),
+            UIPopupPanel::Fields<P>(), engine::F("_labelCoin", &P::_labelCoin), engine::F("_labelCoinRate", &P::_labelCoinRate),
             engine::F("_goCoinPluse", &P::_goCoinPluse), engine::F("_labelCash", &P::_labelCash),
             engine::F("_goCashPluse", &P::_goCashPluse), engine::F("_btnCash", &P::_btnCash),
             engine::F("_btnCoin", &P::_btnCoin), engine::F("_btnSetting", &P::_btnSetting),

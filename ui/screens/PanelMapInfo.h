@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/engine/AnimationClip.h"
-#include "platform/engine/Fields.h"
+#include "platform/engine/FieldsFwd.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
@@ -32,7 +32,7 @@ public:
 
     template <class P = PanelMapInfo>
     static constexpr auto Fields() {
-        return engine::FieldList(UIPopupPanel::Fields(), engine::F("goIntro", &P::goIntro), engine::F("intro", &P::intro),
+        return engine::FieldList(UIPopupPanel::Fields<P>(), engine::F("goIntro", &P::goIntro), engine::F("intro", &P::intro),
                                  engine::F("goLetterBox", &P::goLetterBox), engine::F("letterIntro", &P::letterIntro),
                                  engine::F("letterOutro", &P::letterOutro), engine::F("waitingTime", &P::waitingTime),
                                  engine::F("goAnchorB", &P::goAnchorB), engine::F("labelLoop", &P::labelLoop),

@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "platform/engine/Fields.h"
+#include "platform/engine/FieldsFwd.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "ui/framework/UIPopupPanel.h"
@@ -16,7 +16,7 @@ public:
 
     template <class Self = PanelPopupADFail>
     static constexpr auto Fields() {
-        return engine::FieldList(UIPopupPanel::Fields(), engine::F("_buttonClose", &Self::_buttonClose),
+        return engine::FieldList(UIPopupPanel::Fields<Self>(), engine::F("_buttonClose", &Self::_buttonClose),
                                  engine::F("_buttonOK", &Self::_buttonOK));
     }
 

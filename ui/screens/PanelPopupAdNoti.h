@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/engine/Fields.h"
+#include "platform/engine/FieldsFwd.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
@@ -17,7 +17,7 @@ public:
 
     template <class Self = PanelPopupAdNoti>
     static constexpr auto Fields() {
-        return engine::FieldList(UIPopupPanel::Fields(), engine::F("_buttonClose", &Self::_buttonClose),
+        return engine::FieldList(UIPopupPanel::Fields<Self>(), engine::F("_buttonClose", &Self::_buttonClose),
                                  engine::F("_touchLabel", &Self::_touchLabel));
     }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/engine/Fields.h"
+#include "platform/engine/FieldsFwd.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "ui/framework/UIPopupPanel.h"
@@ -18,7 +18,7 @@ public:
 
     template <class Self = PanelPopupAgeConfirmation>
     static constexpr auto Fields() {
-        return engine::FieldList(UIPopupPanel::Fields(),
+        return engine::FieldList(UIPopupPanel::Fields<Self>(),
                                  engine::F("button16UnderOn", &Self::button16UnderOn),
                                  engine::F("button16UnderOff", &Self::button16UnderOff),
                                  engine::F("button17OverOn", &Self::button17OverOn),

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Fields.h"
+#include "platform/engine/FieldsFwd.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
@@ -27,7 +27,7 @@ public:
 
     template <class P = PanelPopupCollection>
     static constexpr auto Fields() {
-        return engine::FieldList(UIPopupPanel::Fields(), engine::F("buttonBack", &P::buttonBack),
+        return engine::FieldList(UIPopupPanel::Fields<P>(), engine::F("buttonBack", &P::buttonBack),
                                  engine::F("buttonClose", &P::buttonClose), engine::F("gridTrans", &P::gridTrans),
                                  engine::F("desc", &P::desc), engine::F("_labelCash", &P::_labelCash));
     }

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/engine/Fields.h"
+#include "platform/engine/FieldsFwd.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "ui/framework/UIPopupPanel.h"
@@ -11,7 +11,7 @@ public:
 
     template <class Self = PanelPopupMovShopBuy>
     static constexpr auto Fields() {
-        return engine::FieldList(UIPopupPanel::Fields(), engine::F("buttonClose", &Self::buttonClose));
+        return engine::FieldList(UIPopupPanel::Fields<Self>(), engine::F("buttonClose", &Self::buttonClose));
     }
 
     void Awake() override;

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/engine/Animation.h"
-#include "platform/engine/Fields.h"
+#include "platform/engine/FieldsFwd.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
@@ -22,7 +22,7 @@ public:
 
     template <class P = PanelPopupNewCampInvitation>
     static constexpr auto Fields() {
-        return engine::FieldList(UIPopupPanel::Fields(), engine::F("closeButton", &P::closeButton),
+        return engine::FieldList(UIPopupPanel::Fields<P>(), engine::F("closeButton", &P::closeButton),
                                  engine::F("animation", &P::animation), engine::F("labelButton", &P::labelButton),
                                  engine::F("labelTitle", &P::labelTitle), engine::F("desc", &P::desc));
     }

@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "core/numbers/BigDecimal.h"
-#include "platform/engine/Fields.h"
+#include "platform/engine/FieldsFwd.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/widgets/Label.h"
@@ -35,7 +35,7 @@ public:
 
     template <class P = PanelPopupOfflineReward>
     static constexpr auto Fields() {
-        return engine::FieldList(UIPopupPanel::Fields(), engine::F("_btnAdReward", &P::_btnAdReward),
+        return engine::FieldList(UIPopupPanel::Fields<P>(), engine::F("_btnAdReward", &P::_btnAdReward),
                                  engine::F("_btnGetReward", &P::_btnGetReward), engine::F("_labelCoin", &P::_labelCoin),
                                  engine::F("_labelTimeText", &P::_labelTimeText), engine::F("_slider", &P::_slider),
                                  engine::F("_labelTime", &P::_labelTime), engine::F("_goClose", &P::_goClose),

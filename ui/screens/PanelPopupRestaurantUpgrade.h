@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "platform/engine/Fields.h"
+#include "platform/engine/FieldsFwd.h"
 #include "core/numbers/BigDecimal.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -32,7 +32,7 @@ public:
     template <class P = PanelPopupRestaurantUpgrade>
     static constexpr auto Fields() {
         return engine::FieldList(
-            UIPopupPanel::Fields(), engine::F("_btnClose", &P::_btnClose), engine::F("_btnBack", &P::_btnBack),
+            UIPopupPanel::Fields<P>(), engine::F("_btnClose", &P::_btnClose), engine::F("_btnBack", &P::_btnBack),
             engine::F("_baseObjectRestaurantUpgradeItem", &P::_baseObjectRestaurantUpgradeItem),
             engine::F("_gridUpgradeItemList", &P::_gridUpgradeItemList),
             engine::F("_scrollViewUpgradeItemList", &P::_scrollViewUpgradeItemList), engine::F("_empty", &P::_empty),

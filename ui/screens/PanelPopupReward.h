@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/engine/Fields.h"
+#include "platform/engine/FieldsFwd.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/widgets/Grid.h"
@@ -21,7 +21,7 @@ public:
 
     template <class Self = PanelPopupReward>
     static constexpr auto Fields() {
-        return engine::FieldList(UIPopupPanel::Fields(), engine::F("_btnClose", &Self::_btnClose),
+        return engine::FieldList(UIPopupPanel::Fields<Self>(), engine::F("_btnClose", &Self::_btnClose),
                                  engine::F("_btnReward", &Self::_btnReward),
                                  engine::F("grid", &Self::grid));
     }

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/engine/Fields.h"
+#include "platform/engine/FieldsFwd.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/widgets/Label.h"
@@ -36,7 +36,7 @@ public:
     template <class P = PanelPopupSetting2>
     static constexpr auto Fields() {
         return engine::FieldList(
-            UIPopupPanel::Fields(), engine::F("btnClose", &P::btnClose), engine::F("btnBack", &P::btnBack),
+            UIPopupPanel::Fields<P>(), engine::F("btnClose", &P::btnClose), engine::F("btnBack", &P::btnBack),
             engine::F("btnPushOn", &P::btnPushOn), engine::F("btnPushOff", &P::btnPushOff),
             engine::F("btnNightPushOn", &P::btnNightPushOn), engine::F("btnNightPushOff", &P::btnNightPushOff),
             engine::F("sliderBGSound", &P::sliderBGSound), engine::F("btnBGSoundUp", &P::btnBGSoundUp),

@@ -4,7 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/engine/Fields.h"
+#include "platform/engine/FieldsFwd.h"
 #include "platform/engine/Ref.h"
 #include "simulation/SpeechPanel.h"
 #include "ui/framework/UIPopupPanel.h"
@@ -31,7 +31,7 @@ public:
 
     template <class P = PanelPopupSpeechBubble>
     static constexpr auto Fields() {
-        return engine::FieldList(UIPopupPanel::Fields(), engine::F("speechBubbleRoot", &P::speechBubbleRoot),
+        return engine::FieldList(UIPopupPanel::Fields<P>(), engine::F("speechBubbleRoot", &P::speechBubbleRoot),
                                  engine::F("btnSpeechBubbleSrc", &P::btnSpeechBubbleSrc), engine::F("m_target", &P::m_target),
                                  engine::F("baseObejctPrepareBuilding", &P::baseObejctPrepareBuilding),
                                  engine::F("baseObejctPrepareCat", &P::baseObejctPrepareCat));

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/engine/Fields.h"
+#include "platform/engine/FieldsFwd.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/widgets/Grid.h"
@@ -41,7 +41,7 @@ public:
     template <class P = PanelPopupStageCompleted>
     static constexpr auto Fields() {
         return engine::FieldList(
-            UIPopupPanel::Fields(), engine::F("currentStageImage", &P::currentStageImage),
+            UIPopupPanel::Fields<P>(), engine::F("currentStageImage", &P::currentStageImage),
             engine::F("currentStageDefaultImage", &P::currentStageDefaultImage),
             engine::F("currentStageName", &P::currentStageName), engine::F("nextStageImage", &P::nextStageImage),
             engine::F("nextStageDefaultImage", &P::nextStageDefaultImage), engine::F("nextStageName", &P::nextStageName),

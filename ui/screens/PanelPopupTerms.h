@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/engine/Fields.h"
+#include "platform/engine/FieldsFwd.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "ui/framework/UIPopupPanel.h"
@@ -29,7 +29,7 @@ public:
     template <class P = PanelPopupTerms>
     static constexpr auto Fields() {
         return engine::FieldList(
-            UIPopupPanel::Fields(), engine::F("_buttonEnableStart", &P::_buttonEnableStart),
+            UIPopupPanel::Fields<P>(), engine::F("_buttonEnableStart", &P::_buttonEnableStart),
             engine::F("_buttonDisableStart", &P::_buttonDisableStart), engine::F("_buttonAllAgree", &P::_buttonAllAgree),
             engine::F("_objPPOn", &P::_objPPOn), engine::F("_buttonPP", &P::_buttonPP),
             engine::F("_buttonOpenPP", &P::_buttonOpenPP), engine::F("_objPNOn", &P::_objPNOn),

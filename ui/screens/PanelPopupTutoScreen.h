@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/engine/Animation.h"
-#include "platform/engine/Fields.h"
+#include "platform/engine/FieldsFwd.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
@@ -35,7 +35,7 @@ public:
 
     template <class Self = PanelPopupTutoScreen>
     static constexpr auto Fields() {
-        return engine::FieldList(UIPopupPanel::Fields(), engine::F("backTrans", &Self::backTrans),
+        return engine::FieldList(UIPopupPanel::Fields<Self>(), engine::F("backTrans", &Self::backTrans),
                                  engine::F("goCenter", &Self::goCenter),
                                  engine::F("texture", &Self::texture),
                                  engine::F("widget", &Self::widget),

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/engine/Fields.h"
+#include "platform/engine/FieldsFwd.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/widgets/Root.h"
@@ -17,7 +17,7 @@ public:
 
     template <class Self = PanelPopupTutorial>
     static constexpr auto Fields() {
-        return engine::FieldList(UIPopupPanel::Fields(), engine::F("Tutorial1", &Self::Tutorial1),
+        return engine::FieldList(UIPopupPanel::Fields<Self>(), engine::F("Tutorial1", &Self::Tutorial1),
                                  engine::F("Tutorial2", &Self::Tutorial2),
                                  engine::F("Tutorial3", &Self::Tutorial3),
                                  engine::F("boxCollider", &Self::boxCollider));

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/engine/Fields.h"
+#include "platform/engine/FieldsFwd.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/widgets/InputField.h"
@@ -21,7 +21,7 @@ public:
 
     template <class P = PanelPopupWithdraw>
     static constexpr auto Fields() {
-        return engine::FieldList(UIPopupPanel::Fields(), engine::F("btnClose", &P::btnClose),
+        return engine::FieldList(UIPopupPanel::Fields<P>(), engine::F("btnClose", &P::btnClose),
                                  engine::F("btnOK", &P::btnOK), engine::F("btnEnableDelete", &P::btnEnableDelete),
                                  engine::F("btnDisableDelete", &P::btnDisableDelete), engine::F("objGuest", &P::objGuest),
                                  engine::F("objGoogle", &P::objGoogle), engine::F("objFacebook", &P::objFacebook),

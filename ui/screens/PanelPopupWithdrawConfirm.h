@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/engine/Fields.h"
+#include "platform/engine/FieldsFwd.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "ui/framework/UIPopupPanel.h"
@@ -11,7 +11,7 @@ public:
 
     template <class Self = PanelPopupWithdrawConfirm>
     static constexpr auto Fields() {
-        return engine::FieldList(UIPopupPanel::Fields(), engine::F("btnConfirm", &Self::btnConfirm));
+        return engine::FieldList(UIPopupPanel::Fields<Self>(), engine::F("btnConfirm", &Self::btnConfirm));
     }
 
     void Awake() override;

@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Fields.h"
+#include "platform/engine/FieldsFwd.h"
 #include "platform/engine/Ref.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"

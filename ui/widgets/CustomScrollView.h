@@ -14,7 +14,7 @@ public:
 
     template <class Self = CustomScrollView>
     static constexpr auto Fields() {
-        return engine::FieldList(widgets::ScrollView::Fields(),
+        return engine::FieldList(widgets::ScrollView::Fields<Self>(),
                                  engine::F("targetWrapContent", &Self::targetWrapContent));
     }
 

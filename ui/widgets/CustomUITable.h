@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/engine/Fields.h"
+#include "platform/engine/FieldsFwd.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Vector2.h"
 #include "platform/widgets/EnumCodec.h"
@@ -25,7 +25,7 @@ public:
 
     template <class Self = CustomUITable>
     static constexpr auto Fields() {
-        return engine::FieldList(widgets::LayoutGroup::Fields(), engine::F("columns", &Self::columns),
+        return engine::FieldList(widgets::LayoutGroup::Fields<Self>(), engine::F("columns", &Self::columns),
                                  engine::F("direction", &Self::direction), engine::F("pivot", &Self::pivot),
                                  engine::F("cellAlignment", &Self::cellAlignment),
                                  engine::F("keepWithinPanel", &Self::keepWithinPanel),

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Fields.h"
+#include "platform/engine/FieldsFwd.h"
 #include "platform/engine/Ref.h"
 #include "platform/widgets/Sprite.h"
 

@@ -2,7 +2,7 @@
 #include <functional>
 
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Fields.h"
+#include "platform/engine/FieldsFwd.h"
 #include "platform/engine/OwnedFunction.h"
 #include "platform/engine/Ref.h"
 #include "platform/widgets/Panel.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/singletons/MonoSingleton.h"
-#include "platform/engine/Fields.h"
+#include "platform/engine/FieldsFwd.h"
 #include "platform/engine/Ref.h"
 #include "platform/widgets/FontData.h"
 #include "platform/widgets/Label.h"

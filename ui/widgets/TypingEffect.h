@@ -2,7 +2,7 @@
 #include <string>
 
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Fields.h"
+#include "platform/engine/FieldsFwd.h"
 #include "platform/engine/OwnedFunction.h"
 #include "platform/engine/Ref.h"
 #include "platform/widgets/Label.h"

@@ -13,7 +13,7 @@ public:
 
     template <class Self = UICenterOnChildScrollView>
     static constexpr auto Fields() {
-        return engine::FieldList(widgets::ScrollView::Fields(),
+        return engine::FieldList(widgets::ScrollView::Fields<Self>(),
                                  engine::F("m_CenterOnChild", &Self::m_CenterOnChild));
     }
 

@@ -11,7 +11,7 @@ public:
 
     template <class Self = UINewObjectToggle>
     static constexpr auto Fields() {
-        return engine::FieldList(UIObjectToggle::Fields(), engine::F("m_objNew", &Self::m_objNew),
+        return engine::FieldList(UIObjectToggle::Fields<Self>(), engine::F("m_objNew", &Self::m_objNew),
                                  engine::F("m_labelNewCount", &Self::m_labelNewCount));
     }
 

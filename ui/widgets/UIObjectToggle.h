@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/singletons/MonoBehaviourObject.h"
-#include "platform/engine/Fields.h"
+#include "platform/engine/FieldsFwd.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/OwnedFunction.h"
 #include "platform/engine/Ref.h"

@@ -16,7 +16,7 @@ public:
 
     template <class Self = UIScrollViewSmooth>
     static constexpr auto Fields() {
-        return engine::FieldList(widgets::ScrollView::Fields(), engine::F("m_centerOnChild", &Self::m_centerOnChild));
+        return engine::FieldList(widgets::ScrollView::Fields<Self>(), engine::F("m_centerOnChild", &Self::m_centerOnChild));
     }
 
     widgets::CenterOnChild* CenterOnChild() const { return m_centerOnChild.get(); }

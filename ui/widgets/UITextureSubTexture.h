@@ -2,7 +2,7 @@
 #include <string>
 
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Fields.h"
+#include "platform/engine/FieldsFwd.h"
 
 // Gives the material of the texture widget on its object a second texture in the slot
 // propertyName, when it starts (nothing with an empty name or no texture).

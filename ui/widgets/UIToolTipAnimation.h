@@ -2,7 +2,7 @@
 #include <string_view>
 
 #include "core/singletons/MonoBehaviourObject.h"
-#include "platform/engine/Fields.h"
+#include "platform/engine/FieldsFwd.h"
 #include "platform/widgets/Label.h"
 
 // A tooltip that, when shown, plays its object's default animation clip, stays m_ActiveTime

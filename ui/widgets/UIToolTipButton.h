@@ -2,7 +2,7 @@
 #include <string_view>
 
 #include "core/singletons/MonoBehaviourObject.h"
-#include "platform/engine/Fields.h"
+#include "platform/engine/FieldsFwd.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/Widget.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Color.h"
-#include "platform/engine/Fields.h"
+#include "platform/engine/FieldsFwd.h"
 #include "platform/engine/Ref.h"
 #include "platform/widgets/Widget.h"
 
