@@ -196,9 +196,11 @@ void CatModel::OnAnswer(Part part, const std::string& requested, std::string_vie
 }
 
 void CatModel::SetUV(engine::Vector2 start, engine::Vector2 end) {
+    static const engine::Material::Property startUV = engine::Material::PropertyId("_StartUV");
+    static const engine::Material::Property endUV = engine::Material::PropertyId("_EndUV");
     if (!_modelMaterial) return;
-    _modelMaterial->SetVector("_StartUV", engine::Vector4(start.x, start.y, 0, 0));
-    _modelMaterial->SetVector("_EndUV", engine::Vector4(end.x, end.y, 0, 0));
+    _modelMaterial->SetVector(startUV, engine::Vector4(start.x, start.y, 0, 0));
+    _modelMaterial->SetVector(endUV, engine::Vector4(end.x, end.y, 0, 0));
 }
 
 void CatModel::SetLeft(bool value) {

@@ -80,13 +80,14 @@ void MenuIcon::UpdatePos() {
 }
 
 void MenuIcon::UpdateArrow() {
+    static const engine::Material::Property arrowCutoff = engine::Material::PropertyId(ArrowCutoffProperty);
     const GameConfigManager* config = GameConfigManager::Instance_noneCreate();
     const float total = config ? config->ArrowTotalPlayTime() : GameConfigManager::DefaultArrowTotalPlayTime;
     const float lowest = config ? config->MinArrowCufoff() : GameConfigManager::DefaultMinArrowCufoff;
     const float t = _currentArrowPlayTime + engine::Time::deltaTime();
     // A cycle of no length holds the arrow at its lowest cut-off.
     const float progress = total > 0 ? engine::Mathf::Clamp01(t / total) : 1.0f;
-    if (_material) _material->SetFloat(ArrowCutoffProperty, (lowest - 1) * progress + 1);
+    if (_material) _material->SetFloat(arrowCutoff, (lowest - 1) * progress + 1);
     _currentArrowPlayTime = t > total ? 0 : t;
 }
 

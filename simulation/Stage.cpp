@@ -552,7 +552,9 @@ void Stage::UpdateStageTime() {
 }
 
 void Stage::ApplyLighting(float t) {
-    if (engine::Material* sky = engine::RenderSettings::skybox.get()) sky->SetFloat(SkyboxBlendProperty, t);
+    static const engine::Material::Property skyboxBlend = engine::Material::PropertyId(SkyboxBlendProperty);
+    static const engine::Material::Property campGlass = engine::Material::PropertyId(CampGlassProperty);
+    if (engine::Material* sky = engine::RenderSettings::skybox.get()) sky->SetFloat(skyboxBlend, t);
     const GameConfigManager* config = _gameConfig.get();
     if (config) {
         const SkyboxData& sky = config->Skybox();
@@ -593,7 +595,7 @@ void Stage::ApplyLighting(float t) {
     }
     for (const engine::Ref<engine::Renderer>& glass : _campGlassRenderers)
         if (engine::Renderer* renderer = glass.get())
-            if (engine::Material* material = renderer->material()) material->SetFloat(CampGlassProperty, 1 - t);
+            if (engine::Material* material = renderer->material()) material->SetFloat(campGlass, 1 - t);
 }
 
 void Stage::UpdateAmbSound() {

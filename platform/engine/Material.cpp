@@ -3,6 +3,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/JsonParser.h"
 #include "platform/engine/MathCodecs.h"
+#include "platform/engine/NameTable.h"
 #include "platform/engine/Resources.h"
 
 namespace engine {
@@ -13,15 +14,21 @@ std::map<std::string, MaterialPtr, std::less<>>& Cache() {
     return cache;
 }
 
-template <class Value>
-bool ReadMap(const Json& node, const char* key, std::map<std::string, Value, std::less<>>& out, LoadContext& ctx) {
+NameTable& PropertyNames() {
+    static NameTable table;
+    return table;
+}
+
+// Reads the object `key` of a material node, giving each entry's name and value to `store`.
+template <class Value, class Store>
+bool ReadEntries(const Json& node, const char* key, LoadContext& ctx, Store store) {
     auto it = node.find(key);
     if (it == node.end()) return true;
     if (!it->is_object()) return false;
     for (auto entry = it->begin(); entry != it->end(); ++entry) {
         Value value{};
         JsonCodec<Value>::Read(entry.value(), value, ctx);
-        out[entry.key()] = value;
+        store(entry.key(), value);
     }
     return true;
 }
@@ -33,10 +40,9 @@ MaterialPtr Parse(std::string_view name, const std::string& text) {
     return Material::FromJson(root["material"], name);
 }
 
-template <class Value>
-Value Get(const std::map<std::string, Value, std::less<>>& map, std::string_view key) {
+std::string GetText(const std::map<std::string, std::string, std::less<>>& map, std::string_view key) {
     auto it = map.find(key);
-    return it == map.end() ? Value{} : it->second;
+    return it == map.end() ? std::string() : it->second;
 }
 
 }  // namespace
@@ -68,24 +74,17 @@ MaterialPtr Material::FromJson(const Json& node, std::string_view name) {
         made->renderQueue = queue->get<int>();
     }
     LoadContext ctx("material " + made->name);
-    if (!ReadMap(node, "floats", made->floats, ctx) || !ReadMap(node, "colors", made->colors, ctx) ||
-        !ReadMap(node, "vectors", made->vectors, ctx) || !ReadMap(node, "textures", made->textures, ctx))
-        return nullptr;
+    Material& material = *made;
+    const bool read =
+        ReadEntries<float>(node, "floats", ctx, [&](const std::string& key, float v) { material.SetFloat(key, v); }) &&
+        ReadEntries<Color>(node, "colors", ctx, [&](const std::string& key, Color v) { material.SetColor(key, v); }) &&
+        ReadEntries<Vector4>(node, "vectors", ctx,
+                             [&](const std::string& key, Vector4 v) { material.SetVector(key, v); }) &&
+        ReadEntries<std::string>(node, "textures", ctx,
+                                 [&](const std::string& key, std::string v) { material.textures[key] = std::move(v); });
+    if (!read) return nullptr;
     return made;
 }
-
-namespace {
-
-// Sets a property, making its key only the first time (a frame that rewrites a property
-// allocates nothing).
-template <class Map, class Value>
-void SetProperty(Map& map, std::string_view property, Value&& value) {
-    auto it = map.find(property);
-    if (it != map.end()) it->second = std::forward<Value>(value);
-    else map.emplace(std::string(property), std::forward<Value>(value));
-}
-
-}  // namespace
 
 bool Material::RebindShader() {
     if (shader.empty()) return false;
@@ -93,20 +92,71 @@ bool Material::RebindShader() {
     return true;
 }
 
+Material::Property Material::PropertyId(std::string_view property) { return {PropertyNames().Intern(property)}; }
+
+std::optional<Material::Property> Material::FindPropertyId(std::string_view property) {
+    const std::uint32_t id = PropertyNames().Lookup(property);
+    if (id == 0 && !property.empty()) return std::nullopt;
+    return Property{id};
+}
+
+template <class Value>
+const Value* Material::Values<Value>::Find(Property property) const {
+    for (const auto& [id, value] : entries)
+        if (id == property) return &value;
+    return nullptr;
+}
+
+// Adds an entry only the first time a property is set (a frame that rewrites a property
+// allocates nothing).
+template <class Value>
+void Material::Values<Value>::Set(Property property, Value value) {
+    for (auto& [id, held] : entries)
+        if (id == property) {
+            held = value;
+            return;
+        }
+    entries.emplace_back(property, value);
+}
+
 bool Material::HasProperty(std::string_view property) const {
-    return floats.contains(property) || colors.contains(property) || vectors.contains(property) ||
-           textures.contains(property);
+    if (textures.contains(property)) return true;
+    const std::optional<Property> id = FindPropertyId(property);
+    return id && (floats_.Find(*id) || colors_.Find(*id) || vectors_.Find(*id));
 }
-float Material::GetFloat(std::string_view property) const { return Get(floats, property); }
-void Material::SetFloat(std::string_view property, float value) { SetProperty(floats, property, value); }
+
+float Material::GetFloat(Property property) const {
+    const float* value = floats_.Find(property);
+    return value ? *value : 0.0f;
+}
+void Material::SetFloat(Property property, float value) { floats_.Set(property, value); }
+Color Material::GetColor(Property property) const {
+    const Color* value = colors_.Find(property);
+    return value ? *value : Color::black();
+}
+void Material::SetColor(Property property, Color value) { colors_.Set(property, value); }
+Vector4 Material::GetVector(Property property) const {
+    const Vector4* value = vectors_.Find(property);
+    return value ? *value : Vector4{};
+}
+void Material::SetVector(Property property, Vector4 value) { vectors_.Set(property, value); }
+
+float Material::GetFloat(std::string_view property) const {
+    const std::optional<Property> id = FindPropertyId(property);
+    return id ? GetFloat(*id) : 0.0f;
+}
+void Material::SetFloat(std::string_view property, float value) { SetFloat(PropertyId(property), value); }
 Color Material::GetColor(std::string_view property) const {
-    auto it = colors.find(property);
-    return it == colors.end() ? Color::black() : it->second;
+    const std::optional<Property> id = FindPropertyId(property);
+    return id ? GetColor(*id) : Color::black();
 }
-void Material::SetColor(std::string_view property, Color value) { SetProperty(colors, property, value); }
-Vector4 Material::GetVector(std::string_view property) const { return Get(vectors, property); }
-void Material::SetVector(std::string_view property, Vector4 value) { SetProperty(vectors, property, value); }
-std::string Material::GetTexture(std::string_view property) const { return Get(textures, property); }
+void Material::SetColor(std::string_view property, Color value) { SetColor(PropertyId(property), value); }
+Vector4 Material::GetVector(std::string_view property) const {
+    const std::optional<Property> id = FindPropertyId(property);
+    return id ? GetVector(*id) : Vector4{};
+}
+void Material::SetVector(std::string_view property, Vector4 value) { SetVector(PropertyId(property), value); }
+std::string Material::GetTexture(std::string_view property) const { return GetText(textures, property); }
 void Material::SetTexture(std::string_view property, std::string_view texture) {
     auto it = textures.find(property);
     if (it != textures.end()) it->second.assign(texture);

@@ -1,8 +1,12 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/Color.h"
 #include "platform/engine/JsonCodecFwd.h"
@@ -15,18 +19,23 @@ class Material;
 using MaterialPtr = std::shared_ptr<Material>;
 
 // A shader name with named properties: floats, colours, vectors and texture names. Headless,
-// a material is its property values. Built-in materials are resources
+// a material is its property values. A property name is turned once into a small id
+// (`PropertyId`, the same id for the same name all run long); a caller that sets a value every
+// frame keeps the id and sets through it, with no name looked up. Built-in materials are resources
 // "data/resources/Materials/<name>.json" holding {"material": {"shader": ..., "floats": {...},
 // "colors": {...}, "vectors": {...}, "textures": {...}}}; colours and vectors are arrays.
 class Material {
 public:
     static constexpr const char* Folder = "Materials";
 
+    // An interned property name (the empty name is id 0).
+    struct Property {
+        std::uint32_t index = 0;
+        bool operator==(const Property&) const = default;
+    };
+
     std::string name;
     std::string shader;
-    std::map<std::string, float, std::less<>> floats;
-    std::map<std::string, Color, std::less<>> colors;
-    std::map<std::string, Vector4, std::less<>> vectors;
     std::map<std::string, std::string, std::less<>> textures;
     // The draw order of what it draws; -1 keeps its shader's own.
     int renderQueue = -1;
@@ -44,8 +53,19 @@ public:
     bool RebindShader();
     int shaderBinds() const { return shaderBinds_; }
 
+    // The id of a property name, made on its first use.
+    static Property PropertyId(std::string_view property);
+    // The id of a name already in use, or nothing (a read of a name never set makes no id).
+    static std::optional<Property> FindPropertyId(std::string_view property);
+
     bool HasProperty(std::string_view property) const;
     // A property never set answers 0, black, zero or "".
+    float GetFloat(Property property) const;
+    void SetFloat(Property property, float value);
+    Color GetColor(Property property) const;
+    void SetColor(Property property, Color value);
+    Vector4 GetVector(Property property) const;
+    void SetVector(Property property, Vector4 value);
     float GetFloat(std::string_view property) const;
     void SetFloat(std::string_view property, float value);
     Color GetColor(std::string_view property) const;
@@ -56,6 +76,17 @@ public:
     void SetTexture(std::string_view property, std::string_view texture);
 
 private:
+    // A material holds a few values of each kind: a short list searched by id.
+    template <class Value>
+    struct Values {
+        std::vector<std::pair<Property, Value>> entries;
+        const Value* Find(Property property) const;
+        void Set(Property property, Value value);
+    };
+
+    Values<float> floats_;
+    Values<Color> colors_;
+    Values<Vector4> vectors_;
     int shaderBinds_ = 0;
 };
 

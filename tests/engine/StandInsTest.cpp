@@ -34,6 +34,51 @@ TEST(StandIns, ARendererCopiesItsSharedMaterialOnFirstUse) {
     EXPECT_EQ(engine::Renderer().material(), nullptr);
 }
 
+TEST(StandIns, AMaterialPropertyReadsTheSameByNameAndById) {
+    const engine::Json written = engine::Json::parse(R"({"floats": {"_Blend": 0.5}, "colors": {"_Tint": [1, 0, 0, 1]},
+        "vectors": {"_StartUV": [0.25, 0.5, 0, 0]}})");
+    engine::MaterialPtr material = engine::Material::FromJson(written, "Ids");
+    ASSERT_TRUE(material);
+    using engine::Material;
+    struct Case {
+        const char* property;
+        float value;  // the float read, the colour's red or the vector's x
+        float (*read)(const Material&, Material::Property);
+        float (*readByName)(const Material&, std::string_view);
+        void (*write)(Material&, Material::Property, float);
+    };
+    const Case cases[] = {
+        {"_Blend", 0.5f, [](const Material& m, Material::Property p) { return m.GetFloat(p); },
+         [](const Material& m, std::string_view n) { return m.GetFloat(n); },
+         [](Material& m, Material::Property p, float v) { m.SetFloat(p, v); }},
+        {"_Tint", 1.0f, [](const Material& m, Material::Property p) { return m.GetColor(p).r; },
+         [](const Material& m, std::string_view n) { return m.GetColor(n).r; },
+         [](Material& m, Material::Property p, float v) { m.SetColor(p, engine::Color(v, 0, 0, 1)); }},
+        {"_StartUV", 0.25f, [](const Material& m, Material::Property p) { return m.GetVector(p).x; },
+         [](const Material& m, std::string_view n) { return m.GetVector(n).x; },
+         [](Material& m, Material::Property p, float v) { m.SetVector(p, engine::Vector4(v, 0, 0, 0)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.property);
+        const Material::Property id = Material::PropertyId(c.property);
+        EXPECT_EQ(Material::FindPropertyId(c.property), id);
+        EXPECT_EQ(Material::PropertyId(std::string(c.property)), id) << "one id per name";
+        EXPECT_EQ(c.read(*material, id), c.value);
+        EXPECT_EQ(c.readByName(*material, c.property), c.value);
+        c.write(*material, id, 0.75f);
+        EXPECT_EQ(c.readByName(*material, c.property), 0.75f) << "set by id, read by name";
+        EXPECT_EQ(c.read(Material(), id), 0.0f) << "a material without it answers zero";
+    }
+    EXPECT_NE(Material::PropertyId("_Blend"), Material::PropertyId("_Tint"));
+
+    const char* unknown = "_NeverSetAnywhere";
+    EXPECT_FALSE(material->HasProperty(unknown));
+    EXPECT_EQ(material->GetFloat(unknown), 0.0f);
+    EXPECT_EQ(material->GetColor(unknown), engine::Color::black());
+    EXPECT_EQ(material->GetVector(unknown), engine::Vector4());
+    EXPECT_FALSE(Material::FindPropertyId(unknown)) << "a read makes no id";
+}
+
 TEST(StandIns, AMaterialWrittenInPlaceIsItsOwnAndRebindsOnlyWithAShader) {
     engine::World world;
     const engine::Json written = engine::Json::parse(R"([{"name": "Fx", "shader": "Particles/Additive",
