@@ -84,12 +84,13 @@ void RestaurantFrame(benchmark::State& state) {
 // Measured over the first 10 s after the customers came in, while most of them still queue.
 BENCHMARK(RestaurantFrame)->Arg(0)->Arg(20)->Arg(275)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
-// The save rounds are spaced as the runner spaces them while fast-forwarding (0.1 s of wall
-// time): unpaced, every frame in which a coin was paid would replace the save on the disk, some
-// 300 durable writes in a second, which measures the file system rather than the restaurant.
+// The save rounds are spaced as the runner spaces them while fast-forwarding
+// (SavePoint::FastForwardSpacing, 0.1 s of wall time): unpaced, every frame in which a coin was
+// paid would replace the save on the disk, some 300 durable writes in a second, which measures
+// the file system rather than the restaurant.
 // "saves" counts the rounds written.
 void RestaurantHour(benchmark::State& state) {
-    engine::SavePoint::SetPacing({0.1, {}, {}});
+    engine::SavePoint::SetPacing({engine::SavePoint::FastForwardSpacing, {}, {}});
     for (auto _ : state) {
         state.PauseTiming();
         Restaurant run(1001, R"({"_groupLevels": {"1": 5, "2": 5}, "_buildingStates": {"10102": 2, "10202": 2},)"

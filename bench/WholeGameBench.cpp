@@ -74,7 +74,7 @@ struct WholeGame {
         options.services.dataFolder = data;
         options.services.seed = 1;
         options.services.clockStart = engine::DateTime(2024, 1, 1, engine::DateTimeKind::Utc);
-        engine::SavePoint::SetPacing({0.1, {}, {}});  // as the runner fast-forwards
+        engine::SavePoint::SetPacing({engine::SavePoint::FastForwardSpacing, {}, {}});
         world.emplace(options);
         player = player::ScriptedPlayer::FromResource(player::ScriptedPlayer::ScriptFolder + script);
         world->LoadSceneNow("EyeCatch");

@@ -27,6 +27,10 @@ public:
         std::function<double()> wallSeconds;  // the wall clock; none: the steady clock
     };
     static constexpr double RecordSpacing = 0.1;
+    // The spacing of a fast-forwarded run (the runner's, and the benchmarks that measure a run
+    // as it plays): an hour of play does not spend its time writing files, and a kill loses at
+    // most this window.
+    static constexpr double FastForwardSpacing = 0.1;
 
     static void SetPacing(Pacing pacing);
     // A new run: no parts, no round yet.
