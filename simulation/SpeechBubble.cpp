@@ -82,9 +82,12 @@ void SpeechBubble::SpeechHideGague() {
 void SpeechBubble::UpdateSpeech(float waitTime) {
     ActCustomer* customer = _customer.get();
     if (!customer || !customer->orderRecipt) return;
-    const OrderRecipt& recipt = *customer->orderRecipt;
+    SpeakOrder(*customer->orderRecipt, customer->orderRecipt->GetOrderCount(), waitTime);
+}
+
+void SpeechBubble::SpeakOrder(const OrderRecipt& recipt, int count, float waitTime) {
     const float eat = EatTime();
-    Speech(recipt.GetOrderCount(), recipt.GetIconName(), eat > 0 ? recipt.EatTime() / eat : 0.0f, waitTime);
+    Speech(count, recipt.GetIconName(), eat > 0 ? recipt.EatTime() / eat : 0.0f, waitTime);
 }
 
 void SpeechBubble::UpdateTimer() {
@@ -133,7 +136,7 @@ void SpeechBubble::Update() {
             const float w = customer->watingTime();
             if (customer->orderRecipt) {
                 const int n = customer->orderRecipt->GetOrderCount();
-                if (n > 0) UpdateSpeech(w);
+                if (n > 0) SpeakOrder(*customer->orderRecipt, n, w);
                 else if (w >= BoredomTime()) SpeechHeart(1, Emotion::eType::eBoard);
                 else SpeechHeart(customer->emotion.GetTime(delta), Emotion::eType::eHappy);
             } else if (w >= BoredomTime()) {

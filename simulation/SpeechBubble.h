@@ -11,6 +11,7 @@ class ActCustomer;
 class ActServer;
 class Actor;
 class FoodGo;
+class OrderRecipt;
 class TipGo;
 
 // Decides once per frame what its object's bubble on the speech-bubble overlay shows: a
@@ -44,6 +45,8 @@ public:
     void OnDestroy() override;
 
 private:
+    // The order bubble of a receipt whose unit count the caller has just counted.
+    void SpeakOrder(const OrderRecipt& recipt, int count, float waitTime);
     // The overlay of the Update under way, else looked up; and this object as its target.
     SpeechPanel* Panel() { return _panel ? _panel : SetSpeech(); }
     SpeechTarget Target() { return {gameObject(), _bubble}; }

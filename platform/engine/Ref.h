@@ -42,6 +42,12 @@ public:
     }
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
     bool operator==(const T* object) const { return get() == object; }
+    // Whether this handle was made from `object` and the object is alive: for a non-null
+    // object the same answer as `*this == object`, without a read of the slot table.
+    bool Refers(const Object* object) const {
+        return object && slot_ != 0 && !object->destroyed() && slot_ == ObjectSlots::SlotOf(*object) &&
+               generation_ == ObjectSlots::GenerationOf(*object);
+    }
 
     uint32_t slot() const { return slot_; }
     uint32_t generation() const { return generation_; }

@@ -29,6 +29,39 @@ TEST(Identity, DeadHandlesKeepTheirKeyAndStillReadMissing) {
     EXPECT_FALSE(asObject) << "a handle made from a dead one reads missing";
 }
 
+TEST(Identity, AHandleRefersToAnObjectExactlyWhenItReadsAsThatObject) {
+    engine::World world(TestWorldOptions());
+    GameObject* kept = GameObject::Create("kept");
+    GameObject* other = GameObject::Create("other");
+    GameObject* doomed = GameObject::Create("doomed");
+    GameObject* dying = GameObject::Create("dying");
+    const Ref<GameObject> toKept = kept, toDoomed = doomed, toDying = dying, none;
+    engine::Destroy(dying);  // gone at the end of the frame
+    engine::DestroyImmediate(doomed);
+    // Memory stays to the end of the frame; a new object may take the freed slot.
+    GameObject* successor = GameObject::Create("successor");
+    struct Case {
+        const char* name;
+        const Ref<GameObject>& handle;
+        const GameObject* object;
+    };
+    const Case cases[] = {
+        {"its live object", toKept, kept},
+        {"another live object", toKept, other},
+        {"its object destroyed", toDoomed, doomed},
+        {"the object now in the slot of its destroyed one", toDoomed, successor},
+        {"its object to be destroyed at the end of the frame", toDying, dying},
+        {"an empty handle", none, kept},
+        {"no object", toKept, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.handle.Refers(c.object), c.object && c.handle == c.object);
+    }
+    EXPECT_TRUE(toKept.Refers(kept));
+    EXPECT_TRUE(toDying.Refers(dying));
+}
+
 TEST(Identity, InstanceIdsAreNeverReusedWithASlot) {
     engine::World world(TestWorldOptions());
     std::unordered_set<uint64_t> ids;

@@ -282,9 +282,7 @@ void BtnSpeechBubble::HideDelay() {
 }
 
 void BtnSpeechBubble::Update() {
-    WorldUI::Update();
-    if (!Target()) {
-        if (gameObject().activeSelf()) Hide(false);
-        HideGague();
-    }
+    if (Target()) return WorldUI::Update();
+    if (gameObject().activeSelf()) Hide(false);
+    HideGague();
 }

@@ -84,7 +84,7 @@ public:
     void Hide(bool isServer);
     void HideCompletly() { Hide(false); }
     void HideDelay();
-    bool IsSameTarget(const engine::GameObject* go) const { return go && Target() == go; }
+    bool IsSameTarget(const engine::GameObject* go) const { return Follows(go); }
     // The target is a staff cat (it has an ActServer), found when the bubble was given it.
     bool ForStaff() const { return _forStaff; }
     bool isReady() const { return _isReady; }

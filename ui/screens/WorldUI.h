@@ -25,6 +25,8 @@ public:
     static constexpr auto Fields() { return engine::FieldList(); }
 
     engine::GameObject* Target() const { return _target.get(); }
+    // The same as Target() == go for a live object, without looking the target up.
+    bool Follows(const engine::GameObject* go) const { return _target.Refers(go); }
     // When set, followed instead of the target's own transform.
     engine::Transform* Socket() const { return _socket.get(); }
     void SetSocket(engine::Transform* socket) { _socket = engine::Ref<engine::Transform>(socket); }
