@@ -260,12 +260,17 @@ void BtnSpeechBubble::HideGague() {
 
 void BtnSpeechBubble::Hide(bool isServer) {
     if (!gameObject().activeSelf()) return;
+    // A staff cat's bubble hidden again with nothing shown since: nothing to do.
+    if (isServer && _shown == Shown::Hidden) return;
     Forget();
     GameObjectUtility::SafeSetActive(goTimer, false);
     GameObjectUtility::SafeSetActive(goOrder, false);
     GameObjectUtility::SafeSetActive(goPrice, false);
     SetMood(false);
-    if (isServer) return;
+    if (isServer) {
+        _shown = Shown::Hidden;
+        return;
+    }
     if (GameObjectUtility::IsSafeActive(FX)) {
         if (!IsInvoking("HideDelay")) Invoke("HideDelay", TapEffectHideDelay);
         _hideDelayPending = true;

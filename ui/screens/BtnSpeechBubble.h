@@ -108,10 +108,10 @@ private:
     // A HideDelay was invoked and has neither run nor been cancelled since (it may also have
     // been dropped with its object: cancelling it again is then harmless).
     bool _hideDelayPending = false;
-    // The last mood, order, timer or price call and what it showed, while nothing else has been
-    // shown since: the same call again only moves what moves (a dial, the texts). Every other
-    // call that changes what the bubble shows forgets it.
-    enum class Shown : uint8_t { Nothing, Mood, Order, Timer, Price };
+    // The last mood, order, timer or price call and what it showed, or a staff cat's hide, while
+    // nothing else has been shown since: the same call again only moves what moves (a dial, the
+    // texts). Every other call that changes what the bubble shows forgets it.
+    enum class Shown : uint8_t { Nothing, Mood, Order, Timer, Price, Hidden };
     Shown _shown = Shown::Nothing;
     Emotion::eType _shownMood = Emotion::eType::eNone;
     // An order: waited past the boredom time, and under the eat timer's 5 s; a timer or a price:

@@ -8,13 +8,24 @@
 #include "simulation/CameraManager.h"
 #include "ui/framework/PrefabManager.h"
 
+namespace {
+
+// The camera of the toolkit's camera while it handles a touch (none at other times), looked up
+// apart from FindCameras, which every element calls each frame.
+[[gnu::noinline]] widgets::Camera* TouchCamera() {
+    const widgets::UICamera* current = widgets::UICamera::current();
+    return current ? current->camera() : nullptr;
+}
+
+}  // namespace
+
 WorldUI::Cameras WorldUI::FindCameras() {
     // Every element asks each frame: the camera manager is found once for both.
     const CameraManager* manager = CameraManager::Instance();
     Cameras found;
     found.world = manager ? manager->MainCamera() : nullptr;
     if (!found.world) found.world = widgets::Camera::main();
-    if (widgets::UICamera* current = widgets::UICamera::current()) found.ui = current->camera();
+    found.ui = TouchCamera();
     if (!found.ui && manager) found.ui = manager->UICamera();
     if (!found.ui)
         if (PrefabManager* prefabs = PrefabManager::Instance_noneCreate()) found.ui = prefabs->UI2DCamera.get();
