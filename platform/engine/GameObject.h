@@ -114,10 +114,15 @@ private:
     GameObject() = default;
 
     // The component as a T (subclasses match) when it is one and not destroyed. The answer
-    // of the cast is kept per registered component type, so a lookup costs no cast.
+    // of the cast is kept per registered component type, so a lookup costs no cast; the
+    // transform, first on every object, is told by its own link (its class is final).
     template <class T>
     static T* Match(Component& c) {
         if (c.destroyed()) return nullptr;
+        if (c.transform_ == &c) {
+            if constexpr (std::is_base_of_v<T, Transform>) return c.transform_;
+            else return nullptr;
+        }
         if constexpr (std::is_base_of_v<Component, T>) {
             if (c.typeIndex_ >= 0) {
                 static std::vector<int8_t> known;  // by type index: -1 not yet asked, 0 no, 1 yes
