@@ -1,5 +1,6 @@
 #include "simulation/CatModel.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <unordered_map>
@@ -98,12 +99,16 @@ const CRefCat* CatModel::ChooseLook() const {
         case CatType::Chef: return stageRow ? References().FindRefCat(stageRow->ChefID()) : nullptr;
         case CatType::Waiter: return stageRow ? References().FindRefCat(stageRow->AlbaID()) : nullptr;
         default: {
-            std::vector<const CRefCat*> customers;
-            for (const auto& [id, row] : cats)
-                if (row->CatType() == static_cast<int>(CatType::Customer)) customers.push_back(row.get());
-            if (customers.empty()) return nullptr;
-            const int k = ShuffleRandom::ListRandom::GetRandomInt("CatModel", 1, 0, static_cast<int>(customers.size()));
-            return customers[static_cast<size_t>(k)];
+            // A draw among the customer rows, counted first so that no list of them is made.
+            const auto isCustomer = [](const auto& entry) {
+                return entry.second->CatType() == static_cast<int>(CatType::Customer);
+            };
+            const auto customers = std::count_if(cats.begin(), cats.end(), isCustomer);
+            if (customers == 0) return nullptr;
+            int k = ShuffleRandom::ListRandom::GetRandomInt("CatModel", 1, 0, static_cast<int>(customers));
+            for (const auto& entry : cats)
+                if (isCustomer(entry) && k-- == 0) return entry.second.get();
+            return nullptr;
         }
     }
 }
@@ -172,13 +177,18 @@ void CatModel::Request(Part part, const std::string& name) {
     for (const std::string& requested : TextureNames(name)) {
         const std::string* outerAsking = std::exchange(_asking, &requested);
         const bool outerAnswered = std::exchange(_askAnswered, false);
-        // Owned by the cat: an answer that comes after the cat is gone is dropped.
-        properties.loader(requested,
-                          ResourceManager::RequestCallback(
-                              _cat.get(), [this, part, asked = &requested](bool, const std::string&, AssetEnum,
-                                                                           const ResourceManager::AssetPtr& texture) {
-                                  OnAnswer(part, *asked, texture ? std::string_view(texture->name) : std::string_view());
-                              }));
+        // A texture already held is the answer a request would give at once, with no callback made.
+        if (const ResourceManager::AssetPtr* held = ResourceManager::HeldAsset(requested))
+            OnAnswer(part, requested, *held ? std::string_view((*held)->name) : std::string_view());
+        else
+            // Owned by the cat: an answer that comes after the cat is gone is dropped.
+            properties.loader(requested, ResourceManager::RequestCallback(
+                                             _cat.get(), [this, part, asked = &requested](
+                                                             bool, const std::string&, AssetEnum,
+                                                             const ResourceManager::AssetPtr& texture) {
+                                                 OnAnswer(part, *asked,
+                                                          texture ? std::string_view(texture->name) : std::string_view());
+                                             }));
         if (!_askAnswered) _loaddingPartsTexture.insert(requested);
         _asking = outerAsking;
         _askAnswered = outerAnswered;
