@@ -28,6 +28,7 @@ void PhaseMain::OnEnter() {
         UIPopupPanelManager::Play(building, UIPopupLevel::Bottom);
     }
     m_newStage = engine::PlayerPrefs::GetInt(NewStageKey, 0);
+    SetStepping(m_newStage == 1);
     if (m_newStage == 1) {
         if (PanelPopupNewCampInvitation* invitation = prefabs.Get<PanelPopupNewCampInvitation>())
             UIPopupPanelManager::Play(invitation, UIPopupLevel::Bottom);
@@ -37,7 +38,10 @@ void PhaseMain::OnEnter() {
 }
 
 void PhaseMain::Update() {
-    if (m_newStage != 1) return;
+    if (m_newStage != 1) {
+        SetStepping(false);  // out of the frame walk until there is work again
+        return;
+    }
     if (GameObjectUtility::IsSafeActive(PrefabManager::Instance().Get<PanelPopupNewCampInvitation>())) return;
     m_newStage = 0;
     engine::PlayerPrefs::SetInt(NewStageKey, 0);

@@ -24,7 +24,7 @@ std::vector<std::string_view> SplitTableFields(std::string_view row);
 // The key of a record: the value of its first column.
 template <engine::Reflected Record>
 const RecordKey<Record>& RecordKeyOf(const Record& record) {
-    return record.*(std::get<0>(Record::Fields()).member);
+    return record.*(std::get<0>(engine::kFieldsOf<Record>).member);
 }
 
 // The column names of a record, in declaration order.
@@ -38,6 +38,17 @@ const std::vector<std::string_view>& RecordColumnNames() {
     return names;
 }
 
+// Column j of a row into one field, unless an earlier column failed or the row has no column
+// j; a value that does not convert sets `error`. One function per member type, so that a
+// record's reader is one call per field.
+template <class Member>
+void ReadTableColumn(const std::vector<std::string_view>& fields, std::size_t j, std::string_view name, Member& member,
+                     std::optional<FieldError>& error) {
+    if (error || j >= fields.size()) return;
+    if (!ParseTableField(fields[j], member))
+        error = FieldError{j, name, TableFieldTypeName<Member>(), std::string(fields[j])};
+}
+
 // Fills a record from one row: field j goes to column j while both exist; columns past the
 // last field keep their zero values and fields past the last column are ignored. Returns the
 // first field that does not convert, or nothing on success.
@@ -46,10 +57,7 @@ std::optional<FieldError> ReadRecordRow(std::string_view row, Record& record) {
     std::vector<std::string_view> fields = SplitTableFields(row);
     std::optional<FieldError> error;
     engine::VisitFieldsIndexed(record, [&](std::size_t j, std::string_view name, auto& member) {
-        if (error || j >= fields.size()) return;
-        if (!ParseTableField(fields[j], member))
-            error = FieldError{j, name, TableFieldTypeName<std::remove_cvref_t<decltype(member)>>(),
-                               std::string(fields[j])};
+        ReadTableColumn(fields, j, name, member, error);
     });
     return error;
 }

@@ -234,6 +234,7 @@ std::vector<OrderPtr> ActBehaviorManager::GetOrders(int min, int max) const {
         dish = menuList[static_cast<size_t>(k)]->menuID;
     }
     std::vector<OrderPtr> orders;
+    orders.reserve(static_cast<size_t>(std::max(0, count)));
     for (int i = 0; i < count; ++i) orders.push_back(std::make_shared<Order>(dish, 1));
     return orders;
 }

@@ -1,8 +1,9 @@
 // The three work states of a staff cat: taking an order, cooking and serving.
+#include "core/numbers/TuningScale.h"
 #include "core/singletons/CSingleton.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/World.h"
-#include "refdata/CReferenceManager.h"
+#include "refdata/CommonConfigValue.h"
 #include "simulation/ActCustomer.h"
 #include "simulation/ActServer.h"
 #include "simulation/CookingStageManger.h"
@@ -18,8 +19,9 @@ namespace {
 
 using BigDecimal = ProjectQZR::Shared::BigDecimal;
 
-using YARQ::ReferenceTable::CReferenceManager;
-using YARQ::ReferenceTable::References;
+using YARQ::ReferenceTable::CommonConfigValue;
+
+const CommonConfigValue<int> kPerfectCookingRevenueMultiple("PerfectCookingRevenueMultiple", 0);
 
 WayPoint* FreeMarker(WayPointType type, int cookID) {
     Stage* stage = Stage::Instance_noneCreate();
@@ -170,7 +172,7 @@ bool ActServer::ActionCook() {
                 const Stage* stage = Stage::Instance_noneCreate();
                 BigDecimal price = stage ? stage->GetMenuPrice(order->menuID) : BigDecimal();
                 if (order->isSpecial)
-                    price = price * BigDecimal(References().FindRefCommonConfigMillionths("PerfectCookingRevenueMultiple", 0));
+                    price = price * BigDecimal(TuningScale::Millionths(kPerfectCookingRevenueMultiple.Get()));
                 order->price = price;
                 SetCook(order->menuID);
                 if (PerfectFood* effect = _perfectFood.get()) effect->SetOrder(myOrder.front());

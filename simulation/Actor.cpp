@@ -156,7 +156,9 @@ void Actor::SetCook(int menuId) {
     }
     const auto* dish = References().FindRefCooking(menuId);
     if (!dish) return;
-    const std::string asset = dish->CookingAssetID();
+    const std::string& asset = dish->CookingAssetID();
+    // A held icon answers at once: the dish is carried without a callback made.
+    if (ResourceManager::HeldAsset(asset)) return model->SetCooking(asset);
     // Owned by the cat: a late answer for a cat that is gone is dropped.
     ResourceManager::GetCookingIcon(asset, ResourceManager::RequestCallback(
                                                this, [this, asset](bool, const std::string&, AssetEnum,

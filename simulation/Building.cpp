@@ -139,11 +139,15 @@ void Building::PlayLevelUpFX() {
     for (engine::ParticleSystem* particles : clone->GetComponentsInChildren<engine::ParticleSystem>(true))
         effect.particles.emplace_back(particles);
     _levelUpEffects.push_back(std::move(effect));
+    SetStepping(true);
     _prevLevelUpEffectTime = now.AddSeconds(_levelUpEffectIntervalTime);
 }
 
 void Building::Update() {
-    if (_levelUpEffects.empty()) return;
+    if (_levelUpEffects.empty()) {
+        SetStepping(false);  // out of the frame walk until there is work again
+        return;
+    }
     const LevelUpEffect& oldest = _levelUpEffects.front();
     if (engine::GameObject* clone = oldest.clone.get()) {
         for (const engine::Ref<engine::ParticleSystem>& particles : oldest.particles)

@@ -172,13 +172,18 @@ void CatModel::Request(Part part, const std::string& name) {
     for (const std::string& requested : TextureNames(name)) {
         const std::string* outerAsking = std::exchange(_asking, &requested);
         const bool outerAnswered = std::exchange(_askAnswered, false);
-        // Owned by the cat: an answer that comes after the cat is gone is dropped.
-        properties.loader(requested,
-                          ResourceManager::RequestCallback(
-                              _cat.get(), [this, part, asked = &requested](bool, const std::string&, AssetEnum,
-                                                                           const ResourceManager::AssetPtr& texture) {
-                                  OnAnswer(part, *asked, texture ? std::string_view(texture->name) : std::string_view());
-                              }));
+        // A texture already held is the answer a request would give at once, with no callback made.
+        if (const ResourceManager::AssetPtr* held = ResourceManager::HeldAsset(requested))
+            OnAnswer(part, requested, *held ? std::string_view((*held)->name) : std::string_view());
+        else
+            // Owned by the cat: an answer that comes after the cat is gone is dropped.
+            properties.loader(requested, ResourceManager::RequestCallback(
+                                             _cat.get(), [this, part, asked = &requested](
+                                                             bool, const std::string&, AssetEnum,
+                                                             const ResourceManager::AssetPtr& texture) {
+                                                 OnAnswer(part, *asked,
+                                                          texture ? std::string_view(texture->name) : std::string_view());
+                                             }));
         if (!_askAnswered) _loaddingPartsTexture.insert(requested);
         _asking = outerAsking;
         _askAnswered = outerAnswered;

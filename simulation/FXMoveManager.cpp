@@ -48,10 +48,14 @@ void FXMoveManager::AddFXAbs(engine::GameObject* fx, engine::Vector3 startPositi
     info.destPos = destPosition;
     info.reachCallback = std::move(callback);
     fxInfos.push_back(std::move(info));
+    SetStepping(true);
 }
 
 void FXMoveManager::Update() {
-    if (fxInfos.empty()) return;
+    if (fxInfos.empty()) {
+        SetStepping(false);  // out of the frame walk until there is work again
+        return;
+    }
     const engine::DateTime now = engine::Clock::UtcNow();
     const float frameStep = speed * engine::Time::deltaTime();
     _finished.clear();

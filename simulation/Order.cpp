@@ -5,22 +5,24 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "core/singletons/CSingleton.h"
-#include "refdata/CReferenceManager.h"
+#include "refdata/CommonConfigValue.h"
 #include "simulation/Stage.h"
 #include "simulation/TutorialManager.h"
 
 namespace {
 
-using YARQ::ReferenceTable::CReferenceManager;
-using YARQ::ReferenceTable::References;
+using YARQ::ReferenceTable::CommonConfigValue;
 
 constexpr int kEatPauseStep = static_cast<int>(TutorialManager::eTutorialStep::eClickToEat);
 
+const CommonConfigValue<int> kManagerPerfectCookingProb("ManagerPerfectCookingProb", 0);
+const CommonConfigValue<int> kStaffPerfectCookingProb("StaffPerfectCookingProb", 0);
+
 int PerfectCookingProb(CatType type) {
     switch (type) {
-        case CatType::Master: return References().FindRefCommonConfig("ManagerPerfectCookingProb", 0);
+        case CatType::Master: return kManagerPerfectCookingProb.Get();
         case CatType::Chef:
-        case CatType::Waiter: return References().FindRefCommonConfig("StaffPerfectCookingProb", 0);
+        case CatType::Waiter: return kStaffPerfectCookingProb.Get();
         default: return 0;
     }
 }

@@ -38,6 +38,7 @@ void TipGo::GetTip() {
 
 void TipGo::_GetTipe() {
     hide = true;
+    SetStepping(true);
     if (auto* collider = GetComponent<widgets::BoxCollider>()) collider->SetEnabled(false);
     // The coins first: a flight that cannot fly refreshes the counter at once, with them in it.
     if (Stage* stage = Stage::Instance_noneCreate()) stage->IncreaseCoin(price, false);
@@ -46,7 +47,10 @@ void TipGo::_GetTipe() {
 }
 
 void TipGo::Update() {
-    if (!hide) return;
+    if (!hide) {
+        SetStepping(false);  // out of the frame walk until there is work again
+        return;
+    }
     hide = false;
     if (Stage* stage = Stage::Instance_noneCreate())
         if (::ActBehaviorManager* actors = stage->ActBehaviorManager()) actors->DeleteTip(*this);

@@ -29,6 +29,14 @@ std::string Lower(std::string_view text) {
     return lower;
 }
 
+// "bundle^name".
+std::string FullName(std::string_view bundle, std::string_view name) {
+    std::string full;
+    full.reserve(bundle.size() + 1 + name.size());
+    full.append(bundle).append("^").append(name);
+    return full;
+}
+
 // The first and second parts of a name split at every separator.
 std::pair<std::string_view, std::string_view> FirstTwoParts(std::string_view name, char separator) {
     const size_t first = name.find(separator);
@@ -151,6 +159,7 @@ const AssetVersionData* AssetManager::GetVersionData(const std::string& bundle_n
 
 void AssetManager::LoadLookupTable() {
     m_dicLookupTable.clear();
+    m_fullNames.clear();
     const AssetVersionList* active = GetActivatedAssetData();
     if (!active) return;
     for (const auto& [bundle, entry] : *active) {
@@ -160,7 +169,10 @@ void AssetManager::LoadLookupTable() {
             size_t colon = names.find(':', start);
             const std::string name = names.substr(start, colon == std::string::npos ? colon : colon - start);
             auto it = m_dicLookupTable.find(name);
-            if (it == m_dicLookupTable.end()) it = m_dicLookupTable.emplace(name, std::vector<std::string>{}).first;
+            if (it == m_dicLookupTable.end()) {
+                it = m_dicLookupTable.emplace(name, std::vector<std::string>{}).first;
+                m_fullNames.emplace(name, FullName(bundle, name));
+            }
             it->second.push_back(bundle);
             if (colon == std::string::npos) break;
             start = colon + 1;
@@ -181,16 +193,19 @@ std::string AssetManager::FindFullAssetNameFromLookup(std::string_view name, std
                 break;
             }
     }
-    std::string full;
-    full.reserve(chosen->size() + 1 + name.size());
-    full.append(*chosen).append("^").append(name);
-    return full;
+    return FullName(*chosen, name);
 }
 
 std::string AssetManager::GetFullAssetNameFromLookup(std::string_view name, std::string_view prefix) const {
     std::string full = FindFullAssetNameFromLookup(name, prefix);
     if (full.empty()) return std::string(name);
     return full;  // moved out, not copied as a conditional expression would
+}
+
+const std::string& AssetManager::FullAssetName(const std::string& name) const {
+    if (name.find('^') != std::string::npos) return name;
+    auto it = m_fullNames.find(name);
+    return it == m_fullNames.end() ? name : it->second;
 }
 
 std::string AssetManager::GetBundlePath(const std::string& bundle_name) const {

@@ -64,6 +64,9 @@ public:
     const std::map<std::string, std::vector<std::string>, std::less<>>& lookupTable() const { return m_dicLookupTable; }
     std::string FindFullAssetNameFromLookup(std::string_view name, std::string_view prefix) const;
     std::string GetFullAssetNameFromLookup(std::string_view name, std::string_view prefix) const;
+    // GetFullAssetNameFromLookup without a prefix, made once per name when the table loads: the
+    // answer is `name` itself or a text of the table, valid until the table loads again.
+    const std::string& FullAssetName(const std::string& name) const;
 
     void SetBaseUrl(const std::string& path) { m_assetBaseUrl = path; }
     std::string GetBundlePath(const std::string& bundle_name) const;
@@ -206,6 +209,8 @@ private:
     std::optional<AssetVersionList> m_dicAssetData;
     std::optional<AssetVersionList> m_dicAttachedAssetData;
     std::map<std::string, std::vector<std::string>, std::less<>> m_dicLookupTable;
+    // Each name of the table with its first bundle: "bundle^name".
+    std::map<std::string, std::string, std::less<>> m_fullNames;
     std::vector<std::string> m_listPreloadAssets;
     engine::Coroutine m_loadBundleRoutine;
     engine::Coroutine m_setNextLoadRoutine;

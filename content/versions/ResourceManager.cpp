@@ -39,8 +39,8 @@ void CallAll(std::vector<ResourceManager::RequestCallback> callbacks, bool is_de
 
 #define WHISK_TYPED_REQUEST(Operation, Kind)                                                                   \
     void ResourceManager::Operation(const std::string& name, const RequestCallback& callback) {              \
-        AssetBundleLoad(AssetManager::Instance().GetFullAssetNameFromLookup(name, ""), AssetEnum::Kind, callback, \
-                        false, false, "", "", false);                                                          \
+        AssetBundleLoad(AssetManager::Instance().FullAssetName(name), AssetEnum::Kind, callback, false, false, "", \
+                        "", false);                                                                            \
     }
 WHISK_TYPED_REQUEST(GetCatBody, CatBody)
 WHISK_TYPED_REQUEST(GetCatHand, CatHand)
@@ -53,6 +53,13 @@ WHISK_TYPED_REQUEST(GetStage, Stage)
 WHISK_TYPED_REQUEST(GetRestUpgradeIcon, RestUpgradeIcon)
 WHISK_TYPED_REQUEST(GetStageImage, StageImage)
 #undef WHISK_TYPED_REQUEST
+
+const ResourceManager::AssetPtr* ResourceManager::HeldAsset(const std::string& name) {
+    auto it = m_AssetBundleLoadObject.find(AssetManager::Instance().FullAssetName(name));
+    if (it == m_AssetBundleLoadObject.end()) return nullptr;
+    const AssetbundleInfos& entry = it->second;
+    return entry.m_Obj && !entry.m_isDefault && entry.m_CallBack.empty() ? &entry.m_Obj : nullptr;
+}
 
 void ResourceManager::AssetBundleLoad(const std::string& name, AssetEnum type, const RequestCallback& callback,
                                       bool is_first, bool parse_attached_script, const std::string& defaultID,

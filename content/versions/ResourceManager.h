@@ -42,6 +42,10 @@ public:
     static void GetRestUpgradeIcon(const std::string& name, const RequestCallback& callback);
     static void GetStageImage(const std::string& name, const RequestCallback& callback);
 
+    // The asset a typed request of that short name would be answered with at once (loaded, no
+    // answers waiting for it), or nullptr: a caller answers itself without making a callback.
+    static const AssetPtr* HeldAsset(const std::string& name);
+
     static void AssetBundleLoad(const std::string& name, AssetEnum type, const RequestCallback& callback,
                                 bool is_first, bool parse_attached_script, const std::string& defaultID,
                                 const std::string& return_name, bool default_first);

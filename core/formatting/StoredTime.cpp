@@ -8,7 +8,7 @@
 #include "platform/engine/PlayerPrefs.h"
 
 void StoredTime::Store(std::string_view key, engine::DateTime time) {
-    engine::PlayerPrefs::SetString(key, time.ToUniversalTime().ToRoundTripString());
+    engine::PlayerPrefs::SetString(key, time.ToUniversalTime().ToRoundTripText().view());
 }
 
 std::optional<engine::DateTime> StoredTime::Read(std::string_view key) {

@@ -68,7 +68,10 @@ void AudioManager::StartCrossFade(engine::Coroutine& slot, Pool& pool, AudioType
 Routine AudioManager::CrossFade(Pool& pool, AudioType channel, AudioClipPtr clip, bool isLoop, float time) {
     if (clip) PlayAudioClip(clip, isLoop, channel, 1.0f, 1.0f);
     float elapsed = 0;
+    // Each source fading out is listed once, in the frame it starts to: the list is made in the
+    // frame the fade starts.
     std::vector<Ref<AudioSource>> toStop;
+    toStop.reserve(pool.size());
     while (true) {
         elapsed += engine::Time::deltaTime();
         const float a = time > 0 ? std::min(elapsed / time, 1.0f) : 1.0f;
@@ -80,7 +83,7 @@ Routine AudioManager::CrossFade(Pool& pool, AudioType channel, AudioClipPtr clip
                 src->SetVolume(a);
             } else {
                 src->SetVolume(1.0f - a);
-                toStop.push_back(entry.src);
+                if (std::find(toStop.begin(), toStop.end(), src) == toStop.end()) toStop.push_back(entry.src);
             }
         }
         if (a == 1.0f) break;

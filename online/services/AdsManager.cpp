@@ -63,7 +63,10 @@ void AdsManager::OnDestroy() { sdk::AdSdk::ClearListener(); }
 void AdsManager::OnApplicationPause(bool paused) { sdk::AdSdk::OnApplicationPause(paused); }
 
 void AdsManager::Update() {
-    if (!is_delay) return;
+    if (!is_delay) {
+        SetStepping(false);  // out of the frame walk until there is work again
+        return;
+    }
     if (delay_ads_time > 0) {
         delay_ads_time -= engine::Time::deltaTime();
         return;
@@ -84,6 +87,7 @@ void AdsManager::Show(EAdsType adsType, OnComplete onComplete) {
     m_ads_info = {adsType, std::move(onComplete)};
     delay_ads_time = NoticeDelay;
     is_delay = true;
+    SetStepping(true);
 }
 
 void AdsManager::_Show(EAdsType adsType, OnComplete onComplete) {

@@ -182,23 +182,24 @@ std::string DateTime::ToFixedString() const {
     return std::string(text, static_cast<size_t>(length));
 }
 
-std::string DateTime::ToRoundTripString() const {
+DateTime::RoundTripText DateTime::ToRoundTripText() const {
     const Civil c = civil();
-    char text[40];
+    RoundTripText out;
+    char* text = out.text;
     const int fraction = static_cast<int>(m_ticks % TimeSpan::TicksPerSecond);
-    int length = std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%07d", c.year, c.month, c.day,
+    int length = std::snprintf(text, sizeof out.text, "%04d-%02d-%02dT%02d:%02d:%02d.%07d", c.year, c.month, c.day,
                                hour(), minute(), second(), fraction);
-    // The zone goes into the same buffer, so that the text is allocated once.
     if (m_kind == DateTimeKind::Utc) {
         text[length++] = 'Z';
     } else if (m_kind == DateTimeKind::Local) {
         const int64_t offsetMinutes = Clock::localOffset().ticks() / TimeSpan::TicksPerMinute;
         const int64_t magnitude = offsetMinutes < 0 ? -offsetMinutes : offsetMinutes;
-        length += std::snprintf(text + length, sizeof text - static_cast<size_t>(length), "%c%02d:%02d",
+        length += std::snprintf(text + length, sizeof out.text - static_cast<size_t>(length), "%c%02d:%02d",
                                 offsetMinutes < 0 ? '-' : '+', static_cast<int>(magnitude / 60),
                                 static_cast<int>(magnitude % 60));
     }
-    return std::string(text, static_cast<size_t>(length));
+    out.length = static_cast<size_t>(length);
+    return out;
 }
 
 std::optional<DateTime> DateTime::ParseRoundTrip(std::string_view text) {

@@ -80,7 +80,15 @@ public:
     int64_t ToUnixTimeSeconds() const;
     static DateTime FromUnixTimeSeconds(int64_t seconds);
 
-    std::string ToRoundTripString() const;
+    // The round-trip text held in place, for a caller that writes it somewhere without keeping
+    // a string of its own (a time stored every few seconds).
+    struct RoundTripText {
+        char text[40];
+        size_t length = 0;
+        std::string_view view() const { return {text, length}; }
+    };
+    RoundTripText ToRoundTripText() const;
+    std::string ToRoundTripString() const { return std::string(ToRoundTripText().view()); }
     // "yyyy-MM-dd HH:mm:ss" (whole seconds, no kind): the form the preferences keep times in and
     // the logs show them in.
     std::string ToFixedString() const;

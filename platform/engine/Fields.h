@@ -108,6 +108,10 @@ constexpr auto FieldList(Parts... parts) {
 template <class T>
 concept Reflected = requires { std::remove_cvref_t<T>::Fields(); };
 
+// A type's field list, built once by the compiler rather than each time it is visited.
+template <class T>
+inline constexpr auto kFieldsOf = T::Fields();
+
 template <class T>
 constexpr std::size_t FieldCount() {
     return std::tuple_size_v<decltype(std::remove_cvref_t<T>::Fields())>;
@@ -118,7 +122,7 @@ constexpr std::size_t FieldCount() {
 template <Reflected T, class Fn>
 constexpr void VisitFields(T& obj, Fn&& fn) {
     std::apply([&](const auto&... field) { (fn(field.name, obj.*(field.member)), ...); },
-               std::remove_cvref_t<T>::Fields());
+               kFieldsOf<std::remove_cvref_t<T>>);
 }
 
 // Like VisitFields, with the field's position: fn(index, name, member).
@@ -126,14 +130,14 @@ template <Reflected T, class Fn>
 constexpr void VisitFieldsIndexed(T& obj, Fn&& fn) {
     std::size_t index = 0;
     std::apply([&](const auto&... field) { (fn(index++, field.name, obj.*(field.member)), ...); },
-               std::remove_cvref_t<T>::Fields());
+               kFieldsOf<std::remove_cvref_t<T>>);
 }
 
 // Calls fn(field) for each field descriptor of T, without an object (for column lists,
 // schemas and checks).
 template <Reflected T, class Fn>
 constexpr void VisitFieldDescriptors(Fn&& fn) {
-    std::apply([&](const auto&... field) { (fn(field), ...); }, std::remove_cvref_t<T>::Fields());
+    std::apply([&](const auto&... field) { (fn(field), ...); }, kFieldsOf<std::remove_cvref_t<T>>);
 }
 
 }  // namespace engine

@@ -6,11 +6,14 @@
 //       static void Read(const Json& j, BigDecimal& value, LoadContext& ctx);
 //       static Json Write(const BigDecimal& value, SaveContext& ctx);
 //   };
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -31,6 +34,15 @@ Json WriteJson(const T& value, SaveContext& ctx) {
     return JsonCodec<T>::Write(value, ctx);
 }
 
+// Reads one field from the entry of `j` that names it, if any. The visitors below call one
+// function per field (compiled once per member type) rather than each spelling the field's
+// work out for every field of every type.
+template <class M>
+void ReadField(const Json& j, std::string_view name, M& member, LoadContext& ctx) {
+    auto it = j.find(std::string(name));
+    if (it != j.end()) ReadJson(*it, member, ctx);
+}
+
 // Reads the fields of a reflected value from a JSON object; keys it does not know are left
 // for the caller to report.
 template <Reflected T>
@@ -39,32 +51,31 @@ void ReadFields(const Json& j, T& value, LoadContext& ctx) {
         ctx.Error("expected an object of fields");
         return;
     }
-    VisitFields(value, [&](std::string_view name, auto& member) {
-        auto it = j.find(std::string(name));
-        if (it != j.end()) ReadJson(*it, member, ctx);
-    });
+    VisitFields(value, [&](std::string_view name, auto& member) { ReadField(j, name, member, ctx); });
+}
+
+template <class M>
+void WriteField(std::string_view name, const M& member, Json& out, SaveContext& ctx) {
+    out[std::string(name)] = WriteJson(member, ctx);
 }
 
 template <Reflected T>
 void WriteFields(const T& value, Json& out, SaveContext& ctx) {
-    VisitFields(value, [&](std::string_view name, const auto& member) {
-        out[std::string(name)] = WriteJson(member, ctx);
-    });
+    VisitFields(value, [&](std::string_view name, const auto& member) { WriteField(name, member, out, ctx); });
 }
 
-// Whether every key of `j` but the reserved ones names a field of T.
+// The names of T's fields, in declaration order.
 template <Reflected T>
-std::vector<std::string> UnknownKeys(const Json& j, std::initializer_list<std::string_view> reserved) {
-    std::vector<std::string> unknown;
-    if (!j.is_object()) return unknown;
-    for (auto it = j.begin(); it != j.end(); ++it) {
-        bool known = false;
-        for (std::string_view r : reserved) known = known || it.key() == r;
-        VisitFieldDescriptors<T>([&](const auto& field) { known = known || it.key() == field.name; });
-        if (!known) unknown.push_back(it.key());
-    }
-    return unknown;
+constexpr auto FieldNames() {
+    std::array<std::string_view, FieldCount<T>()> names{};
+    std::size_t n = 0;
+    VisitFieldDescriptors<T>([&](const auto& field) { names[n++] = field.name; });
+    return names;
 }
+
+// The keys of the object `j` that none of `known` names, in the object's order; none when `j`
+// is not an object.
+std::vector<std::string> KeysNotNamed(const Json& j, std::span<const std::string_view> known);
 
 template <>
 struct JsonCodec<bool> {

@@ -1,5 +1,7 @@
 #include "platform/engine/Material.h"
 
+#include <algorithm>
+
 #include "platform/engine/Log.h"
 #include "platform/engine/JsonParser.h"
 #include "platform/engine/MathCodecs.h"
@@ -159,8 +161,13 @@ void Material::SetVector(std::string_view property, Vector4 value) { SetVector(P
 std::string Material::GetTexture(std::string_view property) const { return GetText(textures, property); }
 void Material::SetTexture(std::string_view property, std::string_view texture) {
     auto it = textures.find(property);
-    if (it != textures.end()) it->second.assign(texture);
-    else textures.emplace(std::string(property), std::string(texture));
+    if (it != textures.end()) return void(it->second.assign(texture));
+    // Room for a longer name too, so that changing the texture of a slot (a cat's face) writes
+    // in place.
+    std::string value;
+    value.reserve(std::max(texture.size(), TextureNameRoom));
+    value.assign(texture);
+    textures.emplace(std::string(property), std::move(value));
 }
 
 void JsonCodec<MaterialPtr>::Read(const Json& j, MaterialPtr& v, LoadContext& ctx) {

@@ -27,6 +27,8 @@ using MaterialPtr = std::shared_ptr<Material>;
 class Material {
 public:
     static constexpr const char* Folder = "Materials";
+    // The length of texture name a texture slot holds without growing.
+    static constexpr std::size_t TextureNameRoom = 31;
 
     // An interned property name (the empty name is id 0).
     struct Property {

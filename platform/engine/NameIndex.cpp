@@ -11,6 +11,9 @@ void NameIndex::File(GameObject& go) {
     Remove(go);
     std::vector<GameObject*>& bucket = buckets_[go.nameHash()];
     if (bucket.empty() && bucket.capacity() > 0) --emptyBuckets_;
+    // A new name's list has room for a namesake too (a speech bubble takes the name of the cat
+    // it follows), so that the namesake files without growing it.
+    if (bucket.capacity() == 0) bucket.reserve(2);
     go.filed_ = true;
     go.filedHash_ = go.nameHash();
     go.filedAt_ = bucket.size();

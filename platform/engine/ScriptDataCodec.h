@@ -100,6 +100,21 @@ bool ReadScriptValue(const Json& j, T& v, ScriptDataContext& ctx, const std::str
     return ScriptDataCodec<T>::Read(j, v, ctx, name);
 }
 
+// Fills one field from the entry of `data` that names it, if any.
+template <class M>
+void ReadScriptField(const Json& data, std::string_view name, M& member, ScriptDataContext& ctx) {
+    auto it = data.find(std::string(name));
+    if (it == data.end()) return;
+    if constexpr (ScriptAsset<M> || IsVector<M>::value) {
+        // Filled in place: lists keep their content, deferred fields their address.
+        ReadScriptValue(*it, member, ctx, std::string(name));
+    } else {
+        M value{};
+        if (ReadScriptValue(*it, value, ctx, std::string(name))) member = std::move(value);
+        else member = M{};
+    }
+}
+
 // Fills every field of `obj` that `data` names, in declaration order.
 template <Reflected T>
 void ReadScriptFields(const Json& data, T& obj, ScriptDataContext& ctx) {
@@ -109,19 +124,7 @@ void ReadScriptFields(const Json& data, T& obj, ScriptDataContext& ctx) {
         --ctx.depth;
         return;
     }
-    VisitFields(obj, [&](std::string_view name, auto& member) {
-        auto it = data.find(std::string(name));
-        if (it == data.end()) return;
-        using M = std::remove_cvref_t<decltype(member)>;
-        if constexpr (ScriptAsset<M> || IsVector<M>::value) {
-            // Filled in place: lists keep their content, deferred fields their address.
-            ReadScriptValue(*it, member, ctx, std::string(name));
-        } else {
-            M value{};
-            if (ReadScriptValue(*it, value, ctx, std::string(name))) member = std::move(value);
-            else member = M{};
-        }
-    });
+    VisitFields(obj, [&](std::string_view name, auto& member) { ReadScriptField(data, name, member, ctx); });
     --ctx.depth;
 }
 

@@ -17,26 +17,36 @@
 
 namespace engine {
 
+// The keys a component's JSON form keeps for itself, beside its fields.
+inline constexpr std::array<std::string_view, 2> kComponentKeys{"type", "enabled"};
+
+// Every key a component of type T may have in its JSON form: its own keys, then its fields.
+template <class T>
+constexpr auto ComponentKeys() {
+    constexpr auto fields = FieldNames<T>();
+    std::array<std::string_view, kComponentKeys.size() + fields.size()> keys{};
+    std::size_t n = 0;
+    for (std::string_view key : kComponentKeys) keys[n++] = key;
+    for (std::string_view name : fields) keys[n++] = name;
+    return keys;
+}
+
 // Whether every field of T has a name of its own, none of them the keys a component's JSON
 // form keeps for itself: the form holds one value per name, and a copy of a component gives
 // the same as its form read back only then.
 template <class T>
 constexpr bool FieldNamesDistinct() {
-    std::array<std::string_view, FieldCount<T>()> names{};
-    std::size_t n = 0;
-    VisitFieldDescriptors<T>([&](const auto& f) { names[n++] = f.name; });
-    for (std::size_t i = 0; i < n; ++i) {
-        if (names[i] == "type" || names[i] == "enabled") return false;
-        for (std::size_t k = i + 1; k < n; ++k)
-            if (names[i] == names[k]) return false;
-    }
+    constexpr auto keys = ComponentKeys<T>();
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        for (std::size_t k = i + 1; k < keys.size(); ++k)
+            if (keys[i] == keys[k]) return false;
     return true;
 }
 
 template <class T, class Base>
 const TypeInfo& TypeRegistry::Register(std::string_view name) {
     static_assert(std::is_base_of_v<Base, T> || std::is_same_v<Base, T>);
-    TypeInfo info{std::string(name), typeid(T), typeid(Base), {}, HooksOf<T>(), {}, {}, {}, {}, {}, {}};
+    TypeInfo info{std::string(name), typeid(T), typeid(Base), nullptr, HooksOf<T>(), nullptr, nullptr, nullptr, nullptr, nullptr, {}};
     info.updateOrder = UpdateOrderOf<T>();
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
         info.create = [] { return std::unique_ptr<Component>(new T()); };
@@ -48,7 +58,10 @@ const TypeInfo& TypeRegistry::Register(std::string_view name) {
         info.writeFields = [](const Component& c, Json& j, SaveContext& ctx) {
             WriteFields(static_cast<const T&>(c), j, ctx);
         };
-        info.unknownKeys = [](const Json& j) { return UnknownKeys<T>(j, {"type", "enabled"}); };
+        info.unknownKeys = [](const Json& j) {
+            static constexpr auto keys = ComponentKeys<T>();
+            return KeysNotNamed(j, keys);
+        };
         info.readScriptFields = [](Component& c, const Json& j, ScriptDataContext& ctx) {
             ReadScriptFields(j, static_cast<T&>(c), ctx);
         };
@@ -56,12 +69,7 @@ const TypeInfo& TypeRegistry::Register(std::string_view name) {
             CloneFields(static_cast<const T&>(from), static_cast<T&>(to), ctx);
         };
     } else {
-        info.unknownKeys = [](const Json& j) {
-            std::vector<std::string> unknown;
-            for (auto it = j.begin(); it != j.end(); ++it)
-                if (it.key() != "type" && it.key() != "enabled") unknown.push_back(it.key());
-            return unknown;
-        };
+        info.unknownKeys = [](const Json& j) { return KeysNotNamed(j, kComponentKeys); };
     }
     if constexpr (HasMethods<T>) {
         std::apply(

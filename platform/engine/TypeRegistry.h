@@ -24,20 +24,22 @@ struct MethodInfo {
 };
 
 // What the engine knows of a component type: its name, base, how to make one, how to read
-// and write its fields, and its operations callable by name.
+// and write its fields, and its operations callable by name. The hooks are plain function
+// pointers (captureless lambdas of TypeRegistry::Register): a std::function would make each
+// registration file compile a handler class for every hook of every type it registers.
 struct TypeInfo {
     std::string name;
     std::type_index type;
     std::type_index baseType;
-    std::function<std::unique_ptr<Component>()> create;  // empty for an abstract type
+    std::unique_ptr<Component> (*create)() = nullptr;  // null for an abstract type
     uint8_t hooks = 0;
-    std::function<void(Component&, const Json&, LoadContext&)> readFields;
-    std::function<void(const Component&, Json&, SaveContext&)> writeFields;
-    std::function<std::vector<std::string>(const Json&)> unknownKeys;
-    // Fills the fields from bundle script data (ScriptDataCodec.h); empty without a field list.
-    std::function<void(Component&, const Json&, ScriptDataContext&)> readScriptFields;
+    void (*readFields)(Component&, const Json&, LoadContext&) = nullptr;
+    void (*writeFields)(const Component&, Json&, SaveContext&) = nullptr;
+    std::vector<std::string> (*unknownKeys)(const Json&) = nullptr;
+    // Fills the fields from bundle script data (ScriptDataCodec.h); null without a field list.
+    void (*readScriptFields)(Component&, const Json&, ScriptDataContext&) = nullptr;
     // Copies the fields of a component of this type into a new one (ObjectCloner).
-    std::function<void(const Component&, Component&, CloneContext&)> cloneFields;
+    void (*cloneFields)(const Component&, Component&, CloneContext&) = nullptr;
     std::vector<MethodInfo> methods;
     // Steps in Update/LateUpdate before higher values (the type's `UpdateOrder`, default 0).
     int updateOrder = 0;

@@ -190,37 +190,45 @@ void World::DropInactive(FrameHookList& hooks) {
 
 void World::RunFrameHook(FrameHookList& hooks, LifecycleEvent hook) {
     if (!hooks.added.empty()) MergeStepped(hooks);
-    const std::vector<Stepped>& list = hooks.list;
-    const size_t count = list.size();
     // Without an observer the hook is called directly: the same call Dispatch would make.
-    const bool direct = !observer_;
-    size_t next = 0;
-    size_t nextJoiner = 0;
+    if (observer_)
+        WalkListed(hooks, [this, hook](Behaviour& b) { Dispatch(b, hook); });
+    else if (hook == LifecycleEvent::Update)
+        WalkListed(hooks, [](Behaviour& b) { b.Update(); });
+    else
+        WalkListed(hooks, [](Behaviour& b) { b.LateUpdate(); });
+}
+
+template <class Visit>
+void World::WalkListed(FrameHookList& hooks, Visit step) {
     // The list does not change during the walk; behaviours listed meanwhile that sort after the
     // one being visited join it in order (hooks.joiners grows only behind the visited one).
-    Stepped visiting{};
+    const Stepped* next = hooks.list.data();
+    const Stepped* const end = next + hooks.list.size();
+    const std::vector<Stepped>& joiners = hooks.joiners;
+    size_t nextJoiner = 0;
+    Stepped joiner{};  // a copy: the joiners may move while it is visited
     // The behaviours lie far apart in memory: the walk asks for the ones a few places ahead
     // early, their start (the type's table) and their flags.
-    constexpr size_t kAhead = 4;
-    while (next < count || nextJoiner < hooks.joiners.size()) {
-        if (nextJoiner < hooks.joiners.size() && (next == count || hooks.joiners[nextJoiner] < list[next]))
-            visiting = hooks.joiners[nextJoiner++];
-        else
-            visiting = list[next++];
-        if (next + kAhead < count) {
-            const Behaviour* ahead = list[next + kAhead].behaviour;
+    constexpr ptrdiff_t kAhead = 4;
+    for (;;) {
+        const Stepped* visiting;
+        if (!joiners.empty() && nextJoiner < joiners.size() && (next == end || joiners[nextJoiner] < *next)) [[unlikely]] {
+            joiner = joiners[nextJoiner++];
+            visiting = &joiner;
+        } else if (next != end) {
+            visiting = next++;
+        } else {
+            break;
+        }
+        if (end - next > kAhead) {
+            const Behaviour* ahead = next[kAhead].behaviour;
             __builtin_prefetch(ahead);
             __builtin_prefetch(&ahead->started_);
         }
-        hooks.visiting = &visiting;
-        Behaviour* b = visiting.behaviour;
-        if (b->destroyed() || !b->started_ || !b->enabled_ || !b->objectActive_ || !b->stepping_) continue;
-        if (!direct)
-            Dispatch(*b, hook);
-        else if (hook == LifecycleEvent::Update)
-            b->Update();
-        else
-            b->LateUpdate();
+        hooks.visiting = visiting;
+        Behaviour* b = visiting->behaviour;
+        if (!b->destroyed() && b->started_ && b->enabled_ && b->objectActive_ && b->stepping_) step(*b);
     }
     hooks.visiting = nullptr;
     hooks.joiners.clear();

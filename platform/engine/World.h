@@ -187,6 +187,9 @@ private:
 
     void RunStarts();
     void RunFrameHook(FrameHookList& hooks, LifecycleEvent hook);
+    // Visits the listed behaviours in order, joiners included, and steps those that run.
+    template <class Visit>
+    void WalkListed(FrameHookList& hooks, Visit step);
     static void MergeStepped(FrameHookList& hooks);
     void ListForFrameHooks(Behaviour& b);
     static void List(FrameHookList& hooks, Behaviour& b);

@@ -9,6 +9,7 @@ namespace gestures {
 void Gesture::OnEnable() {
     engine::Input::SetInputStepHook(&Gesture::StepAll);
     s_enabled.emplace_back(this);
+    s_resting = false;
 }
 
 void Gesture::OnDisable() {
@@ -17,6 +18,9 @@ void Gesture::OnDisable() {
 }
 
 void Gesture::StepAll() {
+    const bool untouched = engine::Input::touchCount() == 0;
+    if (untouched && s_resting) return;
+    s_resting = untouched;
     // A handler may enable or disable gestures: step the ones enabled when the step began.
     s_stepping.assign(s_enabled.begin(), s_enabled.end());
     for (const engine::Ref<Gesture>& gesture : s_stepping)

@@ -19,7 +19,9 @@ public:
     static void StepAll();
 
 protected:
-    // Reads engine::Input for this frame and raises the event when the pattern completes.
+    // Reads engine::Input for this frame and raises the event when the pattern completes. On a
+    // frame without touches it may do no more than forget the pattern under way (so StepAll
+    // skips the frames without touches that follow one).
     virtual void Recognise() = 0;
     // Forgets a touch pattern under way (the gesture was disabled).
     virtual void Forget() = 0;
@@ -27,6 +29,9 @@ protected:
 private:
     static inline std::vector<engine::Ref<Gesture>> s_enabled;
     static inline std::vector<engine::Ref<Gesture>> s_stepping;
+    // The last step had no touches and no gesture has been enabled since: every gesture holds
+    // what a step without touches leaves.
+    static inline bool s_resting = false;
 };
 
 }  // namespace gestures

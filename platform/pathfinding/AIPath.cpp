@@ -1,5 +1,6 @@
 #include "platform/pathfinding/AIPath.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/engine/Time.h"
@@ -13,6 +14,11 @@ void AIPath::SetDestination(const Vector3& destination) {
     destination_ = destination;
     pending_ = true;
     walking_ = false;
+}
+
+void AIPath::Awake() {
+    if (const PathGrid* grid = PathGrid::active())
+        path_.reserve(static_cast<size_t>(std::max(0, grid->width) + std::max(0, grid->depth)));
 }
 
 void AIPath::Update() {

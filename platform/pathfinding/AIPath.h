@@ -38,6 +38,9 @@ public:
     // The movement of the last frame step, per second.
     const engine::Vector3& velocity() const { return velocity_; }
 
+    // Makes room for a path across the active grid, so that an agent made in one frame plans
+    // its walks in later ones without growing its path.
+    void Awake() override;
     void Update() override;
 
 protected:

@@ -85,6 +85,23 @@ TEST(AssetManager, LookupAndAddressesFollowTheActiveList) {
         << "the same version is served from the built-in copy";
 }
 
+// The full names kept for requests answer as the lookup without a prefix does, and those of a
+// table loaded again replace the old ones.
+TEST(AssetManager, KeptFullNamesAnswerAsTheLookupAndFollowTheTableLoadedAgain) {
+    engine::World world;
+    AssetManager& assets = AssetManager::Instance();
+    const char* lists[] = {"1,set1.bundle,1,h,cat_a:cat_b\n1,set2.bundle,1,h,cat_a\n",
+                           "1,set2.bundle,1,h,cat_a:cat_c\n1,set1.bundle,1,h,cat_a\n"};
+    for (const char* list : lists) {
+        assets.LoadAssetList(false, Bytes(list), "1.av");
+        assets.LoadLookupTable();
+        for (const std::string name : {"cat_a", "cat_b", "cat_c", "x^y", "unknown", ""})
+            EXPECT_EQ(assets.FullAssetName(name), assets.GetFullAssetNameFromLookup(name, "")) << list << name;
+    }
+    EXPECT_EQ(assets.FullAssetName("cat_a"), "set2^cat_a");
+    EXPECT_EQ(assets.FullAssetName("cat_b"), "cat_b") << "no longer listed";
+}
+
 TEST(AssetManager, AHostileFileNameRefusesTheList) {
     engine::World world;
     AssetManager& assets = AssetManager::Instance();

@@ -110,12 +110,18 @@ TEST_F(BundleRequests, TheResourceFrontResolvesShortNamesAndRemembersAnswers) {
     ResourceManager::GetCatBody("cat_a", cb);
     ResourceManager::GetCookingIcon("unknown", cb);
     EXPECT_EQ(answered, (std::vector<std::string>{"unknown none"}));
+    EXPECT_EQ(ResourceManager::HeldAsset("cat_a"), nullptr) << "its answers are still to come";
+    EXPECT_EQ(ResourceManager::HeldAsset("unknown"), nullptr) << "answered empty, nothing held";
     w.Frames(5);
     EXPECT_EQ(answered, (std::vector<std::string>{"unknown none", "cats^cat_a cat_a", "cats^cat_a cat_a"}));
+    const YARQAssets::AssetPtr* held = ResourceManager::HeldAsset("cat_a");
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ((*held)->name, "cat_a");
     ResourceManager::GetCatBody("cat_a", cb);
     EXPECT_EQ(answered.back(), "cats^cat_a cat_a") << "answered during the request";
     ResourceManager::GetCookingIcon("fish", cb);
     ResourceManager::Clear();
+    EXPECT_EQ(ResourceManager::HeldAsset("cat_a"), nullptr) << "cleared";
     w.Frames(5);
     EXPECT_EQ(answered.size(), 4u) << "a request pending at the clearing is never answered";
 }

@@ -337,19 +337,23 @@ TEST(Lifecycle, ABehaviourSwitchedOnAgainKeepsItsPlaceInTheFrame) {
 }
 
 namespace {
-// Notes its Update; in it, switches the stepping of `toSwitch` and deactivates `toDeactivate`.
+// Notes its Update; in it, switches the stepping of `toSwitch`, deactivates `toDeactivate` and
+// destroys `toDestroy`.
 struct Sometimes : engine::Behaviour {
     static inline Log steps;
     Sometimes* toSwitch = nullptr;
     bool switchTo = false;
     GameObject* toDeactivate = nullptr;
+    GameObject* toDestroy = nullptr;
     void Busy(bool busy) { SetStepping(busy); }
     void Update() override {
         steps.push_back(gameObject().name());
         if (toSwitch) toSwitch->Busy(switchTo);
         if (toDeactivate) toDeactivate->SetActive(false);
+        if (toDestroy) engine::DestroyImmediate(toDestroy);
         toSwitch = nullptr;
         toDeactivate = nullptr;
+        toDestroy = nullptr;
     }
 };
 }  // namespace
@@ -398,4 +402,17 @@ TEST(Lifecycle, ABehaviourOutOfTheWalkComesBackInItsPlace) {
     b->gameObject().SetActive(false);
     b->gameObject().SetActive(true);
     EXPECT_EQ(frame(), (Log{"a", "b", "c"}));
+    // One that joins the walk switches on one after it: that one joins too, in its place.
+    b->Busy(false);
+    c->Busy(false);
+    EXPECT_EQ(frame(), (Log{"a"}));
+    a->toSwitch = b;
+    a->switchTo = true;
+    b->toSwitch = c;
+    b->switchTo = true;
+    EXPECT_EQ(frame(), (Log{"a", "b", "c"}));
+    // One destroyed in the walk before its turn is passed over, in that frame and after.
+    a->toDestroy = &c->gameObject();
+    EXPECT_EQ(frame(), (Log{"a", "b"}));
+    EXPECT_EQ(frame(), (Log{"a", "b"}));
 }

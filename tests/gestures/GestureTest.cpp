@@ -112,6 +112,9 @@ TEST(Gestures, TouchSequencesFireWhatTheyShould) {
         {"a second finger ends a drag; the one left starts over",
          "B0:100,100 M0:140,100 W1 B1:300,300 W1 E1 W1 M0:145,100 M0:160,100 E0",
          {"drag 40,0", "drag 15,0"}},
+        {"frames without touches between two drags and two taps: each starts where it went down",
+         "B0:100,100 M0:140,100 E0 W5 B0:300,300 M0:340,300 E0 W5 B0:10,10 E0 W5 B0:20,20 E0",
+         {"drag 40,0", "drag 40,0", "tap 10,10", "tap 20,20"}},
     };
     for (const GestureCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -61,6 +61,14 @@ TEST_F(Flights, AFlightTakesDistanceOverSpeedThenItsEffectGoesAfterTheDelay) {
     EXPECT_EQ(arrivals.size(), 1u);
 }
 
+// The manager leaves the frame walk while it has nothing to fly, and comes back with a flight.
+TEST_F(Flights, AFlightAddedAfterFramesWithNothingToFlyArrives) {
+    world->RunFrames(5);
+    fx->AddFX(Coin("late"), {0, 0, 0}, {1, 0, 0}, Record("late"));  // 20 frames
+    world->RunFrames(25);
+    EXPECT_EQ(arrivals, std::vector<std::string>{"late"});
+}
+
 TEST_F(Flights, TwoArrivingInOneFrameCallBackInListOrder) {
     fx->AddFX(Coin("a"), {0, 0, 0}, {1, 0, 0}, Record("a"));
     fx->AddFX(Coin("b"), {5, 0, 0}, {5, 1, 0}, Record("b"));

@@ -54,7 +54,10 @@ void BtnStageComplete::UpdateProgress(bool sendFunnel) {
     TutorialManager& tutorial = TutorialManager::Instance();
     const int step = tutorial.GetTutorialStep();
     if (step == static_cast<int>(Step::eWait10Level)) {
-        if (!GameObjectUtility::IsSafeActive(tutorialMessage)) delayTime = 1;
+        if (!GameObjectUtility::IsSafeActive(tutorialMessage)) {
+            delayTime = 1;
+            SetStepping(true);
+        }
     } else {
         GameObjectUtility::SafeSetActive(tutorialMessage, false);
     }
@@ -65,7 +68,10 @@ void BtnStageComplete::UpdateProgress(bool sendFunnel) {
 }
 
 void BtnStageComplete::Update() {
-    if (delayTime <= 0) return;
+    if (delayTime <= 0) {
+        SetStepping(false);  // out of the frame walk until there is work again
+        return;
+    }
     delayTime -= engine::Time::deltaTime();
     if (delayTime <= 0) GameObjectUtility::SafeSetActive(tutorialMessage, true);
 }

@@ -8,33 +8,30 @@
 #include "simulation/CameraManager.h"
 #include "ui/framework/PrefabManager.h"
 
-widgets::Camera* WorldUI::WorldCamera() {
-    if (const CameraManager* cameras = CameraManager::Instance())
-        if (widgets::Camera* world = cameras->MainCamera()) return world;
-    return widgets::Camera::main();
-}
-
-widgets::Camera* WorldUI::InterfaceCamera() {
-    if (widgets::UICamera* current = widgets::UICamera::current())
-        if (widgets::Camera* camera = current->camera()) return camera;
-    if (const CameraManager* cameras = CameraManager::Instance())
-        if (widgets::Camera* ui = cameras->UICamera()) return ui;
-    if (PrefabManager* prefabs = PrefabManager::Instance_noneCreate()) return prefabs->UI2DCamera.get();
-    return nullptr;
+WorldUI::Cameras WorldUI::FindCameras() {
+    // Every element asks each frame: the camera manager is found once for both.
+    const CameraManager* manager = CameraManager::Instance();
+    Cameras found;
+    found.world = manager ? manager->MainCamera() : nullptr;
+    if (!found.world) found.world = widgets::Camera::main();
+    if (widgets::UICamera* current = widgets::UICamera::current()) found.ui = current->camera();
+    if (!found.ui && manager) found.ui = manager->UICamera();
+    if (!found.ui)
+        if (PrefabManager* prefabs = PrefabManager::Instance_noneCreate()) found.ui = prefabs->UI2DCamera.get();
+    return found;
 }
 
 void WorldUI::Init(engine::GameObject* go) { SetTarget(go); }
 
-WorldUI::PlacedFrom WorldUI::Inputs(const engine::Transform& followed, const widgets::Camera& worldCamera,
-                                    const widgets::Camera& uiCamera) const {
+WorldUI::PlacedFrom WorldUI::Inputs(const engine::Transform& followed, const Cameras& cameras) const {
     PlacedFrom inputs;
     inputs.followed = followed.worldVersion();
-    inputs.worldCamera = worldCamera.transform().worldVersion();
-    inputs.uiCamera = uiCamera.transform().worldVersion();
+    inputs.worldCamera = cameras.world->transform().worldVersion();
+    inputs.uiCamera = cameras.ui->transform().worldVersion();
     inputs.own = transform().worldVersion();
     // What WorldToViewportPoint and ViewportToWorldPoint read besides the transforms.
     size_t n = 0;
-    for (const widgets::Camera* camera : {&worldCamera, &uiCamera}) {
+    for (const widgets::Camera* camera : {cameras.world, cameras.ui}) {
         inputs.projections[n++] = camera->orthographic ? 1 : 0;
         inputs.projections[n++] = std::bit_cast<uint32_t>(camera->orthographicSize);
         inputs.projections[n++] = std::bit_cast<uint32_t>(camera->fieldOfView);
@@ -44,17 +41,15 @@ WorldUI::PlacedFrom WorldUI::Inputs(const engine::Transform& followed, const wid
     return inputs;
 }
 
-bool WorldUI::PlaceOver(const engine::Vector3& world, bool stretch) {
-    return Place(world, stretch, WorldCamera(), InterfaceCamera());
-}
+bool WorldUI::PlaceOver(const engine::Vector3& world, bool stretch) { return Place(world, stretch, FindCameras()); }
 
-bool WorldUI::Place(const engine::Vector3& world, bool stretch, widgets::Camera* worldCamera, widgets::Camera* uiCamera) {
-    if (!worldCamera || !uiCamera) return false;
-    engine::Vector3 viewport = worldCamera->WorldToViewportPoint(world);
+bool WorldUI::Place(const engine::Vector3& world, bool stretch, const Cameras& cameras) {
+    if (!cameras.world || !cameras.ui) return false;
+    engine::Vector3 viewport = cameras.world->WorldToViewportPoint(world);
     const float aspect = static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
     if (stretch && aspect < NarrowAspect) viewport.y *= StretchY;
     viewport.z = 0;
-    const engine::Vector3 onInterface = uiCamera->ViewportToWorldPoint(viewport);
+    const engine::Vector3 onInterface = cameras.ui->ViewportToWorldPoint(viewport);
     engine::Transform& own = transform();
     own.SetLocalPosition(own.parent() ? own.parent()->InverseTransformPoint(onInterface) : onInterface);
     return true;
@@ -63,16 +58,16 @@ bool WorldUI::Place(const engine::Vector3& world, bool stretch, widgets::Camera*
 void WorldUI::SetPosition() {
     engine::GameObject* target = Target();
     if (!target) return;
-    const engine::Transform& followed = Socket() ? *Socket() : target->transform();
-    widgets::Camera* worldCamera = WorldCamera();
-    widgets::Camera* uiCamera = InterfaceCamera();
-    if (!worldCamera || !uiCamera) return;
-    if (Inputs(followed, *worldCamera, *uiCamera) == _placedFrom) return;
-    Place(followed.position(), true, worldCamera, uiCamera);
+    const engine::Transform* socket = Socket();
+    const engine::Transform& followed = socket ? *socket : target->transform();
+    const Cameras cameras = FindCameras();
+    if (!cameras.world || !cameras.ui) return;
+    if (Inputs(followed, cameras) == _placedFrom) return;
+    Place(followed.position(), true, cameras);
     engine::Vector3 p = transform().position();
     p.z = 0;
     transform().SetPosition(p);
-    _placedFrom = Inputs(followed, *worldCamera, *uiCamera);
+    _placedFrom = Inputs(followed, cameras);
 }
 
 void WorldUI::PlaceMarker(engine::Vector2 offset) {

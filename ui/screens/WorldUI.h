@@ -37,8 +37,13 @@ public:
 
     // The cameras the elements are placed through: the world camera and the camera of the
     // interface layer (the toolkit's current one, else the factory's).
-    static widgets::Camera* WorldCamera();
-    static widgets::Camera* InterfaceCamera();
+    struct Cameras {
+        widgets::Camera* world = nullptr;
+        widgets::Camera* ui = nullptr;
+    };
+    static Cameras FindCameras();
+    static widgets::Camera* WorldCamera() { return FindCameras().world; }
+    static widgets::Camera* InterfaceCamera() { return FindCameras().ui; }
 
 protected:
     void SetTarget(engine::GameObject* go) { _target = engine::Ref<engine::GameObject>(go); }
@@ -63,9 +68,8 @@ private:
         std::array<uint32_t, 8> projections{};  // the cameras' three values each, the screen size
         bool operator==(const PlacedFrom&) const = default;
     };
-    PlacedFrom Inputs(const engine::Transform& followed, const widgets::Camera& worldCamera,
-                      const widgets::Camera& uiCamera) const;
-    bool Place(const engine::Vector3& world, bool stretch, widgets::Camera* worldCamera, widgets::Camera* uiCamera);
+    PlacedFrom Inputs(const engine::Transform& followed, const Cameras& cameras) const;
+    bool Place(const engine::Vector3& world, bool stretch, const Cameras& cameras);
 
     engine::Ref<engine::GameObject> _target;
     engine::Ref<engine::Transform> _socket;
