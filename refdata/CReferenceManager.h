@@ -109,10 +109,19 @@ public:
 
 private:
     bool LoadTables(const YARQ::Engine::Utility::CFileCompressor::TableTexts& tables);
+    // A replaced table, kept alive until the manager ends.
+    struct RetiredTable {
+        virtual ~RetiredTable() = default;
+    };
+    template <class Table>
+    struct RetiredTableOf final : RetiredTable {
+        explicit RetiredTableOf(Table&& retired) : table(std::move(retired)) {}
+        Table table;
+    };
     // Puts `table` in its place and keeps the table it replaces alive.
     template <class Table>
     void Replace(Table& table, Table fresh) {
-        if (!table.empty()) m_retiredTables.push_back(std::make_shared<Table>(std::move(table)));
+        if (!table.empty()) m_retiredTables.push_back(std::make_unique<RetiredTableOf<Table>>(std::move(table)));
         table = std::move(fresh);
         m_version = NextVersion();
     }
@@ -128,7 +137,7 @@ private:
 #undef WHISK_DECLARE_GROUPED_FIELD
 
     std::string m_lastLoadError;
-    std::vector<std::shared_ptr<const void>> m_retiredTables;
+    std::vector<std::unique_ptr<RetiredTable>> m_retiredTables;
     std::vector<std::string> m_loadedTables;
     std::uint64_t m_version = NextVersion();
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <optional>
 #include <type_traits>
 
 #include "refdata/CReferenceManager.h"
@@ -27,21 +29,33 @@ std::optional<FieldError> ReadRow(std::string_view row, std::string& keyText) {
     return std::nullopt;
 }
 
-template <class Record, auto Regist>
-bool LoadTable(CReferenceManager& manager, std::string_view text, std::string& error) {
-    RecordList<Record> rows;
+// Reads every row of a table's text with readRow, in order; false with the error at the first
+// row that does not read. The same for every table, so compiled once.
+bool ReadRows(std::string_view text, std::string& error,
+              const std::function<std::optional<FieldError>(std::string_view row)>& readRow) {
     std::size_t rowNumber = 0;
     for (std::string_view row : SplitTableRows(text)) {
         ++rowNumber;
-        auto record = std::make_unique<Record>();
-        if (auto fieldError = ReadRecordRow(row, *record)) {
+        if (auto fieldError = readRow(row)) {
             error = "row " + std::to_string(rowNumber) + ", column " + std::to_string(fieldError->column + 1) + " (" +
                     std::string(fieldError->columnName) + ", " + std::string(fieldError->columnType) +
                     "): cannot read \"" + fieldError->field + "\"";
             return false;
         }
-        rows.push_back(std::move(record));
     }
+    return true;
+}
+
+template <class Record, auto Regist>
+bool LoadTable(CReferenceManager& manager, std::string_view text, std::string& error) {
+    RecordList<Record> rows;
+    const bool read = ReadRows(text, error, [&rows](std::string_view row) {
+        auto record = std::make_unique<Record>();
+        auto fieldError = ReadRecordRow(row, *record);
+        if (!fieldError) rows.push_back(std::move(record));
+        return fieldError;
+    });
+    if (!read) return false;
     if (!(manager.*Regist)(std::move(rows))) {
         error = "its rows were refused (a key appears twice)";
         return false;
