@@ -107,9 +107,11 @@ struct WholeGame {
 
 // Tells the steady frames of play from the others by counters the game keeps, read before and
 // after each frame: a frame is not steady when an object was made or destroyed in it (an actor,
-// a dish, a tip, an effect, a popup), when it wrote the game's state (a save round), when a
-// coin or gem flight was under way, or when the player touched the screen in it or in the
-// frames the screen takes to answer a touch (a purchase comes only so).
+// a dish, a tip, an effect, a popup; one made and one destroyed count too), when a customer's
+// order was taken in it (its receipt and dishes are made and kept until the customer leaves,
+// as a spawn makes its cat), when it wrote the game's state (a save round), when a coin or gem
+// flight was under way, or when the player touched the screen in it or in the frames the
+// screen takes to answer a touch (a purchase comes only so).
 class SteadyFrames {
 public:
     explicit SteadyFrames(const player::ScriptedPlayer* player) : m_player(player) {}
@@ -120,20 +122,26 @@ public:
         const Marks after = Now();
         ++m_frame;
         if (after.touches != m_before.touches) m_lastTouch = m_frame;
-        return after.objects == m_before.objects && after.saves == m_before.saves && !after.flying &&
-               !m_before.flying && m_frame - m_lastTouch > player::ScriptedPlayer::FramesBetweenTaps;
+        return after.objects == m_before.objects && after.made == m_before.made && after.orders == m_before.orders &&
+               after.saves == m_before.saves && !after.flying && !m_before.flying &&
+               m_frame - m_lastTouch > player::ScriptedPlayer::FramesBetweenTaps;
     }
 
 private:
     struct Marks {
         std::size_t objects = 0;
+        std::uint64_t made = 0;
+        int orders = 0;
         std::uint64_t saves = 0;
         int touches = 0;
         bool flying = false;
     };
     Marks Now() const {
         const FXMoveManager* flights = FXMoveManager::Instance_noneCreate();
-        return {engine::ObjectSlots::liveCount(), engine::SavePoint::Rounds(),
+        return {engine::ObjectSlots::liveCount(),
+                engine::ObjectSlots::madeCount(),
+                ActBehaviorManager::orderIndex,
+                engine::SavePoint::Rounds(),
                 m_player ? m_player->tapCount() + m_player->holdCount() : 0,
                 flights && !flights->FXInfos().empty()};
     }

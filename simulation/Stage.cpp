@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "core/sound/AudioManager.h"
 #include "core/singletons/CSingleton.h"
@@ -528,8 +529,13 @@ void Stage::UpdateWeather() {
         return;
     }
     const WeatherType next = DrawWeather(engine::Random::Range(0, 10), row->RainRatio(), row->SnowRatio());
-    if (next != _currentWeatherType)
-        engine::Log::Info(std::string("weather: ") + WeatherName(_currentWeatherType) + " -> " + WeatherName(next));
+    if (next != _currentWeatherType) {
+        // Written in a buffer of its own: a weather change makes no string.
+        char line[64];
+        const int length = std::snprintf(line, sizeof line, "weather: %s -> %s", WeatherName(_currentWeatherType),
+                                         WeatherName(next));
+        engine::Log::Info(std::string_view(line, static_cast<size_t>(std::clamp<int>(length, 0, sizeof line - 1))));
+    }
     _currentWeatherType = next;
     ApplyWeather();
     _weatherChangeTime = now.AddSeconds(WeatherChangeSeconds());

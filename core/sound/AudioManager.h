@@ -195,11 +195,15 @@ private:
     static void SetBaseVolume(SourceVolumeMap& map, AudioSource& src, float volume);
     static void ScaleBaseVolumes(const SourceVolumeMap& map, float factor);
 
+    // The sources a cross-fade lowers, stopped at its end: one list per cross-fade slot, kept
+    // from fade to fade.
+    using FadingOut = std::vector<engine::Ref<AudioSource>>;
     // The ambience and weather cross-fade: `clip` rises on `pool` (played on `channel`) while
     // every other clip of the pool falls and is stopped at the end. Matches clips by name.
-    void StartCrossFade(engine::Coroutine& slot, Pool& pool, AudioType channel, const AudioClipPtr& current,
-                        const AudioClipPtr& clip, bool isLoop, float time);
-    engine::Routine CrossFade(Pool& pool, AudioType channel, AudioClipPtr clip, bool isLoop, float time);
+    void StartCrossFade(engine::Coroutine& slot, FadingOut& fadingOut, Pool& pool, AudioType channel,
+                        const AudioClipPtr& current, const AudioClipPtr& clip, bool isLoop, float time);
+    engine::Routine CrossFade(FadingOut& fadingOut, Pool& pool, AudioType channel, AudioClipPtr clip, bool isLoop,
+                              float time);
     engine::Routine AMBFadeOut(float time);
     engine::Routine BGMFadeOut(float time);
     engine::Routine BGMFadeIn();
@@ -231,6 +235,8 @@ private:
     engine::Coroutine m_StopFadeAmbCoroutine;
     engine::Coroutine m_PlayFadeInAmbCorotine;
     engine::Coroutine m_PlayFadeInWeatherCorotine;
+    FadingOut m_ambFadingOut;
+    FadingOut m_weatherFadingOut;
     engine::Coroutine m_PlayFadeInAudioClip;
     engine::Coroutine m_PlayFadeOutAudioClip;
     AudioClipPtr m_currentAmbAudioClip;

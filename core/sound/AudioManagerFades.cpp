@@ -40,21 +40,21 @@ void SilenceAndStop(const std::vector<Ref<AudioSource>>& sources) {
 
 void AudioManager::PlayAMB(const AudioClipPtr& clip, bool isLoop, float time) {
     if (!clip) return;
-    StartCrossFade(m_PlayFadeInAmbCorotine, m_vAMBAudioSources, AudioType::AMB, m_currentAmbAudioClip, clip, isLoop,
-                   time);
+    StartCrossFade(m_PlayFadeInAmbCorotine, m_ambFadingOut, m_vAMBAudioSources, AudioType::AMB, m_currentAmbAudioClip,
+                   clip, isLoop, time);
     m_currentAmbAudioClip = clip;
 }
 
 void AudioManager::PlayWeather(const AudioClipPtr& clip, bool isLoop, float time) {
-    StartCrossFade(m_PlayFadeInWeatherCorotine, m_vWeatherAudioSources, AudioType::Weather, m_currentWeatherAudioClip,
-                   clip, isLoop, time);
+    StartCrossFade(m_PlayFadeInWeatherCorotine, m_weatherFadingOut, m_vWeatherAudioSources, AudioType::Weather,
+                   m_currentWeatherAudioClip, clip, isLoop, time);
     m_currentWeatherAudioClip = clip;
 }
 
 void AudioManager::StopWeather(float time) { PlayWeather(nullptr, false, time); }
 
-void AudioManager::StartCrossFade(engine::Coroutine& slot, Pool& pool, AudioType channel, const AudioClipPtr& current,
-                                  const AudioClipPtr& clip, bool isLoop, float time) {
+void AudioManager::StartCrossFade(engine::Coroutine& slot, FadingOut& fadingOut, Pool& pool, AudioType channel,
+                                  const AudioClipPtr& current, const AudioClipPtr& clip, bool isLoop, float time) {
     if (IsCoroutineRunning(slot)) {
         // An interrupted cross-fade: its rising clip keeps the volume it reached, the sounds it
         // was fading out stop now.
@@ -62,16 +62,15 @@ void AudioManager::StartCrossFade(engine::Coroutine& slot, Pool& pool, AudioType
         for (AudioSourceClip& entry : pool)
             if (entry.src && entry.src->clip() != current) entry.src->Stop();
     }
-    UtilCoroutine::PlayCoroutine(slot, CrossFade(pool, channel, clip, isLoop, time), *this);
+    UtilCoroutine::PlayCoroutine(slot, CrossFade(fadingOut, pool, channel, clip, isLoop, time), *this);
 }
 
-Routine AudioManager::CrossFade(Pool& pool, AudioType channel, AudioClipPtr clip, bool isLoop, float time) {
+Routine AudioManager::CrossFade(FadingOut& fadingOut, Pool& pool, AudioType channel, AudioClipPtr clip, bool isLoop,
+                                float time) {
+    // The slot's list, left by an interrupted fade whose sources were stopped then.
+    fadingOut.clear();
     if (clip) PlayAudioClip(clip, isLoop, channel, 1.0f, 1.0f);
     float elapsed = 0;
-    // Each source fading out is listed once, in the frame it starts to: the list is made in the
-    // frame the fade starts.
-    std::vector<Ref<AudioSource>> toStop;
-    toStop.reserve(pool.size());
     while (true) {
         elapsed += engine::Time::deltaTime();
         const float a = time > 0 ? std::min(elapsed / time, 1.0f) : 1.0f;
@@ -83,13 +82,14 @@ Routine AudioManager::CrossFade(Pool& pool, AudioType channel, AudioClipPtr clip
                 src->SetVolume(a);
             } else {
                 src->SetVolume(1.0f - a);
-                if (std::find(toStop.begin(), toStop.end(), src) == toStop.end()) toStop.push_back(entry.src);
+                // Listed once, in the frame it starts to fall.
+                if (std::find(fadingOut.begin(), fadingOut.end(), src) == fadingOut.end()) fadingOut.push_back(entry.src);
             }
         }
         if (a == 1.0f) break;
         co_await NextFrame();
     }
-    for (const Ref<AudioSource>& src : toStop)
+    for (const Ref<AudioSource>& src : fadingOut)
         if (src) src->Stop();
 }
 

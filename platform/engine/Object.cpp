@@ -7,6 +7,7 @@ namespace {
 std::vector<ObjectSlots::Slot> s_slots(1);
 std::vector<uint32_t> s_free;
 std::size_t s_live = 0;
+std::uint64_t s_made = 0;
 }  // namespace
 
 ObjectSlots::Slot* ObjectSlots::slots_ = s_slots.data();
@@ -32,6 +33,7 @@ void ObjectSlots::Register(Object& object) {
     object.generation_ = s_slots[slot].generation;
     object.destroyed_ = false;
     ++s_live;
+    ++s_made;
 }
 
 void ObjectSlots::Release(Object& object) {
@@ -46,5 +48,6 @@ void ObjectSlots::Release(Object& object) {
 }
 
 std::size_t ObjectSlots::liveCount() { return s_live; }
+std::uint64_t ObjectSlots::madeCount() { return s_made; }
 
 }  // namespace engine

@@ -55,6 +55,8 @@ public:
     static uint32_t SlotOf(const Object& object) { return object.slot_; }
     static uint32_t GenerationOf(const Object& object) { return object.generation_; }
     static std::size_t liveCount();
+    // The objects registered so far: rises with every object made, never falls.
+    static std::uint64_t madeCount();
 
 private:
     static Slot* slots_;

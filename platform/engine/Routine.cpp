@@ -4,6 +4,39 @@
 #include "platform/engine/Time.h"
 
 namespace engine {
+namespace {
+
+// Frames are kept by size class, a few of each, for the thread that made them.
+constexpr std::size_t kFrameGrain = 64;
+constexpr std::size_t kFrameClasses = 16;  // frames up to 1 KiB
+constexpr std::size_t kFramesKept = 8;
+
+struct KeptFrames {
+    void* frames[kFramesKept];
+    std::size_t count;
+};
+// Trivially destructible, so that a frame freed while the program ends still finds it.
+thread_local KeptFrames t_keptFrames[kFrameClasses];
+
+std::size_t FrameClass(std::size_t size) { return (size + kFrameGrain - 1) / kFrameGrain; }
+
+}  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+    const std::size_t kind = FrameClass(size);
+    if (kind == 0 || kind > kFrameClasses) return ::operator new(size);
+    KeptFrames& kept = t_keptFrames[kind - 1];
+    if (kept.count > 0) return kept.frames[--kept.count];
+    return ::operator new(kind * kFrameGrain);
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    const std::size_t kind = FrameClass(size);
+    if (kind == 0 || kind > kFrameClasses) return ::operator delete(frame);
+    KeptFrames& kept = t_keptFrames[kind - 1];
+    if (kept.count < kFramesKept) kept.frames[kept.count++] = frame;
+    else ::operator delete(frame);
+}
 
 std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
     promise_type& p = h.promise();

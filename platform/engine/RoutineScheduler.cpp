@@ -8,12 +8,21 @@
 
 namespace engine {
 
+RoutineScheduler::RoutineScheduler() { spare_.reserve(kSpareStates); }
+
 RoutineScheduler::~RoutineScheduler() { Clear(); }
 
 Coroutine RoutineScheduler::Start(Behaviour& host, std::string_view name, Routine routine) {
     Routine::Handle handle = routine.release();
     if (!handle) return {};
-    auto state = std::make_unique<RoutineState>();
+    std::unique_ptr<RoutineState> state;
+    if (spare_.empty()) {
+        state = std::make_unique<RoutineState>();
+    } else {
+        state = std::move(spare_.back());
+        spare_.pop_back();
+        *state = RoutineState{};
+    }
     state->id = nextId_++;
     state->root = handle;
     state->leaf = handle;
@@ -124,7 +133,17 @@ void RoutineScheduler::Compact() {
     // States are only removed when no resume or step is under way, so that no caller up the
     // stack holds a removed one.
     if (busy_ > 0) return;
-    std::erase_if(states_, [](const std::unique_ptr<RoutineState>& s) { return s->finished; });
+    size_t kept = 0;
+    for (size_t i = 0; i < states_.size(); ++i) {
+        std::unique_ptr<RoutineState>& s = states_[i];
+        if (!s->finished) {
+            if (i != kept) states_[kept] = std::move(s);
+            ++kept;
+        } else if (spare_.size() < kSpareStates) {
+            spare_.push_back(std::move(s));
+        }
+    }
+    states_.resize(kept);
 }
 
 void RoutineScheduler::Clear() {

@@ -30,7 +30,7 @@ struct RoutineState {
 // Owns every running routine and resumes them once per frame, in the order they started.
 class RoutineScheduler {
 public:
-    RoutineScheduler() = default;
+    RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
     ~RoutineScheduler();
@@ -51,7 +51,11 @@ private:
     void Finish(RoutineState& state);
     void Compact();
 
+    // Finished states kept for the routines started next, a few at most.
+    static constexpr std::size_t kSpareStates = 16;
+
     std::vector<std::unique_ptr<RoutineState>> states_;
+    std::vector<std::unique_ptr<RoutineState>> spare_;
     uint64_t nextId_ = 1;
     int busy_ = 0;
 };

@@ -103,6 +103,36 @@ TEST(Routines, StopByNameStopsEveryInstanceAndByHandleOnlyOne) {
     EXPECT_FALSE(r->IsCoroutineRunning(w)) << "a routine that returned no longer runs";
 }
 
+// Routines come and go: those started after others ended (stopped, returned, some while they
+// waited on a condition) run as new ones, and the handles and names of the ended ones reach
+// none of them.
+TEST(Routines, RoutinesStartedAfterOthersEndedRunAsNewOnes) {
+    engine::World world;
+    auto* r = GameObject::Create("r")->AddComponent<Runner>();
+    bool never = false;
+    std::vector<engine::Coroutine> ended;
+    for (int i = 0; i < 40; ++i)
+        ended.push_back(i % 2 ? r->StartCoroutine("old", r->Until(&never)) : r->StartCoroutine("old", r->Count("o", 1)));
+    world.Step();
+    r->StopCoroutine("old");
+    world.Step();
+    ASSERT_EQ(world.routines().runningCount(), 0u);
+    r->steps.clear();
+
+    engine::Coroutine a = r->StartCoroutine("new", r->Count("a", 2));
+    engine::Coroutine b = r->StartCoroutine("new", r->Outer());
+    for (const engine::Coroutine& old : ended) {
+        EXPECT_FALSE(r->IsCoroutineRunning(old));
+        r->StopCoroutine(old);
+    }
+    r->StopCoroutine("old");
+    world.RunFrames(4);
+    EXPECT_EQ(r->steps, (std::vector<std::string>{"a0", "outer start", "inner0", "a1", "inner1", "a done", "inner done",
+                                                  "outer end"}));
+    EXPECT_FALSE(r->IsCoroutineRunning(a));
+    EXPECT_FALSE(r->IsCoroutineRunning(b));
+}
+
 TEST(Routines, ScaledWaitsStallAtTimeScaleZeroRealWaitsDoNot) {
     engine::World world;
     auto* r = GameObject::Create("r")->AddComponent<Runner>();
