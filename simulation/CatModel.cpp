@@ -1,5 +1,6 @@
 #include "simulation/CatModel.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <unordered_map>
@@ -98,12 +99,16 @@ const CRefCat* CatModel::ChooseLook() const {
         case CatType::Chef: return stageRow ? References().FindRefCat(stageRow->ChefID()) : nullptr;
         case CatType::Waiter: return stageRow ? References().FindRefCat(stageRow->AlbaID()) : nullptr;
         default: {
-            std::vector<const CRefCat*> customers;
-            for (const auto& [id, row] : cats)
-                if (row->CatType() == static_cast<int>(CatType::Customer)) customers.push_back(row.get());
-            if (customers.empty()) return nullptr;
-            const int k = ShuffleRandom::ListRandom::GetRandomInt("CatModel", 1, 0, static_cast<int>(customers.size()));
-            return customers[static_cast<size_t>(k)];
+            // A draw among the customer rows, counted first so that no list of them is made.
+            const auto isCustomer = [](const auto& entry) {
+                return entry.second->CatType() == static_cast<int>(CatType::Customer);
+            };
+            const auto customers = std::count_if(cats.begin(), cats.end(), isCustomer);
+            if (customers == 0) return nullptr;
+            int k = ShuffleRandom::ListRandom::GetRandomInt("CatModel", 1, 0, static_cast<int>(customers));
+            for (const auto& entry : cats)
+                if (isCustomer(entry) && k-- == 0) return entry.second.get();
+            return nullptr;
         }
     }
 }

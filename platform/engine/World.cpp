@@ -426,8 +426,17 @@ void World::DestroyTree(GameObject& go) {
     // goes through the same passes. Objects and components added to the tree by the hooks
     // are collected in a further round. Memory stays until the end of the frame, so the raw
     // pointers stay valid.
-    std::vector<GameObject*> tree;
-    std::vector<Behaviour*> behaviours;
+    // Lists kept over the run, one pair per depth of destroys within hooks.
+    if (destroyDepth_ == destroyLists_.size()) destroyLists_.push_back(std::make_unique<DestroyLists>());
+    DestroyLists& lists = *destroyLists_[destroyDepth_];
+    struct Depth {
+        size_t& depth;
+        ~Depth() { --depth; }
+    } depth{++destroyDepth_};
+    std::vector<GameObject*>& tree = lists.tree;
+    std::vector<Behaviour*>& behaviours = lists.behaviours;
+    tree.clear();
+    behaviours.clear();
     auto collect = [&](auto& self, GameObject& g) -> void {
         if (!g.dying_) {
             g.dying_ = true;
