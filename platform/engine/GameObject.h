@@ -114,20 +114,29 @@ private:
     GameObject() = default;
 
     // The component as a T (subclasses match) when it is one and not destroyed. The answer
-    // of the cast is kept per registered component type, so a lookup costs no cast.
+    // of the cast is kept per registered component type, so a lookup costs no cast; the
+    // transform, first on every object, is told by its own link (its class is final).
     template <class T>
     static T* Match(Component& c) {
         if (c.destroyed()) return nullptr;
-        if constexpr (std::is_base_of_v<Component, T>) {
-            if (c.typeIndex_ >= 0) {
-                static std::vector<int8_t> known;  // by type index: -1 not yet asked, 0 no, 1 yes
-                const auto i = static_cast<std::size_t>(c.typeIndex_);
-                if (i >= known.size()) known.resize(i + 1, -1);
-                if (known[i] < 0) known[i] = dynamic_cast<T*>(&c) ? 1 : 0;
-                return known[i] ? static_cast<T*>(&c) : nullptr;
+        if constexpr (std::is_base_of_v<T, Component>) {
+            return &c;  // every component is one
+        } else {
+            if (c.transform_ == &c) {
+                if constexpr (std::is_base_of_v<T, Transform>) return c.transform_;
+                else return nullptr;
             }
+            if constexpr (std::is_base_of_v<Component, T>) {
+                if (c.typeIndex_ >= 0) {
+                    static std::vector<int8_t> known;  // by type index: -1 not yet asked, 0 no, 1 yes
+                    const auto i = static_cast<std::size_t>(c.typeIndex_);
+                    if (i >= known.size()) known.resize(i + 1, -1);
+                    if (known[i] < 0) known[i] = dynamic_cast<T*>(&c) ? 1 : 0;
+                    return known[i] ? static_cast<T*>(&c) : nullptr;
+                }
+            }
+            return dynamic_cast<T*>(&c);
         }
-        return dynamic_cast<T*>(&c);
     }
     void Activate(bool active);
     Component* Attach(std::unique_ptr<Component> component, uint8_t hooks, int updateOrder);

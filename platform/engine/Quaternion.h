@@ -45,7 +45,13 @@ struct Quaternion {
 };
 
 Quaternion operator*(Quaternion a, Quaternion b);
-Vector3 operator*(Quaternion q, Vector3 v);
+// Inline: hit tests and the placing of objects on the screen turn vectors by the thousand a frame.
+inline Vector3 operator*(Quaternion q, Vector3 v) {
+    // v' = v + 2w (u x v) + 2 u x (u x v), with u the vector part of q.
+    const Vector3 u{q.x, q.y, q.z};
+    const Vector3 t = Vector3::Cross(u, v) * 2.0f;
+    return v + t * q.w + Vector3::Cross(u, t);
+}
 bool operator==(Quaternion a, Quaternion b);
 inline bool operator!=(Quaternion a, Quaternion b) { return !(a == b); }
 // The same four floats, bit for bit (q and -q differ here).

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/widgets/Widget.h"
 
 namespace widgets {
@@ -20,6 +21,20 @@ std::optional<BoxCollider::LocalBox> BoxCollider::localBox() const {
 bool BoxCollider::ContainsLocal(const engine::Vector3& local) const {
     const std::optional<LocalBox> box = localBox();
     return box && std::fabs(local.x - box->center.x) <= box->half.x && std::fabs(local.y - box->center.y) <= box->half.y;
+}
+
+std::optional<engine::Vector3> BoxCollider::AreaHit(const Camera::Ray& ray) const {
+    const engine::Transform& t = transform();
+    const std::optional<engine::Vector3> hit = ray.PlaneHit(t.position(), placement().normal);
+    if (hit && ContainsLocal(t.InverseTransformPoint(*hit))) return hit;
+    return std::nullopt;
+}
+
+const BoxCollider::Placement& BoxCollider::placement() const {
+    const engine::Transform& t = transform();
+    if (const uint64_t version = t.worldVersion(); version != placement_.version)
+        placement_ = {version, t.rotation() * engine::Vector3::forward(), t.root()};
+    return placement_;
 }
 
 }  // namespace widgets

@@ -1,9 +1,11 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 
 #include "platform/engine/Collider.h"
 #include "platform/engine/FieldsFwd.h"
 #include "platform/engine/Vector3.h"
+#include "platform/widgets/Camera.h"
 
 namespace widgets {
 
@@ -30,6 +32,23 @@ public:
 
     // Whether a point of the object's own space lies in the area (z is not tested).
     bool ContainsLocal(const engine::Vector3& local) const;
+
+    // Where the ray meets the object's x-y plane inside the area, in world space (the ray's
+    // PlaneHit of the transform, then ContainsLocal of that point); nothing when it misses.
+    std::optional<engine::Vector3> AreaHit(const Camera::Ray& ray) const;
+    // The root of the collider's tree.
+    const engine::Transform& treeRoot() const { return *placement().root; }
+
+private:
+    // What a hit test asks of the transform beyond its world values, worked out again only
+    // after those changed or the object moved in the hierarchy (Transform::worldVersion).
+    struct Placement {
+        uint64_t version = 0;  // no transform's: versions start at 1
+        engine::Vector3 normal;
+        const engine::Transform* root = nullptr;
+    };
+    const Placement& placement() const;
+    mutable Placement placement_;
 };
 
 }  // namespace widgets

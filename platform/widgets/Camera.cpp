@@ -36,24 +36,30 @@ float Camera::aspect() const {
     return static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
 }
 
-namespace {
-// Half the view's height at distance z.
-float HalfHeight(const Camera& c, float z) {
-    return c.orthographic ? c.orthographicSize : z * std::tan(c.fieldOfView * 0.5f * engine::Mathf::Deg2Rad);
+float Camera::HalfHeight(float z) const {
+    if (orthographic) return orthographicSize;
+    if (fieldOfView != tanFor_) {
+        tanFor_ = fieldOfView;
+        tan_ = std::tan(fieldOfView * 0.5f * engine::Mathf::Deg2Rad);
+    }
+    return z * tan_;
 }
-}  // namespace
 
 Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
     const engine::Transform& t = transform();
-    const Vector3 local = engine::Quaternion::Inverse(t.rotation()) * (world - t.position());
-    const float halfH = HalfHeight(*this, local.z);
+    if (const uint64_t version = t.worldVersion(); version != inverseFor_) {
+        inverseFor_ = version;
+        inverse_ = engine::Quaternion::Inverse(t.rotation());
+    }
+    const Vector3 local = inverse_ * (world - t.position());
+    const float halfH = HalfHeight(local.z);
     const float halfW = halfH * aspect();
     if (halfH == 0.0f) return {0.5f, 0.5f, local.z};
     return {0.5f + local.x / (2.0f * halfW), 0.5f + local.y / (2.0f * halfH), local.z};
 }
 
 Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
-    const float halfH = HalfHeight(*this, viewport.z);
+    const float halfH = HalfHeight(viewport.z);
     const float halfW = halfH * aspect();
     const Vector3 local{(viewport.x - 0.5f) * 2.0f * halfW, (viewport.y - 0.5f) * 2.0f * halfH, viewport.z};
     const engine::Transform& t = transform();
@@ -88,10 +94,13 @@ Camera::Ray Camera::ScreenPointToRay(const engine::Vector2& screen) const {
 }
 
 std::optional<Vector3> Camera::Ray::PlaneHit(const engine::Transform& plane) const {
-    const Vector3 normal = plane.rotation() * Vector3::forward();
+    return PlaneHit(plane.position(), plane.rotation() * Vector3::forward());
+}
+
+std::optional<Vector3> Camera::Ray::PlaneHit(const Vector3& point, const Vector3& normal) const {
     const float facing = Vector3::Dot(normal, direction);
     if (std::fabs(facing) < 1e-6f) return std::nullopt;
-    const float along = Vector3::Dot(plane.position() - origin, normal) / facing;
+    const float along = Vector3::Dot(point - origin, normal) / facing;
     if (along < 0) return std::nullopt;
     return origin + direction * along;
 }

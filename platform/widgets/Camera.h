@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <optional>
 
 #include "platform/engine/Behaviour.h"
@@ -59,11 +60,23 @@ public:
         // Where the ray meets the object's own x-y plane; nothing when it runs alongside or
         // the plane lies behind the origin.
         std::optional<engine::Vector3> PlaneHit(const engine::Transform& plane) const;
+        // The same for the plane through `point` with that normal.
+        std::optional<engine::Vector3> PlaneHit(const engine::Vector3& point, const engine::Vector3& normal) const;
     };
     Ray ScreenPointToRay(const engine::Vector2& screen) const;
 
     // The corners of the view at distance z: bottom left, top left, top right, bottom right.
     std::array<engine::Vector3, 4> ViewCorners(float z) const;
+
+private:
+    // Half the view's height at distance z.
+    float HalfHeight(float z) const;
+    // Worked out again only when what they come from changed: tan(fieldOfView / 2) for the
+    // field of view `tanFor_` (tan 0 = 0 to begin with), and the inverse of the world rotation
+    // for the transform's world version `inverseFor_` (0: none yet).
+    mutable float tanFor_ = 0, tan_ = 0;
+    mutable uint64_t inverseFor_ = 0;
+    mutable engine::Quaternion inverse_;
 };
 
 }  // namespace widgets

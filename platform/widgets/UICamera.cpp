@@ -108,10 +108,9 @@ GameObject* UICamera::RaycastOwn(Vector2 screen) const {
         const auto* collider = static_cast<const BoxCollider*>(c);  // the one kind tested
         const GameObject& go = collider->gameObject();
         if (!collider->enabled() || (eventReceiverMask & (1 << go.layer())) == 0) continue;
-        const engine::Transform& t = collider->transform();
-        const std::optional<Vector3> hit = ray.PlaneHit(t);
-        if (!hit || !collider->ContainsLocal(t.InverseTransformPoint(*hit)) || t.root() != tree) continue;
-        const Panel* panel = PanelOf(t);
+        const std::optional<Vector3> hit = collider->AreaHit(ray);
+        if (!hit || &collider->treeRoot() != tree) continue;
+        const Panel* panel = PanelOf(collider->transform());
         if (panel && !panel->IsVisible(*hit)) continue;
         const std::pair<int, int> key{panel ? panel->depth : 0, WidgetDepthOf(go)};
         if (!best || key > bestKey || (key == bestKey && EarlierInTree(*best, *collider))) {

@@ -39,7 +39,7 @@ public:
     void SetDimensions(float w, float h);
     engine::Vector2 localSize() const { return {width, height}; }
 
-    std::array<engine::Vector3, 4> localCorners() const override;
+    std::array<engine::Vector3, 4> localCorners() const final;
 
     // Counts the changes that need the widget drawn again (size, text, font); tests read it.
     int changeCount() const { return changeCount_; }

@@ -129,6 +129,20 @@ TEST(Finding, FirstOfTypeSkipsInactiveUnlessAskedAndMatchesSubclasses) {
     EXPECT_EQ(GameObject::Find("hidden"), nullptr);
 }
 
+// The transform, which is no registered type, answers to its own class and its bases only.
+TEST(Finding, TheTransformAnswersToItsClassAndItsBasesOnly) {
+    engine::World world;
+    GameObject* go = GameObject::Create("go");
+    auto* special = go->AddComponent<Special>();
+    engine::Transform* transform = &go->transform();
+    EXPECT_EQ(go->GetComponent<engine::Transform>(), transform);
+    EXPECT_EQ(go->GetComponent<engine::Component>(), transform);
+    EXPECT_EQ(go->GetComponent<engine::Object>(), transform);
+    EXPECT_EQ(go->GetComponent<engine::Behaviour>(), special);
+    EXPECT_EQ(go->GetComponent<Holder>(), special);
+    EXPECT_EQ(go->GetComponents<engine::Component>(), (std::vector<engine::Component*>{transform, special}));
+    EXPECT_EQ(special->GetComponentInParent<engine::Transform>(), transform);
+}
 // A name names one type: a second type under a taken name, or one type under a second name,
 // is refused, never silently put in place of the first.
 TEST(Loader, ATypeNameIsNeverTakenTwice) {

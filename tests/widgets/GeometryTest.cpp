@@ -1,3 +1,6 @@
+#include <cmath>
+
+#include "platform/engine/Mathf.h"
 #include "platform/widgets/Camera.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/Label.h"
@@ -30,6 +33,15 @@ TEST_F(Geometry, CamerasMapWorldPointsToTheScreenAndBack) {
     const Vector3 back = main->ViewportToWorldPoint(viewport);
     EXPECT_NEAR(back.x, 5.0f, 1e-4f);
     EXPECT_NEAR(back.y, 5.0f, 1e-4f);
+    // The mapping follows a new field of view, then the camera moved round to look back.
+    main->fieldOfView = 60;
+    const float halfHeight = 10.0f * std::tan(30.0f * engine::Mathf::Deg2Rad);
+    EXPECT_NEAR(main->WorldToViewportPoint({5, 5, 0}).y, 0.5f + 5.0f / (2.0f * halfHeight), 1e-5f);
+    eye->transform().SetPosition({0, 0, 10});
+    eye->transform().SetRotation(engine::Quaternion::Euler(0, 180, 0));
+    const Vector3 turned = main->WorldToViewportPoint({5, 5, 0});
+    EXPECT_NEAR(turned.x, 0.5f - 5.0f / (2.0f * halfHeight * 16.0f / 9.0f), 1e-5f);
+    EXPECT_NEAR(turned.z, 10.0f, 1e-4f);
 }
 
 TEST_F(Geometry, PivotPlacesTheRectangleAroundThePosition) {

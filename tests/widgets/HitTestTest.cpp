@@ -68,6 +68,32 @@ TEST_F(HitTest, ScaledAndMovedParentsMoveTheArea) {
     EXPECT_EQ(*at, Screen(300, 0));
 }
 
+// Each change after a hit test: the next one sees the area where it is now.
+TEST_F(HitTest, TheAreaFollowsItsObjectFromOneHitTestToTheNext) {
+    BuildUi(Json::array({PanelWithButton("P", 1, 0, 0)}));
+    engine::GameObject* panel = Find("P");
+    engine::GameObject* button = Find("P/Button");
+    const auto hitAt = [](float x, float y) { return widgets::UICamera::Raycast(Screen(x, y)) != nullptr; };
+    ASSERT_TRUE(hitAt(90, 0));
+    panel->transform().SetLocalPosition({300, 0, 0});
+    EXPECT_FALSE(hitAt(90, 0));
+    EXPECT_TRUE(hitAt(390, 0));
+    panel->transform().SetLocalEulerAngles({0, 0, 90});  // turned in its plane: 100 wide, 200 high
+    EXPECT_FALSE(hitAt(390, 0));
+    EXPECT_TRUE(hitAt(300, 90));
+    panel->transform().SetLocalEulerAngles({0, 90, 0});  // edge on to the camera
+    EXPECT_FALSE(hitAt(300, 0));
+    panel->transform().SetLocalEulerAngles({0, 0, 0});
+    EXPECT_TRUE(hitAt(390, 0));
+    button->GetComponent<widgets::Widget>()->width = 800;  // a field set directly
+    EXPECT_TRUE(hitAt(690, 0));
+    engine::GameObject* elsewhere = engine::GameObject::Create("Elsewhere");  // a tree no camera serves
+    button->transform().SetParent(&elsewhere->transform(), false);
+    EXPECT_FALSE(hitAt(0, 0));
+    button->transform().SetParent(&panel->transform(), false);
+    EXPECT_TRUE(hitAt(390, 0));
+}
+
 TEST_F(HitTest, CollidersCountWhileTheirObjectsAreActiveAndTiesGoByTheTree) {
     BuildUi(Json::array({PanelWithButton("A", 1, 0, 0), PanelWithButton("B", 1, 0, 50)}));
     const auto winner = [] {

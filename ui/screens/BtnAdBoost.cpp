@@ -11,7 +11,6 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/ProgressBar.h"
 #include "refdata/CommonConfigValue.h"
-#include "refdata/DataManager.h"
 #include "simulation/AdIncomeBoost.h"
 #include "simulation/CollectionManager.h"
 #include "simulation/TutorialManager.h"
@@ -26,9 +25,11 @@ bool AtStep(Step step) { return TutorialManager::Instance().GetTutorialStep() ==
 }  // namespace
 
 void BtnAdBoost::UpdateBtn() {
-    AdsRevenueBoosterTimeMin = static_cast<float>(DataManager::Instance().GetCommonConfig<int>("AdsRevenueBoosterTimeMin"));
-    AdsRevenueBoosterMaxTimeMin =
-        static_cast<float>(DataManager::Instance().GetCommonConfig<int>("AdsRevenueBoosterMaxTimeMin"));
+    // Asked at every coin change: read once per change of the tables.
+    static const YARQ::ReferenceTable::CommonConfigValue<int> timeMin("AdsRevenueBoosterTimeMin", 0);
+    static const YARQ::ReferenceTable::CommonConfigValue<int> maxTimeMin("AdsRevenueBoosterMaxTimeMin", 0);
+    AdsRevenueBoosterTimeMin = static_cast<float>(timeMin.Get());
+    AdsRevenueBoosterMaxTimeMin = static_cast<float>(maxTimeMin.Get());
     Init();
 }
 
