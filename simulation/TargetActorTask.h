@@ -3,6 +3,12 @@
 #include "platform/engine/FieldsFwd.h"
 #include "simulation/Actor.h"
 
+// The actor on the task's target object (Task::ObjectOf): `cat` while it is still on that
+// object, else the object's Actor component, if any. Out of line, so that the beginning of a
+// task whose actor is known stays small.
+engine::Ref<Actor> TargetActor(const behavior::Task& task, const behavior::SharedObject& target,
+                               const engine::Ref<Actor>& cat);
+
 // A task on the actor of its target object (empty: the tree's own), found when the task begins.
 template <class TaskBase>
 class TargetActorTask : public TaskBase {
@@ -18,10 +24,8 @@ public:
     // A task begins again after every answer but Running: the actor is looked up again only
     // when the target may name another object than before.
     void OnBegin() override {
-        const bool own = !target.Value();
-        if (cat && own && ownObject) return;
-        engine::GameObject& object = this->ObjectOf(target);
-        if (!cat || &cat->gameObject() != &object) cat = object.GetComponent<Actor>();
-        ownObject = own;
+        if (ownObject && !target.Value() && cat) return;
+        ownObject = !target.Value();
+        cat = TargetActor(*this, target, cat);
     }
 };

@@ -44,7 +44,7 @@ bool BehaviorTree::Build(const ExternalBehavior& asset) {
         for (const std::string& fault : asset.faults) engine::Log::Error(asset.name + ": " + fault);
         return false;
     }
-    const std::size_t count = asset.nodes.size();
+    const std::size_t count = asset.stops.size();
     const auto roundUp = [](std::size_t bytes, std::size_t align) { return (bytes + align - 1) / align * align; };
     const std::size_t tasksAt = roundUp(count * sizeof(Node), asset.taskAlign);
     const std::size_t variablesAt = roundUp(tasksAt + asset.taskBytes, asset.variableAlign);
@@ -63,13 +63,16 @@ bool BehaviorTree::Build(const ExternalBehavior& asset) {
                 bind.Find(variable.path);
     }
     for (std::size_t i = 0; i < count; ++i) {
-        const TreeNode& parsed = asset.nodes[i];
+        const TreeStop& stop = asset.stops[i];
+        const TreeNode& parsed = asset.nodes[stop.node];
         Node& node = nodes_[i];
-        node.kind = parsed.kind;
-        node.end = parsed.end;
+        node.next[0] = stop.next[0];
+        node.next[1] = stop.next[1];
+        node.succeeds = parsed.kind == NodeKind::Sequence;
         if (parsed.kind != NodeKind::Leaf) continue;
         node.task = parsed.type->copy(block_.get() + tasksAt + parsed.taskAt, *parsed.task);
         node.task->owner_ = this;
+        node.step = parsed.type->step;
         if (!parsed.fixes.empty()) parsed.type->bind(*node.task, parsed.fixes.data(), parsed.fixes.size(), bind);
     }
     return !bind.failed();
@@ -89,9 +92,8 @@ void BehaviorTree::Clear() {
     asset_.reset();
 }
 
-TaskStatus BehaviorTree::Step(Node& leaf) {
-    if (!leaf.running) leaf.task->OnBegin();
-    const TaskStatus status = leaf.task->OnStep();
+inline TaskStatus BehaviorTree::Step(Node& leaf) {
+    const TaskStatus status = leaf.step(*leaf.task, !leaf.running);
     // Read again: the step may have stopped every task (by switching the tree off). A leaf
     // that neither runs nor ran is not written to.
     const bool running = status == TaskStatus::Running;
@@ -106,16 +108,17 @@ TaskStatus BehaviorTree::Step(Node& leaf) {
     return status;
 }
 
-TaskStatus BehaviorTree::Evaluate(uint32_t index) {
-    const Node& node = nodes_[index];
-    if (node.kind == NodeKind::Leaf) return Step(nodes_[index]);
-    // A Sequence goes on while its children succeed, a Selector while they fail.
-    const TaskStatus goOn = node.kind == NodeKind::Sequence ? TaskStatus::Success : TaskStatus::Failure;
-    for (uint32_t child = index + 1; child < node.end; child = nodes_[child].end) {
-        const TaskStatus s = nodes_[child].kind == NodeKind::Leaf ? Step(nodes_[child]) : Evaluate(child);
-        if (s != goOn || dying()) return s;
+TaskStatus BehaviorTree::Evaluate() {
+    // Each stop's answer is passed up by its composites until one goes on to its next child:
+    // the stop linked to that answer. Running ends every composite, so the whole evaluation.
+    // Going on is where a composite sees its object dying: the evaluation ends with the answer.
+    for (uint32_t index = 0;;) {
+        Node& node = nodes_[index];
+        const TaskStatus status = node.task ? Step(node) : node.succeeds ? TaskStatus::Success : TaskStatus::Failure;
+        if (status == TaskStatus::Running) return status;
+        index = node.next[status == TaskStatus::Success ? 1 : 0];
+        if (index == TreeStop::kEnd || dying()) return status;
     }
-    return goOn;
 }
 
 TaskStatus BehaviorTree::Tick() {
@@ -123,7 +126,7 @@ TaskStatus BehaviorTree::Tick() {
     ++tick_;
     runningReached_ = 0;
     ticking_ = true;
-    const TaskStatus status = Evaluate(0);
+    const TaskStatus status = Evaluate();
     ticking_ = false;
     // A task left Running but not reached this time is stopped; so is every task when a
     // task switched this tree off. The counts tell whether there is any such task.

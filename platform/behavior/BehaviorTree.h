@@ -60,16 +60,17 @@ public:
     void OnDisable() override;
 
 private:
-    // The asset's nodes in the same order (TreeNode), with their tasks and running state.
+    // The asset's stops in the same order (TreeStop), with their tasks and running state.
     struct Node {
-        Task* task = nullptr;  // a leaf's task, once made
-        uint32_t end = 0;      // one past the last node of this subtree
+        Task* task = nullptr;  // a leaf's task; none for a composite without children
+        TaskStatus (*step)(Task&, bool begin) = nullptr;  // TaskType::step of the task
+        uint32_t next[2] = {};  // TreeStop::next
         // For a running leaf, the evaluation (tick_) that last stepped it: a running leaf was
         // stepped by the current evaluation or by the one before (else it was stopped then),
         // so a wrapping count tells them apart.
         uint16_t reachedAt = 0;
-        NodeKind kind = NodeKind::Leaf;
         bool running = false;
+        bool succeeds = false;  // what a composite without children answers: a Sequence succeeds
     };
     struct FreeBlock {
         std::align_val_t align;
@@ -81,12 +82,12 @@ private:
     bool Build(const ExternalBehavior& asset);
     // Destroys the tasks and frees their block: no tree is left.
     void Clear();
-    TaskStatus Evaluate(uint32_t index);
+    TaskStatus Evaluate();
     // Begins the leaf's task when it is not running, and steps it.
     TaskStatus Step(Node& leaf);
     void StopAll();
 
-    // The nodes, the tasks in the asset's node order and then the tree variables they share
+    // The stops, the tasks in the asset's node order and then the tree variables they share
     // lie in one block, so an evaluation walks one piece of memory.
     std::unique_ptr<std::byte, FreeBlock> block_{nullptr, FreeBlock{std::align_val_t{alignof(Node)}}};
     std::span<Node> nodes_;

@@ -66,6 +66,42 @@ bool LayOut(const engine::Json& json, behavior::ExternalBehavior& tree, behavior
     return true;
 }
 
+bool IsStop(const behavior::ExternalBehavior& tree, uint32_t index) {
+    return tree.nodes[index].kind == behavior::NodeKind::Leaf || tree.nodes[index].end == index + 1;
+}
+
+// Notes, for each stop of the subtree at `index`, the stop that follows each answer: within a
+// Sequence a child's Success goes on to the next child, within a Selector its Failure does;
+// any other answer, and the last child's, is the composite's own and goes where its answer goes.
+void Link(behavior::ExternalBehavior& tree, const std::vector<uint32_t>& firstStop, uint32_t index,
+          const uint32_t (&next)[2]) {
+    const behavior::TreeNode& node = tree.nodes[index];
+    if (IsStop(tree, index)) {
+        behavior::TreeStop& stop = tree.stops[firstStop[index]];
+        stop.node = index;
+        stop.next[0] = next[0];
+        stop.next[1] = next[1];
+        return;
+    }
+    const int goOn = node.kind == behavior::NodeKind::Sequence ? 1 : 0;
+    for (uint32_t child = index + 1; child < node.end; child = tree.nodes[child].end) {
+        uint32_t childNext[2] = {next[0], next[1]};
+        if (const uint32_t sibling = tree.nodes[child].end; sibling < node.end) childNext[goOn] = firstStop[sibling];
+        Link(tree, firstStop, child, childNext);
+    }
+}
+
+void LinkStops(behavior::ExternalBehavior& tree) {
+    std::vector<uint32_t> firstStop(tree.nodes.size());
+    uint32_t count = 0;
+    for (uint32_t i = 0; i < tree.nodes.size(); ++i) {
+        firstStop[i] = count;
+        if (IsStop(tree, i)) ++count;
+    }
+    tree.stops.resize(count);
+    Link(tree, firstStop, 0, {behavior::TreeStop::kEnd, behavior::TreeStop::kEnd});
+}
+
 KeptTrees& Cache() {
     static KeptTrees cache;
     if (cache.rootsVersion != engine::Resources::rootsVersion()) {
@@ -96,7 +132,7 @@ std::shared_ptr<const behavior::ExternalBehavior> engine::AssetTraits<behavior::
         return nullptr;
     }
     behavior::TaskLoad load(*tree, declared != json->end() ? &*declared : nullptr);
-    LayOut((*json)["root"], *tree, load, 0);
+    if (LayOut((*json)["root"], *tree, load, 0) && tree->faults.empty()) LinkStops(*tree);
     kept.trees.emplace(std::string(name), tree);
     return tree;
 }

@@ -35,6 +35,17 @@ struct TreeNode {
     uint32_t taskAt = 0;                 // where a leaf's task lies among the tree's tasks
 };
 
+// A node at which an evaluation steps: a leaf, or a composite without children (which answers
+// at once). Since a Sequence or a Selector answers what its last stepped child answered, and
+// Running ends every composite, each such node's answer alone tells where the evaluation goes on.
+struct TreeStop {
+    uint32_t node = 0;  // in ExternalBehavior::nodes
+    // The stop stepped next after this one answers Failure [0] or Success [1] (an index into
+    // ExternalBehavior::stops), or kEnd when that answer is the root's.
+    uint32_t next[2] = {};
+    static constexpr uint32_t kEnd = UINT32_MAX;
+};
+
 // A variable of the tree (declared under "variables") that tasks name: its declared value, read
 // once, is copied into the storage of each tree.
 struct TreeVariable {
@@ -57,6 +68,8 @@ struct TreeVariable {
 struct ExternalBehavior {
     std::string name;
     std::vector<TreeNode> nodes;
+    // The leaves and childless composites in node order, each with where an evaluation goes on.
+    std::vector<TreeStop> stops;
     std::vector<TreeVariable> variables;
     // The room the tasks, and the variables, of one tree take, one after another, each at its
     // alignment.

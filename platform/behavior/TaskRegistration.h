@@ -70,6 +70,13 @@ void TaskRegistry::Register(std::string_view name) {
     type.size = sizeof(T);
     type.align = alignof(T);
     type.copy = [](void* at, const Task& read) -> Task* { return new (at) T(static_cast<const T&>(read)); };
+    // A tree's task is always a T (made by `copy`), so naming T's operations calls the ones a
+    // virtual call would reach.
+    type.step = [](Task& task, bool begin) {
+        T& t = static_cast<T&>(task);
+        if (begin) t.T::OnBegin();
+        return t.T::OnStep();
+    };
     type.read = [](const engine::Json& node, TaskLoad& load, std::vector<FieldFix>& fixes) -> std::unique_ptr<Task> {
         auto task = std::make_unique<T>();
         if constexpr (engine::Reflected<T>) {

@@ -26,6 +26,9 @@ struct TaskType {
     std::size_t align = 0;
     Task* (*copy)(void* at, const Task& read) = nullptr;
     void (*bind)(Task&, const FieldFix* fixes, std::size_t count, TaskBind&) = nullptr;
+    // Begins the task (when `begin`) and steps it, with the type's own OnBegin and OnStep
+    // called directly: one indirect call a step, with both operations compiled into it.
+    TaskStatus (*step)(Task&, bool begin) = nullptr;
     // Whether a node key names one of its variables; empty for a type without a field list.
     bool (*hasField)(std::string_view key) = nullptr;
 };

@@ -47,7 +47,9 @@ public:
     // The object reads as missing from now on; its slot is reused later.
     static void Release(Object& object);
 
-    static Object* Lookup(uint32_t slot, uint32_t generation) {
+    // Always inlined: it is on the path of every handle read, and large translation units
+    // (the type registrations, where tree tasks' steps are compiled) otherwise call it.
+    [[gnu::always_inline]] static Object* Lookup(uint32_t slot, uint32_t generation) {
         if (slot == 0 || slot >= count_) return nullptr;
         const Slot& s = slots_[slot];
         return s.generation == generation ? s.object : nullptr;

@@ -177,6 +177,48 @@ TEST_F(BehaviorTreeTest, EachFrameEvaluatesFromTheRootAndStopsRunningTasksNotRea
     }
 }
 
+// Nested composites, childless ones among them, answer what their last stepped child answered:
+// Selector[Sequence[g1, Selector[g2, Sequence[]], A], Selector[Sequence[g3, B], Selector[]], C].
+TEST_F(BehaviorTreeTest, NestedCompositesGoOnAndAnswerAsTheirChildrenDo) {
+    const auto gate = [](const char* label) { return Node("Gate", {{"label", label}}); };
+    const auto probe = [](const char* label) { return Node("Probe", {{"label", label}}); };
+    const Json none = Json::array();
+    const Json first = Composite("Sequence", Json::array({gate("g1"),
+                                                          Composite("Selector", Json::array({gate("g2"), Composite("Sequence", none)})),
+                                                          probe("A")}));
+    const Json second = Composite("Selector", Json::array({Composite("Sequence", Json::array({gate("g3"), probe("B")})),
+                                                           Composite("Selector", none)}));
+    WriteTree("Nested", {{"root", Composite("Selector", Json::array({first, second, probe("C")}))}});
+    WriteTree("EmptySequence", {{"root", Composite("Sequence", none)}});
+    WriteTree("EmptySelector", {{"root", Composite("Selector", none)}});
+    MakeCat();
+    const auto S = TaskStatus::Success, F = TaskStatus::Failure, R = TaskStatus::Running;
+    struct Case {
+        const char* tree;
+        std::map<std::string, TaskStatus> answers;
+        Calls_ calls;
+        TaskStatus status;
+    };
+    const Case cases[] = {
+        {"Nested", {{"g1", S}, {"g2", S}, {"A", R}}, {"g1", "g2", "A.Begin", "A.Step"}, R},
+        {"Nested", {{"g1", S}, {"g2", F}, {"A", S}}, {"g1", "g2", "A.Begin", "A.Step"}, S},
+        {"Nested", {{"g1", F}, {"g3", F}, {"C", F}}, {"g1", "g3", "C.Begin", "C.Step"}, F},
+        {"Nested", {{"g1", S}, {"g2", S}, {"A", F}, {"g3", S}, {"B", S}},
+         {"g1", "g2", "A.Begin", "A.Step", "g3", "B.Begin", "B.Step"}, S},
+        {"Nested", {{"g1", S}, {"g2", F}, {"A", F}, {"g3", S}, {"B", F}, {"C", R}},
+         {"g1", "g2", "A.Begin", "A.Step", "g3", "B.Begin", "B.Step", "C.Begin", "C.Step"}, R},
+        {"EmptySequence", {}, {}, S},
+        {"EmptySelector", {}, {}, F},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(tree->SetExternalBehavior(std::string("Behavior/") + c.tree));
+        Answers() = c.answers;
+        Calls().clear();
+        EXPECT_EQ(tree->Tick(), c.status) << c.tree << " " << c.calls.size();
+        EXPECT_EQ(Calls(), c.calls) << c.tree << " " << c.calls.size();
+    }
+}
+
 // The tree counts its evaluations in a wrapping number: a task running through more
 // evaluations than it holds is still neither begun again nor stopped.
 TEST_F(BehaviorTreeTest, ATaskRunningForManyEvaluationsBeginsOnce) {
