@@ -1,7 +1,8 @@
 # whisk_batches(VAR NAME SOURCE...): sets VAR to what target NAME compiles. Without WHISK_UNITY
 # that is the sources themselves. With it, batch files of up to WHISK_UNITY_BATCH sources each
 # (WHISK_UNITY_BATCH_<NAME> where the target sets a size of its own),
-# filled in path order, and each source with compile definitions of its own (its properties
+# filled in path order (a last source left alone joins the batch before it, unless they must
+# stay apart), and each source with compile definitions of its own (its properties
 # are set before the target is made) or listed in WHISK_UNITY_ALONE, compiled alone. Files
 # named together in an entry of WHISK_UNITY_APART never share a batch: they define the same
 # file-local name. A batch includes its sources by their path from the checkout, so two
@@ -37,6 +38,27 @@ set(WHISK_UNITY_ALONE
     refdata/ReferenceTables.cpp
     simulation/SimulationTypes.cpp
     ui/UiTypes.cpp)
+# whisk_apart_entries(ENTRIES CLASH PATH [TAKEN...]): sets ENTRIES to the indices of the
+# WHISK_UNITY_APART entries that name PATH, and CLASH to whether one of them is among TAKEN (the
+# entries a batch already holds a file of).
+function(whisk_apart_entries entries_var clash_var path)
+  set(entries "")
+  set(clash FALSE)
+  set(entry_index 0)
+  foreach(entry IN LISTS WHISK_UNITY_APART)
+    string(REPLACE " " ";" members "${entry}")
+    if(path IN_LIST members)
+      list(APPEND entries ${entry_index})
+      if(entry_index IN_LIST ARGN)
+        set(clash TRUE)
+      endif()
+    endif()
+    math(EXPR entry_index "${entry_index} + 1")
+  endforeach()
+  set(${entries_var} ${entries} PARENT_SCOPE)
+  set(${clash_var} ${clash} PARENT_SCOPE)
+endfunction()
+
 function(whisk_batches var name)
   if(NOT WHISK_UNITY)
     set(${var} ${ARGN} PARENT_SCOPE)
@@ -67,19 +89,7 @@ function(whisk_batches var name)
     set(apart "")  # the entries of WHISK_UNITY_APART this batch already holds a file of
     foreach(source IN LISTS waiting)
       file(RELATIVE_PATH path "${CMAKE_SOURCE_DIR}" "${source}")
-      set(entries "")
-      set(clash FALSE)
-      set(entry_index 0)
-      foreach(entry IN LISTS WHISK_UNITY_APART)
-        string(REPLACE " " ";" members "${entry}")
-        if(path IN_LIST members)
-          list(APPEND entries ${entry_index})
-          if(entry_index IN_LIST apart)
-            set(clash TRUE)
-          endif()
-        endif()
-        math(EXPR entry_index "${entry_index} + 1")
-      endforeach()
+      whisk_apart_entries(entries clash "${path}" ${apart})
       if(NOT clash)
         string(APPEND text "#include \"${path}\"\n")
         list(APPEND taken "${source}")
@@ -91,6 +101,17 @@ function(whisk_batches var name)
       endif()
     endforeach()
     list(REMOVE_ITEM waiting ${taken})
+    # A last source left alone joins this batch instead, unless they must stay apart: an
+    # object of its own would parse every header again for one file.
+    list(LENGTH waiting left)
+    if(left EQUAL 1)
+      file(RELATIVE_PATH path "${CMAKE_SOURCE_DIR}" "${waiting}")
+      whisk_apart_entries(entries clash "${path}" ${apart})
+      if(NOT clash)
+        string(APPEND text "#include \"${path}\"\n")
+        set(waiting "")
+      endif()
+    endif()
     # Rewritten only when it changed, so an unchanged batch is not compiled again.
     set(batch "${CMAKE_CURRENT_BINARY_DIR}/batches/${name}-${index}.cpp")
     file(CONFIGURE OUTPUT "${batch}" CONTENT "// One unity batch of ${name} (cmake/Whisk.cmake).\n${text}" @ONLY)

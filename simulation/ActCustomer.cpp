@@ -199,9 +199,17 @@ bool ActCustomer::ActionCook() {
             std::optional<BigDecimal> tip;
             if (WayPoint* seat = GetUseWayPoint(); seat && orderRecipt)
                 tip = PutTip(seat->LinkedBuildingID(), orderRecipt->lastPrice, &transform());
-            engine::Log::Info(gameObject().name() + " served: " + std::to_string(eatenDishes) +
-                              (eatenDishes == 1 ? " dish" : " dishes") + ", paid " +
-                              paidCoins.ToPlainString() + " coins" + (tip ? ", tip " + tip->ToPlainString() : std::string()));
+            // Put together in a text kept over the run: a customer served makes no string.
+            static std::string served;
+            served.assign(gameObject().name())
+                .append(" served: ")
+                .append(std::to_string(eatenDishes))
+                .append(eatenDishes == 1 ? " dish" : " dishes")
+                .append(", paid ")
+                .append(paidCoins.ToPlainString())
+                .append(" coins");
+            if (tip) served.append(", tip ").append(tip->ToPlainString());
+            engine::Log::Info(served);
             ++ActBehaviorManager::servedCustomers;
             SetSub(OutSub::SetWayPoint);
             return true;
@@ -266,7 +274,8 @@ std::optional<ActCustomer::BigDecimal> ActCustomer::PutTip(int place_id, const B
     const bool tutorialTip = step == static_cast<int>(Step::eCreateTip);
     if (!tutorialTip && step < static_cast<int>(Step::eChapter2Complete)) return std::nullopt;
     int multiple = 0;
-    if (!DataManager::Instance().GetCommonConfig("TipDefaultMultiple", multiple)) return std::nullopt;
+    static const std::string multipleKey = "TipDefaultMultiple";
+    if (!DataManager::Instance().GetCommonConfig(multipleKey, multiple)) return std::nullopt;
     CollectionManager& collection = CollectionManager::Instance();
     const float rate = collection.GetValue(Kind::eTipRate);
     const float value = collection.GetValue(Kind::eTipValue);

@@ -3,6 +3,8 @@
 #include "platform/engine/RoutineScheduler.h"
 #include "platform/engine/Time.h"
 
+#include <sanitizer/asan_interface.h>
+
 namespace engine {
 namespace {
 
@@ -26,7 +28,11 @@ void* Routine::promise_type::operator new(std::size_t size) {
     const std::size_t kind = FrameClass(size);
     if (kind == 0 || kind > kFrameClasses) return ::operator new(size);
     KeptFrames& kept = t_keptFrames[kind - 1];
-    if (kept.count > 0) return kept.frames[--kept.count];
+    if (kept.count > 0) {
+        void* frame = kept.frames[--kept.count];
+        ASAN_UNPOISON_MEMORY_REGION(frame, kind * kFrameGrain);
+        return frame;
+    }
     return ::operator new(kind * kFrameGrain);
 }
 
@@ -34,8 +40,14 @@ void Routine::promise_type::operator delete(void* frame, std::size_t size) noexc
     const std::size_t kind = FrameClass(size);
     if (kind == 0 || kind > kFrameClasses) return ::operator delete(frame);
     KeptFrames& kept = t_keptFrames[kind - 1];
-    if (kept.count < kFramesKept) kept.frames[kept.count++] = frame;
-    else ::operator delete(frame);
+    if (kept.count < kFramesKept) {
+        // A kept frame is out of bounds for the address checker until it is handed out again,
+        // so a routine used after its end is still caught.
+        ASAN_POISON_MEMORY_REGION(frame, kind * kFrameGrain);
+        kept.frames[kept.count++] = frame;
+    } else {
+        ::operator delete(frame);
+    }
 }
 
 std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {

@@ -4,6 +4,7 @@
 #include <array>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/CloneCodec.h"
@@ -43,6 +44,16 @@ constexpr bool FieldNamesDistinct() {
     return true;
 }
 
+// A type's operations callable by name, built once by the compiler.
+template <class T>
+inline constexpr auto kMethodsOf = T::Methods();
+
+// Calls the type's operation number I on a component of that type.
+template <class T, std::size_t I>
+void CallMethod(Component& c) {
+    (static_cast<T&>(c).*(std::get<I>(kMethodsOf<T>).call))();
+}
+
 template <class T, class Base>
 const TypeInfo& TypeRegistry::Register(std::string_view name) {
     static_assert(std::is_base_of_v<Base, T> || std::is_same_v<Base, T>);
@@ -72,13 +83,9 @@ const TypeInfo& TypeRegistry::Register(std::string_view name) {
         info.unknownKeys = [](const Json& j) { return KeysNotNamed(j, kComponentKeys); };
     }
     if constexpr (HasMethods<T>) {
-        std::apply(
-            [&](const auto&... m) {
-                (info.methods.push_back(
-                     {std::string(m.name), [call = m.call](Component& c) { (static_cast<T&>(c).*call)(); }}),
-                 ...);
-            },
-            T::Methods());
+        [&]<std::size_t... I>(std::index_sequence<I...>) {
+            (info.methods.push_back({std::string(std::get<I>(kMethodsOf<T>).name), &CallMethod<T, I>}), ...);
+        }(std::make_index_sequence<std::tuple_size_v<decltype(kMethodsOf<T>)>>());
     }
     return Add(std::move(info));
 }

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,7 +18,7 @@ class ScriptDataContext;
 
 struct MethodInfo {
     std::string name;
-    std::function<void(Component&)> call;
+    void (*call)(Component&) = nullptr;
     uint32_t id = 0;  // MethodName id of `name`, set at registration
 };
 

@@ -218,7 +218,7 @@ std::optional<engine::Vector2> ScriptedPlayer::WorldPoint(Target& target, size_t
         if (p.z <= 0 || p.x < 0 || p.y < 0 || p.x >= engine::Screen::width() || p.y >= engine::Screen::height())
             continue;
         // An object under a widget (a loading screen, a popup) is not reachable.
-        if (widgets::UICamera::Raycast(engine::Vector2(p.x, p.y))) continue;
+        if (widgets::UICamera::AnyHit(engine::Vector2(p.x, p.y))) continue;
         if (matchIndex) *matchIndex = i;
         return engine::Vector2(p.x, p.y);
     }

@@ -73,6 +73,14 @@ bool EarlierInTree(const BoxCollider& a, const BoxCollider& b) {
     return PlaceAmong(siblings, chainA[level]) < PlaceAmong(siblings, chainB[level]);
 }
 
+// The collider that answered AnyHit last and the camera it answered for.
+struct Witness {
+    const UICamera* camera = nullptr;
+    const engine::Collider* collider = nullptr;
+    size_t slot = 0;  // its place in the list of active colliders
+};
+Witness lastWitness;
+
 }  // namespace
 
 void UICamera::OnEnable() { Cameras().push_back(this); }
@@ -104,21 +112,52 @@ GameObject* UICamera::RaycastOwn(Vector2 screen) const {
     // depth), on a tie the later one in the tree.
     const BoxCollider* best = nullptr;
     std::pair<int, int> bestKey{INT_MIN, INT_MIN};
+    const Panel* panel = nullptr;
     for (engine::Collider* c : engine::ActiveColliders::List()) {
         const auto* collider = static_cast<const BoxCollider*>(c);  // the one kind tested
-        const GameObject& go = collider->gameObject();
-        if (!collider->enabled() || (eventReceiverMask & (1 << go.layer())) == 0) continue;
-        const std::optional<Vector3> hit = collider->AreaHit(ray);
-        if (!hit || &collider->treeRoot() != tree) continue;
-        const Panel* panel = PanelOf(collider->transform());
-        if (panel && !panel->IsVisible(*hit)) continue;
-        const std::pair<int, int> key{panel ? panel->depth : 0, WidgetDepthOf(go)};
+        if (!Takes(*collider, ray, *tree, panel)) continue;
+        const std::pair<int, int> key{panel ? panel->depth : 0, WidgetDepthOf(collider->gameObject())};
         if (!best || key > bestKey || (key == bestKey && EarlierInTree(*best, *collider))) {
             bestKey = key;
             best = collider;
         }
     }
     return best ? &best->gameObject() : nullptr;
+}
+
+bool UICamera::Takes(const BoxCollider& collider, const Camera::Ray& ray, const engine::Transform& tree,
+                     const Panel*& panel) const {
+    if (!collider.enabled() || (eventReceiverMask & (1 << collider.gameObject().layer())) == 0) return false;
+    const std::optional<Vector3> hit = collider.AreaHit(ray);
+    if (!hit || &collider.treeRoot() != &tree) return false;
+    panel = PanelOf(collider.transform());
+    return !panel || panel->IsVisible(*hit);
+}
+
+bool UICamera::AnyHit(Vector2 screen) {
+    const std::vector<engine::Collider*>& colliders = engine::ActiveColliders::List();
+    const auto takes = [&](const UICamera& c, size_t slot, const Camera::Ray& ray, const engine::Transform& tree) {
+        const Panel* panel = nullptr;
+        if (!c.Takes(*static_cast<const BoxCollider*>(colliders[slot]), ray, tree, panel)) return false;
+        lastWitness = {&c, colliders[slot], slot};
+        return true;
+    };
+    // Any camera in any order: only whether one answers counts.
+    for (const Ref<UICamera>& ref : Cameras()) {
+        const UICamera& c = *ref;
+        const Camera* cam = c.camera();
+        if (!cam) continue;
+        const Camera::Ray ray = cam->ScreenPointToRay(screen);
+        const engine::Transform& tree = *c.transform().root();
+        // A collider still in its place in the list is alive, whatever has become of it since.
+        const size_t last = lastWitness.slot;
+        if (lastWitness.camera == &c && last < colliders.size() && colliders[last] == lastWitness.collider &&
+            takes(c, last, ray, tree))
+            return true;
+        for (size_t slot = 0; slot < colliders.size(); ++slot)
+            if (takes(c, slot, ray, tree)) return true;
+    }
+    return false;
 }
 
 GameObject* UICamera::Raycast(Vector2 screen) {

@@ -12,6 +12,9 @@
 
 namespace widgets {
 
+class BoxCollider;
+class Panel;
+
 // Turns the engine's touches into touch events on the interface objects, every frame step.
 // It sits on an object with a Camera; the objects it serves are the colliders in the tree of
 // that object's root. Rules in docs/widgets.md:
@@ -41,6 +44,10 @@ public:
     static engine::GameObject* Raycast(engine::Vector2 screen);
     // The same over this camera's tree only.
     engine::GameObject* RaycastOwn(engine::Vector2 screen) const;
+    // Whether Raycast would answer an object at the screen point, without working out which
+    // one is topmost. The collider that answered last is tried first, so asking again about a
+    // point that stays covered costs one collider.
+    static bool AnyHit(engine::Vector2 screen);
     // Where an interface object shows on the screen: the centre of its widget (or of its
     // collider's box), through the camera above it; nothing without a camera.
     static std::optional<engine::Vector2> ScreenPointOf(const engine::GameObject& go);
@@ -72,6 +79,11 @@ private:
         engine::Vector2 last;
         bool dragging = false;
     };
+    // Whether the collider takes a touch along the ray: enabled, on a layer this camera serves,
+    // met inside its area, in the tree `tree` of this camera and not clipped away by its panel,
+    // which `panel` receives.
+    bool Takes(const BoxCollider& collider, const Camera::Ray& ray, const engine::Transform& tree,
+               const Panel*& panel) const;
     void Began(int id, engine::Vector2 position);
     void Moved(int id, engine::Vector2 position);
     void Ended(int id, bool canceled);

@@ -94,6 +94,38 @@ TEST_F(HitTest, TheAreaFollowsItsObjectFromOneHitTestToTheNext) {
     EXPECT_TRUE(hitAt(390, 0));
 }
 
+// AnyHit answers as the hit test does while the collider that answered last changes or goes.
+TEST_F(HitTest, AnyHitAgreesWithTheHitTestAsCollidersChange) {
+    BuildUi(Json::array({PanelWithButton("A", 1, 0, 0), PanelWithButton("B", 2, 0, 150),
+                         PanelWithButton("Clipped", 3, 0, -300, {{"clipping", "Clip"}, {"baseClipRegion", {-300, 0, 100, 100}}})}));
+    const engine::Vector2 points[] = {Screen(20, 10), Screen(90, 0), Screen(200, 0), Screen(-300, 0), Screen(-380, 0),
+                                      Screen(600, 300)};
+    const auto agree = [&](const char* when) {
+        for (const engine::Vector2& p : points)
+            EXPECT_EQ(widgets::UICamera::AnyHit(p), widgets::UICamera::Raycast(p) != nullptr)
+                << when << " at " << p.x << "," << p.y;
+    };
+    const auto collider = [&](const char* path) { return Find(path)->GetComponent<widgets::BoxCollider>(); };
+    agree("built");
+    collider("B/Button")->SetEnabled(false);
+    agree("B disabled");
+    Find("A")->SetActive(false);
+    agree("A inactive");
+    Find("B/Button")->SetLayer(5);
+    camera->GetComponent<widgets::UICamera>()->eventReceiverMask = 1 << 5;
+    collider("B/Button")->SetEnabled(true);
+    agree("only B's layer served");
+    camera->GetComponent<widgets::UICamera>()->eventReceiverMask = -1;
+    Find("A")->SetActive(true);
+    Find("B/Button")->transform().SetLocalPosition({400, 0, 0});
+    agree("B moved");
+    engine::DestroyImmediate(collider("A/Button"));
+    agree("A's collider destroyed");
+    engine::DestroyImmediate(Find("B"));
+    agree("B destroyed");
+    EXPECT_FALSE(widgets::UICamera::AnyHit(Screen(90, 0)));
+}
+
 TEST_F(HitTest, CollidersCountWhileTheirObjectsAreActiveAndTiesGoByTheTree) {
     BuildUi(Json::array({PanelWithButton("A", 1, 0, 0), PanelWithButton("B", 1, 0, 50)}));
     const auto winner = [] {
