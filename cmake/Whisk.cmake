@@ -25,6 +25,7 @@ set(WHISK_UNITY_APART
     "tests/bignum/BigDecimalTest.cpp tests/bignum/BigDecimalTextTest.cpp"
     "tests/bignum/BigDecimalStepsTest.cpp tests/bignum/DecimalReferenceTest.cpp"
     "tests/content/AssetManagerTest.cpp tests/content/VersionManagerTest.cpp"
+    "tests/flow/StagePhasesTest.cpp tests/popups/StageChangeScreensTest.cpp"
     "tests/customwidgets/DragForwardersTest.cpp tests/customwidgets/TableTest.cpp"
     "tests/protocol/GameServerClientTest.cpp tests/protocol/LoopbackClientTest.cpp"
     "tests/stage/ActorTreeTest.cpp tests/stage/ActorsTest.cpp"
