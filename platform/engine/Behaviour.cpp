@@ -8,8 +8,8 @@ namespace engine {
 void Behaviour::SetEnabled(bool enabled) { World::current().SetBehaviourEnabled(*this, enabled); }
 
 void Behaviour::SetStepping(bool stepping) {
-    if (stepping_ == stepping) return;
-    stepping_ = stepping;
+    if (flags_.stepping == stepping) return;
+    flags_.stepping = stepping;
     // Not enabled on an active object: it is listed, if at all, when it gets OnEnable.
     if (onEnableCalled_) World::current().SteppingChanged(*this);
 }

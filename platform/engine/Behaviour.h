@@ -1,4 +1,5 @@
 #pragma once
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -12,9 +13,9 @@ namespace engine {
 // The order of the calls is documented in docs/engine.md.
 class Behaviour : public Component {
 public:
-    bool enabled() const { return enabled_; }
+    bool enabled() const { return flags_.enabled; }
     void SetEnabled(bool enabled);
-    bool isActiveAndEnabled() const { return enabled_ && objectActive_; }
+    bool isActiveAndEnabled() const { return flags_.enabled && flags_.objectActive; }
 
     // Life-cycle hooks, called by the engine only.
     virtual void Awake() {}
@@ -63,12 +64,21 @@ private:
     friend class ObjectCloner;
     friend class SceneBuilder;
     friend class World;
-    bool enabled_ = true;
+    // What decides whether the frame walks step it, side by side so that the walk reads it in one
+    // load (stepsInWalk()); destroyed() aside.
+    struct StepFlags {
+        bool enabled = true;
+        bool started = false;
+        bool objectActive = false;  // its object's activeInHierarchy(), kept by the world for the walks
+        bool stepping = true;
+    };
+    static_assert(sizeof(StepFlags) == sizeof(uint32_t));
+    bool stepsInWalk() const {
+        return std::bit_cast<uint32_t>(flags_) == std::bit_cast<uint32_t>(StepFlags{true, true, true, true});
+    }
+    alignas(uint32_t) StepFlags flags_;
     bool awoken_ = false;
     bool onEnableCalled_ = false;
-    bool started_ = false;
-    bool objectActive_ = false;  // its object's activeInHierarchy(), kept by the world for the walks
-    bool stepping_ = true;
     uint8_t hooks_ = 0;
     uint8_t listedHooks_ = 0;  // the frame hooks whose lists hold it (World::FrameHookList)
     int updateOrder_ = 0;

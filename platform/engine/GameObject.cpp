@@ -72,7 +72,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component, uint8_t hook
         updateOrder = c->type_->updateOrder;
     }
     c->asBehaviour_ = dynamic_cast<Behaviour*>(c);
-    if (c->asBehaviour_) c->asBehaviour_->objectActive_ = activeInHierarchy_;
+    if (c->asBehaviour_) c->asBehaviour_->flags_.objectActive = activeInHierarchy_;
     if (auto* collider = dynamic_cast<Collider*>(c); collider && collider->tested()) c->asCollider_ = collider;
     components_.push_back(std::move(component));
     ComponentIndex::Add(*c);

@@ -1,5 +1,6 @@
 #include "platform/engine/MainThreadQueue.h"
 
+#include <atomic>
 #include <exception>
 #include <mutex>
 #include <string>
@@ -13,25 +14,31 @@ namespace {
 
 std::mutex s_mutex;
 std::vector<std::function<void()>> s_tasks;
+// Whether s_tasks may hold a task: the drain of every frame looks here before it takes the lock.
+std::atomic<bool> s_posted = false;
 
 }  // namespace
 
 void MainThreadQueue::Reset() {
     std::lock_guard lock(s_mutex);
     s_tasks.clear();
+    s_posted.store(false, std::memory_order_relaxed);
 }
 
 void MainThreadQueue::Post(std::function<void()> task) {
     if (!task) return;
     std::lock_guard lock(s_mutex);
     s_tasks.push_back(std::move(task));
+    s_posted.store(true, std::memory_order_release);
 }
 
 void MainThreadQueue::Drain() {
+    if (!s_posted.load(std::memory_order_acquire)) return;
     std::vector<std::function<void()>> batch;
     {
         std::lock_guard lock(s_mutex);
         batch.swap(s_tasks);
+        s_posted.store(false, std::memory_order_relaxed);
     }
     for (auto& task : batch) {
         try {

@@ -53,7 +53,7 @@ std::unique_ptr<GameObject> ObjectCloner::CloneNode(const GameObject& source, Cl
         }
         std::unique_ptr<Component> comp = type->create();
         if (type->cloneFields) type->cloneFields(*c, *comp, ctx);
-        if (auto* b = dynamic_cast<Behaviour*>(comp.get())) b->enabled_ = static_cast<const Behaviour&>(*c).enabled();
+        if (auto* b = dynamic_cast<Behaviour*>(comp.get())) b->flags_.enabled = static_cast<const Behaviour&>(*c).enabled();
         go->Attach(std::move(comp), type->hooks, type->updateOrder);
     }
     for (const auto& sourceChild : source.children()) {

@@ -99,6 +99,7 @@ void Resources::LoadAsync(std::string_view path, BytesCallback done) {
 }
 
 void Resources::CompleteAsyncLoads() {
+    if (s_resources.pending.empty()) return;
     std::vector<PendingLoad> batch;
     batch.swap(s_resources.pending);
     for (PendingLoad& load : batch)

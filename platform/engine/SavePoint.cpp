@@ -1,6 +1,7 @@
 #include "platform/engine/SavePoint.h"
 
-#include <chrono>
+#include <time.h>
+
 #include <map>
 
 #include "platform/engine/AtomicFile.h"
@@ -22,7 +23,11 @@ std::uint64_t s_rounds = 0;
 
 double WallSeconds() {
     if (s_pacing.wallSeconds) return s_pacing.wallSeconds();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    // Read at every frame end: the coarse monotonic clock costs a fifth of the fine one, and its
+    // resolution (a few milliseconds) is far below the spacing of the rounds.
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 bool AnyChanged() {

@@ -24,7 +24,7 @@ public:
     struct Pacing {
         double spacing = 0;                 // seconds of wall time between rounds; 0: every frame end with a change
         std::function<void()> record;       // the host's record; none: no record
-        std::function<double()> wallSeconds;  // the wall clock; none: the steady clock
+        std::function<double()> wallSeconds;  // the wall clock; none: the coarse monotonic clock
     };
     static constexpr double RecordSpacing = 0.1;
     // The spacing of a fast-forwarded run (the runner's, and the benchmarks that measure a run

@@ -155,7 +155,7 @@ std::unique_ptr<GameObject> SceneBuilder::Build(const Json& node, LoadContext& c
             std::unique_ptr<Component> comp = type->create();
             if (type->readFields) type->readFields(*comp, c, ctx);
             if (auto* b = dynamic_cast<Behaviour*>(comp.get()))
-                if (auto e = c.find("enabled"); e != c.end() && e->is_boolean()) b->enabled_ = e->get<bool>();
+                if (auto e = c.find("enabled"); e != c.end() && e->is_boolean()) b->flags_.enabled = e->get<bool>();
             go->Attach(std::move(comp), type->hooks, type->updateOrder);
         }
     }

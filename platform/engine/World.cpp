@@ -136,8 +136,8 @@ void World::RunStarts() {
             continue;
         }
         Behaviour* b = p.behaviour.get();
-        if (!b || b->started_ || !b->isActiveAndEnabled()) continue;
-        b->started_ = true;
+        if (!b || b->flags_.started || !b->isActiveAndEnabled()) continue;
+        b->flags_.started = true;
         Dispatch(*b, LifecycleEvent::Start);
     }
     startsDue_.clear();
@@ -162,7 +162,7 @@ void World::MergeStepped(FrameHookList& hooks) {
 }
 
 void World::List(FrameHookList& hooks, Behaviour& b) {
-    if (!(b.hooks_ & hooks.hook) || (b.listedHooks_ & hooks.hook) || !b.stepping_) return;
+    if (!(b.hooks_ & hooks.hook) || (b.listedHooks_ & hooks.hook) || !b.flags_.stepping) return;
     b.listedHooks_ |= hooks.hook;
     const Stepped entry{&b, b.updateOrder_, b.sequence_};
     hooks.added.push_back(entry);
@@ -179,7 +179,7 @@ void World::DropInactive(FrameHookList& hooks) {
     if (!hooks.stale) return;
     auto inactive = [&hooks](const Stepped& s) {
         Behaviour* b = s.behaviour;
-        if (!b->destroyed() && b->onEnableCalled_ && b->stepping_) return false;
+        if (!b->destroyed() && b->onEnableCalled_ && b->flags_.stepping) return false;
         b->listedHooks_ &= static_cast<uint8_t>(~hooks.hook);
         return true;
     };
@@ -213,7 +213,9 @@ void World::WalkListed(FrameHookList& hooks, Visit step) {
     constexpr ptrdiff_t kAhead = 4;
     for (;;) {
         const Stepped* visiting;
-        if (!joiners.empty() && nextJoiner < joiners.size() && (next == end || joiners[nextJoiner] < *next)) [[unlikely]] {
+        const bool joinerFirst =
+            !joiners.empty() && nextJoiner < joiners.size() && (next == end || joiners[nextJoiner] < *next);
+        if (joinerFirst) [[unlikely]] {
             joiner = joiners[nextJoiner++];
             visiting = &joiner;
         } else if (next != end) {
@@ -224,11 +226,11 @@ void World::WalkListed(FrameHookList& hooks, Visit step) {
         if (end - next > kAhead) {
             const Behaviour* ahead = next[kAhead].behaviour;
             __builtin_prefetch(ahead);
-            __builtin_prefetch(&ahead->started_);
+            __builtin_prefetch(&ahead->flags_);
         }
         hooks.visiting = visiting;
         Behaviour* b = visiting->behaviour;
-        if (!b->destroyed() && b->started_ && b->enabled_ && b->objectActive_ && b->stepping_) step(*b);
+        if (!b->destroyed() && b->stepsInWalk()) step(*b);
     }
     hooks.visiting = nullptr;
     hooks.joiners.clear();
@@ -318,13 +320,13 @@ void World::OnComponentAttached(Component& component, uint8_t hooks, int updateO
     Ref<Behaviour> ref = b;
     b->awoken_ = true;
     Dispatch(*b, LifecycleEvent::Awake);
-    if (ref && b->enabled_ && b->gameObject().activeInHierarchy() && !b->onEnableCalled_) CallEnable(*b);
+    if (ref && b->flags_.enabled && b->gameObject().activeInHierarchy() && !b->onEnableCalled_) CallEnable(*b);
 }
 
 void World::CallEnable(Behaviour& b) {
     b.onEnableCalled_ = true;
     ListForFrameHooks(b);
-    if (!b.started_) pendingStarts_.push_back({&b, Time::frameCount()});
+    if (!b.flags_.started) pendingStarts_.push_back({&b, Time::frameCount()});
     Dispatch(b, LifecycleEvent::OnEnable);
 }
 
@@ -336,7 +338,7 @@ void World::CallDisable(Behaviour& b) {
 }
 
 void World::SteppingChanged(Behaviour& b) {
-    if (b.stepping_) {
+    if (b.flags_.stepping) {
         ListForFrameHooks(b);
         return;
     }
@@ -345,8 +347,8 @@ void World::SteppingChanged(Behaviour& b) {
 }
 
 void World::SetBehaviourEnabled(Behaviour& b, bool enabled) {
-    if (b.enabled_ == enabled || b.destroyed()) return;
-    b.enabled_ = enabled;
+    if (b.flags_.enabled == enabled || b.destroyed()) return;
+    b.flags_.enabled = enabled;
     if (!b.gameObject().activeInHierarchy()) return;
     if (enabled && !b.onEnableCalled_) CallEnable(b);
     else if (!enabled && b.onEnableCalled_) CallDisable(b);
@@ -362,7 +364,7 @@ void World::RefreshActive(GameObject& go) {
         g.activeInHierarchy_ = now;
         for (const auto& c : g.components_)
             if (c->asBehaviour_) {
-                c->asBehaviour_->objectActive_ = now;
+                c->asBehaviour_->flags_.objectActive = now;
             } else if (c->asCollider_ && !c->destroyed()) {
                 if (now) ActiveColliders::Add(*c->asCollider_);
                 else ActiveColliders::Remove(*c->asCollider_);
@@ -391,7 +393,7 @@ void World::RefreshActive(GameObject& go) {
                     b->awoken_ = true;
                     Dispatch(*b, LifecycleEvent::Awake);
                 }
-                if (bref && b->enabled_ && g->activeInHierarchy_ && !b->onEnableCalled_) CallEnable(*b);
+                if (bref && b->flags_.enabled && g->activeInHierarchy_ && !b->onEnableCalled_) CallEnable(*b);
             } else {
                 if (b->onEnableCalled_) CallDisable(*b);
                 if (bref) routines_.StopAll(*b);
@@ -467,7 +469,7 @@ void World::DestroyTree(GameObject& go) {
     for (GameObject* g : tree) {
         g->activeInHierarchy_ = false;
         for (const auto& c : g->components_) {
-            if (c->asBehaviour_) c->asBehaviour_->objectActive_ = false;
+            if (c->asBehaviour_) c->asBehaviour_->flags_.objectActive = false;
             ReleaseComponent(*c);
         }
         names_.Remove(*g);

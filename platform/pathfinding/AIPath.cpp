@@ -14,6 +14,7 @@ void AIPath::SetDestination(const Vector3& destination) {
     destination_ = destination;
     pending_ = true;
     walking_ = false;
+    SetStepping(true);
 }
 
 void AIPath::Awake() {
@@ -23,6 +24,10 @@ void AIPath::Awake() {
 
 void AIPath::Update() {
     velocity_ = Vector3::zero();
+    if (!pending_ && !walking_) {
+        SetStepping(false);  // out of the frame walk until the next destination
+        return;
+    }
     if (pending_) {
         pending_ = false;
         Plan();
