@@ -26,9 +26,6 @@ set(WHISK_UNITY_APART
     "tests/bignum/BigDecimalStepsTest.cpp tests/bignum/DecimalReferenceTest.cpp"
     "tests/content/AssetManagerTest.cpp tests/content/VersionManagerTest.cpp"
     "tests/flow/StagePhasesTest.cpp tests/popups/StageChangeScreensTest.cpp"
-    "tests/customwidgets/DragForwardersTest.cpp tests/customwidgets/TableTest.cpp"
-    "tests/protocol/GameServerClientTest.cpp tests/protocol/LoopbackClientTest.cpp"
-    "tests/stage/ActorTreeTest.cpp tests/stage/ActorsTest.cpp"
     "tests/userlog/CachingLogInfoTest.cpp tests/userlog/UserLogWriterTest.cpp")
 # The heaviest units, compiled alone: each instantiates the codecs of every type or table of
 # its library (20 to 65 CPU-s by itself), which a file sharing its batch would pay again on
