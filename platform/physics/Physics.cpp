@@ -4,8 +4,6 @@
 #include <cmath>
 
 #include "platform/engine/Collider.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/World.h"
 #include "platform/physics/WorldBox.h"
 #include "platform/widgets/BoxCollider.h"
 
@@ -80,19 +78,13 @@ std::optional<RaycastHit> Physics::Raycast(Vector3 origin, Vector3 direction, fl
 bool Physics::RaycastHitsObjectNamed(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
                                      std::string_view objectName) {
     const std::optional<Vector3> unit = UnitDirection(origin, direction);
-    if (!unit || !(maxDistance >= 0) || !engine::World::exists()) return false;
-    // The objects of that name through the world's name index, not every collider: their
-    // colliders are the only ones that count. Kept to reuse its storage.
-    static std::vector<engine::GameObject*> named;
-    engine::World::current().FindObjectsNamed(objectName, named);
-    for (const engine::GameObject* go : named) {
-        bool hit = false;
-        go->ForEachComponent<widgets::BoxCollider>([&](const widgets::BoxCollider& c) {
-            if (hit || !Counts(c, layerMask)) return;
-            const std::optional<WorldBox> box = WorldBox::Of(c);
-            hit = box && box->Raycast(origin, *unit, maxDistance);
-        });
-        if (hit) return true;
+    if (!unit || !(maxDistance >= 0)) return false;
+    for (engine::Collider* collider : engine::ActiveColliders::List()) {
+        auto& c = static_cast<widgets::BoxCollider&>(*collider);  // the one kind tested
+        // The name first: it rules out nearly every collider before its box is worked out.
+        if (c.gameObject().name() != objectName || !Counts(c, layerMask)) continue;
+        const std::optional<WorldBox> box = WorldBox::Of(c);
+        if (box && box->Raycast(origin, *unit, maxDistance)) return true;
     }
     return false;
 }
