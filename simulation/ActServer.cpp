@@ -241,7 +241,6 @@ void ActServer::TakeOrder(const OrderPtr& order, State next, CookSub sub) {
 
 bool ActServer::ActionIdle() {
     if (state != State::Idle) return true;
-    ActBehaviorManager* manager = Manager();
     const float delta = idleDeltaTime();
     switch (static_cast<IdleSub>(_SubObject)) {
         case IdleSub::Idle:
@@ -270,7 +269,8 @@ bool ActServer::ActionIdle() {
                 return false;
             }
             // The cat's hands are tested before the order leaves the waiting list.
-            if (!myOrder.empty() || !manager || !manager->PopOrder(o.get())) return false;
+            ActBehaviorManager* manager = myOrder.empty() ? Manager() : nullptr;
+            if (!manager || !manager->PopOrder(o.get())) return false;
             TakeOrder(o, State::Cook, CookSub::SetCookPoint);
             return true;
         }
@@ -311,6 +311,7 @@ bool ActServer::ActionIdle() {
         }
         case IdleSub::CheckWaitingCookPlace: {
             IdleTime += delta;
+            ActBehaviorManager* manager = Manager();
             const OrderPtr o = IsCanCook();
             if (o && myOrder.empty() && manager && manager->PopOrder(o.get())) {
                 TakeOrder(o, State::Cook, CookSub::SetCookPoint);

@@ -1,5 +1,6 @@
 #include "simulation/CookingStageManger.h"
 
+#include "platform/engine/World.h"
 #include "simulation/Stage.h"
 #include "simulation/WayPoint.h"
 
@@ -23,10 +24,27 @@ const std::vector<engine::Ref<WayPoint>>& CookingStageManger::FindWayPoints(WayP
 }
 
 WayPoint* CookingStageManger::FindUseAbleWayPoint(WayPointType type, int cookID) const {
-    for (const engine::Ref<WayPoint>& marker : FindWayPoints(type))
-        if (WayPoint* point = marker.get(); point && point->IsUseAble() && (cookID == -1 || point->IsProducibleCooking(cookID)))
-            return point;
-    return nullptr;
+    const std::vector<engine::Ref<WayPoint>>& markers = FindWayPoints(type);
+    const auto search = [&]() -> WayPoint* {
+        for (const engine::Ref<WayPoint>& marker : markers)
+            if (WayPoint* point = marker.get(); point && point->IsUseAble() && (cookID == -1 || point->IsProducibleCooking(cookID)))
+                return point;
+        return nullptr;
+    };
+    const auto kind = static_cast<size_t>(type);
+    if (cookID != -1 || kind >= freeMarkers.size()) return search();
+    FreeMarkerAnswer& answer = freeMarkers[kind];
+    const uint64_t hierarchy = engine::World::hierarchyVersion();
+    const uint64_t use = WayPoint::UseVersion();
+    if (answer.known && answer.hierarchyVersion == hierarchy && answer.useVersion == use &&
+        answer.markerCount == markers.size()) {
+        // A marker destroyed on its own leaves the hierarchy as it was: its answer is asked again.
+        WayPoint* kept = answer.marker.get();
+        if (kept || !answer.found) return kept;
+    }
+    WayPoint* point = search();
+    answer = {true, point != nullptr, hierarchy, use, markers.size(), point};
+    return point;
 }
 
 WayPoint* CookingStageManger::FindUseAbleWayPointByLinkedBuilingID(WayPointType type, int linkedBuildingID) const {

@@ -1,4 +1,7 @@
 #pragma once
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "platform/engine/Ref.h"
@@ -41,6 +44,19 @@ public:
     int CanWaitCookCount() const { return canWaitCookCount; }
 
 private:
+    // The last answer to FindUseAbleWayPoint(kind, -1), asked every frame by whoever waits for a
+    // place: it holds while no object was added, removed or (de)activated, no marker was taken or
+    // freed and the kind's list kept its length.
+    struct FreeMarkerAnswer {
+        bool known = false;
+        bool found = false;
+        uint64_t hierarchyVersion = 0;
+        uint64_t useVersion = 0;
+        size_t markerCount = 0;
+        engine::Ref<WayPoint> marker;
+    };
+
+    mutable std::array<FreeMarkerAnswer, WayPointTypeCount> freeMarkers;
     int canCookCount = 1;
     int canWaitCookCount = 1;
     Stage* stage = nullptr;

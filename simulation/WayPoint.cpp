@@ -6,6 +6,12 @@
 
 bool WayPoint::IsUseAble() const { return !_isUse && gameObject().activeSelf(); }
 
+void WayPoint::SetUse(bool isUse) {
+    if (_isUse == isUse) return;
+    _isUse = isUse;
+    ++useVersion_;
+}
+
 void WayPoint::SetBuilding(Building* building) { _linkedBuilding = building; }
 
 Building* WayPoint::LinkedBuilding() const { return _linkedBuilding.get(); }

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/FieldsFwd.h"
 #include "platform/engine/Ref.h"
@@ -23,7 +25,10 @@ public:
 
     int LinkedBuildingID() const { return _linkedBuildingID; }
     bool IsUse() const { return _isUse; }
-    void SetUse(bool isUse) { _isUse = isUse; }
+    void SetUse(bool isUse);
+    // Changes whenever any marker is taken or freed, so that a kept answer to "which marker is
+    // free" knows when to look again. Never repeats within a process.
+    static uint64_t UseVersion() { return useVersion_; }
     void SetBuilding(Building* building);
     Building* LinkedBuilding() const;
 
@@ -35,4 +40,5 @@ private:
     int _linkedBuildingID = 0;
     bool _isUse = false;
     engine::Ref<Building> _linkedBuilding;
+    static inline uint64_t useVersion_ = 0;
 };

@@ -18,7 +18,8 @@ public:
     // all (the engine counts the components of each registered type) nothing is walked.
     static T& Instance() {
         engine::Ref<T>& slot = Slot();
-        if (!slot) slot = engine::FindObjectOfType<T>();
+        if (T* stored = slot.get()) return *stored;
+        slot = engine::FindObjectOfType<T>();
         if (!slot) {
             engine::GameObject* go = engine::GameObject::Create("_" + engine::ShortTypeName<T>());
             T* created = go->template AddComponent<T>();
@@ -30,7 +31,8 @@ public:
     // The stored instance, else the first active T (which is then stored), else nothing.
     static T* Instance_noneCreate() {
         engine::Ref<T>& slot = Slot();
-        if (!slot) slot = engine::FindObjectOfType<T>();
+        if (T* stored = slot.get()) return stored;
+        slot = engine::FindObjectOfType<T>();
         return slot.get();
     }
 

@@ -54,9 +54,15 @@ public:
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
-        for (const auto& c : components_)
-            if (T* t = Match<T>(*c)) found.push_back(t);
+        ForEachComponent<T>([&](T& t) { found.push_back(&t); });
         return found;
+    }
+    // Calls fn(T&) on the components GetComponents would list, in its order, without building
+    // the list.
+    template <class T, class Fn>
+    void ForEachComponent(Fn&& fn) const {
+        for (const auto& c : components_)
+            if (T* t = Match<T>(*c)) fn(*t);
     }
     // Depth first, pre-order, this object first; inactive objects only with includeInactive.
     template <class T>

@@ -209,3 +209,17 @@ TEST_F(PhysicsTest, EqualDistancesKeepTheOrderTheCollidersWereMadeWhateverTheirA
     engine::DestroyImmediate(&Find("B"));
     EXPECT_EQ(all(), (List{"C", "A"}));
 }
+
+// Only the colliders of the named objects count: not those of their children, and any of theirs.
+TEST_F(PhysicsTest, AHitOnANamedObjectCountsItsOwnCollidersOnly) {
+    Json named = Box("Named", "Obstacle", {0, 0, 5}, {2, 2, 2});
+    named["components"][0]["center"] = {10, 0, 0};  // its first collider lies off the ray
+    named["children"] = Json::array({Box("Child", "Obstacle", {0, 0, 0}, {2, 2, 2})});
+    Build(Json::array({named}));
+    const auto hitsNamed = [] { return Physics::RaycastHitsObjectNamed({0, 0, 0}, {0, 0, 1}, 10, Physics::AllLayers, "Named"); };
+    EXPECT_FALSE(hitsNamed()) << "the child's collider is on the ray, not the object's";
+    Find("Named").AddComponent<widgets::BoxCollider>()->size = {2, 2, 2};
+    EXPECT_TRUE(hitsNamed()) << "a second collider of the object";
+    Find("Named").SetName("Renamed");
+    EXPECT_FALSE(hitsNamed());
+}

@@ -135,6 +135,35 @@ TEST_F(Actors, OnlyTheCatNearestToAFreeCookingTableTakesTheOrder) {
     EXPECT_FALSE(chef->IsCanCook());
 }
 
+// The free marker of a kind is asked every frame by whoever waits for a place, and its answer is
+// kept between changes: every change that can move it is followed.
+TEST_F(Actors, TheFreeMarkerOfAKindFollowsEveryTakingFreeingActivationAndDestruction) {
+    ASSERT_TRUE(LoadRestaurant());
+    const CookingStageManger& markers = *stage->CookingStageManger();
+    const auto& seats = stage->FindWayPoints(WayPointType::Order);
+    ASSERT_GE(seats.size(), 3u);
+    WayPoint* first = seats[0].get();
+    WayPoint* second = seats[1].get();
+    WayPoint* third = seats[2].get();
+    ASSERT_FALSE(third->gameObject().activeSelf()) << "the third seat's table is not bought";
+    auto free = [&] { return markers.FindUseAbleWayPoint(WayPointType::Order, -1); };
+    ASSERT_EQ(free(), first);
+    first->SetUse(true);
+    EXPECT_EQ(free(), second) << "taken";
+    second->gameObject().SetActive(false);
+    EXPECT_EQ(free(), nullptr) << "the only other one put away";
+    third->gameObject().SetActive(true);
+    EXPECT_EQ(free(), third) << "another one shown";
+    second->gameObject().SetActive(true);
+    EXPECT_EQ(free(), second) << "an earlier one shown again";
+    first->SetUse(false);
+    EXPECT_EQ(free(), first) << "freed";
+    engine::DestroyImmediate(first);
+    EXPECT_EQ(free(), second) << "the marker alone destroyed";
+    EXPECT_EQ(markers.FindUseAbleWayPoint(WayPointType::GuestExit, -1), stage->FindWayPoints(WayPointType::GuestExit).front().get())
+        << "a kind that is never taken";
+}
+
 TEST_F(Actors, ActorsAreNamedByKindAndNumberedAcrossStages) {
     ASSERT_TRUE(LoadRestaurant());
     const int before = ActBehaviorManager::id;
