@@ -137,7 +137,9 @@ TEST(Runner, KillsAtAnyMomentLoseNoMoreThanTheLastRound) {
         SCOPED_TRACE("round " + std::to_string(round));
         const bool realtime = round % 4 == 3;
         const bool doubleTerm = round % 6 == 5;
-        std::vector<std::string> args = {"--seconds", "5400", "--data-dir", data.string()};
+        // A game day: fast-forwarded it plays for seconds of wall time, well past the latest kill,
+        // however fast the frames become.
+        std::vector<std::string> args = {"--seconds", "86400", "--data-dir", data.string()};
         if (realtime) args.push_back("--realtime");
         // A kill may leave the temporary file of the write it cut; a double SIGTERM must not.
         if (doubleTerm)
