@@ -73,10 +73,11 @@ bool EarlierInTree(const BoxCollider& a, const BoxCollider& b) {
     return PlaceAmong(siblings, chainA[level]) < PlaceAmong(siblings, chainB[level]);
 }
 
-// The collider that answered AnyHit last and the camera it answered for.
+// The collider that answered AnyHit last and the camera it answered for. The collider is known
+// by its sequence, which no other collider ever takes.
 struct Witness {
-    const UICamera* camera = nullptr;
-    const engine::Collider* collider = nullptr;
+    Ref<UICamera> camera;
+    uint64_t sequence = 0;
     size_t slot = 0;  // its place in the list of active colliders
 };
 Witness lastWitness;
@@ -136,10 +137,10 @@ bool UICamera::Takes(const BoxCollider& collider, const Camera::Ray& ray, const 
 
 bool UICamera::AnyHit(Vector2 screen) {
     const std::vector<engine::Collider*>& colliders = engine::ActiveColliders::List();
-    const auto takes = [&](const UICamera& c, size_t slot, const Camera::Ray& ray, const engine::Transform& tree) {
+    const auto takes = [&](const Ref<UICamera>& c, size_t slot, const Camera::Ray& ray, const engine::Transform& tree) {
         const Panel* panel = nullptr;
-        if (!c.Takes(*static_cast<const BoxCollider*>(colliders[slot]), ray, tree, panel)) return false;
-        lastWitness = {&c, colliders[slot], slot};
+        if (!c->Takes(*static_cast<const BoxCollider*>(colliders[slot]), ray, tree, panel)) return false;
+        lastWitness = {c, colliders[slot]->sequence(), slot};
         return true;
     };
     // Any camera in any order: only whether one answers counts.
@@ -149,13 +150,14 @@ bool UICamera::AnyHit(Vector2 screen) {
         if (!cam) continue;
         const Camera::Ray ray = cam->ScreenPointToRay(screen);
         const engine::Transform& tree = *c.transform().root();
-        // A collider still in its place in the list is alive, whatever has become of it since.
+        // The list holds live colliders only: the witness, if still in its place, is tried first
+        // and not again.
         const size_t last = lastWitness.slot;
-        if (lastWitness.camera == &c && last < colliders.size() && colliders[last] == lastWitness.collider &&
-            takes(c, last, ray, tree))
-            return true;
+        const bool retried = lastWitness.camera.Refers(&c) && last < colliders.size() &&
+                             colliders[last]->sequence() == lastWitness.sequence;
+        if (retried && takes(ref, last, ray, tree)) return true;
         for (size_t slot = 0; slot < colliders.size(); ++slot)
-            if (takes(c, slot, ray, tree)) return true;
+            if ((!retried || slot != last) && takes(ref, slot, ray, tree)) return true;
     }
     return false;
 }
