@@ -21,31 +21,48 @@ namespace engine {
 namespace {
 World* s_current = nullptr;
 
-// The lists of the activations under way (a hook may activate another subtree, one level
-// deeper), kept to reuse their storage: activations happen every frame.
+// Lists kept over the run to reuse their storage, one set per level of nesting: a hook may
+// activate or destroy another subtree, one level deeper. Leaving a level empties its lists.
+template <class Lists>
+class ListLevel {
+public:
+    ListLevel() {
+        if (depth_ == pool_.size()) pool_.push_back(std::make_unique<Lists>());
+        lists_ = pool_[depth_++].get();
+    }
+    ~ListLevel() {
+        lists_->Clear();
+        --depth_;
+    }
+    ListLevel(const ListLevel&) = delete;
+    ListLevel& operator=(const ListLevel&) = delete;
+    Lists& lists() { return *lists_; }
+
+private:
+    static inline std::vector<std::unique_ptr<Lists>> pool_;
+    static inline size_t depth_ = 0;
+    Lists* lists_;
+};
+
+// What an activation changes: activations happen every frame.
 struct ActivationLists {
     std::vector<Ref<GameObject>> changed;
     std::vector<Ref<Behaviour>> behaviours;
+    void Clear() {
+        changed.clear();
+        behaviours.clear();
+    }
 };
-class ActivationLevel {
-public:
-    ActivationLevel() {
-        if (depth_ == pool_.size()) pool_.push_back(std::make_unique<ActivationLists>());
-        lists_ = pool_[depth_++].get();
-    }
-    ~ActivationLevel() {
-        lists_->changed.clear();
-        lists_->behaviours.clear();
-        --depth_;
-    }
-    ActivationLevel(const ActivationLevel&) = delete;
-    ActivationLevel& operator=(const ActivationLevel&) = delete;
-    ActivationLists& lists() { return *lists_; }
+using ActivationLevel = ListLevel<ActivationLists>;
 
-private:
-    static inline std::vector<std::unique_ptr<ActivationLists>> pool_;
-    static inline size_t depth_ = 0;
-    ActivationLists* lists_;
+// What DestroyTree collects.
+struct DestroyLists {
+    std::vector<GameObject*> tree;
+    std::vector<Behaviour*> behaviours;
+    void Clear() {
+        tree.clear();
+        behaviours.clear();
+    }
 };
 
 void SetSceneRecursive(GameObject& go, Scene* scene, void (*set)(GameObject&, Scene*)) {
@@ -428,17 +445,9 @@ void World::DestroyTree(GameObject& go) {
     // goes through the same passes. Objects and components added to the tree by the hooks
     // are collected in a further round. Memory stays until the end of the frame, so the raw
     // pointers stay valid.
-    // Lists kept over the run, one pair per depth of destroys within hooks.
-    if (destroyDepth_ == destroyLists_.size()) destroyLists_.push_back(std::make_unique<DestroyLists>());
-    DestroyLists& lists = *destroyLists_[destroyDepth_];
-    struct Depth {
-        size_t& depth;
-        ~Depth() { --depth; }
-    } depth{++destroyDepth_};
-    std::vector<GameObject*>& tree = lists.tree;
-    std::vector<Behaviour*>& behaviours = lists.behaviours;
-    tree.clear();
-    behaviours.clear();
+    ListLevel<DestroyLists> level;
+    std::vector<GameObject*>& tree = level.lists().tree;
+    std::vector<Behaviour*>& behaviours = level.lists().behaviours;
     auto collect = [&](auto& self, GameObject& g) -> void {
         if (!g.dying_) {
             g.dying_ = true;

@@ -226,14 +226,6 @@ private:
     std::vector<PendingStart> startsDue_;  // kept to reuse its storage
     std::vector<PendingDestroy> pendingDestroys_;
     std::vector<Ref<Object>> destroysDue_;  // kept to reuse its storage
-    // What DestroyTree collects, kept to reuse its storage; a destroy within a destroy's hook
-    // takes the next pair.
-    struct DestroyLists {
-        std::vector<GameObject*> tree;
-        std::vector<Behaviour*> behaviours;
-    };
-    std::vector<std::unique_ptr<DestroyLists>> destroyLists_;
-    size_t destroyDepth_ = 0;
     std::vector<DelayedCall> delayedCalls_;
     // Destroyed objects and unloaded scenes, freed at the end of the frame.
     std::vector<std::unique_ptr<Object>> graveyard_;
