@@ -133,16 +133,15 @@ void BtnAdBoost::Update() {
 void BtnAdBoost::PlayWaitingClip() {
     if (engine::Animation* animation = itemAutoCoinGainAnimation.get()) animation->Play(waitingAnimQueue.front().second);
     waitingAnimQueue.pop_front();
-    _queueWhole = false;
 }
 
 void BtnAdBoost::SetCoinBtn(engine::DateTime time) {
     productEndTime = time;
-    // Asked every frame between the clips' runs: a queue still whole is left as it is.
-    if (_queueWhole) return;
+    // Asked every frame between the clips' runs: a queue still whole (clips are only taken from
+    // its front, and `waitingClips` is a template field, not changed in play) is left as it is.
+    if (waitingAnimQueue.size() == waitingClips.size()) return;
     waitingAnimQueue.clear();
     for (size_t i = 0; i < waitingClips.size(); ++i) waitingAnimQueue.emplace_back(static_cast<int>(i), waitingClips[i]);
-    _queueWhole = true;
 }
 
 void BtnAdBoost::CheckFullChargeFX() {

@@ -92,9 +92,6 @@ private:
 
     engine::DateTime productEndTime;
     std::deque<std::pair<int, std::string>> waitingAnimQueue;
-    // The queue holds every clip of `waitingClips` (a template field, not changed in play) and
-    // none has been played since.
-    bool _queueWhole = false;
     // The whole seconds the countdown label shows, and that label.
     int _timeShown = 0;
     engine::Ref<widgets::Label> _timeLabel;
