@@ -179,7 +179,7 @@ void CatModel::Request(Part part, const std::string& name) {
         const bool outerAnswered = std::exchange(_askAnswered, false);
         // A texture already held is the answer a request would give at once, with no callback made.
         if (const ResourceManager::AssetPtr* held = ResourceManager::HeldAsset(requested))
-            OnAnswer(part, requested, *held ? std::string_view((*held)->name) : std::string_view());
+            OnAnswer(part, requested, (*held)->name);
         else
             // Owned by the cat: an answer that comes after the cat is gone is dropped.
             properties.loader(requested, ResourceManager::RequestCallback(

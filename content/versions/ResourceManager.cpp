@@ -35,6 +35,11 @@ void CallAll(std::vector<ResourceManager::RequestCallback> callbacks, bool is_de
         if (callback) callback(is_default, name, kind, obj);
 }
 
+// A loaded asset with no answers waiting answers a request at once, without listing its callback.
+bool AnswersAtOnce(const ResourceManager::AssetbundleInfos& entry) {
+    return entry.m_Obj && !entry.m_isDefault && entry.m_CallBack.empty();
+}
+
 }  // namespace
 
 #define WHISK_TYPED_REQUEST(Operation, Kind)                                                                   \
@@ -58,7 +63,7 @@ const ResourceManager::AssetPtr* ResourceManager::HeldAsset(const std::string& n
     auto it = m_AssetBundleLoadObject.find(AssetManager::Instance().FullAssetName(name));
     if (it == m_AssetBundleLoadObject.end()) return nullptr;
     const AssetbundleInfos& entry = it->second;
-    return entry.m_Obj && !entry.m_isDefault && entry.m_CallBack.empty() ? &entry.m_Obj : nullptr;
+    return AnswersAtOnce(entry) ? &entry.m_Obj : nullptr;
 }
 
 void ResourceManager::AssetBundleLoad(const std::string& name, AssetEnum type, const RequestCallback& callback,
@@ -86,8 +91,7 @@ void ResourceManager::AssetBundleLoad(const std::string& name, AssetEnum type, c
         return;
     }
     AssetbundleInfos& entry = it->second;
-    // A loaded asset with no answers waiting answers at once, without listing the callback.
-    if (!entry.m_isDefault && entry.m_CallBack.empty()) {
+    if (AnswersAtOnce(entry)) {
         if (callback) callback(false, Rn(entry.m_ReturnName, name), entry.m_AssetBundleType, entry.m_Obj);
         return;
     }
