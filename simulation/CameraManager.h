@@ -52,6 +52,8 @@ public:
         if (CameraManager* known = s_instance.get()) return known;
         return FindInstance();
     }
+    // The handle Instance() reads the manager through.
+    static const engine::Ref<CameraManager>& InstanceHandle() { return s_instance; }
 
     widgets::Camera* MainCamera() const { return _mainCamera.get(); }
     widgets::Camera* PlayerCamera() const { return _plyerCamera.get(); }

@@ -45,6 +45,7 @@ void ObjectSlots::Release(Object& object) {
     ++s.generation;
     s_free.push_back(object.slot_);
     --s_live;
+    ++released_;
 }
 
 std::size_t ObjectSlots::liveCount() { return s_live; }

@@ -59,10 +59,14 @@ public:
     static std::size_t liveCount();
     // The objects registered so far: rises with every object made, never falls.
     static std::uint64_t madeCount();
+    // The objects released so far: while it stays, every handle reads the object it read
+    // before, so a cache of what handles led to holds until it moves.
+    static std::uint64_t releasedCount() { return released_; }
 
 private:
     static Slot* slots_;
     static uint32_t count_;
+    static inline std::uint64_t released_ = 0;
 };
 
 }  // namespace engine

@@ -4,8 +4,6 @@ namespace engine {
 namespace {
 
 struct ScreenState {
-    int width = 1;
-    int height = 1;
     bool fullScreen = true;
     int sleepTimeout = Screen::SystemSetting;
     ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
@@ -19,13 +17,11 @@ void Screen::Reset(int width, int height) {
     SetResolution(width, height);
 }
 
-int Screen::width() { return s_screen.width; }
-int Screen::height() { return s_screen.height; }
 bool Screen::fullScreen() { return s_screen.fullScreen; }
 
 void Screen::SetResolution(int width, int height, bool fullScreen) {
-    s_screen.width = width < 1 ? 1 : width;
-    s_screen.height = height < 1 ? 1 : height;
+    width_ = width < 1 ? 1 : width;
+    height_ = height < 1 ? 1 : height;
     s_screen.fullScreen = fullScreen;
 }
 

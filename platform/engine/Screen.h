@@ -14,8 +14,8 @@ public:
 
     static void Reset(int width, int height);
 
-    static int width();
-    static int height();
+    static int width() { return width_; }
+    static int height() { return height_; }
     // Sizes below 1 pixel are raised to 1.
     static void SetResolution(int width, int height, bool fullScreen = true);
     static bool fullScreen();
@@ -23,6 +23,11 @@ public:
     static void SetSleepTimeout(int timeout);
     static ScreenOrientation orientation();
     static void SetOrientation(ScreenOrientation orientation);
+
+private:
+    // Read inline: interface elements read the size every frame.
+    static inline int width_ = 1;
+    static inline int height_ = 1;
 };
 
 }  // namespace engine

@@ -14,9 +14,8 @@ namespace {
 // cameras, which every element asks for each frame when no touch is being handled.
 [[gnu::noinline]] widgets::Camera* CameraOf(const widgets::UICamera& touching) { return touching.camera(); }
 
-[[gnu::always_inline]] inline WorldUI::Cameras Find() {
-    // The camera manager is found once for both.
-    const CameraManager* manager = CameraManager::Instance();
+// The cameras through the scene's camera manager `manager` (if any).
+[[gnu::always_inline]] inline WorldUI::Cameras Find(const CameraManager* manager) {
     WorldUI::Cameras found;
     found.world = manager ? manager->MainCamera() : nullptr;
     if (!found.world) found.world = widgets::Camera::main();
@@ -25,6 +24,40 @@ namespace {
     if (!found.ui)
         if (PrefabManager* prefabs = PrefabManager::Instance_noneCreate()) found.ui = prefabs->UI2DCamera.get();
     return found;
+}
+
+// The cameras as last found, kept while nothing their finding read can have changed. They are
+// kept only when both came from the camera manager's own handles outside a touch; they stay what
+// Find would give while no object has died (so every handle still leads where it did), the
+// manager's handle and its two camera handles are the same, and no touch is being handled.
+struct KnownCameras {
+    WorldUI::Cameras cameras;
+    const CameraManager* manager = nullptr;  // none: nothing kept
+    uint64_t released = 0;
+    uint64_t managerKey = 0, worldKey = 0, uiKey = 0;
+};
+KnownCameras s_known;
+
+[[gnu::noinline]] WorldUI::Cameras FindAndKeep() {
+    const CameraManager* manager = CameraManager::Instance();
+    const WorldUI::Cameras found = Find(manager);
+    const bool fromManager = manager && !widgets::UICamera::current() && found.world &&
+                             found.world == manager->MainCamera() && found.ui && found.ui == manager->UICamera();
+    s_known = fromManager ? KnownCameras{found, manager, engine::ObjectSlots::releasedCount(),
+                                         CameraManager::InstanceHandle().key(), manager->_mainCamera.key(),
+                                         manager->_uiCamera.key()}
+                          : KnownCameras{};
+    return found;
+}
+
+[[gnu::always_inline]] inline WorldUI::Cameras CurrentCameras() {
+    const KnownCameras& known = s_known;
+    // The manager is read only while no object has died, so it is still alive.
+    if (known.manager && known.released == engine::ObjectSlots::releasedCount() &&
+        CameraManager::InstanceHandle().key() == known.managerKey && known.manager->_mainCamera.key() == known.worldKey &&
+        known.manager->_uiCamera.key() == known.uiKey && !widgets::UICamera::current())
+        return known.cameras;
+    return FindAndKeep();
 }
 
 // What WorldToViewportPoint and ViewportToWorldPoint read of a camera besides its transform.
@@ -54,7 +87,7 @@ struct View {
 // Shared by every element: most frames all of them see the view the first one saw.
 [[gnu::always_inline]] inline const View& CurrentView() {
     static View last;
-    const WorldUI::Cameras cameras = Find();
+    const WorldUI::Cameras cameras = CurrentCameras();
     if (!cameras.world || !cameras.ui) {
         static const View none;
         return none;
@@ -72,7 +105,7 @@ struct View {
 
 }  // namespace
 
-WorldUI::Cameras WorldUI::FindCameras() { return Find(); }
+WorldUI::Cameras WorldUI::FindCameras() { return Find(CameraManager::Instance()); }
 
 void WorldUI::Init(engine::GameObject* go) { SetTarget(go); }
 
