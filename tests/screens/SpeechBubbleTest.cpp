@@ -13,6 +13,7 @@
 #include "simulation/ActCustomer.h"
 #include "simulation/ActServer.h"
 #include "simulation/Building.h"
+#include "simulation/CameraManager.h"
 #include "simulation/TipGo.h"
 #include "tests/screens/ScreensWorld.h"
 #include "ui/screens/PanelPopupSpeechBubble.h"
@@ -455,6 +456,48 @@ TEST_F(SpeechBubbles, ABubbleAtRestIsPlacedAgainOnceAnythingItIsPlacedFromChange
         Frames(1);
         EXPECT_EQ(!(bubble.transform().position() == before), c.moves);
         // A bubble given its target now is placed from scratch.
+        engine::GameObject& twin = Target<ActCustomer>("Twin", guest.transform().position());
+        overlay->ShowSpeech(twin, Mood::eHappy);
+        EXPECT_EQ(bubble.transform().position(), Bubble(twin).transform().position());
+        engine::DestroyImmediate(&twin);
+    }
+}
+
+TEST_F(SpeechBubbles, ABubblePlacedThroughTheCameraManagerIsPlacedAgainWhenItsCamerasChange) {
+    engine::GameObject& guest = Target<ActCustomer>("Guest", {1, 1, 10});
+    widgets::Camera& ui = *WorldUI::InterfaceCamera();
+    auto camera = [](const char* name, engine::Vector3 at) {
+        auto* go = engine::GameObject::Create(name);
+        go->transform().SetPosition(at);
+        return go->AddComponent<widgets::Camera>();
+    };
+    engine::GameObject* rig = engine::GameObject::Create("CameraRig");
+    auto* manager = rig->AddComponent<CameraManager>();
+    manager->_mainCamera = camera("ManagerEye", {0.5f, 0, 0});
+    manager->_uiCamera = &ui;
+    overlay->ShowSpeech(guest, Mood::eHappy);
+    BtnSpeechBubble& bubble = Bubble(guest);
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"the manager is given another world camera", [&] { manager->_mainCamera = camera("OtherEye", {0, 0.5f, 0}); }},
+        {"the manager is given another interface camera",
+         [&] {
+             widgets::Camera* wide = camera("WideInterface", {});
+             wide->orthographic = true;
+             wide->orthographicSize = ui.orthographicSize * 2;
+             manager->_uiCamera = wide;
+         }},
+        {"its world camera goes, the tagged one takes over",
+         [&] { engine::DestroyImmediate(&manager->_mainCamera->gameObject()); }},
+        {"the manager goes, the interface's own camera takes over", [&] { engine::DestroyImmediate(rig); }},
+    };
+    for (const auto& [change, apply] : cases) {
+        SCOPED_TRACE(change);
+        Frames(2);
+        const engine::Vector3 before = bubble.transform().position();
+        apply();
+        Frames(1);
+        EXPECT_FALSE(bubble.transform().position() == before);
+        // Where a bubble given its target now is placed.
         engine::GameObject& twin = Target<ActCustomer>("Twin", guest.transform().position());
         overlay->ShowSpeech(twin, Mood::eHappy);
         EXPECT_EQ(bubble.transform().position(), Bubble(twin).transform().position());

@@ -4,7 +4,6 @@
 
 #include "core/helpers/GameObjectUtility.h"
 #include "platform/engine/Animation.h"
-#include "platform/engine/Clock.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Time.h"
@@ -77,7 +76,7 @@ void BtnAdBoost::OnDestroy() {
 
 void BtnAdBoost::OnEnable() {
     UpdateFree();
-    SetCoinBtn(engine::Clock::Now());
+    SetCoinBtn();
     CheckFullChargeFX();
 }
 
@@ -118,7 +117,7 @@ void BtnAdBoost::Update() {
     const int w = static_cast<int>(t);
     const float f = 1 - static_cast<float>(w % 10) / 10;
     if (f > 0.9f) {
-        SetCoinBtn(engine::Clock::Now());
+        SetCoinBtn();
         return;
     }
     const int k = static_cast<int>(std::floor(f * static_cast<float>(waitingClips.size())));
@@ -135,8 +134,7 @@ void BtnAdBoost::PlayWaitingClip() {
     waitingAnimQueue.pop_front();
 }
 
-void BtnAdBoost::SetCoinBtn(engine::DateTime time) {
-    productEndTime = time;
+void BtnAdBoost::SetCoinBtn() {
     // Asked every frame between the clips' runs: a queue still whole (clips are only taken from
     // its front, and `waitingClips` is a template field, not changed in play) is left as it is.
     if (waitingAnimQueue.size() == waitingClips.size()) return;

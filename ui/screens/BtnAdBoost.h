@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/DateTime.h"
 #include "platform/engine/FieldsFwd.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Animation.h"
@@ -77,7 +76,8 @@ public:
     static float SetCoolTime();
     bool IsCanUseBoost() const { return cooltime <= 0; }
     void UpdateFree();
-    void SetCoinBtn(engine::DateTime time);
+    // Fills the queue of waiting clips again, unless it is whole.
+    void SetCoinBtn();
     void CheckFullChargeFX();
 
     void Awake() override;
@@ -90,7 +90,6 @@ public:
 private:
     void PlayWaitingClip();
 
-    engine::DateTime productEndTime;
     std::deque<std::pair<int, std::string>> waitingAnimQueue;
     // The whole seconds the countdown label shows, and that label.
     int _timeShown = 0;

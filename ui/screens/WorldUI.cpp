@@ -83,24 +83,34 @@ struct View {
     int width = 0, height = 0;
     uint64_t number = 0;
 };
-
 // Shared by every element: most frames all of them see the view the first one saw.
+View s_view;
+
+[[gnu::noinline]] const View& NewView(const WorldUI::Cameras& cameras) {
+    s_view = {cameras,
+              cameras.world->transform().worldVersion(),
+              cameras.ui->transform().worldVersion(),
+              ProjectionOf(*cameras.world),
+              ProjectionOf(*cameras.ui),
+              engine::Screen::width(),
+              engine::Screen::height(),
+              s_view.number + 1};
+    return s_view;
+}
+
 [[gnu::always_inline]] inline const View& CurrentView() {
-    static View last;
     const WorldUI::Cameras cameras = CurrentCameras();
     if (!cameras.world || !cameras.ui) {
         static const View none;
         return none;
     }
-    const uint64_t worldCamera = cameras.world->transform().worldVersion();
-    const uint64_t uiCamera = cameras.ui->transform().worldVersion();
-    const Projection worldProjection = ProjectionOf(*cameras.world), uiProjection = ProjectionOf(*cameras.ui);
-    const int width = engine::Screen::width(), height = engine::Screen::height();
-    if (!(cameras == last.cameras && worldCamera == last.worldCamera && uiCamera == last.uiCamera &&
-          worldProjection == last.worldProjection && uiProjection == last.uiProjection && width == last.width &&
-          height == last.height))
-        last = {cameras, worldCamera, uiCamera, worldProjection, uiProjection, width, height, last.number + 1};
-    return last;
+    const View& last = s_view;
+    if (cameras == last.cameras && cameras.world->transform().worldVersion() == last.worldCamera &&
+        cameras.ui->transform().worldVersion() == last.uiCamera && ProjectionOf(*cameras.world) == last.worldProjection &&
+        ProjectionOf(*cameras.ui) == last.uiProjection && engine::Screen::width() == last.width &&
+        engine::Screen::height() == last.height)
+        return last;
+    return NewView(cameras);
 }
 
 }  // namespace
@@ -132,9 +142,14 @@ void WorldUI::Follow(const engine::GameObject& target) {
     const engine::Transform& followed = socket ? *socket : target.transform();
     const View& view = CurrentView();
     if (view.number == 0) return;
+    if (PlacedFrom{followed.worldVersion(), transform().worldVersion(), view.number} == _placedFrom) return;
+    PlaceFollowing(followed, view.cameras);
+}
+
+// Apart from Follow, which most frames returns before it.
+[[gnu::noinline]] void WorldUI::PlaceFollowing(const engine::Transform& followed, const Cameras& cameras) {
+    Place(followed.position(), true, cameras);
     engine::Transform& own = transform();
-    if (PlacedFrom{followed.worldVersion(), own.worldVersion(), view.number} == _placedFrom) return;
-    Place(followed.position(), true, view.cameras);
     engine::Vector3 p = own.position();
     p.z = 0;
     own.SetPosition(p);

@@ -73,6 +73,8 @@ private:
         bool operator==(const PlacedFrom&) const = default;
     };
     bool Place(const engine::Vector3& world, bool stretch, const Cameras& cameras);
+    // Follow's placement, once anything it places from changed.
+    void PlaceFollowing(const engine::Transform& followed, const Cameras& cameras);
 
     engine::Ref<engine::GameObject> _target;
     engine::Ref<engine::Transform> _socket;
