@@ -260,6 +260,7 @@ void UICamera::Ended(int id, bool canceled) {
 }
 
 void UICamera::Update() {
+    if (engine::Input::touchCount() == 0) return;
     const auto& cameras = Cameras();
     if (cameras.empty() || cameras.front().get() != this) return;
     Ref<UICamera> self = this;
