@@ -1,7 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <vector>
 
 #include "bench/AllocationCounter.h"
@@ -24,15 +26,19 @@ int g_state = 0;
 struct Playing : behavior::ActionTask {
     TaskStatus OnStep() override { return TaskStatus::Success; }
 };
+// A case test, as a cat's state check is: the checks of one cat are answered by one lookup.
 struct CheckState : behavior::ConditionalTask {
     behavior::SharedVariable<int> state;
     behavior::SharedObject target;
     static constexpr auto Fields() {
         return engine::FieldList(engine::F("state", &CheckState::state), engine::F("target", &CheckState::target));
     }
-    TaskStatus OnStep() override {
-        return ObjectOf(target).activeInHierarchy() && state.Value() == g_state ? TaskStatus::Success : TaskStatus::Failure;
+    int64_t Case() const { return state.Value(); }
+    bool SameSubject(const CheckState& other) const { return target.Value() == other.target.Value(); }
+    std::optional<int64_t> Key() const {
+        return ObjectOf(target).activeInHierarchy() ? std::optional<int64_t>(g_state) : std::nullopt;
     }
+    TaskStatus OnStep() override { return Key() == Case() ? TaskStatus::Success : TaskStatus::Failure; }
 };
 struct Act : behavior::ActionTask {
     TaskStatus OnStep() override { return TaskStatus::Running; }

@@ -33,8 +33,8 @@ std::optional<physics::RaycastHit> Hit(const widgets::Camera* camera, engine::Ve
 
 }  // namespace
 
-CameraManager* CameraManager::Instance() {
-    if (!s_instance) s_instance = engine::FindObjectOfType<CameraManager>();
+CameraManager* CameraManager::FindInstance() {
+    s_instance = engine::FindObjectOfType<CameraManager>();
     return s_instance.get();
 }
 

@@ -48,7 +48,10 @@ public:
     }
 
     // The scene's camera manager (the first active one), or nothing.
-    static CameraManager* Instance();
+    static CameraManager* Instance() {
+        if (CameraManager* known = s_instance.get()) return known;
+        return FindInstance();
+    }
 
     widgets::Camera* MainCamera() const { return _mainCamera.get(); }
     widgets::Camera* PlayerCamera() const { return _plyerCamera.get(); }
@@ -84,6 +87,8 @@ private:
     engine::GameObject* WidgetAt(engine::Vector2 p, int fingerId) const;
     void TapBuilding(engine::GameObject& hit);
     static void CloseBuildingGroupUpgrade();
+
+    static CameraManager* FindInstance();
 
     static inline engine::Ref<CameraManager> s_instance;
     bool isGestureAdded = false;

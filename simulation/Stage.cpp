@@ -494,11 +494,13 @@ void Stage::SpawnCat(engine::GameObject* cat, CatType type) {
 // --- frame -----------------------------------------------------------------------------------
 
 void Stage::Update() {
-    UpdateWeather();
-    UpdateStageTime();
+    // One reading of the clock serves the frame: it moves only between frames.
+    const engine::DateTime now = engine::Clock::UtcNow();
+    UpdateWeather(now);
+    UpdateStageTime(now);
     UpdateAmbSound();
     UpdateWeatherSound();
-    UpdateSpawnCoutomer();
+    UpdateSpawnCoutomer(now);
     UpdateTutorial();
 }
 
@@ -515,8 +517,7 @@ WeatherType Stage::DrawWeather(int draw, int rainRatio, int snowRatio) {
     return WeatherType::Sunny;
 }
 
-void Stage::UpdateWeather() {
-    const engine::DateTime now = engine::Clock::UtcNow();
+void Stage::UpdateWeather(const engine::DateTime& now) {
     if (!_isLoaded || _weatherChangeTime > now) return;
     const YARQ::ReferenceTable::CRefWeather* row = nullptr;
     for (const auto& [id, weather] : References().GetRefWeathers())
@@ -541,12 +542,12 @@ void Stage::UpdateWeather() {
     _weatherChangeTime = now.AddSeconds(WeatherChangeSeconds());
 }
 
-void Stage::UpdateStageTime() {
+void Stage::UpdateStageTime(const engine::DateTime& now) {
     if (!_isLoaded) return;
-    const double seconds = (engine::Clock::UtcNow() - _createTime).totalSeconds();
+    const double seconds = (now - _createTime).totalSeconds();
     int half = kTimezoneSec.Get();
     if (half <= 0) half = 30;
-    const float d = static_cast<float>(std::fmod(seconds, static_cast<double>(half)) / half);
+    const float d = static_cast<float>(_dayCycle.Of(seconds, half) / half);
     // Only a falling fraction (the half-cycle wrapped) turns the direction; a frame in which
     // the clock did not move keeps it.
     if (_blendForTime > d) _isBlendInverse = !_isBlendInverse;
@@ -630,12 +631,11 @@ void Stage::UpdateWeatherSound() {
     _currentWeatherSoundType = wanted;
 }
 
-void Stage::UpdateSpawnCoutomer() {
+void Stage::UpdateSpawnCoutomer(const engine::DateTime& now) {
     if (!_isLoaded || !_actBehaviorManager || !_actBehaviorManager->Playing) return;
     const double interval = _reserveCustomerSpawnCount > 0
                                 ? TuningScale::TenThousandthsDouble(kEntryIntervalTimeSec.Get())
                                 : static_cast<double>(CustomerSpawnInterval());
-    const engine::DateTime now = engine::Clock::UtcNow();
     if (!(_prevCustomerSpawnTime.AddSeconds(interval) < now)) return;
     engine::Log::Info("customer requested");
     _actBehaviorManager->AddActor(CatType::Customer);

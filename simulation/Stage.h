@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/numbers/BigDecimal.h"
+#include "core/numbers/RunningRemainder.h"
 #include "core/helpers/CommonDefine.h"
 #include "core/singletons/MonoSingleton.h"
 #include "platform/engine/Animation.h"
@@ -185,15 +186,16 @@ private:
     // false when there is neither.
     bool PlaceAtLeastUsed(engine::GameObject& cat, WayPointType kind);
 
-    void UpdateWeather();
-    void UpdateStageTime();
+    void UpdateWeather(const engine::DateTime& now);
+    void UpdateStageTime(const engine::DateTime& now);
     void UpdateAmbSound();
     void UpdateWeatherSound();
-    void UpdateSpawnCoutomer();
+    void UpdateSpawnCoutomer(const engine::DateTime& now);
     void UpdateTutorial();
     void ApplyLighting(float t);
 
     float _blendForTime = 0;
+    RunningRemainder _dayCycle;
     bool _isBlendInverse = false;
     engine::Ref<engine::Light> _worldLight;
     std::unique_ptr<::StageSaveData> _stageSaveData;

@@ -53,6 +53,7 @@ bool BehaviorTree::Build(const ExternalBehavior& asset) {
     Node* first = reinterpret_cast<Node*>(block_.get());
     std::uninitialized_value_construct_n(first, count);
     nodes_ = {first, count};
+    cases_ = asset.cases.data();
     variables_ = block_.get() + variablesAt;
     TaskBind bind(asset, gameObject(), variables_);
     for (const TreeVariable& variable : asset.variables) {
@@ -68,6 +69,7 @@ bool BehaviorTree::Build(const ExternalBehavior& asset) {
         Node& node = nodes_[i];
         node.next[0] = stop.next[0];
         node.next[1] = stop.next[1];
+        node.caseAt = stop.caseAt;
         node.succeeds = parsed.kind == NodeKind::Sequence;
         if (parsed.kind != NodeKind::Leaf) continue;
         node.task = parsed.type->copy(block_.get() + tasksAt + parsed.taskAt, *parsed.task);
@@ -88,6 +90,7 @@ void BehaviorTree::Clear() {
     variablesMade_ = 0;
     variables_ = nullptr;
     nodes_ = {};
+    cases_ = nullptr;
     block_.reset();
     asset_.reset();
 }
@@ -108,15 +111,33 @@ inline TaskStatus BehaviorTree::Step(Node& leaf) {
     return status;
 }
 
+inline const TreeCase& BehaviorTree::Find(Node& test) const {
+    const TreeCase* found = cases_ + test.caseAt;
+    if (const std::optional<int64_t> key = found->keyOf(*test.task))
+        while (!found->end && found->value != *key) ++found;
+    else
+        while (!found->end) ++found;
+    return *found;
+}
+
 TaskStatus BehaviorTree::Evaluate() {
     // Each stop's answer is passed up by its composites until one goes on to its next child:
     // the stop linked to that answer. Running ends every composite, so the whole evaluation.
     // Going on is where a composite sees its object dying: the evaluation ends with the answer.
     for (uint32_t index = 0;;) {
         Node& node = nodes_[index];
-        const TaskStatus status = node.task ? Step(node) : node.succeeds ? TaskStatus::Success : TaskStatus::Failure;
-        if (status == TaskStatus::Running) return status;
-        index = node.next[status == TaskStatus::Success ? 1 : 0];
+        TaskStatus status;
+        if (node.caseAt == TreeStop::kNoCase) {
+            status = node.task ? Step(node) : node.succeeds ? TaskStatus::Success : TaskStatus::Failure;
+            if (status == TaskStatus::Running) return status;
+            index = node.next[status == TaskStatus::Success ? 1 : 0];
+        } else {
+            const TreeCase& found = Find(node);
+            // Tests stepped one by one would see the object dying after the first's Failure.
+            if (&found != cases_ + node.caseAt && dying()) return TaskStatus::Failure;
+            status = found.end ? TaskStatus::Failure : TaskStatus::Success;
+            index = found.next;
+        }
         if (index == TreeStop::kEnd || dying()) return status;
     }
 }

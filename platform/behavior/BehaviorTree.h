@@ -65,6 +65,7 @@ private:
         Task* task = nullptr;  // a leaf's task; none for a composite without children
         TaskStatus (*step)(Task&, bool begin) = nullptr;  // TaskType::step of the task
         uint32_t next[2] = {};  // TreeStop::next
+        uint32_t caseAt = TreeStop::kNoCase;  // TreeStop::caseAt, into cases_
         // For a running leaf, the evaluation (tick_) that last stepped it: a running leaf was
         // stepped by the current evaluation or by the one before (else it was stopped then),
         // so a wrapping count tells them apart.
@@ -85,12 +86,16 @@ private:
     TaskStatus Evaluate();
     // Begins the leaf's task when it is not running, and steps it.
     TaskStatus Step(Node& leaf);
+    // Answers the case run from `test` on with one lookup of its key: the first test whose case
+    // it is, or the run's end (TreeCase).
+    const TreeCase& Find(Node& test) const;
     void StopAll();
 
     // The stops, the tasks in the asset's node order and then the tree variables they share
     // lie in one block, so an evaluation walks one piece of memory.
     std::unique_ptr<std::byte, FreeBlock> block_{nullptr, FreeBlock{std::align_val_t{alignof(Node)}}};
     std::span<Node> nodes_;
+    const TreeCase* cases_ = nullptr;  // the asset's
     std::byte* variables_ = nullptr;
     size_t variablesMade_ = 0;
     // The asset the tree was made from: it holds the variables' names and how to destroy them.

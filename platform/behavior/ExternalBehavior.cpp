@@ -102,6 +102,45 @@ void LinkStops(behavior::ExternalBehavior& tree) {
     Link(tree, firstStop, 0, {behavior::TreeStop::kEnd, behavior::TreeStop::kEnd});
 }
 
+// A test that may join a case run: every field written in place, since a tree variable could
+// change its case or its subject between evaluations.
+bool IsCaseTest(const behavior::ExternalBehavior& tree, uint32_t stop) {
+    const behavior::TreeNode& node = tree.nodes[tree.stops[stop].node];
+    return node.kind == behavior::NodeKind::Leaf && node.type->caseOf &&
+           std::none_of(node.fixes.begin(), node.fixes.end(),
+                        [](const behavior::FieldFix& fix) { return fix.variable >= 0; });
+}
+
+bool TestSameSubject(const behavior::ExternalBehavior& tree, uint32_t a, uint32_t b) {
+    const behavior::TreeNode& first = tree.nodes[tree.stops[a].node];
+    const behavior::TreeNode& second = tree.nodes[tree.stops[b].node];
+    return first.type == second.type && first.fixes == second.fixes &&
+           first.type->sameSubject(*first.task, *second.task);
+}
+
+// Finds the case runs (TreeCase) among the linked stops; a test belongs to one run at most, and
+// a run has two tests at least.
+void LinkCases(behavior::ExternalBehavior& tree) {
+    constexpr uint32_t kNoCase = behavior::TreeStop::kNoCase;
+    std::vector<behavior::TreeStop>& stops = tree.stops;
+    for (uint32_t first = 0; first < stops.size(); ++first) {
+        if (stops[first].caseAt != kNoCase || !IsCaseTest(tree, first)) continue;
+        uint32_t last = first;
+        for (uint32_t next = stops[last].next[0]; next != behavior::TreeStop::kEnd && stops[next].caseAt == kNoCase &&
+                                                  IsCaseTest(tree, next) && TestSameSubject(tree, first, next);
+             next = stops[last].next[0])
+            last = next;
+        if (last == first) continue;
+        for (uint32_t test = first;; test = stops[test].next[0]) {
+            const behavior::TreeNode& node = tree.nodes[stops[test].node];
+            stops[test].caseAt = static_cast<uint32_t>(tree.cases.size());
+            tree.cases.push_back({node.type->caseOf(*node.task), node.type->keyOf, stops[test].next[1], false});
+            if (test == last) break;
+        }
+        tree.cases.push_back({0, nullptr, stops[last].next[0], true});
+    }
+}
+
 KeptTrees& Cache() {
     static KeptTrees cache;
     if (cache.rootsVersion != engine::Resources::rootsVersion()) {
@@ -132,7 +171,10 @@ std::shared_ptr<const behavior::ExternalBehavior> engine::AssetTraits<behavior::
         return nullptr;
     }
     behavior::TaskLoad load(*tree, declared != json->end() ? &*declared : nullptr);
-    if (LayOut((*json)["root"], *tree, load, 0) && tree->faults.empty()) LinkStops(*tree);
+    if (LayOut((*json)["root"], *tree, load, 0) && tree->faults.empty()) {
+        LinkStops(*tree);
+        LinkCases(*tree);
+    }
     kept.trees.emplace(std::string(name), tree);
     return tree;
 }

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -22,6 +23,7 @@ struct FieldFix {
     uint32_t field = 0;    // the field's place in the task's field list
     int variable = -1;     // the tree variable (ExternalBehavior::variables), or -1
     std::string path;      // the object's path, for a field bound to no variable
+    bool operator==(const FieldFix&) const = default;
 };
 
 // One node of a parsed tree. The nodes lie in depth-first order, so a composite's first child
@@ -43,7 +45,22 @@ struct TreeStop {
     // The stop stepped next after this one answers Failure [0] or Success [1] (an index into
     // ExternalBehavior::stops), or kEnd when that answer is the root's.
     uint32_t next[2] = {};
+    // A test of a case run: its place in ExternalBehavior::cases; kNoCase for any other stop.
+    uint32_t caseAt = kNoCase;
     static constexpr uint32_t kEnd = UINT32_MAX;
+    static constexpr uint32_t kNoCase = UINT32_MAX;
+};
+
+// A case run is a chain of case tests (CaseTest) on one subject, each test's Failure going on
+// to the next, with every field written in place. Stepped one by one, the tests from the one
+// reached on would fail until the first whose case is the key, which succeeds, so an
+// evaluation reaching any of them looks the key up once and goes on from the first such test
+// (TreeCase::next), or, with none, from where the last test's Failure goes (the run's end).
+struct TreeCase {
+    int64_t value = 0;  // the test's case
+    std::optional<int64_t> (*keyOf)(Task&) = nullptr;  // TaskType::keyOf of the test
+    uint32_t next = 0;  // the stop after the test's Success; at the end, after the last's Failure
+    bool end = false;   // the entry after the run's last test
 };
 
 // A variable of the tree (declared under "variables") that tasks name: its declared value, read
@@ -70,6 +87,8 @@ struct ExternalBehavior {
     std::vector<TreeNode> nodes;
     // The leaves and childless composites in node order, each with where an evaluation goes on.
     std::vector<TreeStop> stops;
+    // Each case run's tests in chain order, then its end.
+    std::vector<TreeCase> cases;
     std::vector<TreeVariable> variables;
     // The room the tasks, and the variables, of one tree take, one after another, each at its
     // alignment.

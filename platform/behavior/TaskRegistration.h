@@ -1,7 +1,10 @@
 #pragma once
 // The task registration template and the readers of task variables: included by the
 // libraries' registration functions only, since it brings every field codec with it.
+#include <concepts>
+#include <cstdint>
 #include <new>
+#include <optional>
 #include <type_traits>
 
 #include "platform/behavior/SharedObjectCodec.h"
@@ -60,6 +63,18 @@ void BindTaskVariable(T& member, const FieldFix& fix, TaskBind& bind) {
     }
 }
 
+// A test that answers Success exactly when its subject's key (Key(), after OnBegin; nothing
+// without a subject) equals its own case (Case()), else Failure, and that changes nothing
+// else a step could see. Where such tests of one subject follow one another on Failure, as
+// the first children of a Selector's Sequences do, a tree answers the whole run with one
+// lookup of the key (ExternalBehavior's case runs).
+template <class T>
+concept CaseTest = requires(T& task, const T& read) {
+    { read.Case() } -> std::convertible_to<int64_t>;
+    { read.SameSubject(read) } -> std::same_as<bool>;
+    { task.Key() } -> std::same_as<std::optional<int64_t>>;
+};
+
 template <class T>
 void TaskRegistry::Register(std::string_view name) {
     static_assert(std::is_base_of_v<ActionTask, T> || std::is_base_of_v<ConditionalTask, T>,
@@ -102,6 +117,17 @@ void TaskRegistry::Register(std::string_view name) {
             bool known = false;
             engine::VisitFieldDescriptors<T>([&](const auto& field) { known = known || field.name == key; });
             return known;
+        };
+    }
+    if constexpr (CaseTest<T>) {
+        type.caseOf = [](const Task& task) -> int64_t { return static_cast<const T&>(task).T::Case(); };
+        type.sameSubject = [](const Task& a, const Task& b) {
+            return static_cast<const T&>(a).T::SameSubject(static_cast<const T&>(b));
+        };
+        type.keyOf = [](Task& task) {
+            T& t = static_cast<T&>(task);
+            t.T::OnBegin();
+            return t.T::Key();
         };
     }
     Add(std::move(type), typeid(T));

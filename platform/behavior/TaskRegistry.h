@@ -1,6 +1,8 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +33,12 @@ struct TaskType {
     TaskStatus (*step)(Task&, bool begin) = nullptr;
     // Whether a node key names one of its variables; empty for a type without a field list.
     bool (*hasField)(std::string_view key) = nullptr;
+    // For a case test (CaseTest, TaskRegistration.h), empty for any other type: its case, whether
+    // two tasks of the type test the same subject, and its subject's key now (begun as a step
+    // begins it; nothing without a subject).
+    int64_t (*caseOf)(const Task&) = nullptr;
+    bool (*sameSubject)(const Task&, const Task&) = nullptr;
+    std::optional<int64_t> (*keyOf)(Task&) = nullptr;
 };
 
 // The task types tree assets can name. Each library registers its own tasks from its type

@@ -19,6 +19,10 @@ struct ClockState {
     int64_t skippedTicks = 0;
     TimeSpan localOffset;
     std::chrono::steady_clock::time_point pacedFrom;
+    // The virtual clock's instant, worked out on the first reading after it moved: it is read
+    // several times a frame and moves once.
+    DateTime virtualNow;
+    bool virtualNowStale = true;
 };
 ClockState s_clock;
 
@@ -39,9 +43,14 @@ DateTime Clock::UtcNow() {
         return DateTime(s_clock.startTicks, DateTimeKind::Utc)
             .AddTicks(std::chrono::duration_cast<std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>>(passed).count());
     }
-    const int64_t stepped = s_clock.standardFrames * TimeSpan::TicksPerSecond / 60 +
-                            std::llround(s_clock.otherSeconds * TimeSpan::TicksPerSecond);
-    return DateTime(s_clock.startTicks, DateTimeKind::Utc).AddTicks(stepped).AddTicks(s_clock.skippedTicks);
+    if (s_clock.virtualNowStale) {
+        const int64_t stepped = s_clock.standardFrames * TimeSpan::TicksPerSecond / 60 +
+                                std::llround(s_clock.otherSeconds * TimeSpan::TicksPerSecond);
+        s_clock.virtualNow =
+            DateTime(s_clock.startTicks, DateTimeKind::Utc).AddTicks(stepped).AddTicks(s_clock.skippedTicks);
+        s_clock.virtualNowStale = false;
+    }
+    return s_clock.virtualNow;
 }
 
 DateTime Clock::Now() { return UtcNow().ToLocalTime(); }
@@ -55,6 +64,9 @@ void Clock::AdvanceFrame(float unscaledStep) {
         ++s_clock.standardFrames;
     else if (unscaledStep > 0.0f && std::isfinite(unscaledStep))
         s_clock.otherSeconds += unscaledStep;
+    else
+        return;
+    s_clock.virtualNowStale = true;
 }
 
 void Clock::Skip(TimeSpan span) {
@@ -63,6 +75,7 @@ void Clock::Skip(TimeSpan span) {
         return;
     }
     s_clock.skippedTicks += span.ticks();
+    s_clock.virtualNowStale = true;
 }
 
 }  // namespace engine

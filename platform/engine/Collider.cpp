@@ -8,6 +8,7 @@ void ActiveColliders::Add(Collider& collider) {
     if (collider.activeSlot_ >= 0) return;
     collider.activeSlot_ = static_cast<int>(list_.size());
     list_.push_back(&collider);
+    ++version_;
 }
 
 void ActiveColliders::Remove(Collider& collider) {
@@ -18,6 +19,7 @@ void ActiveColliders::Remove(Collider& collider) {
     last->activeSlot_ = collider.activeSlot_;
     list_.pop_back();
     collider.activeSlot_ = -1;
+    ++version_;
 }
 
 }  // namespace engine

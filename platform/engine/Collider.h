@@ -48,6 +48,9 @@ private:
 class ActiveColliders {
 public:
     static const std::vector<Collider*>& List() { return list_; }
+    // Moves on whenever a collider joins or leaves the list (which may move another one to a
+    // new place), so that a cache of places in the list knows when to look again.
+    static uint64_t version() { return version_; }
     // Gives a newly attached collider its sequence.
     static void Number(Collider& collider) { collider.sequence_ = ++attached_; }
     static void Add(Collider& collider);
@@ -56,6 +59,7 @@ public:
 private:
     static inline std::vector<Collider*> list_;
     static inline uint64_t attached_ = 0;
+    static inline uint64_t version_ = 0;
 };
 
 }  // namespace engine

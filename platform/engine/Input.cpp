@@ -29,6 +29,7 @@ struct InputState {
     std::set<KeyCode> keysHeld, keysDown, keysUp;
     DeviceOrientation orientation = DeviceOrientation::Unknown;
     std::deque<Event> pending;
+    std::vector<std::pair<int, int>> changedChannels;  // BeginFrame's, kept to reuse its storage
 };
 InputState s_input;
 Input::InputStepHook s_inputStepHook = nullptr;
@@ -143,16 +144,21 @@ void Input::BeginFrame() {
     }
     std::fill(std::begin(s_input.mouseDown), std::end(s_input.mouseDown), false);
     std::fill(std::begin(s_input.mouseUp), std::end(s_input.mouseUp), false);
-    s_input.keysDown.clear();
-    s_input.keysUp.clear();
+    if (!s_input.keysDown.empty()) s_input.keysDown.clear();
+    if (!s_input.keysUp.empty()) s_input.keysUp.clear();
 
-    std::set<std::pair<int, int>> changed;
+    // A frame applies a few events at most: the channels they changed are kept in a short list
+    // whose storage is reused.
+    std::vector<std::pair<int, int>>& changed = s_input.changedChannels;
     while (!s_input.pending.empty()) {
         const Event e = s_input.pending.front();
-        if (!changed.insert(Channel(e)).second) break;
+        const std::pair<int, int> channel = Channel(e);
+        if (std::find(changed.begin(), changed.end(), channel) != changed.end()) break;
+        changed.push_back(channel);
         s_input.pending.pop_front();
         Apply(e);
     }
+    changed.clear();
     if (s_inputStepHook) s_inputStepHook();
 }
 

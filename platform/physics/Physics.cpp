@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "platform/engine/Collider.h"
+#include "platform/engine/World.h"
 #include "platform/physics/WorldBox.h"
 #include "platform/widgets/BoxCollider.h"
 
@@ -46,6 +49,27 @@ std::optional<Vector3> UnitDirection(Vector3 origin, Vector3 direction) {
     return direction * (1.0f / length);
 }
 
+// The places in ActiveColliders of the colliders whose objects carry `name`, for the name
+// asked last. Kept while no collider joined or left the list and no object was added,
+// removed or renamed, so a test for a name that no collider in play carries costs no walk.
+const std::vector<size_t>& PlacesOfCollidersNamed(std::string_view name) {
+    struct Places {
+        std::string name;
+        std::optional<std::pair<uint64_t, uint64_t>> versions;  // of the list and of the names
+        std::vector<size_t> places;
+    };
+    static Places kept;
+    const std::pair<uint64_t, uint64_t> versions{engine::ActiveColliders::version(), engine::World::namesVersion()};
+    if (kept.versions == versions && kept.name == name) return kept.places;
+    kept.name = name;
+    kept.versions = versions;
+    kept.places.clear();
+    const std::vector<engine::Collider*>& colliders = engine::ActiveColliders::List();
+    for (size_t i = 0; i < colliders.size(); ++i)
+        if (colliders[i]->gameObject().name() == name) kept.places.push_back(i);
+    return kept.places;
+}
+
 }  // namespace
 
 std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask) {
@@ -77,12 +101,14 @@ std::optional<RaycastHit> Physics::Raycast(Vector3 origin, Vector3 direction, fl
 
 bool Physics::RaycastHitsObjectNamed(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
                                      std::string_view objectName) {
+    const std::vector<size_t>& places = PlacesOfCollidersNamed(objectName);
+    if (places.empty()) return false;
     const std::optional<Vector3> unit = UnitDirection(origin, direction);
     if (!unit || !(maxDistance >= 0)) return false;
-    for (engine::Collider* collider : engine::ActiveColliders::List()) {
-        auto& c = static_cast<widgets::BoxCollider&>(*collider);  // the one kind tested
-        // The name first: it rules out nearly every collider before its box is worked out.
-        if (c.gameObject().name() != objectName || !Counts(c, layerMask)) continue;
+    const std::vector<engine::Collider*>& colliders = engine::ActiveColliders::List();
+    for (const size_t place : places) {
+        auto& c = static_cast<widgets::BoxCollider&>(*colliders[place]);  // the one kind tested
+        if (!Counts(c, layerMask)) continue;
         const std::optional<WorldBox> box = WorldBox::Of(c);
         if (box && box->Raycast(origin, *unit, maxDistance)) return true;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,43 @@ struct FlagIs : behavior::ConditionalTask {
     }
 };
 
+// The key the key tests' subject has now (none: no subject), how often they looked it up, and
+// the key each labelled Mover sets when stepped.
+struct Keys {
+    std::optional<int64_t> now;
+    int lookups = 0;
+    std::map<std::string, int64_t> moves;
+};
+Keys& TheKey() {
+    static Keys keys;
+    return keys;
+}
+// Success when the subject's key is `is`: KeyIs is stepped like any test, CaseIs (a case test)
+// is answered with the tests of its run by one lookup.
+template <class Self>
+struct KeyTest : behavior::ConditionalTask {
+    behavior::SharedVariable<int> is;
+    static constexpr auto Fields() { return engine::FieldList(engine::F("is", &Self::is)); }
+    int64_t Case() const { return is.Value(); }
+    std::optional<int64_t> Key() const {
+        ++TheKey().lookups;
+        return TheKey().now;
+    }
+    TaskStatus OnStep() override { return Key() == Case() ? TaskStatus::Success : TaskStatus::Failure; }
+};
+struct KeyIs : KeyTest<KeyIs> {};
+struct CaseIs : KeyTest<CaseIs> {
+    bool SameSubject(const CaseIs&) const { return true; }
+};
+// A probe that moves the key when its label has a move.
+struct Mover : Probe {
+    TaskStatus OnStep() override {
+        const TaskStatus status = Probe::OnStep();
+        if (auto move = TheKey().moves.find(label); move != TheKey().moves.end()) TheKey().now = move->second;
+        return status;
+    }
+};
+
 // Switches its tree off and on again within its step (which stops every task), then runs.
 struct Toggle : behavior::ActionTask {
     void OnBegin() override { Calls().push_back("T.Begin"); }
@@ -105,9 +143,13 @@ struct BehaviorTreeTest : ::testing::Test {
         behavior::TaskRegistry::Register<FlagIs>("FlagIs");
         behavior::TaskRegistry::Register<DestroySelf>("DestroySelf");
         behavior::TaskRegistry::Register<Toggle>("Toggle");
+        behavior::TaskRegistry::Register<KeyIs>("KeyIs");
+        behavior::TaskRegistry::Register<CaseIs>("CaseIs");
+        behavior::TaskRegistry::Register<Mover>("Mover");
         engine::Resources::Reset({data.path()});
         Calls().clear();
         Answers().clear();
+        TheKey() = {};
     }
 
     // A cat with a "Model" child and a tree component that has no tree yet.
@@ -406,6 +448,72 @@ TEST_F(BehaviorTreeTest, ABadTreeIsAnErrorNamingItAndTheObjectStands) {
     engine::LogCapture log;
     EXPECT_TRUE(tree->SetExternalBehavior("Behavior/Typo"));
     EXPECT_TRUE(log.Contains(engine::Log::Level::Warning, "task \"Probe\" has no variable \"lable\""));
+}
+
+// Case tests answer as the same tests stepped one by one, entered at any test of a run, with
+// one lookup a run entered. Tests whose case names a tree variable (set to 2 first) are
+// stepped on their own and end the run before them:
+// Sequence[set k, Selector[Sequence[t0, A], Sequence[t1, B], t3, Sequence[t(k), C], t(k),
+//                          Sequence[t1, D], Sequence[t4, G]], E]
+TEST_F(BehaviorTreeTest, CaseTestsAnswerAsTestsSteppedOneByOneWithOneLookupARun) {
+    const auto asset = [](const char* test) {
+        const auto t = [test](Json is) { return Node(test, {{"is", std::move(is)}}); };
+        const auto act = [](const char* label) { return Node("Mover", {{"label", label}}); };
+        const auto then = [](Json test, Json action) { return Composite("Sequence", Json::array({test, action})); };
+        const Json states = Composite("Selector", Json::array({then(t(0), act("A")), then(t(1), act("B")), t(3),
+                                                               then(t({{"shared", "k"}}), act("C")), t({{"shared", "k"}}),
+                                                               then(t(1), act("D")), then(t(4), act("G"))}));
+        return Json{{"variables", {{"k", 0}}},
+                    {"root", Composite("Sequence", Json::array({Node("SetFlag", {{"flag", {{"shared", "k"}}}, {"value", 2}}),
+                                                                states, act("E")}))}};
+    };
+    WriteTree("Stepped", asset("KeyIs"));
+    WriteTree("Cased", asset("CaseIs"));
+    MakeCat();
+    auto* stepped = engine::GameObject::Create("Kit")->AddComponent<behavior::BehaviorTree>();
+    ASSERT_TRUE(stepped->SetExternalBehavior("Behavior/Stepped"));
+    ASSERT_TRUE(tree->SetExternalBehavior("Behavior/Cased"));
+    const auto S = TaskStatus::Success, F = TaskStatus::Failure, R = TaskStatus::Running;
+    struct Frame {
+        std::optional<int64_t> key;
+        std::map<std::string, TaskStatus> answers;
+        std::map<std::string, int64_t> moves;
+        int lookups;  // by the case tests
+    };
+    const Frame frames[] = {
+        {0, {{"A", R}}, {}, 1},
+        {0, {{"A", R}}, {}, 1},                               // A runs on
+        {1, {{"B", S}, {"E", S}}, {}, 1},                     // A is stopped
+        {1, {{"B", F}, {"E", S}}, {{"B", 3}}, 2},             // entered again at t3
+        {1, {{"B", F}, {"D", R}}, {{"B", 1}}, 5},             // t3 and t(k) fail, the next run holds t1
+        {2, {{"C", S}, {"E", R}}, {}, 2},                     // the variable's case, not its first value
+        {2, {{"C", F}, {"E", S}}, {}, 3},                     // the second t(k) holds
+        {4, {{"G", F}}, {}, 4},
+        {std::nullopt, {{"E", S}}, {}, 4},                    // no subject: every test fails
+        {4, {{"G", S}, {"E", R}}, {{"G", 0}}, 4},             // a move after its run answered
+    };
+    int index = 0;
+    for (const Frame& frame : frames) {
+        Answers() = frame.answers;
+        TheKey().moves = frame.moves;
+        std::vector<std::string> calls[2];
+        TaskStatus status[2];
+        int lookups[2];
+        behavior::BehaviorTree* trees[2] = {stepped, tree};
+        for (int i = 0; i < 2; ++i) {
+            TheKey().now = frame.key;
+            TheKey().lookups = 0;
+            Calls().clear();
+            status[i] = trees[i]->Tick();
+            calls[i] = Calls();
+            lookups[i] = TheKey().lookups;
+        }
+        EXPECT_EQ(calls[1], calls[0]) << "frame " << index;
+        EXPECT_EQ(status[1], status[0]) << "frame " << index;
+        EXPECT_EQ(lookups[1], frame.lookups) << "frame " << index;
+        EXPECT_GE(lookups[0], lookups[1]) << "frame " << index;
+        ++index;
+    }
 }
 
 TEST_F(BehaviorTreeTest, ATaskThatDestroysItsObjectEndsTheEvaluation) {

@@ -29,7 +29,9 @@ TEST(Clock, VirtualClockFollowsUnscaledFrameTimeExactly) {
     EXPECT_EQ(Clock::Now(), DateTime(2024, 2, 29, 9, 59, 0, DateTimeKind::Local));
     EXPECT_EQ(Clock::Now().kind(), DateTimeKind::Local);
 
+    // Each reading sees every move since the one before.
     Clock::Skip(TimeSpan::FromDays(1.5));
+    EXPECT_EQ(Clock::UtcNow(), DateTime(2024, 3, 1, 12, 59, 0, DateTimeKind::Utc));
     engine::EngineServices::BeginFrame(0.5f);
     EXPECT_EQ(Clock::UtcNow(), DateTime(2024, 3, 1, 12, 59, 0, 500, DateTimeKind::Utc));
 

@@ -222,4 +222,6 @@ TEST_F(PhysicsTest, AHitOnANamedObjectCountsItsOwnCollidersOnly) {
     EXPECT_TRUE(hitsNamed()) << "a second collider of the object";
     Find("Named").SetName("Renamed");
     EXPECT_FALSE(hitsNamed());
+    Find("Renamed").SetName("Named");
+    EXPECT_TRUE(hitsNamed()) << "named again";
 }

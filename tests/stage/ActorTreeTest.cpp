@@ -122,6 +122,8 @@ TEST_F(ActorTrees, BothTreesBuildWithEveryTask) {
         EXPECT_TRUE(tree->SetExternalBehavior(path)) << path;
         EXPECT_TRUE(tree->FindTask<eAIPlaying>()) << path;
         EXPECT_TRUE(tree->FindTask<aActionIdle>()) << path;
+        // The six state checks are answered by one look at the state: one case run and its end.
+        EXPECT_EQ(engine::AssetTraits<behavior::ExternalBehavior>::Load(path)->cases.size(), 7u) << path;
     }
     EXPECT_FALSE(log.Contains(engine::Log::Level::Error, "behaviour tree"));
 }

@@ -10,46 +10,63 @@
 
 namespace {
 
-// The camera of the toolkit's camera while it handles a touch (none at other times), looked up
-// apart from FindCameras, which every element calls each frame.
-[[gnu::noinline]] widgets::Camera* TouchCamera() {
-    const widgets::UICamera* current = widgets::UICamera::current();
-    return current ? current->camera() : nullptr;
-}
+// The camera of the toolkit's camera while it handles a touch; found apart from the other
+// cameras, which every element asks for each frame when no touch is being handled.
+[[gnu::noinline]] widgets::Camera* CameraOf(const widgets::UICamera& touching) { return touching.camera(); }
 
-}  // namespace
-
-WorldUI::Cameras WorldUI::FindCameras() {
-    // Every element asks each frame: the camera manager is found once for both.
+[[gnu::always_inline]] inline WorldUI::Cameras Find() {
+    // The camera manager is found once for both.
     const CameraManager* manager = CameraManager::Instance();
-    Cameras found;
+    WorldUI::Cameras found;
     found.world = manager ? manager->MainCamera() : nullptr;
     if (!found.world) found.world = widgets::Camera::main();
-    found.ui = TouchCamera();
+    if (const widgets::UICamera* touching = widgets::UICamera::current()) found.ui = CameraOf(*touching);
     if (!found.ui && manager) found.ui = manager->UICamera();
     if (!found.ui)
         if (PrefabManager* prefabs = PrefabManager::Instance_noneCreate()) found.ui = prefabs->UI2DCamera.get();
     return found;
 }
 
+// What WorldToViewportPoint and ViewportToWorldPoint read of a camera besides its transform.
+struct Projection {
+    bool orthographic = false;
+    uint32_t orthographicSize = 0;
+    uint32_t fieldOfView = 0;
+    explicit Projection(const widgets::Camera& camera)
+        : orthographic(camera.orthographic),
+          orthographicSize(std::bit_cast<uint32_t>(camera.orthographicSize)),
+          fieldOfView(std::bit_cast<uint32_t>(camera.fieldOfView)) {}
+    Projection() = default;
+    bool operator==(const Projection&) const = default;
+};
+
+}  // namespace
+
+WorldUI::Cameras WorldUI::FindCameras() { return Find(); }
+
 void WorldUI::Init(engine::GameObject* go) { SetTarget(go); }
 
-WorldUI::PlacedFrom WorldUI::Inputs(const engine::Transform& followed, const Cameras& cameras) const {
-    PlacedFrom inputs;
-    inputs.followed = followed.worldVersion();
-    inputs.worldCamera = cameras.world->transform().worldVersion();
-    inputs.uiCamera = cameras.ui->transform().worldVersion();
-    inputs.own = transform().worldVersion();
-    // What WorldToViewportPoint and ViewportToWorldPoint read besides the transforms.
-    size_t n = 0;
-    for (const widgets::Camera* camera : {cameras.world, cameras.ui}) {
-        inputs.projections[n++] = camera->orthographic ? 1 : 0;
-        inputs.projections[n++] = std::bit_cast<uint32_t>(camera->orthographicSize);
-        inputs.projections[n++] = std::bit_cast<uint32_t>(camera->fieldOfView);
-    }
-    inputs.projections[n++] = std::bit_cast<uint32_t>(engine::Screen::width());
-    inputs.projections[n++] = std::bit_cast<uint32_t>(engine::Screen::height());
-    return inputs;
+uint64_t WorldUI::ViewNumber(const Cameras& cameras) {
+    // Shared by every element: most frames all of them see the view the first one saw.
+    struct View {
+        Cameras cameras;
+        uint64_t worldCamera = 0;
+        uint64_t uiCamera = 0;
+        Projection worldProjection, uiProjection;
+        int width = 0, height = 0;
+    };
+    static View last;
+    static uint64_t number = 0;
+    const uint64_t worldCamera = cameras.world->transform().worldVersion();
+    const uint64_t uiCamera = cameras.ui->transform().worldVersion();
+    const Projection worldProjection(*cameras.world), uiProjection(*cameras.ui);
+    const int width = engine::Screen::width(), height = engine::Screen::height();
+    if (cameras == last.cameras && worldCamera == last.worldCamera && uiCamera == last.uiCamera &&
+        worldProjection == last.worldProjection && uiProjection == last.uiProjection && width == last.width &&
+        height == last.height)
+        return number;
+    last = {cameras, worldCamera, uiCamera, worldProjection, uiProjection, width, height};
+    return ++number;
 }
 
 bool WorldUI::PlaceOver(const engine::Vector3& world, bool stretch) { return Place(world, stretch, FindCameras()); }
@@ -71,14 +88,16 @@ void WorldUI::SetPosition() {
     if (!target) return;
     const engine::Transform* socket = Socket();
     const engine::Transform& followed = socket ? *socket : target->transform();
-    const Cameras cameras = FindCameras();
+    const Cameras cameras = Find();
     if (!cameras.world || !cameras.ui) return;
-    if (Inputs(followed, cameras) == _placedFrom) return;
+    engine::Transform& own = transform();
+    if (PlacedFrom{followed.worldVersion(), own.worldVersion(), ViewNumber(cameras)} == _placedFrom) return;
     Place(followed.position(), true, cameras);
-    engine::Vector3 p = transform().position();
+    engine::Vector3 p = own.position();
     p.z = 0;
-    transform().SetPosition(p);
-    _placedFrom = Inputs(followed, cameras);
+    own.SetPosition(p);
+    // Read after placing, should placing have moved any of them.
+    _placedFrom = {followed.worldVersion(), own.worldVersion(), ViewNumber(cameras)};
 }
 
 void WorldUI::PlaceMarker(engine::Vector2 offset) {

@@ -42,6 +42,7 @@ public:
     struct Cameras {
         widgets::Camera* world = nullptr;
         widgets::Camera* ui = nullptr;
+        bool operator==(const Cameras&) const = default;
     };
     static Cameras FindCameras();
     static widgets::Camera* WorldCamera() { return FindCameras().world; }
@@ -57,23 +58,23 @@ protected:
     void PlaceMarker(engine::Vector2 offset);
 
 private:
-    // What a SetPosition placement is worked out from: the followed transform, both cameras'
-    // transforms and this element's own (its parent's moves and anything else that moved it
-    // show there) by their world versions, the cameras' projections and the screen size.
-    // The same values give the same place, so while they are unchanged since the last
-    // placement the element is already where it would be put.
+    // What a SetPosition placement is worked out from: the followed transform and this
+    // element's own (its parent's moves and anything else that moved it show there) by their
+    // world versions, and the view through both cameras by its number (see ViewNumber). The
+    // same values give the same place, so while they are unchanged since the last placement the
+    // element is already where it would be put.
     struct PlacedFrom {
         uint64_t followed = 0;
-        uint64_t worldCamera = 0;
-        uint64_t uiCamera = 0;
         uint64_t own = 0;
-        std::array<uint32_t, 8> projections{};  // the cameras' three values each, the screen size
+        uint64_t view = 0;
         bool operator==(const PlacedFrom&) const = default;
     };
-    PlacedFrom Inputs(const engine::Transform& followed, const Cameras& cameras) const;
+    // The view's number: the same number for the same cameras, with the same transforms (by
+    // world version), projections and screen size, as at the last call that gave it.
+    static uint64_t ViewNumber(const Cameras& cameras);
     bool Place(const engine::Vector3& world, bool stretch, const Cameras& cameras);
 
     engine::Ref<engine::GameObject> _target;
     engine::Ref<engine::Transform> _socket;
-    PlacedFrom _placedFrom{};  // all zero (no transform's version) before the first placement
+    PlacedFrom _placedFrom{};  // all zero (no version, no view) before the first placement
 };
