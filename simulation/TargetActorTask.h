@@ -23,9 +23,15 @@ public:
 
     // A task begins again after every answer but Running: the actor is looked up again only
     // when the target may name another object than before.
-    void OnBegin() override {
-        if (ownObject && !target.Value() && cat) return;
+    void OnBegin() override { BeginActor(); }
+
+    // What OnBegin does, answering the actor then on `cat`: while the actor stays on the tree's
+    // own object, one read of the slot table.
+    Actor* BeginActor() {
+        if (ownObject && !target.Value())
+            if (Actor* actor = cat.get()) return actor;
         ownObject = !target.Value();
         cat = TargetActor(*this, target, cat);
+        return cat.get();
     }
 };

@@ -20,12 +20,14 @@ public:
 
     int64_t Case() const { return static_cast<int64_t>(state.Value()); }
     bool SameSubject(const aCheckState& other) const { return target.Value() == other.target.Value(); }
-    std::optional<int64_t> Key() const {
-        const Actor* actor = cat.get();
-        return actor ? std::optional<int64_t>(static_cast<int64_t>(actor->state)) : std::nullopt;
-    }
+    std::optional<int64_t> Key() { return StateOf(BeginActor()); }
 
     behavior::TaskStatus OnStep() override {
-        return Key() == Case() ? behavior::TaskStatus::Success : behavior::TaskStatus::Failure;
+        return StateOf(cat.get()) == Case() ? behavior::TaskStatus::Success : behavior::TaskStatus::Failure;
+    }
+
+private:
+    static std::optional<int64_t> StateOf(const Actor* actor) {
+        return actor ? std::optional<int64_t>(static_cast<int64_t>(actor->state)) : std::nullopt;
     }
 };

@@ -111,16 +111,17 @@ inline TaskStatus BehaviorTree::Step(Node& leaf) {
     return status;
 }
 
-inline const TreeCase& BehaviorTree::Find(Node& test) const {
-    const TreeCase* found = cases_ + test.caseAt;
-    if (const std::optional<int64_t> key = found->keyOf(*test.task))
+inline const TreeCase* BehaviorTree::Find(const TreeCase* entry, Task& test) {
+    const TreeCase* found = entry;
+    if (const std::optional<int64_t> key = entry->keyOf(test))
         while (!found->end && found->value != *key) ++found;
     else
         while (!found->end) ++found;
-    return *found;
+    return found;
 }
 
-TaskStatus BehaviorTree::Evaluate() {
+// Evaluated only here, so inlined, as the frame step is an evaluation and little more.
+[[gnu::always_inline]] inline TaskStatus BehaviorTree::Evaluate() {
     // Each stop's answer is passed up by its composites until one goes on to its next child:
     // the stop linked to that answer. Running ends every composite, so the whole evaluation.
     // Going on is where a composite sees its object dying: the evaluation ends with the answer.
@@ -132,11 +133,12 @@ TaskStatus BehaviorTree::Evaluate() {
             if (status == TaskStatus::Running) return status;
             index = node.next[status == TaskStatus::Success ? 1 : 0];
         } else {
-            const TreeCase& found = Find(node);
+            const TreeCase* entry = cases_ + node.caseAt;
+            const TreeCase* found = Find(entry, *node.task);
             // Tests stepped one by one would see the object dying after the first's Failure.
-            if (&found != cases_ + node.caseAt && dying()) return TaskStatus::Failure;
-            status = found.end ? TaskStatus::Failure : TaskStatus::Success;
-            index = found.next;
+            if (found != entry && dying()) return TaskStatus::Failure;
+            status = found->end ? TaskStatus::Failure : TaskStatus::Success;
+            index = found->next;
         }
         if (index == TreeStop::kEnd || dying()) return status;
     }
@@ -172,9 +174,7 @@ void BehaviorTree::Start() {
     if (!set_ && externalBehavior) SetExternalBehavior(externalBehavior.path);
 }
 
-void BehaviorTree::Update() {
-    if (!nodes_.empty()) Tick();
-}
+void BehaviorTree::Update() { Tick(); }
 
 void BehaviorTree::OnDisable() { StopAll(); }
 

@@ -86,9 +86,9 @@ private:
     TaskStatus Evaluate();
     // Begins the leaf's task when it is not running, and steps it.
     TaskStatus Step(Node& leaf);
-    // Answers the case run from `test` on with one lookup of its key: the first test whose case
-    // it is, or the run's end (TreeCase).
-    const TreeCase& Find(Node& test) const;
+    // Answers the case run from `entry` (the test reached, whose task is `test`) on with one
+    // lookup of its key: the first test whose case it is, or the run's end (TreeCase).
+    static const TreeCase* Find(const TreeCase* entry, Task& test);
     void StopAll();
 
     // The stops, the tasks in the asset's node order and then the tree variables they share

@@ -63,9 +63,10 @@ void BindTaskVariable(T& member, const FieldFix& fix, TaskBind& bind) {
     }
 }
 
-// A test that answers Success exactly when its subject's key (Key(), after OnBegin; nothing
-// without a subject) equals its own case (Case()), else Failure, and that changes nothing
-// else a step could see. Where such tests of one subject follow one another on Failure, as
+// A test that answers Success exactly when its subject's key equals its own case (Case()),
+// else Failure, and that changes nothing else a step could see. Key() is what a step reaching
+// the test would compare: it begins the task as OnBegin does and answers the key (nothing
+// without a subject). Where such tests of one subject follow one another on Failure, as
 // the first children of a Selector's Sequences do, a tree answers the whole run with one
 // lookup of the key (ExternalBehavior's case runs).
 template <class T>
@@ -124,11 +125,7 @@ void TaskRegistry::Register(std::string_view name) {
         type.sameSubject = [](const Task& a, const Task& b) {
             return static_cast<const T&>(a).T::SameSubject(static_cast<const T&>(b));
         };
-        type.keyOf = [](Task& task) {
-            T& t = static_cast<T&>(task);
-            t.T::OnBegin();
-            return t.T::Key();
-        };
+        type.keyOf = [](Task& task) { return static_cast<T&>(task).T::Key(); };
     }
     Add(std::move(type), typeid(T));
 }

@@ -34,8 +34,8 @@ struct TaskType {
     // Whether a node key names one of its variables; empty for a type without a field list.
     bool (*hasField)(std::string_view key) = nullptr;
     // For a case test (CaseTest, TaskRegistration.h), empty for any other type: its case, whether
-    // two tasks of the type test the same subject, and its subject's key now (begun as a step
-    // begins it; nothing without a subject).
+    // two tasks of the type test the same subject, and its subject's key now (the task begun as
+    // a step begins it; nothing without a subject).
     int64_t (*caseOf)(const Task&) = nullptr;
     bool (*sameSubject)(const Task&, const Task&) = nullptr;
     std::optional<int64_t> (*keyOf)(Task&) = nullptr;
