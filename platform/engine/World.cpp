@@ -183,8 +183,10 @@ void World::List(FrameHookList& hooks, Behaviour& b) {
     b.listedHooks_ |= hooks.hook;
     const Stepped entry{&b, b.updateOrder_, b.sequence_};
     hooks.added.push_back(entry);
-    if (hooks.visiting && *hooks.visiting < entry)
+    if (hooks.visiting && *hooks.visiting < entry) {
         hooks.joiners.insert(std::upper_bound(hooks.joiners.begin(), hooks.joiners.end(), entry), entry);
+        hooks.joined = true;
+    }
 }
 
 void World::ListForFrameHooks(Behaviour& b) {
@@ -219,35 +221,39 @@ void World::RunFrameHook(FrameHookList& hooks, LifecycleEvent hook) {
 template <class Visit>
 void World::WalkListed(FrameHookList& hooks, Visit step) {
     // The list does not change during the walk; behaviours listed meanwhile that sort after the
-    // one being visited join it in order (hooks.joiners grows only behind the visited one).
+    // one being visited join it in order (hooks.joiners grows only behind the visited one, and
+    // hooks.joined tells that some are waiting).
+    auto visit = [&hooks, &step](const Stepped& s) {
+        hooks.visiting = &s;
+        Behaviour* b = s.behaviour;
+        if (!b->destroyed() && b->stepsInWalk()) step(*b);
+    };
+    size_t nextJoiner = 0;
+    // Visits the waiting joiners that sort before `following` (nullptr: all of them).
+    auto visitJoiners = [&hooks, &visit, &nextJoiner](const Stepped* following) {
+        const std::vector<Stepped>& joiners = hooks.joiners;
+        while (nextJoiner < joiners.size() && (!following || joiners[nextJoiner] < *following)) {
+            const Stepped joiner = joiners[nextJoiner++];  // a copy: the joiners may move while it is visited
+            visit(joiner);
+        }
+        hooks.joined = nextJoiner < joiners.size();
+    };
     const Stepped* next = hooks.list.data();
     const Stepped* const end = next + hooks.list.size();
-    const std::vector<Stepped>& joiners = hooks.joiners;
-    size_t nextJoiner = 0;
-    Stepped joiner{};  // a copy: the joiners may move while it is visited
     // The behaviours lie far apart in memory: the walk asks for the ones a few places ahead
-    // early, their start (the type's table) and their flags.
+    // early, their start (the type's table) and their flags; the last few are visited without.
     constexpr ptrdiff_t kAhead = 4;
-    for (;;) {
-        const Stepped* visiting;
-        const bool joinerFirst =
-            !joiners.empty() && nextJoiner < joiners.size() && (next == end || joiners[nextJoiner] < *next);
-        if (joinerFirst) [[unlikely]] {
-            joiner = joiners[nextJoiner++];
-            visiting = &joiner;
-        } else if (next != end) {
-            visiting = next++;
-        } else {
-            break;
-        }
-        if (end - next > kAhead) {
-            const Behaviour* ahead = next[kAhead].behaviour;
-            __builtin_prefetch(ahead);
-            __builtin_prefetch(&ahead->flags_);
-        }
-        hooks.visiting = visiting;
-        Behaviour* b = visiting->behaviour;
-        if (!b->destroyed() && b->stepsInWalk()) step(*b);
+    const Stepped* const lastAsked = end - next > kAhead ? end - kAhead : next;
+    for (; next != lastAsked; ++next) {
+        const Behaviour* ahead = next[kAhead].behaviour;
+        __builtin_prefetch(ahead);
+        __builtin_prefetch(&ahead->flags_);
+        visit(*next);
+        if (hooks.joined) [[unlikely]] visitJoiners(next + 1);
+    }
+    for (; next != end; ++next) {
+        visit(*next);
+        if (hooks.joined) [[unlikely]] visitJoiners(next + 1 == end ? nullptr : next + 1);
     }
     hooks.visiting = nullptr;
     hooks.joiners.clear();

@@ -175,6 +175,7 @@ private:
         std::vector<Stepped> joiners;  // listed during the walk, after the one being visited
         std::vector<Stepped> merged;   // storage of the merge, kept to reuse
         const Stepped* visiting = nullptr;
+        bool joined = false;           // joiners wait to be visited
         bool stale = false;            // a listed behaviour left its active state
         uint8_t hook = 0;              // Behaviour::kUpdate or kLateUpdate
     };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -415,4 +416,52 @@ TEST(Lifecycle, ABehaviourOutOfTheWalkComesBackInItsPlace) {
     a->toDestroy = &c->gameObject();
     EXPECT_EQ(frame(), (Log{"a", "b"}));
     EXPECT_EQ(frame(), (Log{"a", "b"}));
+}
+
+// In a walk long enough to be visited in parts, one switched on during the walk joins it exactly
+// when it comes after the one that switched it on, wherever the two stand; so does a chain of
+// them, each switching on the next.
+TEST(Lifecycle, AJoinerIsSteppedInItsPlaceAnywhereInALongWalk) {
+    engine::World world(TestWorldOptions());
+    constexpr int kCount = 9;
+    std::vector<Sometimes*> all;
+    Log everyone;
+    for (int i = 0; i < kCount; ++i) {
+        all.push_back(GameObject::Create(std::to_string(i))->AddComponent<Sometimes>());
+        everyone.push_back(std::to_string(i));
+    }
+    const auto frame = [&] {
+        Sometimes::steps.clear();
+        world.Step();
+        return Sometimes::steps;
+    };
+    const auto without = [&](std::vector<int> left) {
+        Log steps;
+        for (int i = 0; i < kCount; ++i)
+            if (std::find(left.begin(), left.end(), i) == left.end()) steps.push_back(std::to_string(i));
+        return steps;
+    };
+    for (int switcher = 0; switcher < kCount; ++switcher)
+        for (int target = 0; target < kCount; ++target) {
+            if (target == switcher) continue;
+            all[target]->Busy(false);
+            EXPECT_EQ(frame(), without({target}));
+            all[switcher]->toSwitch = all[target];
+            all[switcher]->switchTo = true;
+            EXPECT_EQ(frame(), target > switcher ? everyone : without({target})) << switcher << " on " << target;
+            EXPECT_EQ(frame(), everyone) << switcher << " on " << target;
+        }
+    const int chains[][3] = {{0, 1, 2}, {0, 5, 8}, {3, 4, 5}, {4, 6, 7}, {6, 7, 8}, {2, 8, 6}};
+    for (const auto& chain : chains) {
+        all[chain[1]]->Busy(false);
+        all[chain[2]]->Busy(false);
+        frame();
+        all[chain[0]]->toSwitch = all[chain[1]];
+        all[chain[0]]->switchTo = true;
+        all[chain[1]]->toSwitch = all[chain[2]];
+        all[chain[1]]->switchTo = true;
+        // The last one joins only when it comes after the one before it.
+        EXPECT_EQ(frame(), chain[2] > chain[1] ? everyone : without({chain[2]})) << chain[0] << chain[1] << chain[2];
+        EXPECT_EQ(frame(), everyone);
+    }
 }
