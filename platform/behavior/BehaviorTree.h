@@ -94,19 +94,21 @@ private:
     // The stops, the tasks in the asset's node order and then the tree variables they share
     // lie in one block, so an evaluation walks one piece of memory.
     std::unique_ptr<std::byte, FreeBlock> block_{nullptr, FreeBlock{std::align_val_t{alignof(Node)}}};
+    // What an evaluation reads and writes, side by side.
     std::span<Node> nodes_;
     const TreeCase* cases_ = nullptr;  // the asset's
+    std::optional<TaskStatus> lastStatus_;
+    uint16_t tick_ = 0;  // counts evaluations, wrapping
+    bool ticking_ = false;
+    // Leaves left Running, in all and among those reached by the current evaluation.
+    int runningCount_ = 0;
+    int runningReached_ = 0;
+
     std::byte* variables_ = nullptr;
     size_t variablesMade_ = 0;
     // The asset the tree was made from: it holds the variables' names and how to destroy them.
     std::shared_ptr<const ExternalBehavior> asset_;
-    std::optional<TaskStatus> lastStatus_;
-    uint16_t tick_ = 0;  // counts evaluations, wrapping
-    // Leaves left Running, in all and among those reached by the current evaluation.
-    int runningCount_ = 0;
-    int runningReached_ = 0;
     bool set_ = false;
-    bool ticking_ = false;
 };
 
 }  // namespace behavior

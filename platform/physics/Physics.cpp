@@ -115,6 +115,8 @@ bool Physics::RaycastHitsObjectNamed(Vector3 origin, Vector3 direction, float ma
     return false;
 }
 
+bool Physics::AnyColliderNamed(std::string_view objectName) { return !PlacesOfCollidersNamed(objectName).empty(); }
+
 std::optional<RaycastHit> Physics::Raycast(const widgets::Camera::Ray& ray, float maxDistance, int layerMask) {
     return Raycast(ray.origin, ray.direction, maxDistance, layerMask);
 }

@@ -40,6 +40,9 @@ public:
     // (RaycastAll and a look at the names, without the list).
     static bool RaycastHitsObjectNamed(engine::Vector3 origin, engine::Vector3 direction, float maxDistance, int layerMask,
                                        std::string_view objectName);
+    // Whether a collider of an active object named `objectName` is in play (enabled or not, on
+    // any layer): while none is, no ray hits the object. Cheap while colliders and names stay.
+    static bool AnyColliderNamed(std::string_view objectName);
 
     // The colliders sharing a point with the box (centre, half size, orientation), in the
     // order they were made.

@@ -1,5 +1,7 @@
 #include "platform/player/ScriptedPlayer.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "platform/engine/GameObject.h"
@@ -163,6 +165,7 @@ void ScriptedPlayer::ResolveTargets() {
     engine::World& world = engine::World::current();
     ForEachTarget([&](Target& t) {
         t.matches.clear();
+        t.activeAt.reset();
         if (t.pattern) return;
         world.FindObjectsNamed(t.names.back(), named_);
         for (engine::GameObject* go : named_)
@@ -176,6 +179,25 @@ void ScriptedPlayer::ResolveTargets() {
             if (t.pattern && Matches(go, t.names, true)) t.matches.emplace_back(&go);
         });
     });
+}
+
+std::vector<ScriptedPlayer::Shown>& ScriptedPlayer::ActiveMatches(Target& target) {
+    const uint64_t version = engine::World::hierarchyVersion();
+    if (target.activeAt == version) return target.active;
+    target.activeAt = version;
+    target.active.clear();
+    for (size_t i = 0; i < target.matches.size(); ++i)
+        if (const engine::GameObject* go = target.matches[i].get(); go && go->activeInHierarchy()) {
+            Shown& shown = target.active.emplace_back();
+            shown.match = i;
+        }
+    return target.active;
+}
+
+ScriptedPlayer::View ScriptedPlayer::ViewOf(const widgets::Camera& camera) {
+    return {camera.transform().worldVersion(), std::bit_cast<uint32_t>(camera.fieldOfView),
+            std::bit_cast<uint32_t>(camera.orthographicSize), camera.orthographic, engine::Screen::width(),
+            engine::Screen::height()};
 }
 
 std::optional<engine::Vector2> ScriptedPlayer::ReachableWidget(Target& target) {
@@ -206,17 +228,28 @@ std::optional<engine::Vector2> ScriptedPlayer::SpotlightPoint() {
     return std::nullopt;
 }
 
-std::optional<engine::Vector2> ScriptedPlayer::WorldPoint(Target& target, size_t* matchIndex) {
-    widgets::Camera* camera = widgets::Camera::main();
-    if (!camera) return std::nullopt;
-    const size_t count = target.matches.size();
-    for (size_t k = 0; k < count; ++k) {
-        const size_t i = (target.nextMatch + k) % count;
+std::optional<engine::Vector2> ScriptedPlayer::WorldPoint(Target& target, const widgets::Camera& camera,
+                                                         size_t* matchIndex) {
+    std::vector<Shown>& active = ActiveMatches(target);
+    if (active.empty()) return std::nullopt;
+    const View view = ViewOf(camera);
+    // From the first active match at or after `nextMatch` (taken round the matches), and round.
+    const size_t start = target.nextMatch % target.matches.size();
+    const size_t from = static_cast<size_t>(
+        std::find_if(active.begin(), active.end(), [&](const Shown& s) { return s.match >= start; }) - active.begin());
+    for (size_t k = 0; k < active.size(); ++k) {
+        Shown& shown = active[(from + k) % active.size()];
+        const size_t i = shown.match;
         engine::GameObject* go = target.matches[i].get();
         if (!go || !go->activeInHierarchy()) continue;
-        const engine::Vector3 p = camera->WorldToScreenPoint(go->transform().position());
-        if (p.z <= 0 || p.x < 0 || p.y < 0 || p.x >= engine::Screen::width() || p.y >= engine::Screen::height())
-            continue;
+        // Worked out again only when the object or the camera moved, or the lens or screen changed.
+        if (const uint64_t placedAt = go->transform().worldVersion(); shown.placedAt != placedAt || !(shown.view == view)) {
+            shown.point = camera.WorldToScreenPoint(go->transform().position());
+            shown.placedAt = placedAt;
+            shown.view = view;
+        }
+        const engine::Vector3 p = shown.point;
+        if (p.z <= 0 || p.x < 0 || p.y < 0 || p.x >= view.width || p.y >= view.height) continue;
         // An object under a widget (a loading screen, a popup) is not reachable.
         if (widgets::UICamera::AnyHit(engine::Vector2(p.x, p.y))) continue;
         if (matchIndex) *matchIndex = i;
@@ -243,10 +276,13 @@ bool ScriptedPlayer::TryStandingTaps() {
 }
 
 bool ScriptedPlayer::TryWorldTaps() {
+    if (worldTaps_.empty()) return false;
+    const widgets::Camera* camera = widgets::Camera::main();
+    if (!camera) return false;
     for (size_t i = 0; i < worldTaps_.size(); ++i) {
         if (worldRest_[i] > 0) continue;
         size_t match = 0;
-        std::optional<engine::Vector2> point = WorldPoint(worldTaps_[i], &match);
+        std::optional<engine::Vector2> point = WorldPoint(worldTaps_[i], *camera, &match);
         if (!point) continue;
         // The next time this entry starts after the object tapped now: its matches take turns.
         worldTaps_[i].nextMatch = match + 1;
@@ -279,7 +315,9 @@ void ScriptedPlayer::TryStep() {
         FinishStepTime(step);
         return;
     }
-    std::optional<engine::Vector2> point = step.world.empty() ? ReachableWidget(target) : WorldPoint(target);
+    std::optional<engine::Vector2> point;
+    if (step.world.empty()) point = ReachableWidget(target);
+    else if (const widgets::Camera* camera = widgets::Camera::main()) point = WorldPoint(target, *camera);
     if (!point) return;
     if (!step.hold.empty()) {
         engine::Log::Info("scripted player: holds " + target.text);

@@ -10,6 +10,11 @@
 #include "platform/engine/KeyCode.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Vector2.h"
+#include "platform/engine/Vector3.h"
+
+namespace widgets {
+class Camera;
+}
 
 namespace player {
 
@@ -122,14 +127,39 @@ public:
     size_t stepsDone() const { return step_; }
 
 private:
+    // What a world object's screen point depends on beside the object's own place: the
+    // camera's place (its transform's world version) and lens, and the screen's size.
+    struct View {
+        uint64_t placedAt = 0;
+        uint32_t fieldOfView = 0, orthographicSize = 0;  // the bits of the floats
+        bool orthographic = false;
+        int width = 0, height = 0;
+        bool operator==(const View&) const = default;
+    };
+    static View ViewOf(const widgets::Camera& camera);
+    // A match alive and active in the hierarchy, with its screen point as last worked out.
+    struct Shown {
+        size_t match = 0;       // its place in the target's matches
+        uint64_t placedAt = 0;  // its transform's world version when `point` was worked out (0: never)
+        View view;
+        engine::Vector3 point;
+    };
     struct Target {
         std::string text;                // as written in the script
         std::vector<std::string> names;  // the path's names, the object's own last
         bool pattern = false;            // the object's own name holds "*" or "?"
         std::vector<engine::Ref<engine::GameObject>> matches;
         size_t nextMatch = 0;            // where a standing world tap starts looking
+        // The matches alive and active in the hierarchy, in order, as they were at the
+        // hierarchy version `activeAt` (nothing: to be found again). A world tap looks at these
+        // only: most of its matches (buildings, tips) are hidden.
+        std::vector<Shown> active;
+        std::optional<uint64_t> activeAt;
     };
     static Target MakeTarget(const std::string& text);
+    // The target's `active` matches, found again when the world's hierarchy has changed (only
+    // then can a match die or change its active state).
+    static std::vector<Shown>& ActiveMatches(Target& target);
     // Finds every target's objects, when the hierarchy has changed: those named by a name
     // through the world's name index, those named by a pattern in one walk of the world. Left
     // out while no object was added, removed, renamed or moved since the last look-up (it would
@@ -141,10 +171,11 @@ private:
     // The screen point at which the UI camera's hit test answers one of the target's objects
     // (an enabled button, when it is one).
     static std::optional<engine::Vector2> ReachableWidget(Target& target);
-    // The screen point through the main camera of the first active match in view with no widget
+    // The screen point through the camera of the first active match in view with no widget
     // over it, looking from the target's `nextMatch` on (and round); `matchIndex` receives which
     // match it is.
-    static std::optional<engine::Vector2> WorldPoint(Target& target, size_t* matchIndex = nullptr);
+    static std::optional<engine::Vector2> WorldPoint(Target& target, const widgets::Camera& camera,
+                                                     size_t* matchIndex = nullptr);
     // The centre of the spotlight window while a touch there passes.
     std::optional<engine::Vector2> SpotlightPoint();
     bool TryStandingTaps();

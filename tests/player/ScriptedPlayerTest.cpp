@@ -285,6 +285,21 @@ TEST_F(ScriptedPlayer, AStandingWorldTapWaitsForAClearViewAndRestsAfterEachTap) 
     Run(*p, 3);
     EXPECT_EQ(p->tapCount(), 2) << "tried again once its second of rest is over";
     EXPECT_TRUE(log.Contains(engine::Log::Level::Info, "scripted player: taps world Crate"));
+    // The point follows the object and the camera's lens.
+    engine::GameObject& crate = *engine::GameObject::Find("Crate");
+    widgets::Camera& camera = *widgets::Camera::main();
+    const auto expectNextTapOnTheCrate = [&](const char* after) {
+        TouchWatcher::touchesBegan.clear();
+        Run(*p, 62);
+        ASSERT_EQ(TouchWatcher::touchesBegan.size(), 1u) << after;
+        const engine::Vector3 expected = camera.WorldToScreenPoint(crate.transform().position());
+        EXPECT_NEAR(TouchWatcher::touchesBegan[0].x, expected.x, 0.5) << after;
+        EXPECT_NEAR(TouchWatcher::touchesBegan[0].y, expected.y, 0.5) << after;
+    };
+    crate.transform().SetLocalPosition({0, 1, 10});
+    expectNextTapOnTheCrate("a move");
+    camera.fieldOfView = 30;
+    expectNextTapOnTheCrate("a narrower lens");
 }
 
 TEST_F(ScriptedPlayer, APatternNamesSeveralObjectsAndAStandingWorldTapTakesThemInTurn) {
@@ -302,6 +317,22 @@ TEST_F(ScriptedPlayer, APatternNamesSeveralObjectsAndAStandingWorldTapTakesThemI
     for (size_t i = 0; i < TouchWatcher::touchesBegan.size(); ++i)
         EXPECT_NEAR(TouchWatcher::touchesBegan[i].x, i % 2 == 0 ? crate : coat, 0.5) << "touch " << i;
     EXPECT_TRUE(log.Contains(engine::Log::Level::Info, "scripted player: taps world C?a*"));
+    // A match that hides leaves the turns and takes its place again when it shows.
+    engine::GameObject* coatObject = engine::GameObject::Find("Coat");
+    coatObject->SetActive(false);
+    Run(*p, 2);  // a tap made before shows in the next frame
+    TouchWatcher::touchesBegan.clear();
+    Run(*p, 50);
+    ASSERT_GE(TouchWatcher::touchesBegan.size(), 2u);
+    for (const engine::Vector2& touch : TouchWatcher::touchesBegan) EXPECT_NEAR(touch.x, crate, 0.5);
+    coatObject->SetActive(true);
+    Run(*p, 2);
+    TouchWatcher::touchesBegan.clear();
+    Run(*p, 50);
+    ASSERT_GE(TouchWatcher::touchesBegan.size(), 4u);
+    EXPECT_NE(TouchWatcher::touchesBegan[0].x, TouchWatcher::touchesBegan[1].x);
+    for (size_t i = 2; i < TouchWatcher::touchesBegan.size(); ++i)
+        EXPECT_EQ(TouchWatcher::touchesBegan[i].x, TouchWatcher::touchesBegan[i - 2].x) << "touch " << i;
 }
 
 TEST_F(ScriptedPlayer, AnAwaitStepWaitsUntilItsTargetCouldBeTappedAndTouchesNothing) {

@@ -4,9 +4,12 @@
 
 #include "platform/engine/Input.h"
 #include "platform/widgets/UICamera.h"
+#include "simulation/BuildingMenu.h"
+#include "simulation/CameraManager.h"
 #include "simulation/StageUpgradeInfo.h"
 #include "simulation/StageUpgradeManager.h"
 #include "tests/screens/ScreensWorld.h"
+#include "ui/screens/PanelBuilding.h"
 #include "ui/screens/QuickRestaurantUpgrade.h"
 
 namespace screens_test {
@@ -50,6 +53,32 @@ TEST_F(QuickUpgrade, HoldingItBuysTheAffordableUpgradesCheapestFirstThenItCloses
     EXPECT_FALSE(Bought(100107));
     EXPECT_EQ(stage->CurrentCoin(), BigDecimal(0)) << "each purchase paid its own cost, once";
     EXPECT_FALSE(quick->gameObject().activeSelf()) << "nothing affordable is left: the bubble closed";
+}
+
+TEST_F(QuickUpgrade, ItClosesWhileTheDishBubbleLiesOverTheMainScreensRayPoints) {
+    engine::GameObject::Create("Cameras")->AddComponent<CameraManager>();  // it casts the rays
+    SetCoins(BigDecimal(1150));
+    PanelMain* main = ShowMain();
+    ASSERT_NE(main, nullptr);
+    QuickRestaurantUpgrade* quick = main->_quickRestaurantUpgrade.get();
+    Frames(30);
+    ASSERT_TRUE(quick->gameObject().activeSelf());
+    EXPECT_FALSE(main->IsCheckQuickUpgradeRay());
+    auto* panel = PrefabManager::Instance().Get<PanelBuilding>();
+    ASSERT_NE(panel, nullptr);
+    panel->InIt();
+    UIPopupPanelManager::Play(panel, UIPopupLevel::Bottom);
+    panel->TryOpenBuildingGroupUpgrade(*static_cast<BuildingMenu*>(Group(1).MenuBuilding()));
+    engine::Transform& bubble = panel->_cookingUpgrade->transform();
+    const engine::Vector3 ray = main->rays.at(1)->transform().position();
+    bubble.SetPosition({ray.x + 1000, ray.y, bubble.position().z});
+    Frames(2);
+    EXPECT_FALSE(main->IsCheckQuickUpgradeRay()) << "the dish bubble lies beside the ray points";
+    EXPECT_TRUE(quick->gameObject().activeSelf());
+    bubble.SetPosition({ray.x, ray.y, bubble.position().z});
+    EXPECT_TRUE(main->IsCheckQuickUpgradeRay());
+    Frames(40);
+    EXPECT_FALSE(quick->gameObject().activeSelf());
 }
 
 TEST_F(QuickUpgrade, ABindingIsBoughtOnceAndNotWithoutTheCoins) {

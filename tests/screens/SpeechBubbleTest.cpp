@@ -348,6 +348,13 @@ TEST_F(SpeechBubbles, ABubbleAtRestIsPlacedAgainOnceAnythingItIsPlacedFromChange
         {"the overlay moves", false,
          [&] { overlay->transform().SetPosition(overlay->transform().position() + engine::Vector3{0, 7, 0}); }},
         {"something else moves the bubble", false, [&] { bubble.transform().SetLocalPosition({40, 40, 0}); }},
+        {"another world camera takes over", true,
+         [&] {
+             world.SetEnabled(false);
+             auto* other = engine::GameObject::Create("OtherCamera");
+             other->SetTag("MainCamera");
+             other->AddComponent<widgets::Camera>();
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);

@@ -287,7 +287,7 @@ void BtnSpeechBubble::HideDelay() {
 }
 
 void BtnSpeechBubble::Update() {
-    if (Target()) return WorldUI::Update();
+    if (const engine::GameObject* target = Target()) return Follow(*target);
     if (gameObject().activeSelf()) Hide(false);
     HideGague();
 }

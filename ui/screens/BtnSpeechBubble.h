@@ -18,7 +18,7 @@
 // earned, a mood icon, a staff cat's stamina gauge, or a timer dial. Tapping a customer's bubble
 // makes the customer eat at once. Pooled by the speech-bubble overlay: `isReady` marks a bubble
 // back in the pool. A bubble whose target has gone returns to the pool by itself.
-class BtnSpeechBubble : public WorldUI {
+class BtnSpeechBubble final : public WorldUI {
 public:
     using BigDecimal = ProjectQZR::Shared::BigDecimal;
     static constexpr float PriceHeightOverCat = 158;

@@ -11,6 +11,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
+#include "platform/physics/Physics.h"
 #include "platform/widgets/Label.h"
 #include "refdata/CReferenceManager.h"
 #include "refdata/DataManager.h"
@@ -288,6 +289,8 @@ void PanelMain::PlayCashHitFX() { PlayHitFX(gemHitFX, _labelCash.get()); }
 // --- frame ------------------------------------------------------------------------------------
 
 bool PanelMain::IsCheckQuickUpgradeRay() const {
+    // Most frames no collider of the probe target is in play: then no ray needs casting.
+    if (!physics::Physics::AnyColliderNamed(ProbeTarget)) return false;
     const CameraManager* camera = CameraManager::Instance();
     if (!camera) return false;
     for (const engine::Ref<engine::GameObject>& ray : rays) {

@@ -32,42 +32,49 @@ struct Projection {
     bool orthographic = false;
     uint32_t orthographicSize = 0;
     uint32_t fieldOfView = 0;
-    explicit Projection(const widgets::Camera& camera)
-        : orthographic(camera.orthographic),
-          orthographicSize(std::bit_cast<uint32_t>(camera.orthographicSize)),
-          fieldOfView(std::bit_cast<uint32_t>(camera.fieldOfView)) {}
-    Projection() = default;
     bool operator==(const Projection&) const = default;
 };
+Projection ProjectionOf(const widgets::Camera& camera) {
+    return {camera.orthographic, std::bit_cast<uint32_t>(camera.orthographicSize),
+            std::bit_cast<uint32_t>(camera.fieldOfView)};
+}
+
+// What every placement is worked out from besides the point placed over: the cameras, their
+// transforms by world version, their projections and the screen size, under one number that
+// stays while they do (numbers from 1; 0 for no view).
+struct View {
+    WorldUI::Cameras cameras;
+    uint64_t worldCamera = 0;
+    uint64_t uiCamera = 0;
+    Projection worldProjection, uiProjection;
+    int width = 0, height = 0;
+    uint64_t number = 0;
+};
+
+// Shared by every element: most frames all of them see the view the first one saw.
+[[gnu::always_inline]] inline const View& CurrentView() {
+    static View last;
+    const WorldUI::Cameras cameras = Find();
+    if (!cameras.world || !cameras.ui) {
+        static const View none;
+        return none;
+    }
+    const uint64_t worldCamera = cameras.world->transform().worldVersion();
+    const uint64_t uiCamera = cameras.ui->transform().worldVersion();
+    const Projection worldProjection = ProjectionOf(*cameras.world), uiProjection = ProjectionOf(*cameras.ui);
+    const int width = engine::Screen::width(), height = engine::Screen::height();
+    if (!(cameras == last.cameras && worldCamera == last.worldCamera && uiCamera == last.uiCamera &&
+          worldProjection == last.worldProjection && uiProjection == last.uiProjection && width == last.width &&
+          height == last.height))
+        last = {cameras, worldCamera, uiCamera, worldProjection, uiProjection, width, height, last.number + 1};
+    return last;
+}
 
 }  // namespace
 
 WorldUI::Cameras WorldUI::FindCameras() { return Find(); }
 
 void WorldUI::Init(engine::GameObject* go) { SetTarget(go); }
-
-uint64_t WorldUI::ViewNumber(const Cameras& cameras) {
-    // Shared by every element: most frames all of them see the view the first one saw.
-    struct View {
-        Cameras cameras;
-        uint64_t worldCamera = 0;
-        uint64_t uiCamera = 0;
-        Projection worldProjection, uiProjection;
-        int width = 0, height = 0;
-    };
-    static View last;
-    static uint64_t number = 0;
-    const uint64_t worldCamera = cameras.world->transform().worldVersion();
-    const uint64_t uiCamera = cameras.ui->transform().worldVersion();
-    const Projection worldProjection(*cameras.world), uiProjection(*cameras.ui);
-    const int width = engine::Screen::width(), height = engine::Screen::height();
-    if (cameras == last.cameras && worldCamera == last.worldCamera && uiCamera == last.uiCamera &&
-        worldProjection == last.worldProjection && uiProjection == last.uiProjection && width == last.width &&
-        height == last.height)
-        return number;
-    last = {cameras, worldCamera, uiCamera, worldProjection, uiProjection, width, height};
-    return ++number;
-}
 
 bool WorldUI::PlaceOver(const engine::Vector3& world, bool stretch) { return Place(world, stretch, FindCameras()); }
 
@@ -84,20 +91,22 @@ bool WorldUI::Place(const engine::Vector3& world, bool stretch, const Cameras& c
 }
 
 void WorldUI::SetPosition() {
-    engine::GameObject* target = Target();
-    if (!target) return;
+    if (const engine::GameObject* target = Target()) Follow(*target);
+}
+
+void WorldUI::Follow(const engine::GameObject& target) {
     const engine::Transform* socket = Socket();
-    const engine::Transform& followed = socket ? *socket : target->transform();
-    const Cameras cameras = Find();
-    if (!cameras.world || !cameras.ui) return;
+    const engine::Transform& followed = socket ? *socket : target.transform();
+    const View& view = CurrentView();
+    if (view.number == 0) return;
     engine::Transform& own = transform();
-    if (PlacedFrom{followed.worldVersion(), own.worldVersion(), ViewNumber(cameras)} == _placedFrom) return;
-    Place(followed.position(), true, cameras);
+    if (PlacedFrom{followed.worldVersion(), own.worldVersion(), view.number} == _placedFrom) return;
+    Place(followed.position(), true, view.cameras);
     engine::Vector3 p = own.position();
     p.z = 0;
     own.SetPosition(p);
     // Read after placing, should placing have moved any of them.
-    _placedFrom = {followed.worldVersion(), own.worldVersion(), ViewNumber(cameras)};
+    _placedFrom = {followed.worldVersion(), own.worldVersion(), CurrentView().number};
 }
 
 void WorldUI::PlaceMarker(engine::Vector2 offset) {

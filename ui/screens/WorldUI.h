@@ -49,6 +49,8 @@ public:
     static widgets::Camera* InterfaceCamera() { return FindCameras().ui; }
 
 protected:
+    // SetPosition's placement over its live target.
+    void Follow(const engine::GameObject& target);
     void SetTarget(engine::GameObject* go) { _target = engine::Ref<engine::GameObject>(go); }
     // Puts the element at the screen place of a world point; `stretch` applies the aspect
     // correction. False (nothing moved) without cameras.
@@ -60,18 +62,16 @@ protected:
 private:
     // What a SetPosition placement is worked out from: the followed transform and this
     // element's own (its parent's moves and anything else that moved it show there) by their
-    // world versions, and the view through both cameras by its number (see ViewNumber). The
-    // same values give the same place, so while they are unchanged since the last placement the
-    // element is already where it would be put.
+    // world versions, and the view through both cameras by its number (the same number for
+    // the same cameras, with the same transforms, projections and screen size). The same values
+    // give the same place, so while they are unchanged since the last placement the element is
+    // already where it would be put.
     struct PlacedFrom {
         uint64_t followed = 0;
         uint64_t own = 0;
         uint64_t view = 0;
         bool operator==(const PlacedFrom&) const = default;
     };
-    // The view's number: the same number for the same cameras, with the same transforms (by
-    // world version), projections and screen size, as at the last call that gave it.
-    static uint64_t ViewNumber(const Cameras& cameras);
     bool Place(const engine::Vector3& world, bool stretch, const Cameras& cameras);
 
     engine::Ref<engine::GameObject> _target;
