@@ -8,8 +8,7 @@ CatAnimator::CatAnimator(CatModel* catModel, bool is_customer) : _catModel(catMo
     SetFrame(1);
 }
 
-void CatAnimator::SetFrame(float frame) {
-    if (frame == _shownFrame && _aniType == _shownType) return;
+void CatAnimator::ShowFrame(float frame) {
     _shownFrame = frame;
     _shownType = _aniType;
     const int a = static_cast<int>(_aniType);

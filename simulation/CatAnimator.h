@@ -25,12 +25,16 @@ public:
 
     CatAnimator(CatModel* catModel, bool is_customer);
 
-    void SetFrame(float frame);
+    void SetFrame(float frame) {
+        if (frame != _shownFrame || _aniType != _shownType) ShowFrame(frame);
+    }
     void SetAniType(AniType aniType, bool dontsleep);
     void SetLeft(bool value);
     void Update(float deltaTime);
 
 private:
+    void ShowFrame(float frame);
+
     // The window last set, so that an unchanged frame writes nothing.
     float _shownFrame = -1;
     AniType _shownType = AniType::Idle;

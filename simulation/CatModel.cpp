@@ -156,11 +156,7 @@ const std::string& CatModel::FaceName(FaceType face) const {
     }
 }
 
-void CatModel::SetFace(FaceType faceType, float time) {
-    _facetime = time;
-    if (!_refCat) return;
-    // The face worn, of the same look row: its text is the one asked for last.
-    if (faceType == _faceType && _refCat == _faceRow) return;
+void CatModel::WearFace(FaceType faceType) {
     _faceType = faceType;
     _faceRow = _refCat;
     const std::string& name = FaceName(faceType);

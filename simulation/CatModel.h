@@ -39,8 +39,13 @@ public:
     void SetNeck(const std::string& name);
     // An empty name or "-1" clears the carried dish.
     void SetCooking(const std::string& name);
-    // A positive time makes the face temporary; it returns to Normal when the time is out.
-    void SetFace(FaceType faceType, float time);
+    // A positive time makes the face temporary; it returns to Normal when the time is out. The
+    // face worn, of the same look row, is asked for again every frame by waiting cats, so that
+    // case is answered here.
+    void SetFace(FaceType faceType, float time) {
+        _facetime = time;
+        if (_refCat && (faceType != _faceType || _refCat != _faceRow)) WearFace(faceType);
+    }
     void SetUV(engine::Vector2 start, engine::Vector2 end);
     // True faces left (positive x scale of the model), false right.
     void SetLeft(bool value);
@@ -55,6 +60,7 @@ private:
     void OnAnswer(Part part, const std::string& requested, std::string_view texture);
     const YARQ::ReferenceTable::CRefCat* ChooseLook() const;
     const std::string& FaceName(FaceType face) const;
+    void WearFace(FaceType faceType);
 
     engine::Ref<engine::GameObject> _cat;
     // The texture being asked for and whether its answer came while asking (an asset already

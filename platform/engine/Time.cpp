@@ -11,7 +11,6 @@ namespace {
 struct TimeState {
     double time = 0.0;
     double unscaledTime = 0.0;
-    float deltaTime = 0.0f;
     float unscaledDeltaTime = 0.0f;
     float timeScale = 1.0f;
     int frameCount = 0;
@@ -20,12 +19,15 @@ TimeState s_time;
 
 }  // namespace
 
-void Time::Reset() { s_time = TimeState{}; }
+void Time::Reset() {
+    s_time = TimeState{};
+    deltaTime_ = 0.0f;
+}
 
 void Time::BeginFrame(float step) {
     if (!(step >= 0.0f) || !std::isfinite(step)) step = 0.0f;
     s_time.unscaledDeltaTime = step;
-    s_time.deltaTime = step * s_time.timeScale;
+    deltaTime_ = step * s_time.timeScale;
     s_time.unscaledTime += step;
     s_time.time += static_cast<double>(step) * s_time.timeScale;
     ++s_time.frameCount;
@@ -33,7 +35,6 @@ void Time::BeginFrame(float step) {
 
 float Time::time() { return static_cast<float>(s_time.time); }
 float Time::unscaledTime() { return static_cast<float>(s_time.unscaledTime); }
-float Time::deltaTime() { return s_time.deltaTime; }
 float Time::unscaledDeltaTime() { return s_time.unscaledDeltaTime; }
 float Time::fixedDeltaTime() { return FrameStep; }
 float Time::timeScale() { return s_time.timeScale; }

@@ -16,7 +16,7 @@ public:
 
     static float time();
     static float unscaledTime();
-    static float deltaTime();
+    static float deltaTime() { return deltaTime_; }
     static float unscaledDeltaTime();
     static float fixedDeltaTime();
     static float timeScale();
@@ -31,6 +31,11 @@ public:
     static double timeAsDouble();
     static double unscaledTimeAsDouble();
     static double realtimeSinceStartupAsDouble();
+
+private:
+    // Kept in the class, apart from the other times, so that the most read of them is read in
+    // place instead of through a call.
+    static inline float deltaTime_ = 0.0f;
 };
 
 }  // namespace engine

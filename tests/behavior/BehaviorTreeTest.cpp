@@ -74,10 +74,11 @@ struct FlagIs : behavior::ConditionalTask {
     }
 };
 
-// The key the key tests' subject has now (none: no subject), how often they looked it up, and
-// the key each labelled Mover sets when stepped.
+// The key the key tests' subject 0 has now, and their subject 1 (none: no subject), how often
+// they looked one up, and the key of subject 0 each labelled Mover sets when stepped.
 struct Keys {
     std::optional<int64_t> now;
+    std::optional<int64_t> other;
     int lookups = 0;
     std::map<std::string, int64_t> moves;
 };
@@ -85,22 +86,25 @@ Keys& TheKey() {
     static Keys keys;
     return keys;
 }
-// Success when the subject's key is `is`: KeyIs is stepped like any test, CaseIs (a case test)
-// is answered with the tests of its run by one lookup.
+// Success when the key of its subject is `is`: KeyIs is stepped like any test, CaseIs (a case
+// test) is answered with the tests of its run by one lookup.
 template <class Self>
 struct KeyTest : behavior::ConditionalTask {
     behavior::SharedVariable<int> is;
-    static constexpr auto Fields() { return engine::FieldList(engine::F("is", &Self::is)); }
+    int subject = 0;
+    static constexpr auto Fields() {
+        return engine::FieldList(engine::F("is", &Self::is), engine::F("subject", &Self::subject));
+    }
     int64_t Case() const { return is.Value(); }
     std::optional<int64_t> Key() const {
         ++TheKey().lookups;
-        return TheKey().now;
+        return subject == 0 ? TheKey().now : TheKey().other;
     }
     TaskStatus OnStep() override { return Key() == Case() ? TaskStatus::Success : TaskStatus::Failure; }
 };
 struct KeyIs : KeyTest<KeyIs> {};
 struct CaseIs : KeyTest<CaseIs> {
-    bool SameSubject(const CaseIs&) const { return true; }
+    bool SameSubject(const CaseIs& other) const { return subject == other.subject; }
 };
 // A probe that moves the key when its label has a move.
 struct Mover : Probe {
@@ -452,9 +456,9 @@ TEST_F(BehaviorTreeTest, ABadTreeIsAnErrorNamingItAndTheObjectStands) {
 
 // Case tests answer as the same tests stepped one by one, entered at any test of a run, with
 // one lookup a run entered. Tests whose case names a tree variable (set to 2 first) are
-// stepped on their own and end the run before them:
+// stepped on their own and end the run before them; a test of another subject (u) ends a run:
 // Sequence[set k, Selector[Sequence[t0, A], Sequence[t1, B], t3, Sequence[t(k), C], t(k),
-//                          Sequence[t1, D], Sequence[t4, G]], E]
+//                          Sequence[t1, D], Sequence[t4, G], Sequence[u4, H]], E]
 TEST_F(BehaviorTreeTest, CaseTestsAnswerAsTestsSteppedOneByOneWithOneLookupARun) {
     const auto asset = [](const char* test) {
         const auto t = [test](Json is) { return Node(test, {{"is", std::move(is)}}); };
@@ -462,7 +466,8 @@ TEST_F(BehaviorTreeTest, CaseTestsAnswerAsTestsSteppedOneByOneWithOneLookupARun)
         const auto then = [](Json test, Json action) { return Composite("Sequence", Json::array({test, action})); };
         const Json states = Composite("Selector", Json::array({then(t(0), act("A")), then(t(1), act("B")), t(3),
                                                                then(t({{"shared", "k"}}), act("C")), t({{"shared", "k"}}),
-                                                               then(t(1), act("D")), then(t(4), act("G"))}));
+                                                               then(t(1), act("D")), then(t(4), act("G")),
+                                                               then(Node(test, {{"is", 4}, {"subject", 1}}), act("H"))}));
         return Json{{"variables", {{"k", 0}}},
                     {"root", Composite("Sequence", Json::array({Node("SetFlag", {{"flag", {{"shared", "k"}}}, {"value", 2}}),
                                                                 states, act("E")}))}};
@@ -479,6 +484,7 @@ TEST_F(BehaviorTreeTest, CaseTestsAnswerAsTestsSteppedOneByOneWithOneLookupARun)
         std::map<std::string, TaskStatus> answers;
         std::map<std::string, int64_t> moves;
         int lookups;  // by the case tests
+        std::optional<int64_t> other = std::nullopt;  // subject 1's key
     };
     const Frame frames[] = {
         {0, {{"A", R}}, {}, 1},
@@ -488,9 +494,10 @@ TEST_F(BehaviorTreeTest, CaseTestsAnswerAsTestsSteppedOneByOneWithOneLookupARun)
         {1, {{"B", F}, {"D", R}}, {{"B", 1}}, 5},             // t3 and t(k) fail, the next run holds t1
         {2, {{"C", S}, {"E", R}}, {}, 2},                     // the variable's case, not its first value
         {2, {{"C", F}, {"E", S}}, {}, 3},                     // the second t(k) holds
-        {4, {{"G", F}}, {}, 4},
-        {std::nullopt, {{"E", S}}, {}, 4},                    // no subject: every test fails
+        {4, {{"G", F}}, {}, 5},
+        {std::nullopt, {{"E", S}}, {}, 5},                    // no subject: every test fails
         {4, {{"G", S}, {"E", R}}, {{"G", 0}}, 4},             // a move after its run answered
+        {5, {{"H", S}, {"E", S}}, {}, 5, 4},                  // u4 tests its own subject
     };
     int index = 0;
     for (const Frame& frame : frames) {
@@ -502,6 +509,7 @@ TEST_F(BehaviorTreeTest, CaseTestsAnswerAsTestsSteppedOneByOneWithOneLookupARun)
         behavior::BehaviorTree* trees[2] = {stepped, tree};
         for (int i = 0; i < 2; ++i) {
             TheKey().now = frame.key;
+            TheKey().other = frame.other;
             TheKey().lookups = 0;
             Calls().clear();
             status[i] = trees[i]->Tick();
