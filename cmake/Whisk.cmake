@@ -36,6 +36,15 @@ set(WHISK_UNITY_ALONE
     refdata/ReferenceTables.cpp
     simulation/SimulationTypes.cpp
     ui/UiTypes.cpp)
+# Of those, the units whose code runs when types are registered, tables are read, or a scene or
+# an object is read, copied or written, not in a frame's steady work: compiled at -O1, which
+# costs a fifth less to compile and gives the same results (the same IEEE operations, no
+# fast-math; docs/build.md has the figures and the start-up times). SimulationTypes.cpp is not
+# one: the behaviour tasks' step functions are made where they are registered.
+set(WHISK_LOADING_UNITS
+    platform/widgets/WidgetTypes.cpp
+    refdata/ReferenceTables.cpp
+    ui/UiTypes.cpp)
 # whisk_apart_entries(ENTRIES CLASH PATH [TAKEN...]): sets ENTRIES to the indices of the
 # WHISK_UNITY_APART entries that name PATH, and CLASH to whether one of them is among TAKEN (the
 # entries a batch already holds a file of).
@@ -140,6 +149,12 @@ function(whisk_library name dir)
         list(REMOVE_ITEM sources "${source}")
       endif()
     endforeach()
+  endforeach()
+  foreach(source IN LISTS sources)
+    file(RELATIVE_PATH path "${CMAKE_SOURCE_DIR}" "${source}")
+    if(path IN_LIST WHISK_LOADING_UNITS)
+      set_source_files_properties("${source}" PROPERTIES COMPILE_OPTIONS -O1)
+    endif()
   endforeach()
   if(sources)
     whisk_batches(sources ${name} ${sources})

@@ -6,7 +6,6 @@
 #include "core/singletons/CSingleton.h"
 #include "refdata/InvariantNumber.h"
 #include "refdata/ReferenceTables.h"
-#include "refdata/TableRow.h"
 
 namespace YARQ::ReferenceTable {
 

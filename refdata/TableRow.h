@@ -21,12 +21,6 @@ inline constexpr char kFieldSeparator = ';';
 std::vector<std::string_view> SplitTableRows(std::string_view text);
 std::vector<std::string_view> SplitTableFields(std::string_view row);
 
-// The key of a record: the value of its first column.
-template <engine::Reflected Record>
-const RecordKey<Record>& RecordKeyOf(const Record& record) {
-    return record.*(std::get<0>(engine::kFieldsOf<Record>).member);
-}
-
 // The column names of a record, in declaration order.
 template <engine::Reflected Record>
 const std::vector<std::string_view>& RecordColumnNames() {

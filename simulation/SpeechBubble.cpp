@@ -1,5 +1,6 @@
 #include "simulation/SpeechBubble.h"
 
+#include <bit>
 #include <cmath>
 
 #include "platform/engine/Time.h"
@@ -11,6 +12,7 @@
 #include "simulation/Stage.h"
 #include "simulation/StageScreens.h"
 #include "simulation/TipGo.h"
+#include "simulation/TutorialManager.h"
 
 namespace {
 
@@ -22,6 +24,14 @@ float BoredomTime() {
 float EatTime() {
     const Stage* stage = Stage::Instance_noneCreate();
     return stage ? stage->GetEatTime() : 0.0f;
+}
+
+uint32_t Bits(float value) { return std::bit_cast<uint32_t>(value); }
+
+// The tutorial asks for a tap on an eating customer's bubble: the bubble then works out its eat
+// timer at every call.
+bool TapToEat() {
+    return TutorialManager::Instance().GetTutorialStep() == static_cast<int>(TutorialManager::eTutorialStep::eClickToEat);
 }
 
 }  // namespace
@@ -38,45 +48,99 @@ SpeechPanel* SpeechBubble::SetSpeech() { return StageScreens::Current().SpeechBu
 
 void SpeechBubble::Speech(const BigDecimal& price, bool is_tired, Emotion::eType /*type*/, bool special) {
     if (price == BigDecimal()) return HideOrTired(is_tired);
-    if (SpeechPanel* panel = Panel()) panel->ShowSpeech(Target(), price, is_tired, special);
+    if (Repeats(Said::Kind::Price) && _said.tired == is_tired && _said.special == special &&
+        SpeechPanel::SameDigits(_said.price, price))
+        return;
+    SpeechPanel* panel = Panel();
+    if (!panel) return;
+    panel->ShowSpeech(Target(), price, is_tired, special);
+    _said.kind = Said::Kind::Price;
+    _said.tired = is_tired;
+    _said.special = special;
+    _said.price = price;
 }
 
 void SpeechBubble::Speech(int count, const std::string& icon, float time, float waitingTime) {
     if (count == 0) return SpeechHide();
+    // How the bubble shows the wait: past the boredom time, and calm.
+    const auto bored = [waitingTime] { return !(waitingTime < BoredomTime()); };
+    const bool calm = waitingTime < SpeechPanel::CalmSeconds;
+    if (Repeats(Said::Kind::Order) && _said.count == count && _said.timeBits == Bits(time) && _said.calm == calm &&
+        _said.bored == bored() && _said.icon == icon && !TapToEat())
+        return;
     if (_countText.empty() || count != _countShown) {
         _countText = std::to_string(count);
         _countShown = count;
     }
-    if (SpeechPanel* panel = Panel()) panel->ShowSpeech(Target(), _countText, icon, time, waitingTime);
+    SpeechPanel* panel = Panel();
+    if (!panel) return;
+    panel->ShowSpeech(Target(), _countText, icon, time, waitingTime);
+    _said.kind = Said::Kind::Order;
+    _said.count = count;
+    _said.timeBits = Bits(time);
+    _said.bored = bored();
+    _said.calm = calm;
+    if (_said.icon != icon) _said.icon = icon;
 }
 
 void SpeechBubble::Speech(float time, bool is_tired, Emotion::eType type) {
     if (time == 0) return HideOrTired(is_tired);
-    if (SpeechPanel* panel = Panel()) panel->ShowSpeech(Target(), is_tired, type, time);
+    if (Repeats(Said::Kind::Timer) && _said.mood == type && _said.tired == is_tired && _said.timeBits == Bits(time))
+        return;
+    SpeechPanel* panel = Panel();
+    if (!panel) return;
+    panel->ShowSpeech(Target(), is_tired, type, time);
+    _said.kind = Said::Kind::Timer;
+    _said.mood = type;
+    _said.tired = is_tired;
+    _said.timeBits = Bits(time);
 }
 
 void SpeechBubble::SpeechHeart(float time, Emotion::eType eType) {
     if (time <= 0) return SpeechHide();
-    if (SpeechPanel* panel = Panel()) panel->ShowSpeech(Target(), eType);
+    ShowMood(eType);
+}
+
+void SpeechBubble::ShowMood(Emotion::eType type) {
+    if (Repeats(Said::Kind::Mood) && _said.mood == type) return;
+    SpeechPanel* panel = Panel();
+    if (!panel) return;
+    panel->ShowSpeech(Target(), type);
+    _said.kind = Said::Kind::Mood;
+    _said.mood = type;
 }
 
 void SpeechBubble::SpeechHide() {
-    if (SpeechPanel* panel = Panel()) panel->HideSpeech(Target());
+    if (Repeats(Said::Kind::Hidden)) return;
+    SpeechPanel* panel = Panel();
+    if (!panel) return;
+    panel->HideSpeech(Target());
+    _said.kind = Said::Kind::Hidden;
 }
 
 void SpeechBubble::HideOrTired(bool is_tired) {
     if (!is_tired) return SpeechHide();
-    if (SpeechPanel* panel = Panel()) panel->ShowSpeech(Target(), Emotion::eType::eTired);
+    ShowMood(Emotion::eType::eTired);
 }
 
 void SpeechBubble::SpeechGague(float per, float refreshTime) {
-    if (SpeechPanel* panel = Panel()) panel->ShowGague(Target(), (1 - refreshTime) * per);
+    const float value = (1 - refreshTime) * per;
+    if (_gauged == Gauged::Shown && _gaugeBits == Bits(value) && _bubble.Unchanged(SpeechSlot::Gauge)) return;
+    SpeechPanel* panel = Panel();
+    if (!panel) return;
+    panel->ShowGague(Target(), value);
+    _gauged = Gauged::Shown;
+    _gaugeBits = Bits(value);
 }
 
 void SpeechBubble::SpeechHideGague() {
     // Only a staff cat's bubble has a gauge: the overlay ignores the call for any other.
     if (!_server) return;
-    if (SpeechPanel* panel = Panel()) panel->HideGague(Target());
+    if (_gauged == Gauged::Hidden && _bubble.Unchanged(SpeechSlot::Gauge)) return;
+    SpeechPanel* panel = Panel();
+    if (!panel) return;
+    panel->HideGague(Target());
+    _gauged = Gauged::Hidden;
 }
 
 void SpeechBubble::UpdateSpeech(float waitTime) {
@@ -128,7 +192,9 @@ void SpeechBubble::UpdateTipSpeech() {
 }
 
 void SpeechBubble::Update() {
-    _panel = SetSpeech();
+    // While the object has a bubble the overlay is there, and is asked for only when a call is
+    // made; without one it is asked for as the frame starts, which makes it when it is missing.
+    if (!_bubble.bubble) _panel = SetSpeech();
     const float delta = engine::Time::deltaTime();
     if (actor) {
         if (ActCustomer* customer = _customer.get()) {
@@ -163,5 +229,6 @@ void SpeechBubble::Update() {
 
 void SpeechBubble::OnDestroy() {
     // The overlay drops the bubble of an object that is gone.
-    SpeechHide();
+    if (SpeechPanel* panel = Panel()) panel->HideSpeech(Target());
+    _panel = nullptr;
 }

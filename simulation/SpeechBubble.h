@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "core/numbers/BigDecimal.h"
@@ -17,6 +18,8 @@ class TipGo;
 // Decides once per frame what its object's bubble on the speech-bubble overlay shows: a
 // customer's order or mood, a staff cat's cooking timer, progress, price, emotion and stamina,
 // a dish's or a tip's price. The staff bubble also runs the cooking clock of the order the cat carries.
+// A call that repeats the last one of its kind, to a bubble the overlay reports unchanged since,
+// is not made: it would change nothing.
 class SpeechBubble : public engine::Behaviour {
 public:
     using BigDecimal = ProjectQZR::Shared::BigDecimal;
@@ -25,7 +28,7 @@ public:
     engine::Ref<FoodGo> foodGo;
     engine::Ref<TipGo> tipGo;
 
-    // The overlay while it exists (looked up once per Update, never kept across frames).
+    // The overlay while it exists (looked up at most once per Update, never kept across frames).
     SpeechPanel* SetSpeech();
     void Speech(const BigDecimal& price, bool is_tired, Emotion::eType type, bool special);
     void Speech(int count, const std::string& icon, float time, float waitingTime);
@@ -45,10 +48,30 @@ public:
     void OnDestroy() override;
 
 private:
+    // The last speech call the overlay was there to take, as far as telling a repeat of it needs
+    // (a call made without the overlay changed nothing).
+    struct Said {
+        enum class Kind : uint8_t { Nothing, Mood, Price, Timer, Order, Hidden };
+        Kind kind = Kind::Nothing;
+        Emotion::eType mood = Emotion::eType::eNone;
+        // Tired (a price, a timer), special (a price), waited past the boredom time and calm (an order).
+        bool tired = false, special = false, bored = false, calm = false;
+        uint32_t timeBits = 0;
+        int count = 0;
+        BigDecimal price;
+        std::string icon;
+    };
+    // The last gauge call the overlay took.
+    enum class Gauged : uint8_t { Nothing, Shown, Hidden };
+
     // The order bubble of a receipt whose unit count the caller has just counted.
     void SpeakOrder(const OrderRecipt& recipt, int count, float waitTime);
-    // The overlay of the Update under way, else looked up; and this object as its target.
-    SpeechPanel* Panel() { return _panel ? _panel : SetSpeech(); }
+    void ShowMood(Emotion::eType type);
+    // The last speech call was of this kind and left the bubble as it still is.
+    bool Repeats(Said::Kind kind) const { return _said.kind == kind && _bubble.Unchanged(SpeechSlot::Speech); }
+    // The overlay, kept once found for the Update under way (or the destroy); and this object as
+    // its target.
+    SpeechPanel* Panel() { return _panel ? _panel : (_panel = SetSpeech()); }
     SpeechTarget Target() { return {gameObject(), _bubble}; }
 
     // The actor's kind, found once.
@@ -58,6 +81,9 @@ private:
     // bubble between frames.
     SpeechPanel* _panel = nullptr;
     SpeechSlot _bubble;
+    Said _said;
+    Gauged _gauged = Gauged::Nothing;
+    uint32_t _gaugeBits = 0;
     // The order count last spoken, written out once per change.
     int _countShown = 0;
     std::string _countText;

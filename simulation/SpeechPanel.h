@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <memory>
 #include <string>
 
 #include "core/numbers/BigDecimal.h"
@@ -8,12 +10,49 @@
 
 class Actor;
 
+// The changes of one bubble of the overlay, counted: the bubble moves the count whenever what it
+// shows may have changed, whether by a call that changed it or otherwise (a tap, a delayed hide,
+// being hidden with the overlay, being given to another object, its end). Every move takes a
+// number no bubble has had, so a number names both the bubble and the state it was in.
+struct SpeechChanges {
+    void Move() { count = ++last; }
+    uint64_t count = ++last;
+
+private:
+    static inline uint64_t last = 0;
+};
+
 // What a caller that speaks for one object frame after frame keeps for it: the bubble the
 // overlay gave that object, written by the overlay and checked by it on each call, so that the
-// overlay finds the bubble without a look-up. It reads as none once the bubble has gone or
-// follows another object; the caller never reads it.
+// overlay finds the bubble without a look-up, and how each kind of call left that bubble, so
+// that the caller can tell a repeated call that would change nothing. The bubble reads as none
+// once it has gone or follows another object; the caller never reads it.
 struct SpeechSlot {
+    // The kinds of call told apart: what the bubble shows, and a staff cat's gauge.
+    enum Call : uint8_t { Speech, Gauge, Calls };
+    // The number left by a call that found no bubble (a hide, a gauge): until the object is
+    // shown again nothing can give it one, so the same call again does nothing.
+    static constexpr uint64_t NoBubble = UINT64_MAX;
+
+    // The overlay is as the last call of this kind left it: that call made again, with the same
+    // arguments, changes nothing.
+    bool Unchanged(Call call) const { return after[call] != 0 && after[call] == (changes ? changes->count : NoBubble); }
+    // Written by the overlay at the end of a call: the changes of the bubble it found, or none.
+    void Settle(Call call, const std::shared_ptr<SpeechChanges>* found) {
+        if (!found) {
+            changes.reset();
+            after[call] = NoBubble;
+            return;
+        }
+        if (changes != *found) changes = *found;
+        after[call] = changes->count;
+    }
+    // Written by the overlay when a call could not show its bubble.
+    void Unsettle(Call call) { after[call] = 0; }
+
     engine::Ref<engine::Component> bubble;
+    std::shared_ptr<const SpeechChanges> changes;
+    uint64_t after[Calls] = {};
 };
 
 // The object a call of the overlay is about (a cat, a dish, a tip), with the slot its caller
@@ -32,6 +71,18 @@ struct SpeechTarget {
 // frame rather than keeping it.
 class SpeechPanel {
 public:
+    using BigDecimal = ProjectQZR::Shared::BigDecimal;
+
+    // The same number stored the same way (equal values may be written differently): a price
+    // bubble writes the two out alike.
+    static bool SameDigits(const BigDecimal& a, const BigDecimal& b) {
+        return a.Exponent() == b.Exponent() && a.Mantissa().Coefficient() == b.Mantissa().Coefficient() &&
+               a.Mantissa().Scale() == b.Mantissa().Scale() && a.IsNegative() == b.IsNegative();
+    }
+
+    // An order bubble hides the mood while its customer has waited less than this.
+    static constexpr float CalmSeconds = 5;
+
     // An icon bubble.
     virtual void ShowSpeech(SpeechTarget target, Emotion::eType type) = 0;
     // A price bubble.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -20,6 +21,23 @@ namespace screens_test {
 namespace {
 
 using Mood = Emotion::eType;
+
+// What a bubble shows, as a player sees it.
+struct Looks {
+    bool shown, order, timer, price, mood, icon, gauge, tap;
+    std::string iconSprite, message, menuIcon;
+    float eaten, tail, timerFill;
+    std::string priceText;
+    engine::Color priceColor;
+    bool operator==(const Looks&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Looks& l) {
+    return out << "shown " << l.shown << " order " << l.order << " timer " << l.timer << " price " << l.price
+               << " mood " << l.mood << " icon " << l.icon << " '" << l.iconSprite << "' gauge " << l.gauge << " tap "
+               << l.tap << " '" << l.message << "' '" << l.menuIcon << "' " << l.eaten << " " << l.tail << " "
+               << l.timerFill << " '" << l.priceText << "' special " << (l.priceColor.b < 0.5f);
+}
 
 class SpeechBubbles : public ScreensWorld {
 protected:
@@ -44,6 +62,13 @@ protected:
         return *bubble;
     }
     static bool Active(const engine::Ref<engine::GameObject>& go) { return go && go->activeSelf(); }
+    Looks LooksOf(engine::GameObject& target) {
+        BtnSpeechBubble& b = Bubble(target);
+        return Looks{b.gameObject().activeSelf(), Active(b.goOrder), Active(b.goTimer), Active(b.goPrice),
+                     Active(b.fxHeart), b.sprHeart->gameObject().activeSelf(), Active(b.goHP), b.collider->enabled(),
+                     b.sprHeart->spriteName, b.lblMsg->text, b.sprMenuIcon->spriteName, b.sprEatTimer->fillAmount,
+                     b.sprTail->fillAmount, b.sprTime->fillAmount, b.lbPrice->text, b.lbPrice->color};
+    }
 
     PanelPopupSpeechBubble* overlay = nullptr;
 };
@@ -202,23 +227,6 @@ TEST_F(SpeechBubbles, AHideRightAfterATapWaitsASecondUnlessTheBubbleIsShownAgain
     EXPECT_TRUE(Active(bubble.goOrder));
 }
 
-// What a bubble shows, as a player sees it.
-struct Looks {
-    bool shown, order, timer, price, mood, icon, gauge, tap;
-    std::string iconSprite, message, menuIcon;
-    float eaten, tail, timerFill;
-    std::string priceText;
-    engine::Color priceColor;
-    bool operator==(const Looks&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Looks& l) {
-    return out << "shown " << l.shown << " order " << l.order << " timer " << l.timer << " price " << l.price
-               << " mood " << l.mood << " icon " << l.icon << " '" << l.iconSprite << "' gauge " << l.gauge << " tap "
-               << l.tap << " '" << l.message << "' '" << l.menuIcon << "' " << l.eaten << " " << l.tail << " "
-               << l.timerFill << " '" << l.priceText << "' special " << (l.priceColor.b < 0.5f);
-}
-
 TEST_F(SpeechBubbles, ACallRepeatedAfterAnyOtherShowsWhatItShowsOnAFreshBubble) {
     using Call = std::function<void(PanelPopupSpeechBubble&, engine::GameObject&)>;
     const std::vector<std::pair<const char*, Call>> calls = {
@@ -239,13 +247,7 @@ TEST_F(SpeechBubbles, ACallRepeatedAfterAnyOtherShowsWhatItShowsOnAFreshBubble) 
         {"no gauge", [](auto& o, auto& t) { o.HideGague(t); }},
         {"hide", [](auto& o, auto& t) { o.HideSpeech(t); }},
     };
-    auto looks = [&](engine::GameObject& target) {
-        BtnSpeechBubble& b = Bubble(target);
-        return Looks{b.gameObject().activeSelf(), Active(b.goOrder), Active(b.goTimer), Active(b.goPrice),
-                     Active(b.fxHeart), b.sprHeart->gameObject().activeSelf(), Active(b.goHP), b.collider->enabled(),
-                     b.sprHeart->spriteName, b.lblMsg->text, b.sprMenuIcon->spriteName, b.sprEatTimer->fillAmount,
-                     b.sprTail->fillAmount, b.sprTime->fillAmount, b.lbPrice->text, b.lbPrice->color};
-    };
+    auto looks = [&](engine::GameObject& target) { return LooksOf(target); };
     // A price bubble to start from: made, and showing what no other call shows.
     const Call start = [](auto& o, auto& t) { o.ShowSpeech(t, BigDecimal(7), false, true); };
     int n = 0;
@@ -265,6 +267,95 @@ TEST_F(SpeechBubbles, ACallRepeatedAfterAnyOtherShowsWhatItShowsOnAFreshBubble) 
             EXPECT_EQ(looks(cat), looks(fresh));
             overlay->CloseAllSpeechBubble();
         }
+}
+
+TEST_F(SpeechBubbles, ACallerIsToldItsCallWouldChangeNothingOnlyWhileThatHolds) {
+    using Call = std::function<void(PanelPopupSpeechBubble&, SpeechTarget)>;
+    struct Case {
+        const char* name;
+        SpeechSlot::Call kind;
+        Call call;
+    };
+    const Case cases[] = {
+        {"happy", SpeechSlot::Speech, [](auto& o, auto t) { o.ShowSpeech(t, Mood::eHappy); }},
+        {"order", SpeechSlot::Speech, [](auto& o, auto t) { o.ShowSpeech(t, "2", "Icon_Menu_101", 0.5f, 1); }},
+        {"order bored", SpeechSlot::Speech, [](auto& o, auto t) { o.ShowSpeech(t, "2", "Icon_Menu_101", 0.5f, 100); }},
+        {"timer", SpeechSlot::Speech, [](auto& o, auto t) { o.ShowSpeech(t, false, Mood::eRest, 0.25f); }},
+        {"price", SpeechSlot::Speech, [](auto& o, auto t) { o.ShowSpeech(t, BigDecimal(12), true, true); }},
+        {"hide", SpeechSlot::Speech, [](auto& o, auto t) { o.HideSpeech(t); }},
+        {"gauge", SpeechSlot::Gauge, [](auto& o, auto t) { o.ShowGague(t, 0.5f); }},
+        {"no gauge", SpeechSlot::Gauge, [](auto& o, auto t) { o.HideGague(t); }},
+    };
+    int n = 0;
+    for (const Case& before : cases)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(before.name) + ", " + c.name);
+            engine::GameObject& cat = Target<ActServer>(("Cat" + std::to_string(n++)).c_str());
+            SpeechSlot slot;
+            before.call(*overlay, {cat, slot});
+            c.call(*overlay, {cat, slot});
+            ASSERT_TRUE(slot.Unchanged(c.kind)) << "nothing moved the bubble since the call";
+            const BtnSpeechBubble* bubble = overlay->FindSpeechBubble(cat);
+            const std::optional<Looks> left = bubble ? std::optional(LooksOf(cat)) : std::nullopt;
+            c.call(*overlay, {cat, slot});
+            if (bubble)
+                EXPECT_EQ(LooksOf(cat), *left) << "the call again changes nothing";
+            else
+                EXPECT_EQ(overlay->FindSpeechBubble(cat), nullptr);
+            EXPECT_TRUE(slot.Unchanged(c.kind));
+            const bool shown = bubble && bubble->gameObject().activeSelf();
+            overlay->CloseAllSpeechBubble();
+            EXPECT_EQ(slot.Unchanged(c.kind), !shown) << "closing every bubble changes a shown one";
+        }
+
+    // The changes made by anything else than the caller's calls.
+    engine::GameObject& guest = Target<ActCustomer>("Guest");
+    engine::GameObject& other = Target<ActCustomer>("Other");
+    SpeechSlot slot;
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"the overlay is hidden", [&] { overlay->gameObject().SetActive(false); }},
+        {"the bubble is hidden", [&] { Bubble(guest).gameObject().SetActive(false); }},
+        {"the bubble is tapped", [&] { Bubble(guest).OnTap(); }},
+        {"a call without the slot", [&] { overlay->ShowSpeech(guest, Mood::eAngry); }},
+        {"the bubble goes to another", [&] {
+             overlay->HideSpeech(guest);
+             overlay->ShowSpeech(other, Mood::eHappy);
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        overlay->ShowSpeech({guest, slot}, Mood::eHappy);
+        ASSERT_TRUE(slot.Unchanged(SpeechSlot::Speech));
+        change();
+        EXPECT_FALSE(slot.Unchanged(SpeechSlot::Speech));
+        overlay->HideSpeech(other);
+        Frames(2);
+    }
+    overlay->HideSpeech({guest, slot});
+    EXPECT_TRUE(slot.Unchanged(SpeechSlot::Speech)) << "a hide that finds no bubble is settled too";
+}
+
+TEST_F(SpeechBubbles, ATipSpeakingTheSamePriceShowsItAgainOnceAnythingElseChangedItsBubble) {
+    engine::GameObject& tip = Target("Tip");
+    tip.AddComponent<TipGo>()->Init(1, BigDecimal(100), false);
+    Frames(2);
+    const Looks shown = LooksOf(tip);
+    ASSERT_TRUE(shown.price);
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"every bubble closed", [&] { overlay->CloseAllSpeechBubble(); }},
+        {"the overlay hidden", [&] { overlay->gameObject().SetActive(false); }},
+        {"the bubble hidden", [&] { Bubble(tip).gameObject().SetActive(false); }},
+        {"another call for the tip", [&] { overlay->ShowSpeech(tip, Mood::eAngry); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        change();
+        Frames(1);
+        EXPECT_TRUE(overlay->gameObject().activeSelf());
+        const Looks now = LooksOf(tip);
+        EXPECT_TRUE(now.shown && now.price && !now.order && !now.timer && !now.mood);
+        EXPECT_EQ(now.priceText, shown.priceText);
+    }
 }
 
 TEST_F(SpeechBubbles, ABubbleWhoseTargetHasGoneGoesBackToThePool) {

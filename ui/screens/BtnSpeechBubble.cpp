@@ -32,14 +32,13 @@ void SetLocalY(engine::GameObject* go, float y) {
     go->transform().SetLocalPosition(p);
 }
 
-void SetFill(widgets::Sprite* sprite, float fill) {
-    if (sprite) sprite->fillAmount = std::clamp(fill, 0.0f, 1.0f);
-}
-
-// The same number stored the same way (equal values may be written differently).
-bool SameDigits(const ProjectQZR::Shared::BigDecimal& a, const ProjectQZR::Shared::BigDecimal& b) {
-    return a.Exponent() == b.Exponent() && a.Mantissa().Coefficient() == b.Mantissa().Coefficient() &&
-           a.Mantissa().Scale() == b.Mantissa().Scale() && a.IsNegative() == b.IsNegative();
+// Whether the fill changed (to the bit: a dial at 0 is not left at -0).
+bool SetFill(widgets::Sprite* sprite, float fill) {
+    if (!sprite) return false;
+    fill = std::clamp(fill, 0.0f, 1.0f);
+    if (std::bit_cast<uint32_t>(sprite->fillAmount) == std::bit_cast<uint32_t>(fill)) return false;
+    sprite->fillAmount = fill;
+    return true;
 }
 
 }  // namespace
@@ -106,6 +105,7 @@ void BtnSpeechBubble::InitHeart(engine::GameObject* target, Emotion::eType eType
 }
 
 void BtnSpeechBubble::ShowGroups(bool order, bool timer, bool price) {
+    Changed();
     CancelHideDelay();
     GameObjectUtility::SafeSetActive(goOrder, order);
     GameObjectUtility::SafeSetActive(goTimer, timer);
@@ -118,7 +118,7 @@ void BtnSpeechBubble::UpdateSpeech(const std::string& msg, const std::string& ic
     const Stage* stage = Stage::Instance_noneCreate();
     const float boredom = stage ? stage->GetBoaringTime() : 5;
     const bool bored = !(waitingTime < boredom);
-    const bool calm = waitingTime < 5;
+    const bool calm = waitingTime < SpeechPanel::CalmSeconds;
     // The same order as last shown, at the same point of its eating, with nothing else shown
     // since and no tap asked for by the tutorial: only the texts may have changed.
     const bool same = _shown == Shown::Order && _shownBored == bored && _shownCalm == calm &&
@@ -134,8 +134,11 @@ void BtnSpeechBubble::UpdateSpeech(const std::string& msg, const std::string& ic
         }
         GameObjectUtility::SafeSetActive(goHP, false);
     }
-    if (!icon.empty()) GameObjectUtility::SafeSpriteName(sprMenuIcon.get(), icon);
-    GameObjectUtility::SafeText(lblMsg.get(), msg);
+    widgets::Sprite* menuIcon = sprMenuIcon.get();
+    widgets::Label* message = lblMsg.get();
+    if ((!icon.empty() && menuIcon && menuIcon->spriteName != icon) || (message && message->text != msg)) Changed();
+    if (!icon.empty()) GameObjectUtility::SafeSpriteName(menuIcon, icon);
+    GameObjectUtility::SafeText(message, msg);
     if (same) return;
     UpdateEatTimer(time, waitingTime);
     _shown = Shown::Order;
@@ -146,7 +149,8 @@ void BtnSpeechBubble::UpdateSpeech(const std::string& msg, const std::string& ic
 
 void BtnSpeechBubble::UpdateSpeech(const BigDecimal& price, bool isTired, bool special) {
     // The same price, written the same way, as last shown with nothing else shown since.
-    if (_shown == Shown::Price && _shownBored == isTired && _shownCalm == special && SameDigits(_shownPrice, price))
+    if (_shown == Shown::Price && _shownBored == isTired && _shownCalm == special &&
+        SpeechPanel::SameDigits(_shownPrice, price))
         return;
     ShowGroups(false, false, true);
     SetMood(isTired);
@@ -170,7 +174,7 @@ void BtnSpeechBubble::UpdateSpeech(float time, Emotion::eType type, bool isTired
         _shownMood = type;
         _shownBored = isTired;
     }
-    SetFill(sprTime.get(), time);
+    if (SetFill(sprTime.get(), time)) Changed();
 }
 
 void BtnSpeechBubble::SpeechHeart(Emotion::eType type) {
@@ -208,7 +212,7 @@ void BtnSpeechBubble::UpdateEatTimer(float time, float waitingTime) {
         tutorial.TutoscreenUpdate(goTutorialPos.get(), true, false, 0.1f);
     }
     ShowGroups(true, false, false);
-    if (waitingTime < 5) SetMood(false);
+    if (waitingTime < SpeechPanel::CalmSeconds) SetMood(false);
     if (widgets::Sprite* dial = sprEatTimer.get()) {
         SetFill(dial, 1 - time);
         if (widgets::BoxCollider* tap = collider.get()) tap->SetEnabled(time < 1);
@@ -217,6 +221,7 @@ void BtnSpeechBubble::UpdateEatTimer(float time, float waitingTime) {
 }
 
 void BtnSpeechBubble::OnTap() {
+    Changed();
     engine::GameObject* target = Target();
     if (!target) return;
     ActCustomer* customer = target->GetComponent<ActCustomer>();
@@ -231,12 +236,17 @@ void BtnSpeechBubble::OnTap() {
 void BtnSpeechBubble::ShowGague(float per) {
     // A shown gauge is no part of an order's bubble.
     if (_shown == Shown::Order) Forget();
+    // An empty gauge plays its warning again whenever the clip has ended: it is never settled.
+    bool changed = per <= 0 || !GameObjectUtility::IsSafeActive(goHP);
     if (per <= 0)
         StartWarning();
-    else
-        StopWarning();
+    else if (StopWarning())
+        changed = true;
     GameObjectUtility::SafeSetActive(goHP, true);
-    GameObjectUtility::SafeValue(sliderHP.get(), per);
+    widgets::ProgressBar* slider = sliderHP.get();
+    const float before = slider ? slider->value() : 0;
+    GameObjectUtility::SafeValue(slider, per);
+    if (changed || (slider && slider->value() != before)) Changed();
 }
 
 void BtnSpeechBubble::StartWarning() {
@@ -246,16 +256,19 @@ void BtnSpeechBubble::StartWarning() {
     animation->Play();
 }
 
-void BtnSpeechBubble::StopWarning() {
+bool BtnSpeechBubble::StopWarning() {
     engine::Animation* animation = anis.get();
-    if (!animation || animation->clip != WarningClip || !animation->IsPlaying(WarningClip)) return;
+    if (!animation || animation->clip != WarningClip || !animation->IsPlaying(WarningClip)) return false;
     animation->Stop();
     if (animation->GetClip(OpenClip)) animation->clip = OpenClip;
     if (widgets::Sprite* background = sliderBG.get()) background->color = {1, 1, 1, 1};
+    return true;
 }
 
 void BtnSpeechBubble::HideGague() {
-    if (GameObjectUtility::IsSafeActive(goHP)) GameObjectUtility::SafeSetActive(goHP, false);
+    if (!GameObjectUtility::IsSafeActive(goHP)) return;
+    GameObjectUtility::SafeSetActive(goHP, false);
+    Changed();
 }
 
 void BtnSpeechBubble::Hide(bool isServer) {
@@ -281,6 +294,7 @@ void BtnSpeechBubble::Hide(bool isServer) {
 }
 
 void BtnSpeechBubble::HideDelay() {
+    Changed();
     _hideDelayPending = false;
     GameObjectUtility::SafeSetActive(FX, false);
     Hide(false);

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "core/numbers/BigDecimal.h"
@@ -12,6 +13,7 @@
 #include "platform/widgets/ProgressBar.h"
 #include "platform/widgets/Sprite.h"
 #include "simulation/Emotion.h"
+#include "simulation/SpeechPanel.h"
 #include "ui/screens/WorldUI.h"
 
 // One bubble over a cat or a tip: a customer's order with its eating dial, the price a dish
@@ -88,21 +90,31 @@ public:
     // The target is a staff cat (it has an ActServer), found when the bubble was given it.
     bool ForStaff() const { return _forStaff; }
     bool isReady() const { return _isReady; }
+    // The count of this bubble's changes, shared with the callers that speak through it (see
+    // SpeechSlot): it moves whenever what the bubble shows may have changed, by a call or otherwise.
+    const std::shared_ptr<SpeechChanges>& Changes() const { return _changes; }
 
     // The tap on the collider's object: the customer eats at once.
     void OnTap();
     void Start() override;
     void Update() override;
+    void OnDisable() override { Changed(); }
+    void OnDestroy() override { Changed(); }
 
 private:
     void ShowGroups(bool order, bool timer, bool price);
     void SetMood(bool shown);
     void StartWarning();
-    void StopWarning();
     // Drops the pending HideDelay; asks the world only when one was set.
     void CancelHideDelay();
     // What the bubble shows is no longer the last mood, order or timer call's alone.
-    void Forget() { _shown = Shown::Nothing; }
+    void Forget() {
+        _shown = Shown::Nothing;
+        Changed();
+    }
+    void Changed() { _changes->Move(); }
+    // Stops the warning clip when it plays; whether it did.
+    bool StopWarning();
 
     bool _isReady = true;
     // A HideDelay was invoked and has neither run nor been cancelled since (it may also have
@@ -121,4 +133,5 @@ private:
     float _shownTime = 0;
     BigDecimal _shownPrice;
     bool _forStaff = false;
+    std::shared_ptr<SpeechChanges> _changes = std::make_shared<SpeechChanges>();
 };

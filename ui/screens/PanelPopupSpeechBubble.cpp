@@ -21,6 +21,21 @@ engine::GameObject* CloneUnder(const engine::GameObject& source, engine::Transfo
     return clone;
 }
 
+// Tells the caller's slot, when it keeps one, how the call left the bubble it found, or that it
+// found none.
+void Settle(SpeechTarget target, SpeechSlot::Call call, const BtnSpeechBubble* bubble) {
+    if (target.held) target.held->Settle(call, bubble ? &bubble->Changes() : nullptr);
+}
+
+// A show call that found no bubble to show leaves the caller's slot unsettled.
+void SettleShown(SpeechTarget target, const BtnSpeechBubble* bubble) {
+    if (!bubble) {
+        if (target.held) target.held->Unsettle(SpeechSlot::Speech);
+        return;
+    }
+    Settle(target, SpeechSlot::Speech, bubble);
+}
+
 }  // namespace
 
 void PanelPopupSpeechBubble::Awake() {
@@ -112,42 +127,46 @@ BtnSpeechBubble* PanelPopupSpeechBubble::ShownBubble(SpeechTarget target, bool& 
 void PanelPopupSpeechBubble::ShowSpeech(SpeechTarget target, Emotion::eType type) {
     bool isNew = false;
     BtnSpeechBubble* bubble = ShownBubble(target, isNew);
-    if (!bubble) return;
+    if (!bubble) return SettleShown(target, bubble);
     if (isNew)
         bubble->InitHeart(&target.object, type);
     else
         bubble->SpeechHeart(type);
+    SettleShown(target, bubble);
 }
 
 void PanelPopupSpeechBubble::ShowSpeech(SpeechTarget target, const BigDecimal& price, bool isTired, bool special) {
     bool isNew = false;
     BtnSpeechBubble* bubble = ShownBubble(target, isNew);
-    if (!bubble) return;
+    if (!bubble) return SettleShown(target, bubble);
     if (isNew)
         bubble->Init(&target.object, price, isTired, special);
     else
         bubble->UpdateSpeech(price, isTired, special);
+    SettleShown(target, bubble);
 }
 
 void PanelPopupSpeechBubble::ShowSpeech(SpeechTarget target, bool isTired, Emotion::eType type, float time) {
     bool isNew = false;
     BtnSpeechBubble* bubble = ShownBubble(target, isNew);
-    if (!bubble) return;
+    if (!bubble) return SettleShown(target, bubble);
     if (isNew)
         bubble->Init(&target.object, isTired, type, time);
     else
         bubble->UpdateSpeech(time, type, isTired);
+    SettleShown(target, bubble);
 }
 
 void PanelPopupSpeechBubble::ShowSpeech(SpeechTarget target, const std::string& msg, const std::string& icon,
                                         float time, float waitingTime) {
     bool isNew = false;
     BtnSpeechBubble* bubble = ShownBubble(target, isNew);
-    if (!bubble) return;
+    if (!bubble) return SettleShown(target, bubble);
     if (isNew)
         bubble->Init(&target.object, msg, icon, time, waitingTime);
     else
         bubble->UpdateSpeech(msg, icon, time, waitingTime);
+    SettleShown(target, bubble);
 }
 
 void PanelPopupSpeechBubble::UpdateSpeech(SpeechTarget target, const BigDecimal& price, bool isTired, bool special) {
@@ -173,15 +192,21 @@ void PanelPopupSpeechBubble::UpdateSpeech(SpeechTarget target, const std::string
 }
 
 void PanelPopupSpeechBubble::HideSpeech(SpeechTarget target) {
-    if (BtnSpeechBubble* bubble = FindSpeechBubble(target)) bubble->Hide(bubble->ForStaff());
+    BtnSpeechBubble* bubble = FindSpeechBubble(target);
+    if (bubble) bubble->Hide(bubble->ForStaff());
+    Settle(target, SpeechSlot::Speech, bubble);
 }
 
 void PanelPopupSpeechBubble::ShowGague(SpeechTarget target, float per) {
-    if (BtnSpeechBubble* bubble = FindSpeechBubble(target); bubble && bubble->ForStaff()) bubble->ShowGague(per);
+    BtnSpeechBubble* bubble = FindSpeechBubble(target);
+    if (bubble && bubble->ForStaff()) bubble->ShowGague(per);
+    Settle(target, SpeechSlot::Gauge, bubble);
 }
 
 void PanelPopupSpeechBubble::HideGague(SpeechTarget target) {
-    if (BtnSpeechBubble* bubble = FindSpeechBubble(target); bubble && bubble->ForStaff()) bubble->HideGague();
+    BtnSpeechBubble* bubble = FindSpeechBubble(target);
+    if (bubble && bubble->ForStaff()) bubble->HideGague();
+    Settle(target, SpeechSlot::Gauge, bubble);
 }
 
 // --- markers ----------------------------------------------------------------------------------
