@@ -14,28 +14,37 @@ public:
     static void Reset();
     static void BeginFrame(float step);
 
-    static float time();
-    static float unscaledTime();
-    static float deltaTime() { return deltaTime_; }
-    static float unscaledDeltaTime();
-    static float fixedDeltaTime();
-    static float timeScale();
+    // Read many times a frame, so read in place.
+    static float time() { return static_cast<float>(s_state.time); }
+    static float unscaledTime() { return static_cast<float>(s_state.unscaledTime); }
+    static float deltaTime() { return s_state.deltaTime; }
+    static float unscaledDeltaTime() { return s_state.unscaledDeltaTime; }
+    static float fixedDeltaTime() { return FrameStep; }
+    static float timeScale() { return s_state.timeScale; }
     // A negative or non-finite scale is refused with a log error.
     static void SetTimeScale(float scale);
     // Unscaled time since the World started: the sum of the frame steps, the same in
     // headless and paced runs.
-    static float realtimeSinceStartup();
+    static float realtimeSinceStartup() { return static_cast<float>(s_state.unscaledTime); }
     // Frames begun since the World started (1 during the first frame).
-    static int frameCount();
+    static int frameCount() { return s_state.frameCount; }
 
-    static double timeAsDouble();
-    static double unscaledTimeAsDouble();
-    static double realtimeSinceStartupAsDouble();
+    static double timeAsDouble() { return s_state.time; }
+    static double unscaledTimeAsDouble() { return s_state.unscaledTime; }
+    static double realtimeSinceStartupAsDouble() { return s_state.unscaledTime; }
 
 private:
-    // Kept in the class, apart from the other times, so that the most read of them is read in
-    // place instead of through a call.
-    static inline float deltaTime_ = 0.0f;
+    struct State {
+        double time = 0.0;
+        double unscaledTime = 0.0;
+        float deltaTime = 0.0f;
+        float unscaledDeltaTime = 0.0f;
+        float timeScale = 1.0f;
+        int frameCount = 0;
+    };
+    static State s_state;
 };
+
+inline Time::State Time::s_state;
 
 }  // namespace engine

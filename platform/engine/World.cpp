@@ -614,7 +614,12 @@ bool World::ComesBefore(const GameObject& a, const GameObject& b) const {
         x = x->parent_;
         y = y->parent_;
     }
-    return SiblingIndex(*x) < SiblingIndex(*y);
+    // Siblings: whichever the list holds first.
+    for (const auto& sibling : x->parent_ ? x->parent_->children_ : x->scene_->roots_) {
+        if (sibling.get() == x) return true;
+        if (sibling.get() == y) return false;
+    }
+    return false;
 }
 
 int World::SiblingIndex(const GameObject& go) const {
