@@ -43,6 +43,7 @@ set(WHISK_UNITY_ALONE
 # one: the behaviour tasks' step functions are made where they are registered.
 set(WHISK_LOADING_UNITS
     platform/widgets/WidgetTypes.cpp
+    refdata/CReferenceManager.cpp
     refdata/ReferenceTables.cpp
     ui/UiTypes.cpp)
 # whisk_apart_entries(ENTRIES CLASH PATH [TAKEN...]): sets ENTRIES to the indices of the
