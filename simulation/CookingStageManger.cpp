@@ -18,33 +18,51 @@ void CookingStageManger::Init() {
     inited = true;
 }
 
+namespace {
+
+// The markers of a manager without a stage.
+const std::vector<engine::Ref<WayPoint>> noMarkers;
+
+}  // namespace
+
 const std::vector<engine::Ref<WayPoint>>& CookingStageManger::FindWayPoints(WayPointType type) const {
-    static const std::vector<engine::Ref<WayPoint>> none;
-    return stage ? stage->FindWayPoints(type) : none;
+    return stage ? stage->FindWayPoints(type) : noMarkers;
+}
+
+namespace {
+
+// The first usable marker from `from` on that can produce cookID (any for -1); nothing when none.
+[[gnu::noinline]] WayPoint* FirstUsable(const std::vector<engine::Ref<WayPoint>>& markers, size_t from, int cookID) {
+    for (size_t i = from; i < markers.size(); ++i)
+        if (WayPoint* point = markers[i].get(); point && point->IsUseAble() && (cookID == -1 || point->IsProducibleCooking(cookID)))
+            return point;
+    return nullptr;
+}
+
+}  // namespace
+
+[[gnu::noinline]] void CookingStageManger::FreeMarkerAnswer::Find(const std::vector<engine::Ref<WayPoint>>& markers) {
+    known = true;
+    hierarchyVersion = engine::World::hierarchyVersion();
+    useVersion = WayPoint::UseVersion();
+    markerCount = markers.size();
+    first = 0;
+    while (first < markers.size() && !(markers[first] && markers[first]->IsUseAble())) ++first;
+    marker = first < markers.size() ? markers[first] : nullptr;
 }
 
 WayPoint* CookingStageManger::FindUseAbleWayPoint(WayPointType type, int cookID) const {
     const std::vector<engine::Ref<WayPoint>>& markers = FindWayPoints(type);
-    const auto search = [&]() -> WayPoint* {
-        for (const engine::Ref<WayPoint>& marker : markers)
-            if (WayPoint* point = marker.get(); point && point->IsUseAble() && (cookID == -1 || point->IsProducibleCooking(cookID)))
-                return point;
-        return nullptr;
-    };
     const auto kind = static_cast<size_t>(type);
-    if (cookID != -1 || kind >= freeMarkers.size()) return search();
-    FreeMarkerAnswer& answer = freeMarkers[kind];
-    const uint64_t hierarchy = engine::World::hierarchyVersion();
-    const uint64_t use = WayPoint::UseVersion();
-    if (answer.known && answer.hierarchyVersion == hierarchy && answer.useVersion == use &&
-        answer.markerCount == markers.size()) {
-        // A marker destroyed on its own leaves the hierarchy as it was: its answer is asked again.
-        WayPoint* kept = answer.marker.get();
-        if (kept || !answer.found) return kept;
-    }
-    WayPoint* point = search();
-    answer = {true, point != nullptr, hierarchy, use, markers.size(), point};
-    return point;
+    if (kind >= freeMarkers.size()) return FirstUsable(markers, 0, cookID);
+    FreeMarkerAnswer& kept = freeMarkers[kind];
+    // A marker destroyed on its own leaves the hierarchy as it was: its answer is looked for again.
+    if (!kept.known || kept.hierarchyVersion != engine::World::hierarchyVersion() ||
+        kept.useVersion != WayPoint::UseVersion() || kept.markerCount != markers.size() ||
+        (kept.first != markers.size() && !kept.marker))
+        kept.Find(markers);
+    if (cookID == -1 || kept.first == markers.size()) return kept.marker.get();
+    return FirstUsable(markers, kept.first, cookID);
 }
 
 WayPoint* CookingStageManger::FindUseAbleWayPointByLinkedBuilingID(WayPointType type, int linkedBuildingID) const {

@@ -65,7 +65,8 @@ private:
         std::array<char, 32> icon{};
         uint8_t iconSize = UINT8_MAX;
         bool SameIcon(const std::string& name) const {
-            return name.size() == iconSize && std::memcmp(icon.data(), name.data(), name.size()) == 0;
+            return iconSize <= icon.size() && name.size() == iconSize &&
+                   std::memcmp(icon.data(), name.data(), name.size()) == 0;
         }
         void SetIcon(const std::string& name) {
             iconSize = name.size() <= icon.size() ? static_cast<uint8_t>(name.size()) : UINT8_MAX;
@@ -83,6 +84,8 @@ private:
     // The overlay, kept once found for the Update under way (or the destroy); and this object as
     // its target.
     SpeechPanel* Panel() { return _panel ? _panel : (_panel = SetSpeech()); }
+    // The overlay to make a call of: none in an Update without one.
+    SpeechPanel* Receiver() { return _quiet ? nullptr : Panel(); }
     SpeechTarget Target() { return {gameObject(), _bubble}; }
 
     // The actor's kind, found once.
@@ -96,6 +99,7 @@ private:
     SpeechSlot _bubble;
     Said _said;
     Gauged _gauged = Gauged::Nothing;
+    // The value of the last gauge shown, to the bit.
     uint32_t _gaugeBits = 0;
     // The order count last spoken, written out once per change.
     int _countShown = 0;
