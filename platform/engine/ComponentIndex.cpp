@@ -17,6 +17,7 @@ struct Index {
     std::vector<TypeList> byType;
     std::vector<int> dirtyTypes;
     std::size_t unregisteredLive = 0;
+    uint64_t version = 0;
 };
 // Never destroyed: a world that outlives the other statics (one held in a static) still
 // unregisters its components at exit.
@@ -35,6 +36,7 @@ void ComponentIndex::Add(Component& component) {
     // Every object has a transform; finds of transforms walk the tree, so they are not listed.
     if (component.indexed_ || (!component.type_ && typeid(component) == typeid(Transform))) return;
     component.indexed_ = true;
+    ++index().version;
     if (!component.type_) {
         ++index().unregisteredLive;
         return;
@@ -50,6 +52,7 @@ void ComponentIndex::Remove(Component& component) {
     if (!component.indexed_) return;
     component.indexed_ = false;
     Index& i = index();
+    ++i.version;
     if (!component.type_) {
         --i.unregisteredLive;
         return;
@@ -69,6 +72,8 @@ bool ComponentIndex::MayExist(const TypeInfo* type) {
     const auto& lists = index().byType;
     return static_cast<std::size_t>(type->index) < lists.size() && lists[type->index].live > 0;
 }
+
+uint64_t ComponentIndex::version() { return index().version; }
 
 const std::vector<Ref<Component>>& ComponentIndex::Of(const TypeInfo& type) { return ListFor(type).components; }
 

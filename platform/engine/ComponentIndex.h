@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -22,6 +23,9 @@ public:
     static void Remove(Component& component);
     // False only when surely no live component of this type (or a subtype) exists.
     static bool MayExist(const TypeInfo* type);
+    // Moves on whenever a component (a transform aside) is attached or goes, so that a cache of
+    // a component lookup knows when to look again. Never repeats within a process.
+    static uint64_t version();
     // The list for a type; it may hold handles that read as missing until Compact.
     static const std::vector<Ref<Component>>& Of(const TypeInfo& type);
     // Drops the handles of destroyed components (end of frame).

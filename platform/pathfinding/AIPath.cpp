@@ -31,9 +31,10 @@ void AIPath::Update() {
     if (pending_) {
         pending_ = false;
         Plan();
-    } else if (walking_) {
+    } else if (walking_ && PathGrid::changes() != plannedChanges_) {
         PathGrid* grid = PathGrid::active();
         if (grid != plannedGrid_.get() || (grid && grid->version() != plannedVersion_)) Plan();
+        else plannedChanges_ = PathGrid::changes();
     }
     if (walking_) Walk();
 }
@@ -55,6 +56,7 @@ void AIPath::Plan() {
     }
     plannedGrid_ = grid;
     plannedVersion_ = grid ? grid->version() : 0;
+    plannedChanges_ = PathGrid::changes();
     walking_ = true;
 }
 

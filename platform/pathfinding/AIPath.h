@@ -58,6 +58,9 @@ private:
     bool pending_ = false;
     bool walking_ = false;
     uint32_t plannedVersion_ = 0;
+    // The grids' change count as of the plan: while it holds, the grid and its version are
+    // the planned ones.
+    uint64_t plannedChanges_ = 0;
     engine::Ref<PathGrid> plannedGrid_;
 };
 

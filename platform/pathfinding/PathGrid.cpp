@@ -40,9 +40,13 @@ PathGrid* PathGrid::active() {
     return nullptr;
 }
 
-void PathGrid::OnEnable() { EnabledGrids().emplace_back(this); }
+void PathGrid::OnEnable() {
+    ++changes_;
+    EnabledGrids().emplace_back(this);
+}
 
 void PathGrid::OnDisable() {
+    ++changes_;
     std::erase_if(EnabledGrids(), [this](const engine::Ref<PathGrid>& g) { return !g || g.get() == this; });
 }
 
@@ -57,6 +61,7 @@ void PathGrid::EnsureScanned() {
 
 void PathGrid::Rebuild() {
     ++version_;
+    ++changes_;
     builtWidth_ = std::max(width, 0);
     builtDepth_ = std::max(depth, 0);
     builtCenter_ = transform().position() + center;

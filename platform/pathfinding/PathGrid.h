@@ -33,6 +33,9 @@ public:
     // The first enabled grid of an active object, in the order they were enabled; nullptr
     // when there is none. Agents plan on it.
     static PathGrid* active();
+    // Rises whenever a grid is enabled, disabled or rebuilt: while it stays, active() and every
+    // grid's version give what they gave.
+    static uint64_t changes() { return changes_; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -65,6 +68,7 @@ public:
     bool FindPath(const engine::Vector3& start, const engine::Vector3& target, std::vector<engine::Vector3>& path);
 
 private:
+    static inline uint64_t changes_ = 0;
     void EnsureScanned();
     void Rebuild();
     void MarkComponents();

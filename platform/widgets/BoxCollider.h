@@ -6,6 +6,7 @@
 #include "platform/engine/FieldsFwd.h"
 #include "platform/engine/Vector3.h"
 #include "platform/widgets/Camera.h"
+#include "platform/widgets/PanelAbove.h"
 
 namespace widgets {
 
@@ -38,6 +39,8 @@ public:
     std::optional<engine::Vector3> AreaHit(const Camera::Ray& ray) const;
     // The root of the collider's tree.
     const engine::Transform& treeRoot() const { return *placement().root; }
+    // The nearest panel on the collider's object or above it (active or not), or nullptr.
+    Panel* panel() const { return panel_.Of(transform()); }
 
 private:
     // What a hit test asks of the transform beyond its world values, worked out again only
@@ -49,6 +52,7 @@ private:
     };
     const Placement& placement() const;
     mutable Placement placement_;
+    PanelAbove panel_;
 };
 
 }  // namespace widgets

@@ -11,9 +11,8 @@ namespace widgets {
 using engine::Vector3;
 
 Panel* Panel::parentPanel() const {
-    for (const engine::Transform* t = transform().parent(); t; t = t->parent())
-        if (Panel* p = t->GetComponent<Panel>()) return p;
-    return nullptr;
+    const engine::Transform* parent = transform().parent();
+    return parent ? parentPanel_.Of(*parent) : nullptr;
 }
 
 float Panel::finalAlpha() const {

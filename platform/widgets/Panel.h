@@ -6,6 +6,7 @@
 #include "platform/engine/Vector4.h"
 #include "platform/widgets/AnchoredRect.h"
 #include "platform/widgets/OwnedHandlers.h"
+#include "platform/widgets/PanelAbove.h"
 
 namespace widgets {
 
@@ -69,6 +70,9 @@ public:
 
 protected:
     void ApplyAnchoredEdges(float left, float bottom, float right, float top) override;
+
+private:
+    PanelAbove parentPanel_;
 };
 
 }  // namespace widgets

@@ -29,12 +29,6 @@ std::vector<Ref<UICamera>>& Cameras() {
     return cameras;
 }
 
-Panel* PanelOf(const engine::Transform& t) {
-    for (const engine::Transform* p = &t; p; p = p->parent())
-        if (Panel* panel = p->GetComponent<Panel>()) return panel;
-    return nullptr;
-}
-
 // The widget depth a collider is drawn at: its own widget's, else the highest below it.
 int WidgetDepthOf(const GameObject& go) {
     if (const Widget* w = go.GetComponent<Widget>()) return w->depth;
@@ -131,7 +125,7 @@ bool UICamera::Takes(const BoxCollider& collider, const Camera::Ray& ray, const 
     if (!collider.enabled() || (eventReceiverMask & (1 << collider.gameObject().layer())) == 0) return false;
     const std::optional<Vector3> hit = collider.AreaHit(ray);
     if (!hit || &collider.treeRoot() != &tree) return false;
-    panel = PanelOf(collider.transform());
+    panel = collider.panel();
     return !panel || panel->IsVisible(*hit);
 }
 

@@ -1,4 +1,6 @@
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -116,6 +118,36 @@ TEST_F(AIPathTest, ARescanReplansTheWalk) {
     WalkUntilReached();
     EXPECT_EQ(walker->reached, 1);
     EXPECT_LE(Flat(position(), Node(4, 9)), 0.05f);
+}
+
+TEST_F(AIPathTest, AWalkReplansWhenItsGridGoesAndNotWhenAnotherComes) {
+    struct Case {
+        const char* what;
+        std::function<void(AIPathTest&)> change;
+        bool straight;  // re-planned without a grid: one corner, the destination
+    };
+    const Case cases[] = {
+        {"its object deactivated", [](AIPathTest& t) { t.grid->gameObject().SetActive(false); }, true},
+        {"the grid disabled", [](AIPathTest& t) { t.grid->SetEnabled(false); }, true},
+        {"a second grid enabled", [](AIPathTest&) { engine::GameObject::Create("Grid2")->AddComponent<pathfinding::PathGrid>(); },
+         false},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        walker->transform().SetPosition(Node(2, 2));
+        walker->SetDestination(Node(9, 2));  // around both walls
+        world.RunFrames(3);
+        const std::vector<Vector3> planned = walker->path();
+        ASSERT_GT(planned.size(), 1u) << c.what;
+        c.change(*this);
+        world.Step();
+        if (c.straight) {
+            ASSERT_EQ(walker->path().size(), 1u) << c.what;
+            EXPECT_EQ(walker->path().front(), Node(9, 2)) << c.what;
+        } else {
+            EXPECT_EQ(walker->path(), planned) << c.what;
+        }
+    }
 }
 
 TEST_F(AIPathTest, WithoutAGridItWalksAStraightLine) {

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "platform/widgets/BoxCollider.h"
+#include "platform/widgets/Panel.h"
 #include "platform/widgets/Widget.h"
 #include "tests/widgets/UiFixture.h"
 
@@ -124,6 +125,33 @@ TEST_F(HitTest, AnyHitAgreesWithTheHitTestAsCollidersChange) {
     engine::DestroyImmediate(Find("B"));
     agree("B destroyed");
     EXPECT_FALSE(widgets::UICamera::AnyHit(Screen(90, 0)));
+}
+
+// The panels above a collider, as they are at each hit test: added, destroyed, or above it
+// after a move in the tree.
+TEST_F(HitTest, ThePanelsAboveAColliderFollowTheTree) {
+    BuildUi(Json::array({PanelWithButton("A", 1, 0, 0), PanelWithButton("B", 2, 0, 50)}));
+    const auto winner = [] {
+        const engine::GameObject* hit = widgets::UICamera::Raycast(Screen(20, 10));
+        return hit ? hit->transform().parent()->gameObject().name() : std::string("none");
+    };
+    ASSERT_EQ(winner(), "B");
+    widgets::Panel* own = Find("A/Button")->AddComponent<widgets::Panel>();
+    own->depth = 3;
+    EXPECT_EQ(winner(), "A") << "a panel of its own, deeper than B's";
+    engine::DestroyImmediate(own);
+    EXPECT_EQ(winner(), "B");
+    engine::GameObject* deep = engine::GameObject::Create("Deep", &camera->transform());
+    deep->AddComponent<widgets::Panel>()->depth = 4;
+    Find("A/Button")->transform().SetParent(&deep->transform());
+    EXPECT_EQ(winner(), "Deep") << "moved under a deeper panel";
+    // A clipping panel above the deep one leaves the point out.
+    auto* clip = camera->AddComponent<widgets::Panel>();
+    clip->clipping = widgets::Panel::Clipping::Clip;
+    clip->baseClipRegion = {-400, 0, 100, 100};
+    EXPECT_EQ(winner(), "none");
+    engine::DestroyImmediate(clip);
+    EXPECT_EQ(winner(), "Deep");
 }
 
 TEST_F(HitTest, CollidersCountWhileTheirObjectsAreActiveAndTiesGoByTheTree) {
