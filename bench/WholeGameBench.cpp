@@ -4,17 +4,24 @@
 //   consent-only script from a fresh folder and with the restaurateur on a returning
 //   player's folder (the tutorial done); CPU seconds of the process per game hour,
 //   allocations per frame and the share of frames that allocate at all; and the same for the
-//   steady frames alone (see SteadyFrames).
+//   steady frames alone (see SteadyFrames); and by event (a save round, a customer coming in,
+//   a coin or gem flight), what its frames allocate and what they keep.
+//   The hour starts a minute into the main phase, or WHISK_LEAD_IN_SECONDS=S into it: with
+//   3660 the hour measured is the second, whose steady frames tell what in the first hour's
+//   is growth of the first time (a face first shown, a list at its largest yet).
 // - CrowdedFrame: one frame of the same game with 20 or 275 more customers, and with every
 //   popup template made and closed: a frame costs by its active actors, not by the objects
 //   in the world.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 #include "app/AllTypes.h"
@@ -22,6 +29,7 @@
 #include "bench/AllocationCounter.h"
 #include "flow/PhaseManager.h"
 #include "platform/engine/DateTime.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/World.h"
@@ -111,21 +119,49 @@ struct WholeGame {
 // order was taken in it (its receipt and dishes are made and kept until the customer leaves,
 // as a spawn makes its cat), when it wrote the game's state (a save round), when a coin or gem
 // flight was under way, or when the player touched the screen in it or in the frames the
-// screen takes to answer a touch (a purchase comes only so).
+// screen takes to answer a touch (a purchase comes only so; a finger held down or lifted
+// counts as a touch too). It also tells the frames in which a customer came in and in which a
+// flight set off.
 class SteadyFrames {
 public:
+    // The reasons a frame is not steady; a frame may have several.
+    enum Reason : unsigned { MadeOrDestroyed = 1, Order = 2, Save = 4, Flight = 8, Touch = 16, Reasons = 32 };
+
     explicit SteadyFrames(const player::ScriptedPlayer* player) : m_player(player) {}
 
     void Before() { m_before = Now(); }
-    // Whether the frame since Before was steady.
-    bool After() {
+    // The reasons the frame since Before was not steady: none when it was.
+    unsigned After() {
         const Marks after = Now();
         ++m_frame;
-        if (after.touches != m_before.touches) m_lastTouch = m_frame;
-        return after.objects == m_before.objects && after.made == m_before.made && after.orders == m_before.orders &&
-               after.saves == m_before.saves && !after.flying && !m_before.flying &&
-               m_frame - m_lastTouch > player::ScriptedPlayer::FramesBetweenTaps;
+        m_spawned = after.customers > m_before.customers;
+        m_launched = after.flights > m_before.flights;
+        if (after.touches != m_before.touches || engine::Input::touchCount() > 0) m_lastTouch = m_frame;
+        unsigned reasons = 0;
+        if (after.objects != m_before.objects || after.made != m_before.made) reasons |= MadeOrDestroyed;
+        if (after.orders != m_before.orders) reasons |= Order;
+        if (after.saves != m_before.saves) reasons |= Save;
+        if (after.flights || m_before.flights) reasons |= Flight;
+        if (m_frame - m_lastTouch <= player::ScriptedPlayer::FramesBetweenTaps) reasons |= Touch;
+        return reasons;
     }
+    // The frames' reasons, named: "steady" for none, else their names joined by "+".
+    static const char* Name(unsigned reasons) {
+        static const std::vector<std::string> names = [] {
+            std::vector<std::string> all(Reasons);
+            const char* const each[] = {"made-or-destroyed", "order", "save", "flight", "touch"};
+            for (unsigned r = 0; r < Reasons; ++r) {
+                for (unsigned bit = 0; (1u << bit) < Reasons; ++bit)
+                    if (r & (1u << bit)) all[r] += (all[r].empty() ? "" : "+") + std::string(each[bit]);
+                if (r == 0) all[r] = "steady";
+            }
+            return all;
+        }();
+        return names[reasons].c_str();
+    }
+    // Whether a customer came in, and whether a flight set off, in the frame since Before.
+    bool Spawned() const { return m_spawned; }
+    bool Launched() const { return m_launched; }
 
 private:
     struct Marks {
@@ -134,64 +170,151 @@ private:
         int orders = 0;
         std::uint64_t saves = 0;
         int touches = 0;
-        bool flying = false;
+        std::size_t flights = 0;
+        std::size_t customers = 0;
     };
     Marks Now() const {
         const FXMoveManager* flights = FXMoveManager::Instance_noneCreate();
+        const Stage* stage = Stage::Instance_noneCreate();
+        const ActBehaviorManager* actors = stage ? stage->ActBehaviorManager() : nullptr;
         return {engine::ObjectSlots::liveCount(),
                 engine::ObjectSlots::madeCount(),
                 ActBehaviorManager::orderIndex,
                 engine::SavePoint::Rounds(),
                 m_player ? m_player->tapCount() + m_player->holdCount() : 0,
-                flights && !flights->FXInfos().empty()};
+                flights ? flights->FXInfos().size() : 0,
+                actors ? actors->customeres.size() : 0};
     }
 
     const player::ScriptedPlayer* m_player;
     Marks m_before;
     long long m_frame = 0;
     long long m_lastTouch = -player::ScriptedPlayer::FramesBetweenTaps - 1;
+    bool m_spawned = false;
+    bool m_launched = false;
 };
+
+// The allocations of frames of one kind, and how many of them the frames did not give back
+// (allocations less releases): what a kind of event costs and what it keeps, by event.
+struct EventAllocations {
+    long long events = 0;
+    long long allocations = 0;
+    long long kept = 0;
+
+    void Add(long long made, long long released) {
+        allocations += made;
+        kept += made - released;
+    }
+    void Report(benchmark::State& state, const std::string& event) const {
+        const double per = events ? 1.0 / static_cast<double>(events) : 0.0;
+        state.counters["allocs/" + event] = static_cast<double>(allocations) * per;
+        state.counters["kept/" + event] = static_cast<double>(kept) * per;
+    }
+};
+
+// With WHISK_ALLOCATION_STACKS=FILE in the environment, the stacks of the allocations in the
+// measured frames go to FILE.<script>, labelled by the kind of frame (SteadyFrames::Name); with
+// WHISK_ALLOCATION_LABELS=steady,save (say) only those kinds. The hour then runs many times slower.
+class AllocationStacks {
+public:
+    explicit AllocationStacks(const std::string& script) {
+        if (const char* file = std::getenv("WHISK_ALLOCATION_STACKS")) m_file = file + ("." + script);
+        if (!Tracing()) return;
+        SteadyFrames::Name(0);  // its names are made before the trace
+        bench::TraceAllocations(true);
+    }
+    std::size_t Mark() const { return Tracing() ? bench::StartTraceFrame() : 0; }
+    void Label(std::size_t from, unsigned reasons) const {
+        if (Tracing()) bench::LabelAllocationTrace(from, SteadyFrames::Name(reasons));
+    }
+    void Write() const {
+        if (!Tracing()) return;
+        bench::TraceAllocations(false);
+        const char* labels = std::getenv("WHISK_ALLOCATION_LABELS");
+        if (std::FILE* out = std::fopen(m_file.c_str(), "w")) {
+            bench::WriteAllocationStacks(out, labels ? labels : "", "GameHour(");
+            std::fclose(out);
+        }
+    }
+
+private:
+    bool Tracing() const { return !m_file.empty(); }
+
+    std::string m_file;
+};
+
+double LeadInSeconds() {
+    const char* seconds = std::getenv("WHISK_LEAD_IN_SECONDS");
+    return seconds ? std::atof(seconds) : 60;
+}
 
 void GameHour(benchmark::State& state, const std::string& script, bool tutorialDone) {
     for (auto _ : state) {
         state.PauseTiming();
         WholeGame game(script, tutorialDone);
         if (!game.player) return state.SkipWithError("the script cannot be played");
-        if (!game.PlayIntoMain(60)) return state.SkipWithError("the main phase was never reached");
+        if (!game.PlayIntoMain(LeadInSeconds())) return state.SkipWithError("the main phase was never reached");
         const int servedBefore = ActBehaviorManager::servedCustomers;
         long long allocatingFrames = 0;
         SteadyFrames steady(game.player ? &*game.player : nullptr);
         long long steadyFrames = 0;
         long long steadyAllocations = 0;
         long long allocatingSteadyFrames = 0;
+        const AllocationStacks stacks(script);
         const long long allocationsBefore = bench::AllocationCount();
         state.ResumeTiming();
         const double cpuBefore = ProcessCpuSeconds();
+        // By event, over the frames that had that event alone: a save round; a customer coming in
+        // (with the objects of the cat); a flight under way, by flights set off (with the objects
+        // it makes and destroys).
+        EventAllocations saves, spawns, flights;
         for (int frame = 0; frame < kFramesPerHour; ++frame) {
             steady.Before();
+            const std::size_t traced = stacks.Mark();
             const long long before = bench::AllocationCount();
+            const long long releasedBefore = bench::ReleaseCount();
             game.Frame();
             const long long made = bench::AllocationCount() - before;
+            const long long released = bench::ReleaseCount() - releasedBefore;
             if (made) ++allocatingFrames;
-            if (steady.After()) {
+            const unsigned reasons = steady.After();
+            stacks.Label(traced, reasons);
+            if (!reasons) {
                 ++steadyFrames;
                 steadyAllocations += made;
                 if (made) ++allocatingSteadyFrames;
             }
+            using R = SteadyFrames::Reason;
+            if (reasons == R::Save) {
+                ++saves.events;
+                saves.Add(made, released);
+            }
+            if (steady.Spawned() && reasons == R::MadeOrDestroyed) {
+                ++spawns.events;
+                spawns.Add(made, released);
+            }
+            flights.events += steady.Launched();
+            if ((reasons & R::Flight) && (reasons & ~(R::Flight | R::MadeOrDestroyed)) == 0 && !steady.Spawned())
+                flights.Add(made, released);
         }
         const double cpu = ProcessCpuSeconds() - cpuBefore;
         state.PauseTiming();
+        const long long allocationsAfter = bench::AllocationCount();
+        stacks.Write();
         const ActBehaviorManager* actors = Stage::Instance().ActBehaviorManager();
         state.counters["cpu_s/game_hour"] = cpu;
         state.counters["us/frame"] = cpu * 1e6 / kFramesPerHour;
         state.counters["allocs/frame"] =
-            static_cast<double>(bench::AllocationCount() - allocationsBefore) / kFramesPerHour;
+            static_cast<double>(allocationsAfter - allocationsBefore) / kFramesPerHour;
         state.counters["allocating_frames_%"] = 100.0 * static_cast<double>(allocatingFrames) / kFramesPerHour;
         state.counters["steady_frames_%"] = 100.0 * static_cast<double>(steadyFrames) / kFramesPerHour;
         state.counters["steady_allocs"] = static_cast<double>(steadyAllocations);
         state.counters["allocating_steady_frames"] = static_cast<double>(allocatingSteadyFrames);
         state.counters["customers"] = actors ? static_cast<double>(actors->customeres.size()) : 0.0;
         state.counters["served"] = ActBehaviorManager::servedCustomers - servedBefore;
+        saves.Report(state, "save_round");
+        spawns.Report(state, "spawn");
+        flights.Report(state, "flight");
         state.ResumeTiming();
     }
 }

@@ -37,12 +37,14 @@ set(WHISK_UNITY_ALONE
     simulation/SimulationTypes.cpp
     ui/UiTypes.cpp)
 # Of those, the units whose code runs when types are registered, tables are read, or a scene or
-# an object is read, copied or written, not in a frame's steady work: compiled at -O1, which
+# an object is read, copied or written (and the manager's lookups, a few a frame), not in a
+# frame's steady work: compiled at -O1, which
 # costs a fifth less to compile and gives the same results (the same IEEE operations, no
 # fast-math; docs/build.md has the figures and the start-up times). SimulationTypes.cpp is not
 # one: the behaviour tasks' step functions are made where they are registered.
 set(WHISK_LOADING_UNITS
     platform/widgets/WidgetTypes.cpp
+    refdata/CReferenceManager.cpp
     refdata/ReferenceTables.cpp
     ui/UiTypes.cpp)
 # whisk_apart_entries(ENTRIES CLASH PATH [TAKEN...]): sets ENTRIES to the indices of the

@@ -18,7 +18,7 @@ int AccountSaveData::GetCollection(int id) const {
     return level ? *level : 0;
 }
 
-std::string AccountSaveData::ToJson() const { return SaveJson::WriteObject(*this); }
+void AccountSaveData::WriteJson(std::string& text) const { SaveJson::WriteObject(*this, text); }
 
 bool AccountSaveData::ApplyJson(const engine::Json& json, std::string& error) {
     return SaveJson::ApplyObject(json, *this, error);

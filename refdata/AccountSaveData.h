@@ -28,6 +28,6 @@ public:
     int GetCollection(int id) const;
 
 protected:
-    std::string ToJson() const override;
+    void WriteJson(std::string& text) const override;
     bool ApplyJson(const engine::Json& json, std::string& error) override;
 };

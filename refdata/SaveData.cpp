@@ -38,11 +38,17 @@ fs::path SaveData::FilePath() const { return SaveFolder() / (_name + ".json"); }
 
 void SaveData::Save() {
     if (engine::Application::isLocalDataSealed()) return;
+    if (_pathsFor != engine::Application::persistentDataPath() || _file.empty()) {
+        _pathsFor = engine::Application::persistentDataPath();
+        _folder = SaveFolder();
+        _file = FilePath();
+    }
     std::error_code ec;
-    fs::create_directories(SaveFolder(), ec);
+    if (!fs::is_directory(_folder, ec)) fs::create_directories(_folder, ec);
+    WriteJson(_text);
     std::string error;
-    if (!engine::AtomicFile::Write(FilePath(), ToJson(), error))
-        engine::Log::Error("Save file " + FilePath().string() + " could not be written: " + error);
+    if (!engine::AtomicFile::Write(_file, _text, error))
+        engine::Log::Error("Save file " + _file.string() + " could not be written: " + error);
 }
 
 void SaveData::Load() {

@@ -30,9 +30,16 @@ protected:
     // Writes the whole object, creating the folder when missing; a failed write is logged.
     void Save();
 
-    virtual std::string ToJson() const = 0;
+    // The whole object as the text of its file, written into `text` (emptied first).
+    virtual void WriteJson(std::string& text) const = 0;
     virtual bool ApplyJson(const engine::Json& json, std::string& error) = 0;
 
 private:
     std::string _name;
+    // Kept from one write to the next, so that a write builds neither its paths nor its text
+    // anew: the folder and the file for the data folder named in _pathsFor, and the last text.
+    std::string _pathsFor;
+    std::filesystem::path _folder;
+    std::filesystem::path _file;
+    std::string _text;
 };

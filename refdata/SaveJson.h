@@ -74,17 +74,24 @@ bool Read(const Json& json, OrderedDictionary<Key, Value>& map) {
     return true;
 }
 
-// The whole object: every field of T (its Fields() list) as one member.
+// The whole object: every field of T (its Fields() list) as one member, as the text of a save
+// file, written into `text` (emptied first; a kept string is written in the room it has).
 template <engine::Reflected T>
-std::string WriteObject(const T& object) {
-    JsonWriter out(2);
+void WriteObject(const T& object, std::string& text) {
+    JsonWriter out(text, 2);
     out.BeginObject();
     engine::VisitFields(object, [&](std::string_view name, const auto& member) {
         out.Key(name);
         Write(out, member);
     });
     out.EndObject();
-    return out.text() + "\n";
+    text += '\n';
+}
+template <engine::Reflected T>
+std::string WriteObject(const T& object) {
+    std::string text;
+    WriteObject(object, text);
+    return text;
 }
 
 // Applies every member of json that is of its field's form to object; members the json lacks

@@ -93,7 +93,7 @@ void StageSaveData::AddCatSpeed(CatType type, float value, bool isSave) {
     SetEntry(_catSpeeds, type, speed ? *speed * value : value, isSave);
 }
 
-std::string StageSaveData::ToJson() const { return SaveJson::WriteObject(*this); }
+void StageSaveData::WriteJson(std::string& text) const { SaveJson::WriteObject(*this, text); }
 
 bool StageSaveData::ApplyJson(const engine::Json& json, std::string& error) {
     return SaveJson::ApplyObject(json, *this, error);

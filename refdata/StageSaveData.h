@@ -94,7 +94,7 @@ public:
     void AddCatSpeed(CatType type, float value, bool isSave);
 
 protected:
-    std::string ToJson() const override;
+    void WriteJson(std::string& text) const override;
     bool ApplyJson(const engine::Json& json, std::string& error) override;
 
 private:

@@ -51,6 +51,7 @@ void SpeechBubble::Speech(const BigDecimal& price, bool is_tired, Emotion::eType
     if (Repeats(Said::Kind::Price) && _said.tired == is_tired && _said.special == special &&
         SpeechPanel::SameDigits(_said.price, price))
         return;
+    if (_quiet) return;
     SpeechPanel* panel = Panel();
     if (!panel) return;
     panel->ShowSpeech(Target(), price, is_tired, special);
@@ -66,8 +67,9 @@ void SpeechBubble::Speech(int count, const std::string& icon, float time, float 
     const auto bored = [waitingTime] { return !(waitingTime < BoredomTime()); };
     const bool calm = waitingTime < SpeechPanel::CalmSeconds;
     if (Repeats(Said::Kind::Order) && _said.count == count && _said.timeBits == Bits(time) && _said.calm == calm &&
-        _said.bored == bored() && _said.icon == icon && !TapToEat())
+        _said.bored == bored() && _said.SameIcon(icon) && !TapToEat())
         return;
+    if (_quiet) return;
     if (_countText.empty() || count != _countShown) {
         _countText = std::to_string(count);
         _countShown = count;
@@ -80,13 +82,14 @@ void SpeechBubble::Speech(int count, const std::string& icon, float time, float 
     _said.timeBits = Bits(time);
     _said.bored = bored();
     _said.calm = calm;
-    if (_said.icon != icon) _said.icon = icon;
+    _said.SetIcon(icon);
 }
 
 void SpeechBubble::Speech(float time, bool is_tired, Emotion::eType type) {
     if (time == 0) return HideOrTired(is_tired);
     if (Repeats(Said::Kind::Timer) && _said.mood == type && _said.tired == is_tired && _said.timeBits == Bits(time))
         return;
+    if (_quiet) return;
     SpeechPanel* panel = Panel();
     if (!panel) return;
     panel->ShowSpeech(Target(), is_tired, type, time);
@@ -103,6 +106,7 @@ void SpeechBubble::SpeechHeart(float time, Emotion::eType eType) {
 
 void SpeechBubble::ShowMood(Emotion::eType type) {
     if (Repeats(Said::Kind::Mood) && _said.mood == type) return;
+    if (_quiet) return;
     SpeechPanel* panel = Panel();
     if (!panel) return;
     panel->ShowSpeech(Target(), type);
@@ -112,6 +116,7 @@ void SpeechBubble::ShowMood(Emotion::eType type) {
 
 void SpeechBubble::SpeechHide() {
     if (Repeats(Said::Kind::Hidden)) return;
+    if (_quiet) return;
     SpeechPanel* panel = Panel();
     if (!panel) return;
     panel->HideSpeech(Target());
@@ -126,6 +131,7 @@ void SpeechBubble::HideOrTired(bool is_tired) {
 void SpeechBubble::SpeechGague(float per, float refreshTime) {
     const float value = (1 - refreshTime) * per;
     if (_gauged == Gauged::Shown && _gaugeBits == Bits(value) && _bubble.Unchanged(SpeechSlot::Gauge)) return;
+    if (_quiet) return;
     SpeechPanel* panel = Panel();
     if (!panel) return;
     panel->ShowGague(Target(), value);
@@ -137,6 +143,7 @@ void SpeechBubble::SpeechHideGague() {
     // Only a staff cat's bubble has a gauge: the overlay ignores the call for any other.
     if (!_server) return;
     if (_gauged == Gauged::Hidden && _bubble.Unchanged(SpeechSlot::Gauge)) return;
+    if (_quiet) return;
     SpeechPanel* panel = Panel();
     if (!panel) return;
     panel->HideGague(Target());
@@ -150,6 +157,7 @@ void SpeechBubble::UpdateSpeech(float waitTime) {
 }
 
 void SpeechBubble::SpeakOrder(const OrderRecipt& recipt, int count, float waitTime) {
+    if (_quiet) return;
     const float eat = EatTime();
     Speech(count, recipt.GetIconName(), eat > 0 ? recipt.EatTime() / eat : 0.0f, waitTime);
 }
@@ -159,10 +167,6 @@ void SpeechBubble::UpdateTimer() {
     if (!server) return;
     const float delta = engine::Time::deltaTime();
     Emotion& e = server->emotion;
-    const float full = static_cast<float>(server->defaultStamina());
-    // A full stamina of 0 (or a broken one) has no gauge rather than a NaN.
-    const bool gauge = std::isfinite(full) && full > 0;
-    const float p = gauge ? static_cast<float>(server->stamian) / full : 0.0f;
     if (!server->myOrder.empty() && server->myOrder.front()) {
         Order& order = *server->myOrder.front();
         const float t = order.RemainTime();
@@ -176,7 +180,12 @@ void SpeechBubble::UpdateTimer() {
         else if (static_cast<int>(e.iconType) >= static_cast<int>(Emotion::eType::eRest)) SpeechHeart(e.GetTime(delta), e.iconType);
         else SpeechHide();
     }
+    if (_quiet) return;
+    const float full = static_cast<float>(server->defaultStamina());
+    // A full stamina of 0 (or a broken one) has no gauge rather than a NaN.
+    const bool gauge = std::isfinite(full) && full > 0;
     if (!gauge) return SpeechHideGague();
+    const float p = static_cast<float>(server->stamian) / full;
     const float refresh = e.iconType == Emotion::eType::eRefresh && e.time > 0 ? e.time : 0.0f;
     SpeechGague(p, refresh);
 }
@@ -194,7 +203,11 @@ void SpeechBubble::UpdateTipSpeech() {
 void SpeechBubble::Update() {
     // While the object has a bubble the overlay is there, and is asked for only when a call is
     // made; without one it is asked for as the frame starts, which makes it when it is missing.
-    if (!_bubble.bubble) _panel = SetSpeech();
+    // Without either, nothing this frame decides can be shown: only the clocks it reads are run.
+    if (!_bubble.bubble) {
+        _panel = SetSpeech();
+        _quiet = !_panel;
+    }
     const float delta = engine::Time::deltaTime();
     if (actor) {
         if (ActCustomer* customer = _customer.get()) {
@@ -225,6 +238,7 @@ void SpeechBubble::Update() {
         UpdateTipSpeech();
     }
     _panel = nullptr;
+    _quiet = false;
 }
 
 void SpeechBubble::OnDestroy() {

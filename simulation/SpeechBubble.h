@@ -1,5 +1,7 @@
 #pragma once
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "core/numbers/BigDecimal.h"
@@ -59,7 +61,16 @@ private:
         uint32_t timeBits = 0;
         int count = 0;
         BigDecimal price;
-        std::string icon;
+        // The dish icon's name when it fits (kept without allocating; a longer one never repeats).
+        std::array<char, 32> icon{};
+        uint8_t iconSize = UINT8_MAX;
+        bool SameIcon(const std::string& name) const {
+            return name.size() == iconSize && std::memcmp(icon.data(), name.data(), name.size()) == 0;
+        }
+        void SetIcon(const std::string& name) {
+            iconSize = name.size() <= icon.size() ? static_cast<uint8_t>(name.size()) : UINT8_MAX;
+            if (iconSize != UINT8_MAX) std::memcpy(icon.data(), name.data(), name.size());
+        }
     };
     // The last gauge call the overlay took.
     enum class Gauged : uint8_t { Nothing, Shown, Hidden };
@@ -80,6 +91,8 @@ private:
     // The overlay, looked up once for the Update under way, and where it keeps this object's
     // bubble between frames.
     SpeechPanel* _panel = nullptr;
+    // There is no overlay for the Update under way: its calls are not made.
+    bool _quiet = false;
     SpeechSlot _bubble;
     Said _said;
     Gauged _gauged = Gauged::Nothing;

@@ -108,7 +108,7 @@ void Application::Reset(const Options& options) {
 
 void Application::Shutdown() { s_app.playing = false; }
 
-std::string Application::persistentDataPath() { return s_app.dataPath.string(); }
+const std::string& Application::persistentDataPath() { return s_app.dataPath.native(); }
 std::string Application::temporaryCachePath() { return (s_app.dataPath / "cache").string(); }
 std::string Application::streamingAssetsPath() { return s_app.streamingAssetsPath.string(); }
 std::string Application::builtInDataPath() { return s_app.builtInDataPath.string(); }

@@ -38,7 +38,7 @@ public:
     // The World is going away: isPlaying() turns false.
     static void Shutdown();
 
-    static std::string persistentDataPath();
+    static const std::string& persistentDataPath();
     static std::string temporaryCachePath();
     static std::string streamingAssetsPath();
     // The built-in content folder: scenes and the built-in localisation file.

@@ -25,17 +25,27 @@ bool WriteAll(int fd, std::string_view contents, bool sync) {
     return !sync || ::fsync(fd) == 0;
 }
 
+std::recursive_mutex s_writing;
+// Names a write builds, kept (under s_writing) so that a write makes no new string for them.
+std::string s_temporary;
+std::string s_folder;
+
 // Flushes the folder of path, so that a file made or renamed in it stays after a crash.
 bool SyncFolder(const std::filesystem::path& path, std::string& error) {
-    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const std::string& name = path.native();
+    const std::size_t slash = name.find_last_of('/');
+    if (slash == std::string::npos) {
+        s_folder.assign(".");
+    } else {
+        const std::size_t end = name.find_last_not_of('/', slash);
+        s_folder.assign(name, 0, end == std::string::npos ? 1 : end + 1);  // "/" alone is the root
+    }
+    const int fd = ::open(s_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     const bool ok = fd >= 0 && ::fsync(fd) == 0;
-    if (!ok) error = "cannot sync the folder " + folder.string() + ": " + std::strerror(errno);
+    if (!ok) error = "cannot sync the folder " + s_folder + ": " + std::strerror(errno);
     if (fd >= 0) ::close(fd);
     return ok;
 }
-
-std::recursive_mutex s_writing;
 
 bool WriteAllSynced(int fd, std::string_view contents) { return WriteAll(fd, contents, true); }
 
@@ -82,18 +92,18 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view conte
 
 bool AtomicFile::WriteDeviceFile(const std::filesystem::path& path, std::string_view contents, std::string& error) {
     const auto hold = HoldWrites();
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
+    std::string& temporary = s_temporary;
+    temporary.assign(path.native()).append(".tmp");
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        error = "cannot create " + temporary.string() + ": " + std::strerror(errno);
+        error = "cannot create " + temporary + ": " + std::strerror(errno);
         return false;
     }
     bool ok = WriteAllSynced(fd, contents);
-    if (!ok) error = "cannot write " + temporary.string() + ": " + std::strerror(errno);
+    if (!ok) error = "cannot write " + temporary + ": " + std::strerror(errno);
     if (::close(fd) != 0 && ok) {
         ok = false;
-        error = "cannot write " + temporary.string() + ": " + std::strerror(errno);
+        error = "cannot write " + temporary + ": " + std::strerror(errno);
     }
     if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
         ok = false;

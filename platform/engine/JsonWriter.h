@@ -17,7 +17,12 @@ class JsonWriter {
 public:
     static constexpr int kCompact = -1;
 
-    explicit JsonWriter(int indent = kCompact) : m_indent(indent) {}
+    explicit JsonWriter(int indent = kCompact) : m_text(m_ownText), m_indent(indent) {}
+    // Writes into `text`, emptied first: a caller that keeps the string from one document to
+    // the next writes each into the room the last one left.
+    JsonWriter(std::string& text, int indent) : m_text(text), m_indent(indent) { m_text.clear(); }
+    JsonWriter(const JsonWriter&) = delete;
+    JsonWriter& operator=(const JsonWriter&) = delete;
 
     void BeginObject() { Open('{'); }
     void EndObject() { Close('}'); }
@@ -45,7 +50,8 @@ private:
     void Open(char bracket);
     void Close(char bracket);
 
-    std::string m_text;
+    std::string m_ownText;
+    std::string& m_text;  // m_ownText, or the caller's
     std::string m_open;  // the opening bracket of each container not yet closed
     int m_indent;
     bool m_empty = true;  // the innermost open container has no member yet

@@ -28,6 +28,8 @@ struct PrefsState {
     bool fileDamaged = false;
 };
 PrefsState s_prefs;
+// The text of the last write, kept so that the next is written in its room.
+std::string s_text;
 
 constexpr int kFormat = 1;
 
@@ -71,8 +73,9 @@ std::variant<std::map<std::string, Value, std::less<>>, std::string> ParseFile(c
     return entries;
 }
 
-std::string Serialise() {
-    JsonWriter out(2);
+// The file's text, into s_text.
+void Serialise() {
+    JsonWriter out(s_text, 2);
     out.BeginObject();
     out.Key("format");
     out.Integer(kFormat);
@@ -95,7 +98,7 @@ std::string Serialise() {
     }
     out.EndObject();
     out.EndObject();
-    return out.text() + "\n";
+    s_text += '\n';
 }
 
 void Load() {
@@ -234,8 +237,9 @@ void PlayerPrefs::WriteChanges() {
         if (!DamagedFile::KeepAside(s_prefs.file, error)) Log::Error("PlayerPrefs: " + error);
         s_prefs.fileDamaged = false;
     }
+    Serialise();
     std::string error;
-    if (!AtomicFile::Write(s_prefs.file, Serialise(), error)) {
+    if (!AtomicFile::Write(s_prefs.file, s_text, error)) {
         Log::Error("PlayerPrefs: cannot save: " + error);
         return;
     }

@@ -181,10 +181,12 @@ void ScriptedPlayer::ResolveTargets() {
     });
 }
 
-std::vector<ScriptedPlayer::Shown>& ScriptedPlayer::ActiveMatches(Target& target) {
-    const uint64_t version = engine::World::hierarchyVersion();
-    if (target.activeAt == version) return target.active;
-    target.activeAt = version;
+inline std::vector<ScriptedPlayer::Shown>& ScriptedPlayer::ActiveMatches(Target& target) {
+    return target.activeAt == engine::World::hierarchyVersion() ? target.active : FindActiveMatches(target);
+}
+
+std::vector<ScriptedPlayer::Shown>& ScriptedPlayer::FindActiveMatches(Target& target) {
+    target.activeAt = engine::World::hierarchyVersion();
     target.active.clear();
     for (size_t i = 0; i < target.matches.size(); ++i)
         if (const engine::GameObject* go = target.matches[i].get(); go && go->activeInHierarchy()) {
@@ -201,8 +203,8 @@ ScriptedPlayer::View ScriptedPlayer::ViewOf(const widgets::Camera& camera) {
 }
 
 std::optional<engine::Vector2> ScriptedPlayer::ReachableWidget(Target& target) {
-    for (const engine::Ref<engine::GameObject>& match : target.matches) {
-        engine::GameObject* go = match.get();
+    for (const Shown& shown : ActiveMatches(target)) {
+        engine::GameObject* go = target.matches[shown.match].get();
         if (!go || !go->activeInHierarchy()) continue;
         if (const widgets::Button* button = go->GetComponent<widgets::Button>(); button && !button->isEnabled) continue;
         std::optional<engine::Vector2> point = widgets::UICamera::ScreenPointOf(*go);
@@ -213,8 +215,8 @@ std::optional<engine::Vector2> ScriptedPlayer::ReachableWidget(Target& target) {
 
 std::optional<engine::Vector2> ScriptedPlayer::SpotlightPoint() {
     if (!spotlight_) return std::nullopt;
-    for (const engine::Ref<engine::GameObject>& match : spotlight_->matches) {
-        engine::GameObject* window = match.get();
+    for (const Shown& shown : ActiveMatches(*spotlight_)) {
+        engine::GameObject* window = spotlight_->matches[shown.match].get();
         if (!window || !window->activeInHierarchy()) continue;
         std::optional<engine::Vector2> point = widgets::UICamera::ScreenPointOf(*window);
         if (!point) continue;

@@ -157,9 +157,10 @@ private:
         std::optional<uint64_t> activeAt;
     };
     static Target MakeTarget(const std::string& text);
-    // The target's `active` matches, found again when the world's hierarchy has changed (only
-    // then can a match die or change its active state).
+    // The target's `active` matches, found again (FindActiveMatches) when the world's hierarchy
+    // has changed: only then can a match die or change its active state.
     static std::vector<Shown>& ActiveMatches(Target& target);
+    static std::vector<Shown>& FindActiveMatches(Target& target);
     // Finds every target's objects, when the hierarchy has changed: those named by a name
     // through the world's name index, those named by a pattern in one walk of the world. Left
     // out while no object was added, removed, renamed or moved since the last look-up (it would

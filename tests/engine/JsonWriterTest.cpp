@@ -72,6 +72,17 @@ TEST(JsonWriter, ValuesGivenOneAtATimeLayOutAsTheirDocument) {
     EXPECT_EQ(document["_coins"]["Mantissa"], 1.5);
 }
 
+// A writer over a kept string writes its document in place of what the string held.
+TEST(JsonWriter, AKeptStringHoldsOnlyTheLastDocument) {
+    std::string text = "{\"a much longer document\": [1, 2, 3]}";
+    engine::JsonWriter out(text, 2);
+    out.BeginArray();
+    out.Integer(1);
+    out.EndArray();
+    EXPECT_EQ(text, "[\n  1\n]");
+    EXPECT_EQ(&out.text(), &text);
+}
+
 // Text that is not UTF-8 is written as it is (the library's writer refuses it); the reader
 // then refuses the document instead of the writer stopping the program.
 TEST(JsonWriter, TextThatIsNotUtf8IsKeptAsItIs) {

@@ -52,6 +52,32 @@ TEST_F(SaveDataTest, FilesAreNamedAfterTheObjectInTheSaveFolder) {
     EXPECT_TRUE(fs::exists(hostile.FilePath()));
 }
 
+// A save object keeps its paths and text from one write to the next: each write still lands in
+// the save folder of the data folder in use, made again when it went, and holds only its own text.
+TEST_F(SaveDataTest, EachWriteGoesWholeToTheSaveFolderOfTheDataFolderInUse) {
+    const auto text = [](std::int64_t cash, const std::string& levels) {
+        return "{\n  \"_cash\": " + std::to_string(cash) + ",\n  \"_collectionLevels\": " + levels + "\n}\n";
+    };
+    const std::string levels = "{\n    \"1\": 12345,\n    \"2\": 67890\n  }";
+    AccountSaveData account("");
+    account.SetCollection(1, 12345);
+    account.SetCollection(2, 67890);
+    const fs::path first = account.FilePath();
+    fs::remove_all(SaveData::SaveFolder());
+    account.SetCash(1234567890123, true);
+    EXPECT_EQ(ReadFile(first), text(1234567890123, levels));
+
+    TempFolder other;
+    engine::EngineServices::Shutdown();
+    engine::ServicesOptions options;
+    options.dataFolder = other.path();
+    engine::EngineServices::Start(options);
+    account.SetCash(8, true);  // a shorter text than the last
+    EXPECT_EQ(account.FilePath(), fs::path(other.path()) / "SaveData" / "AccountSaveData.json");
+    EXPECT_EQ(ReadFile(account.FilePath()), text(8, levels));
+    EXPECT_EQ(ReadFile(first), text(1234567890123, levels));
+}
+
 TEST_F(SaveDataTest, AccountSaveWritesOnlyRealChangesOfGemsAndEveryCollectionLevel) {
     AccountSaveData account("");
     EXPECT_EQ(account._cash, 0);

@@ -88,5 +88,23 @@ TEST_F(Bubbles, AStaffCatWithNothingToShowHidesAndItsGaugeRefillsAfterRest) {
     EXPECT_FLOAT_EQ(bubbles->gauges[master->gameObject().name()], 0.5f);
 }
 
+TEST_F(Bubbles, WithoutAnOverlayTheBubblesStillRunTheClocksTheyRead) {
+    auto plain = std::make_unique<RecordingScreens>();
+    screens = plain.get();
+    bubbles = nullptr;
+    StageScreens::Install(std::move(plain));
+    ActServer* master = Master();
+    auto order = std::make_shared<Order>(101, 1);
+    order->CookStart(CatType::Master, false);
+    master->myOrder = {order};
+    ActCustomer* customer = AddCustomer();
+    customer->orderRecipt = std::make_shared<OrderRecipt>(1, std::vector<OrderPtr>{});
+    customer->emotion.Set(Emotion::eType::eHappy, 1);
+    const int frames = static_cast<int>(stage->GetCookingTime(101) * 60) + 2;
+    for (int i = 0; i < frames; ++i) world->Step();
+    EXPECT_EQ(order->RemainTime(), 0) << "the cooking clock ran";
+    EXPECT_LE(customer->emotion.time, 0) << "the happy mood timed out";
+}
+
 }  // namespace
 }  // namespace stage_test
