@@ -51,8 +51,7 @@ void SpeechBubble::Speech(const BigDecimal& price, bool is_tired, Emotion::eType
     if (Repeats(Said::Kind::Price) && _said.tired == is_tired && _said.special == special &&
         SpeechPanel::SameDigits(_said.price, price))
         return;
-    if (_quiet) return;
-    SpeechPanel* panel = Panel();
+    SpeechPanel* panel = Receiver();
     if (!panel) return;
     panel->ShowSpeech(Target(), price, is_tired, special);
     _said.kind = Said::Kind::Price;
@@ -69,13 +68,12 @@ void SpeechBubble::Speech(int count, const std::string& icon, float time, float 
     if (Repeats(Said::Kind::Order) && _said.count == count && _said.timeBits == Bits(time) && _said.calm == calm &&
         _said.bored == bored() && _said.SameIcon(icon) && !TapToEat())
         return;
-    if (_quiet) return;
+    SpeechPanel* panel = Receiver();
+    if (!panel) return;
     if (_countText.empty() || count != _countShown) {
         _countText = std::to_string(count);
         _countShown = count;
     }
-    SpeechPanel* panel = Panel();
-    if (!panel) return;
     panel->ShowSpeech(Target(), _countText, icon, time, waitingTime);
     _said.kind = Said::Kind::Order;
     _said.count = count;
@@ -89,8 +87,7 @@ void SpeechBubble::Speech(float time, bool is_tired, Emotion::eType type) {
     if (time == 0) return HideOrTired(is_tired);
     if (Repeats(Said::Kind::Timer) && _said.mood == type && _said.tired == is_tired && _said.timeBits == Bits(time))
         return;
-    if (_quiet) return;
-    SpeechPanel* panel = Panel();
+    SpeechPanel* panel = Receiver();
     if (!panel) return;
     panel->ShowSpeech(Target(), is_tired, type, time);
     _said.kind = Said::Kind::Timer;
@@ -106,8 +103,7 @@ void SpeechBubble::SpeechHeart(float time, Emotion::eType eType) {
 
 void SpeechBubble::ShowMood(Emotion::eType type) {
     if (Repeats(Said::Kind::Mood) && _said.mood == type) return;
-    if (_quiet) return;
-    SpeechPanel* panel = Panel();
+    SpeechPanel* panel = Receiver();
     if (!panel) return;
     panel->ShowSpeech(Target(), type);
     _said.kind = Said::Kind::Mood;
@@ -116,8 +112,7 @@ void SpeechBubble::ShowMood(Emotion::eType type) {
 
 void SpeechBubble::SpeechHide() {
     if (Repeats(Said::Kind::Hidden)) return;
-    if (_quiet) return;
-    SpeechPanel* panel = Panel();
+    SpeechPanel* panel = Receiver();
     if (!panel) return;
     panel->HideSpeech(Target());
     _said.kind = Said::Kind::Hidden;
@@ -131,8 +126,7 @@ void SpeechBubble::HideOrTired(bool is_tired) {
 void SpeechBubble::SpeechGague(float per, float refreshTime) {
     const float value = (1 - refreshTime) * per;
     if (_gauged == Gauged::Shown && _gaugeBits == Bits(value) && _bubble.Unchanged(SpeechSlot::Gauge)) return;
-    if (_quiet) return;
-    SpeechPanel* panel = Panel();
+    SpeechPanel* panel = Receiver();
     if (!panel) return;
     panel->ShowGague(Target(), value);
     _gauged = Gauged::Shown;
@@ -143,8 +137,7 @@ void SpeechBubble::SpeechHideGague() {
     // Only a staff cat's bubble has a gauge: the overlay ignores the call for any other.
     if (!_server) return;
     if (_gauged == Gauged::Hidden && _bubble.Unchanged(SpeechSlot::Gauge)) return;
-    if (_quiet) return;
-    SpeechPanel* panel = Panel();
+    SpeechPanel* panel = Receiver();
     if (!panel) return;
     panel->HideGague(Target());
     _gauged = Gauged::Hidden;

@@ -83,6 +83,8 @@ private:
     // The overlay, kept once found for the Update under way (or the destroy); and this object as
     // its target.
     SpeechPanel* Panel() { return _panel ? _panel : (_panel = SetSpeech()); }
+    // The overlay to make a call of: none in an Update without one.
+    SpeechPanel* Receiver() { return _quiet ? nullptr : Panel(); }
     SpeechTarget Target() { return {gameObject(), _bubble}; }
 
     // The actor's kind, found once.

@@ -11,9 +11,12 @@ std::string LocalizeUtility::Localize(const std::string& term) {
     return LocalizationManager::GetTranslation(term);
 }
 
-std::string LocalizeUtility::LocalizeOrTerm(const std::string& term) {
-    std::string translation = Localize(term);
-    return translation.empty() ? term : translation;
+std::string LocalizeUtility::LocalizeOrTerm(const std::string& term) { return std::string(LocalizeOrTermView(term)); }
+
+std::string_view LocalizeUtility::LocalizeOrTermView(const std::string& term) {
+    if (term.empty()) return term;
+    const std::string* translation = LocalizationManager::FindTranslation(term);
+    return translation && !translation->empty() ? std::string_view(*translation) : std::string_view(term);
 }
 
 std::string LocalizeUtility::LocalizeFormat(const std::string& term, std::span<const FormatArg> args) {

@@ -20,6 +20,9 @@ public:
     // The translation, or the term itself when the translation is empty (screens bound to
     // design data show something rather than nothing).
     static std::string LocalizeOrTerm(const std::string& term);
+    // The same without a copy: the text held (the translation, or the term); good until the
+    // sources or the current language change, or the term goes.
+    static std::string_view LocalizeOrTermView(const std::string& term);
     // The translation used as a composite format with `args` in the number culture; empty for
     // an empty term, an empty translation or a failed format.
     static std::string LocalizeFormat(const std::string& term, std::span<const FormatArg> args);

@@ -58,8 +58,7 @@ std::optional<std::string> LanguageSource::Import(std::string_view text, ImportM
     if (imported.empty()) return "the header names no language";
 
     std::vector<LanguageData> languages = mode == ImportMode::Replace ? std::vector<LanguageData>{} : languages_;
-    std::unordered_map<std::string, std::vector<std::string>> terms =
-        mode == ImportMode::Replace ? decltype(terms_){} : terms_;
+    decltype(terms_) terms = mode == ImportMode::Replace ? decltype(terms_){} : terms_;
 
     // Imported language -> its index in the result.
     std::vector<size_t> target(imported.size());
@@ -122,13 +121,19 @@ int LanguageSource::LanguageIndex(std::string_view nameOrCode) const {
     return -1;
 }
 
-bool LanguageSource::HasTerm(std::string_view term) const { return terms_.contains(std::string(term)); }
+bool LanguageSource::HasTerm(std::string_view term) const { return terms_.contains(term); }
 
 std::optional<std::string> LanguageSource::Translation(std::string_view term, int languageIndex) const {
-    auto it = terms_.find(std::string(term));
-    if (it == terms_.end()) return std::nullopt;
-    if (languageIndex < 0 || static_cast<size_t>(languageIndex) >= it->second.size()) return std::string();
-    return it->second[static_cast<size_t>(languageIndex)];
+    const std::string* text = FindTranslation(term, languageIndex);
+    return text ? std::optional<std::string>(*text) : std::nullopt;
+}
+
+const std::string* LanguageSource::FindTranslation(std::string_view term, int languageIndex) const {
+    static const std::string kNone;
+    auto it = terms_.find(term);
+    if (it == terms_.end()) return nullptr;
+    if (languageIndex < 0 || static_cast<size_t>(languageIndex) >= it->second.size()) return &kNone;
+    return &it->second[static_cast<size_t>(languageIndex)];
 }
 
 }  // namespace localization

@@ -37,11 +37,20 @@ public:
     bool HasTerm(std::string_view term) const;
     // The translation of a term in a language, or nothing when the term is not here.
     std::optional<std::string> Translation(std::string_view term, int languageIndex) const;
+    // The same without a copy: the text held (empty for a language the term has no text in),
+    // or nullptr when the term is not here; good until the source changes.
+    const std::string* FindTranslation(std::string_view term, int languageIndex) const;
     std::size_t termCount() const { return terms_.size(); }
 
 private:
+    // Terms are looked up by any text, without making a key string.
+    struct TermHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view term) const { return std::hash<std::string_view>{}(term); }
+    };
+
     std::vector<LanguageData> languages_;
-    std::unordered_map<std::string, std::vector<std::string>> terms_;
+    std::unordered_map<std::string, std::vector<std::string>, TermHash, std::equal_to<>> terms_;
 };
 
 }  // namespace localization

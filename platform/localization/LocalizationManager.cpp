@@ -78,10 +78,15 @@ void LocalizationManager::UpdateSources() {
 }
 
 std::optional<std::string> LocalizationManager::TryGetTranslation(std::string_view term) {
+    const std::string* text = FindTranslation(term);
+    return text ? std::optional<std::string>(*text) : std::nullopt;
+}
+
+const std::string* LocalizationManager::FindTranslation(std::string_view term) {
     State& s = loaded();
     for (const LanguageSource& source : s.sources)
-        if (source.HasTerm(term)) return source.Translation(term, source.LanguageIndex(s.current.name));
-    return std::nullopt;
+        if (const std::string* text = source.FindTranslation(term, source.LanguageIndex(s.current.name))) return text;
+    return nullptr;
 }
 
 std::string LocalizationManager::GetTranslation(std::string_view term) {

@@ -33,6 +33,9 @@ public:
     static std::string GetTranslation(std::string_view term, const Parameters& parameters);
     // Nothing when no source has the term; the (possibly empty) translation otherwise.
     static std::optional<std::string> TryGetTranslation(std::string_view term);
+    // The same without a copy: the text held, or nullptr when no source has the term; good
+    // until the sources or the current language change.
+    static const std::string* FindTranslation(std::string_view term);
     static std::string ApplyParameters(std::string text, const Parameters& parameters);
 
     // The current language's name ("English") and code ("en").

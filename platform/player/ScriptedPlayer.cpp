@@ -1,7 +1,6 @@
 #include "platform/player/ScriptedPlayer.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 
 #include "platform/engine/GameObject.h"
@@ -196,12 +195,6 @@ std::vector<ScriptedPlayer::Shown>& ScriptedPlayer::FindActiveMatches(Target& ta
     return target.active;
 }
 
-ScriptedPlayer::View ScriptedPlayer::ViewOf(const widgets::Camera& camera) {
-    return {camera.transform().worldVersion(), std::bit_cast<uint32_t>(camera.fieldOfView),
-            std::bit_cast<uint32_t>(camera.orthographicSize), camera.orthographic, engine::Screen::width(),
-            engine::Screen::height()};
-}
-
 std::optional<engine::Vector2> ScriptedPlayer::ReachableWidget(Target& target) {
     for (const Shown& shown : ActiveMatches(target)) {
         engine::GameObject* go = target.matches[shown.match].get();
@@ -234,7 +227,7 @@ std::optional<engine::Vector2> ScriptedPlayer::WorldPoint(Target& target, const 
                                                          size_t* matchIndex) {
     std::vector<Shown>& active = ActiveMatches(target);
     if (active.empty()) return std::nullopt;
-    const View view = ViewOf(camera);
+    const widgets::Camera::View view = camera.view();
     // From the first active match at or after `nextMatch` (taken round the matches), and round.
     const size_t start = target.nextMatch % target.matches.size();
     const size_t from = static_cast<size_t>(

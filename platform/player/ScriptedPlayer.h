@@ -11,10 +11,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
-
-namespace widgets {
-class Camera;
-}
+#include "platform/widgets/Camera.h"
 
 namespace player {
 
@@ -127,21 +124,11 @@ public:
     size_t stepsDone() const { return step_; }
 
 private:
-    // What a world object's screen point depends on beside the object's own place: the
-    // camera's place (its transform's world version) and lens, and the screen's size.
-    struct View {
-        uint64_t placedAt = 0;
-        uint32_t fieldOfView = 0, orthographicSize = 0;  // the bits of the floats
-        bool orthographic = false;
-        int width = 0, height = 0;
-        bool operator==(const View&) const = default;
-    };
-    static View ViewOf(const widgets::Camera& camera);
     // A match alive and active in the hierarchy, with its screen point as last worked out.
     struct Shown {
         size_t match = 0;       // its place in the target's matches
         uint64_t placedAt = 0;  // its transform's world version when `point` was worked out (0: never)
-        View view;
+        widgets::Camera::View view;  // the camera's then
         engine::Vector3 point;
     };
     struct Target {

@@ -1,5 +1,6 @@
 #include "platform/widgets/Camera.h"
 
+#include <bit>
 #include <cmath>
 #include <vector>
 
@@ -84,13 +85,31 @@ Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
     return ViewportToWorldPoint(ScreenToViewportPoint(screen));
 }
 
+Camera::View Camera::view() const {
+    return {transform().worldVersion(),
+            std::bit_cast<uint32_t>(fieldOfView),
+            std::bit_cast<uint32_t>(orthographicSize),
+            std::bit_cast<uint32_t>(nearClipPlane),
+            orthographic,
+            engine::Screen::width(),
+            engine::Screen::height()};
+}
+
 Camera::Ray Camera::ScreenPointToRay(const engine::Vector2& screen) const {
+    const View now = view();
+    const uint64_t point = (static_cast<uint64_t>(std::bit_cast<uint32_t>(screen.x)) << 32) | std::bit_cast<uint32_t>(screen.y);
+    if (lastRay_ && lastRay_->view == now && lastRay_->point == point) return lastRay_->ray;
+    Ray ray;
     // An orthographic ray starts in the camera's own plane, so that the interface objects laid
     // out in that plane are hit.
-    if (orthographic)
-        return {ScreenToWorldPoint({screen.x, screen.y, 0}), transform().rotation() * Vector3::forward()};
-    const Vector3 nearPoint = ScreenToWorldPoint({screen.x, screen.y, nearClipPlane});
-    return {nearPoint, (nearPoint - transform().position()).normalized()};
+    if (orthographic) {
+        ray = {ScreenToWorldPoint({screen.x, screen.y, 0}), transform().rotation() * Vector3::forward()};
+    } else {
+        const Vector3 nearPoint = ScreenToWorldPoint({screen.x, screen.y, nearClipPlane});
+        ray = {nearPoint, (nearPoint - transform().position()).normalized()};
+    }
+    lastRay_ = LastRay{now, point, ray};
+    return ray;
 }
 
 std::optional<Vector3> Camera::Ray::PlaneHit(const engine::Transform& plane) const {

@@ -52,6 +52,18 @@ public:
     engine::Vector3 ViewportToScreenPoint(const engine::Vector3& viewport) const;
     engine::Vector3 ScreenToViewportPoint(const engine::Vector3& screen) const;
 
+    // What the camera's mapping between world, viewport and screen points comes from: its
+    // transform's world version (its place), its lens and the screen's size. Equal views map
+    // alike, so a point worked out through one holds while the view stays equal.
+    struct View {
+        uint64_t placedAt = 0;
+        uint32_t fieldOfView = 0, orthographicSize = 0, nearClipPlane = 0;  // the bits of the floats
+        bool orthographic = false;
+        int width = 0, height = 0;
+        bool operator==(const View&) const = default;
+    };
+    View view() const;
+
     // The ray through a screen point: its origin (on the near plane; for an orthographic camera
     // in the camera's own plane) and its unit direction.
     struct Ray {
@@ -63,6 +75,7 @@ public:
         // The same for the plane through `point` with that normal.
         std::optional<engine::Vector3> PlaneHit(const engine::Vector3& point, const engine::Vector3& normal) const;
     };
+    // Worked out again only for another point or view: hit tests ask about one point again and again.
     Ray ScreenPointToRay(const engine::Vector2& screen) const;
 
     // The corners of the view at distance z: bottom left, top left, top right, bottom right.
@@ -77,6 +90,13 @@ private:
     mutable float tanFor_ = 0, tan_ = 0;
     mutable uint64_t inverseFor_ = 0;
     mutable engine::Quaternion inverse_;
+    // The last ray, for the screen point (the bits of its coordinates) and view it came from.
+    struct LastRay {
+        View view;
+        uint64_t point = 0;
+        Ray ray;
+    };
+    mutable std::optional<LastRay> lastRay_;
 };
 
 }  // namespace widgets

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "core/formatting/CultureInfo.h"
 #include "core/formatting/LocalizeUtility.h"
 #include "platform/localization/LocalizationManager.h"
 #include "platform/widgets/Label.h"
@@ -79,13 +80,33 @@ TEST_F(UpgradeEffects, TextsFollowTheLanguageAndFallBackToTheTerm) {
 
     auto* row = engine::GameObject::Create("Row");
     auto* title = engine::GameObject::Create("Title", &row->transform())->AddComponent<widgets::Label>();
+    auto* desc = engine::GameObject::Create("Desc", &row->transform())->AddComponent<widgets::Label>();
     auto* mark = engine::GameObject::Create("Mark", &row->transform())->AddComponent<widgets::Sprite>();
-    UpgradeEffectText::Bind(Upgrade(100106), UpgradeEffectText::Widgets{title, nullptr, nullptr, nullptr, mark}, row);
+    const UpgradeEffectText::Widgets widgets{title, desc, nullptr, nullptr, mark};
+    UpgradeEffectText::KeptDescription kept;
+    UpgradeEffectText::Bind(Upgrade(100106), widgets, row, kept);
     EXPECT_EQ(title->text, "Faster Tuna Onigiri");
+    EXPECT_EQ(desc->text, "Cooking time x0.8");
     EXPECT_TRUE(mark->gameObject().activeSelf());
     EXPECT_EQ(mark->spriteName, "Icon_Ugrade_TimeUp");
-    UpgradeEffectText::Bind(Upgrade(100101), UpgradeEffectText::Widgets{title, nullptr, nullptr, nullptr, mark}, row);
+    UpgradeEffectText::Bind(Upgrade(100101), widgets, row, kept);
     EXPECT_FALSE(mark->gameObject().activeSelf()) << "kinds without a mark hide it";
+
+    // A description kept from the last binding is made again for another upgrade, another
+    // language or another number culture.
+    for (const int offer : {100106, 100108}) {
+        SCOPED_TRACE(offer);
+        for (const char* language : {"en", "ko", "en"}) {
+            LocalizationManager::SetCurrentLanguage(language);
+            UpgradeEffectText::Bind(Upgrade(offer), widgets, row, kept);
+            EXPECT_EQ(desc->text, UpgradeEffectText::Description(Upgrade(offer))) << language;
+        }
+    }
+    UpgradeEffectText::Bind(Upgrade(100106), widgets, row, kept);
+    CultureInfo::SetCurrent("de-DE");
+    UpgradeEffectText::Bind(Upgrade(100106), widgets, row, kept);
+    EXPECT_EQ(desc->text, "Cooking time x0,8");
+    CultureInfo::SetCurrent("en-US");
 }
 
 }  // namespace

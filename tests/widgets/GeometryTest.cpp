@@ -1,6 +1,8 @@
 #include <cmath>
+#include <tuple>
 
 #include "platform/engine/Mathf.h"
+#include "platform/engine/Screen.h"
 #include "platform/widgets/Camera.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/Label.h"
@@ -42,6 +44,42 @@ TEST_F(Geometry, CamerasMapWorldPointsToTheScreenAndBack) {
     const Vector3 turned = main->WorldToViewportPoint({5, 5, 0});
     EXPECT_NEAR(turned.x, 0.5f - 5.0f / (2.0f * halfHeight * 16.0f / 9.0f), 1e-5f);
     EXPECT_NEAR(turned.z, 10.0f, 1e-4f);
+}
+
+// A hit test asks about one screen point again and again: the ray through it follows each
+// change of the camera and of the screen in between.
+TEST_F(Geometry, TheRayThroughAScreenPointFollowsTheCameraAndTheScreen) {
+    BuildUi(Json::array());
+    engine::GameObject* eye = engine::GameObject::Create("Eye");
+    auto* cam = eye->AddComponent<widgets::Camera>();
+    cam->orthographic = true;
+    cam->orthographicSize = 360;
+    struct Step {
+        const char* change;
+        void (*apply)(engine::GameObject&, widgets::Camera&);
+        engine::Vector2 screen;
+        Vector3 origin, direction;
+    };
+    const float w = 16.0f / 9.0f;  // half the width at distance 1 with a 90-degree view
+    const Step steps[] = {
+        {"none", [](engine::GameObject&, widgets::Camera&) {}, {900, 200}, {260, -160, 0}, {0, 0, 1}},
+        {"a larger view", [](engine::GameObject&, widgets::Camera& c) { c.orthographicSize = 720; }, {900, 200}, {520, -320, 0}, {0, 0, 1}},
+        {"a smaller screen", [](engine::GameObject&, widgets::Camera&) { engine::Screen::SetResolution(640, 360); }, {900, 200}, {2320, 80, 0}, {0, 0, 1}},
+        {"the screen back", [](engine::GameObject&, widgets::Camera&) { engine::Screen::SetResolution(1280, 720); }, {1280, 720}, {1280, 720, 0}, {0, 0, 1}},
+        {"a perspective", [](engine::GameObject&, widgets::Camera& c) { c.orthographic = false; c.fieldOfView = 90; c.nearClipPlane = 1; }, {1280, 720}, {w, 1, 1}, Vector3(w, 1, 1).normalized()},
+        {"a move", [](engine::GameObject& e, widgets::Camera&) { e.transform().SetPosition({5, 0, -10}); }, {1280, 720}, {5 + w, 1, -9}, Vector3(w, 1, 1).normalized()},
+        {"a nearer plane", [](engine::GameObject&, widgets::Camera& c) { c.nearClipPlane = 2; }, {1280, 720}, {5 + 2 * w, 2, -8}, Vector3(w, 1, 1).normalized()},
+        {"a turn", [](engine::GameObject& e, widgets::Camera&) { e.transform().SetRotation(engine::Quaternion::Euler(0, 180, 0)); }, {1280, 720}, {5 - 2 * w, 2, -12}, Vector3(-w, 1, -1).normalized()},
+    };
+    for (const Step& step : steps) {
+        step.apply(*eye, *cam);
+        const widgets::Camera::Ray ray = cam->ScreenPointToRay(step.screen);
+        for (const auto& [got, expected, what] : {std::tuple{ray.origin, step.origin, "origin"}, std::tuple{ray.direction, step.direction, "direction"}}) {
+            EXPECT_NEAR(got.x, expected.x, 1e-3f) << step.change << ": " << what;
+            EXPECT_NEAR(got.y, expected.y, 1e-3f) << step.change << ": " << what;
+            EXPECT_NEAR(got.z, expected.z, 1e-3f) << step.change << ": " << what;
+        }
+    }
 }
 
 TEST_F(Geometry, PivotPlacesTheRectangleAroundThePosition) {

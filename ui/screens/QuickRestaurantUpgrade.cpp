@@ -38,7 +38,7 @@ void QuickRestaurantUpgrade::Init(const StageUpgradeInfo* info) {
     UpgradeEffectText::Bind(*info,
                             {_lableTitle.get(), _lableDesc.get(), _textureUpgradeIcon.get(), _defaultIcon.get(),
                              _spriteUpgradeType.get()},
-                            this);
+                            this, _description);
     GameObjectUtility::SafeText(_labelCost.get(), info->Cost().ToUnitString());
 }
 

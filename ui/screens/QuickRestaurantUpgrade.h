@@ -10,6 +10,7 @@
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/Texture.h"
 #include "ui/screens/AutoPressButton.h"
+#include "ui/screens/UpgradeEffectText.h"
 
 class StageUpgradeInfo;
 
@@ -65,6 +66,7 @@ private:
     // The bound upgrade, by its index in the running stage's catalogue (-1: none), so a stage
     // reload never leaves the bubble holding an upgrade that has gone.
     int _stageUpgradeIndex = -1;
+    UpgradeEffectText::KeptDescription _description;
     engine::Ref<engine::Animation> ani;
     bool _isLock = false;
 };

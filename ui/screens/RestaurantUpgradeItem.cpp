@@ -58,7 +58,7 @@ void RestaurantUpgradeItem::Init(const StageUpgradeInfo& info) {
     UpgradeEffectText::Bind(info,
                             {_lableTitle.get(), _lableDesc.get(), _textureUpgradeIcon.get(), _defaultIcon.get(),
                              _spriteUpgradeType.get()},
-                            this);
+                            this, _description);
     const BigDecimal cost = info.Cost();
     const std::string costText =
         isTutorial || cost == BigDecimal(0) ? LocalizeUtility::Localize("Tutorial_FreeBtn") : cost.ToUnitString();

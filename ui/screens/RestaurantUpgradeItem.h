@@ -11,6 +11,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/Texture.h"
+#include "ui/screens/UpgradeEffectText.h"
 
 class StageUpgradeInfo;
 class StageUpgradeManager;
@@ -72,4 +73,5 @@ private:
     const StageUpgradeInfo* _stageUpgradeInfo = nullptr;
     const StageUpgradeManager* _owner = nullptr;
     std::optional<int64_t> _cashCost;
+    UpgradeEffectText::KeptDescription _description;
 };

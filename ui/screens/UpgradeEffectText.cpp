@@ -29,6 +29,16 @@ void RequestIcon(const std::string& name, widgets::Texture* icon, engine::GameOb
                  const engine::Object* owner) {
     if (!engine::IsAlive(icon)) return;
     const uint64_t id = icon->instanceId();
+    // A held icon is the answer a request would give at once, with no callback made.
+    if (const ResourceManager::AssetPtr* held = ResourceManager::HeldAsset(name)) {
+        AwaitedIcons().erase(id);
+        if (const ResourceManager::AssetPtr& asset = *held; asset->alive() && asset->kind == bundles::AssetKind::Texture) {
+            icon->SetMainTexture(asset->name);
+            GameObjectUtility::SafeSetActive(icon, true);
+            GameObjectUtility::SafeSetActive(defaultIcon, false);
+        }
+        return;
+    }
     AwaitedIcons()[id] = name;
     engine::Ref<widgets::Texture> iconRef(icon);
     engine::Ref<engine::GameObject> defaultRef(defaultIcon);
@@ -57,12 +67,29 @@ std::string UpgradeEffectText::TimelineName(const StageUpgradeInfo& info) {
     return "upgrade " + std::to_string(info.ID()) + " (" + Title(info) + ")";
 }
 
-std::string UpgradeEffectText::Description(const StageUpgradeInfo& info) {
-    const std::string format = LocalizeUtility::LocalizeOrTerm(info.Desc());
-    if (info.UpgradeType() == StageUpgradeType::CustomerSpawn)
-        return Utility::SafeStringFormat(format, info.ConditionValue2());
-    return Utility::SafeStringFormat(format, TuningScale::Millionths(info.ConditionValue1()));
+namespace {
+
+// What a description is made of: its format and its one argument.
+struct DescriptionParts {
+    std::string_view format;
+    bool customers;
+    std::int64_t value;
+};
+
+DescriptionParts PartsOf(const StageUpgradeInfo& info) {
+    const bool customers = info.UpgradeType() == StageUpgradeType::CustomerSpawn;
+    return {LocalizeUtility::LocalizeOrTermView(info.Desc()), customers,
+            customers ? info.ConditionValue2() : info.ConditionValue1()};
 }
+
+std::string Made(const DescriptionParts& parts) {
+    if (parts.customers) return Utility::SafeStringFormat(parts.format, parts.value);
+    return Utility::SafeStringFormat(parts.format, TuningScale::Millionths(parts.value));
+}
+
+}  // namespace
+
+std::string UpgradeEffectText::Description(const StageUpgradeInfo& info) { return Made(PartsOf(info)); }
 
 std::string_view UpgradeEffectText::TypeMarkSprite(StageUpgradeType type) {
     switch (type) {
@@ -77,9 +104,21 @@ float UpgradeEffectText::Amount(const StageUpgradeInfo& info) {
     return TuningScale::PercentTenThousandths(info.ConditionValue1());
 }
 
-void UpgradeEffectText::Bind(const StageUpgradeInfo& info, const Widgets& widgets, const engine::Object* owner) {
-    GameObjectUtility::SafeText(widgets.title, Title(info));
-    GameObjectUtility::SafeText(widgets.desc, Description(info));
+void UpgradeEffectText::Bind(const StageUpgradeInfo& info, const Widgets& widgets, const engine::Object* owner,
+                             KeptDescription& description) {
+    GameObjectUtility::SafeText(widgets.title, LocalizeUtility::LocalizeOrTermView(info.Title()));
+    const DescriptionParts parts = PartsOf(info);
+    const CultureInfo* culture = &CultureInfo::Current();
+    if (!description.made || description.format != parts.format || description.customers != parts.customers ||
+        description.value != parts.value || description.culture != culture) {
+        description.format.assign(parts.format);
+        description.customers = parts.customers;
+        description.value = parts.value;
+        description.culture = culture;
+        description.text = Made(parts);
+        description.made = true;
+    }
+    GameObjectUtility::SafeText(widgets.desc, description.text);
     RequestIcon(info.Icon(), widgets.icon, widgets.defaultIcon, owner);
     if (engine::IsAlive(widgets.typeMark)) {
         const std::string_view sprite = TypeMarkSprite(info.UpgradeType());

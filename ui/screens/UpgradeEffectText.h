@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,7 @@ class Sprite;
 class Texture;
 }  // namespace widgets
 class StageUpgradeInfo;
+class CultureInfo;
 
 // What every screen that offers a restaurant upgrade shows of it and does with it: the title
 // and description texts, the effect-kind mark, the icon, and the effect applied to the stage
@@ -28,6 +30,17 @@ public:
         widgets::Texture* icon = nullptr;
         engine::GameObject* defaultIcon = nullptr;
         widgets::Sprite* typeMark = nullptr;
+    };
+    // A widget's description as last made, kept by the widget from one binding to the next
+    // (the main screen's quick bubble is bound again at every coin arrival): the text is made
+    // again only when its format, its argument or the number culture changed.
+    struct KeptDescription {
+        std::string format;
+        bool customers = false;  // the argument is the customers added, else the effect amount
+        std::int64_t value = 0;
+        const CultureInfo* culture = nullptr;
+        std::string text;
+        bool made = false;
     };
 
     // The title's translation, or its term when that is empty.
@@ -46,8 +59,9 @@ public:
     // Shows the upgrade on the widgets: title, description, kind mark, and the icon requested
     // from the bundles (the default icon stays until a texture arrives). An icon that arrives
     // after the widgets were bound to another upgrade is dropped. `owner` is the component
-    // holding the widgets; a reply after it is gone is dropped too.
-    static void Bind(const StageUpgradeInfo& info, const Widgets& widgets, const engine::Object* owner);
+    // holding the widgets and `description`; a reply after it is gone is dropped too.
+    static void Bind(const StageUpgradeInfo& info, const Widgets& widgets, const engine::Object* owner,
+                     KeptDescription& description);
 
     // The upgrade's effect on the running stage, with the level-up effects and sound of the
     // dishes it touches. Marking it bought and opening the buildings it unlocks are the
