@@ -140,28 +140,6 @@ void ActBehaviorManager::DestoryActor(Actor* obj) {
     engine::DestroyImmediate(&object);
 }
 
-ActBehaviorManager::ObjectList* ActBehaviorManager::GetListByType(ListType type) {
-    return const_cast<ObjectList*>(static_cast<const ActBehaviorManager*>(this)->GetListByType(type));
-}
-
-const ActBehaviorManager::ObjectList* ActBehaviorManager::GetListByType(ListType type) const {
-    switch (type) {
-        case ListType::eEnter: return &enterCustomer;
-        case ListType::eWaitTable: return &waitTableCustomer;
-        case ListType::eWaitOrder: return &waitOrderCustomer;
-        case ListType::eWaitCook: return &waitCookCustomer;
-        case ListType::eIdleServer: return &idleServeres;
-        case ListType::eOrderServer: return &orderServeres;
-        case ListType::eWaitCookServer: return &waitCookServeres;
-        case ListType::eCookServer: return &cookServeres;
-        case ListType::eServeServer: return &serveServeres;
-        case ListType::eWaitServeBar: return &waitCompletedCookds;
-        case ListType::eTip: return &tips;
-        case ListType::eRestServer: return &restServeres;
-    }
-    return nullptr;
-}
-
 bool ActBehaviorManager::AddList(ListType type, engine::GameObject* object) {
     ObjectList* list = GetListByType(type);
     if (!engine::IsAlive(object) || !list) return false;
@@ -177,17 +155,6 @@ bool ActBehaviorManager::RemoveList(ListType type, engine::GameObject* object) {
 }
 
 bool ActBehaviorManager::IsListEmpty(ListType type) const { return FirstAlive(type) == nullptr; }
-
-engine::GameObject* ActBehaviorManager::FirstAlive(ListType type) const {
-    if (const ObjectList* list = GetListByType(type))
-        for (const engine::Ref<engine::GameObject>& entry : *list)
-            if (entry) return entry.get();
-    return nullptr;
-}
-
-bool ActBehaviorManager::IsFirstObject(ListType type, const Actor* obj) const {
-    return engine::IsAlive(obj) && FirstAlive(type) == &obj->gameObject();
-}
 
 Actor* ActBehaviorManager::GetNearServer(const Actor* customer, int can_cook_menuId, ListType type) const {
     if (!engine::IsAlive(customer)) return nullptr;

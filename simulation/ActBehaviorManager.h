@@ -93,17 +93,43 @@ public:
     bool AddList(ListType type, engine::GameObject* object);
     bool RemoveList(ListType type, engine::GameObject* object);
     bool IsListEmpty(ListType type) const;
-    bool IsFirstObject(ListType type, const Actor* obj) const;
+    // Asked every frame by each cat that waits in a queue.
+    bool IsFirstObject(ListType type, const engine::Component* obj) const {
+        return engine::IsAlive(obj) && FirstAlive(type) == &obj->gameObject();
+    }
     // The head of the list: its first entry whose object still exists (a gone one never blocks
     // the queue).
-    engine::GameObject* FirstAlive(ListType type) const;
+    engine::GameObject* FirstAlive(ListType type) const {
+        if (const ObjectList* list = GetListByType(type))
+            for (const engine::Ref<engine::GameObject>& entry : *list)
+                if (engine::GameObject* object = entry.get()) return object;
+        return nullptr;
+    }
     template <class T>
     T* GetFirstObject(ListType type) const {
         engine::GameObject* head = FirstAlive(type);
         return head ? head->GetComponent<T>() : nullptr;
     }
-    ObjectList* GetListByType(ListType type);
-    const ObjectList* GetListByType(ListType type) const;
+    ObjectList* GetListByType(ListType type) {
+        return const_cast<ObjectList*>(static_cast<const ActBehaviorManager*>(this)->GetListByType(type));
+    }
+    const ObjectList* GetListByType(ListType type) const {
+        switch (type) {
+            case ListType::eEnter: return &enterCustomer;
+            case ListType::eWaitTable: return &waitTableCustomer;
+            case ListType::eWaitOrder: return &waitOrderCustomer;
+            case ListType::eWaitCook: return &waitCookCustomer;
+            case ListType::eIdleServer: return &idleServeres;
+            case ListType::eOrderServer: return &orderServeres;
+            case ListType::eWaitCookServer: return &waitCookServeres;
+            case ListType::eCookServer: return &cookServeres;
+            case ListType::eServeServer: return &serveServeres;
+            case ListType::eWaitServeBar: return &waitCompletedCookds;
+            case ListType::eTip: return &tips;
+            case ListType::eRestServer: return &restServeres;
+        }
+        return nullptr;
+    }
 
     Actor* GetNearServer(const Actor* customer, int can_cook_menuId, ListType type) const;
     Actor* GetNearServer(const engine::Vector3& target, int can_cook_menuId, ListType type) const;

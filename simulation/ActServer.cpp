@@ -69,9 +69,10 @@ WayPoint* FreeMarker(WayPointType type, int cookID) {
 // The first waiting order that the cat may cook and that has a free marker of that kind, where
 // the cat is the nearest eligible one of `among`. Whether an order qualifies depends only on its
 // dish, and nothing changes during the search, so each dish is tried at its first order only
-// (the last few dishes remembered).
+// (the last few dishes remembered). Without any free marker of the kind no order qualifies.
 OrderPtr FirstOrderToTake(const ActServer& cat, const ActBehaviorManager& manager, WayPointType marker,
                           ActBehaviorManager::ListType among) {
+    if (manager.registedOrderRecipts.empty() || !FreeMarker(marker, -1)) return nullptr;
     std::array<int, 8> tried{};
     size_t triedCount = 0;
     for (const OrderPtr& order : manager.registedOrderRecipts) {

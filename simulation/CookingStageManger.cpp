@@ -19,32 +19,32 @@ void CookingStageManger::Init() {
 }
 
 const std::vector<engine::Ref<WayPoint>>& CookingStageManger::FindWayPoints(WayPointType type) const {
+    if (stage) return stage->FindWayPoints(type);
     static const std::vector<engine::Ref<WayPoint>> none;
-    return stage ? stage->FindWayPoints(type) : none;
+    return none;
 }
 
 WayPoint* CookingStageManger::FindUseAbleWayPoint(WayPointType type, int cookID) const {
     const std::vector<engine::Ref<WayPoint>>& markers = FindWayPoints(type);
-    const auto search = [&]() -> WayPoint* {
-        for (const engine::Ref<WayPoint>& marker : markers)
-            if (WayPoint* point = marker.get(); point && point->IsUseAble() && (cookID == -1 || point->IsProducibleCooking(cookID)))
-                return point;
-        return nullptr;
-    };
-    const auto kind = static_cast<size_t>(type);
-    if (cookID != -1 || kind >= freeMarkers.size()) return search();
-    FreeMarkerAnswer& answer = freeMarkers[kind];
-    const uint64_t hierarchy = engine::World::hierarchyVersion();
-    const uint64_t use = WayPoint::UseVersion();
-    if (answer.known && answer.hierarchyVersion == hierarchy && answer.useVersion == use &&
-        answer.markerCount == markers.size()) {
-        // A marker destroyed on its own leaves the hierarchy as it was: its answer is asked again.
-        WayPoint* kept = answer.marker.get();
-        if (kept || !answer.found) return kept;
+    size_t from = 0;
+    if (const auto kind = static_cast<size_t>(type); kind < freeMarkers.size()) {
+        FreeMarkerAnswer& kept = freeMarkers[kind];
+        const uint64_t hierarchy = engine::World::hierarchyVersion();
+        const uint64_t use = WayPoint::UseVersion();
+        // A marker destroyed on its own leaves the hierarchy as it was: its answer is looked for again.
+        if (!kept.known || kept.hierarchyVersion != hierarchy || kept.useVersion != use ||
+            kept.markerCount != markers.size() || (kept.first != markers.size() && !kept.marker)) {
+            size_t first = 0;
+            while (first < markers.size() && !(markers[first] && markers[first]->IsUseAble())) ++first;
+            kept = {true, hierarchy, use, markers.size(), first, first < markers.size() ? markers[first] : nullptr};
+        }
+        if (cookID == -1 || kept.first == markers.size()) return kept.marker.get();
+        from = kept.first;
     }
-    WayPoint* point = search();
-    answer = {true, point != nullptr, hierarchy, use, markers.size(), point};
-    return point;
+    for (size_t i = from; i < markers.size(); ++i)
+        if (WayPoint* point = markers[i].get(); point && point->IsUseAble() && (cookID == -1 || point->IsProducibleCooking(cookID)))
+            return point;
+    return nullptr;
 }
 
 WayPoint* CookingStageManger::FindUseAbleWayPointByLinkedBuilingID(WayPointType type, int linkedBuildingID) const {

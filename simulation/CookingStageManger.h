@@ -44,18 +44,19 @@ public:
     int CanWaitCookCount() const { return canWaitCookCount; }
 
 private:
-    // The last answer to FindUseAbleWayPoint(kind, -1), asked every frame by whoever waits for a
-    // place: it holds while no object was added, removed or (de)activated, no marker was taken or
-    // freed and the kind's list kept its length.
+    // The first usable marker of each kind, asked every frame by whoever waits for a place: it
+    // holds while no object was added, removed or (de)activated, no marker was taken or freed and
+    // the kind's list kept its length. The markers before it are not usable while it holds, so a
+    // search for a dish starts there, and finds nothing when no marker of the kind is usable.
     struct FreeMarkerAnswer {
         bool known = false;
-        bool found = false;
         uint64_t hierarchyVersion = 0;
         uint64_t useVersion = 0;
         size_t markerCount = 0;
+        // Its index in the kind's list (markerCount: none) and the marker itself.
+        size_t first = 0;
         engine::Ref<WayPoint> marker;
     };
-
     mutable std::array<FreeMarkerAnswer, WayPointTypeCount> freeMarkers;
     int canCookCount = 1;
     int canWaitCookCount = 1;

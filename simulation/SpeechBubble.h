@@ -65,7 +65,8 @@ private:
         std::array<char, 32> icon{};
         uint8_t iconSize = UINT8_MAX;
         bool SameIcon(const std::string& name) const {
-            return name.size() == iconSize && std::memcmp(icon.data(), name.data(), name.size()) == 0;
+            return iconSize <= icon.size() && name.size() == iconSize &&
+                   std::memcmp(icon.data(), name.data(), name.size()) == 0;
         }
         void SetIcon(const std::string& name) {
             iconSize = name.size() <= icon.size() ? static_cast<uint8_t>(name.size()) : UINT8_MAX;
@@ -98,6 +99,7 @@ private:
     SpeechSlot _bubble;
     Said _said;
     Gauged _gauged = Gauged::Nothing;
+    // The value of the last gauge shown, to the bit.
     uint32_t _gaugeBits = 0;
     // The order count last spoken, written out once per change.
     int _countShown = 0;

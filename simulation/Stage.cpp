@@ -412,12 +412,6 @@ void Stage::ChangeTutorialStep() {
 
 // --- waypoints -------------------------------------------------------------------------------
 
-const std::vector<engine::Ref<WayPoint>>& Stage::FindWayPoints(WayPointType type) const {
-    static const std::vector<engine::Ref<WayPoint>> none;
-    const auto kind = static_cast<size_t>(type);
-    return kind < _wayPoints.size() ? _wayPoints[kind] : none;
-}
-
 engine::Vector3 Stage::FirstPosition(WayPointType type) const {
     const auto& points = FindWayPoints(type);
     if (!points.empty() && points.front()) return points.front()->transform().position();

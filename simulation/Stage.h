@@ -105,7 +105,11 @@ public:
 
     // --- waypoints ---
     // The stage's markers of that kind in hierarchy order (an empty list when it has none).
-    const std::vector<engine::Ref<WayPoint>>& FindWayPoints(WayPointType type) const;
+    const std::vector<engine::Ref<WayPoint>>& FindWayPoints(WayPointType type) const {
+        if (const auto kind = static_cast<size_t>(type); kind < _wayPoints.size()) return _wayPoints[kind];
+        static const std::vector<engine::Ref<WayPoint>> none;
+        return none;
+    }
     void SpawnCat(engine::GameObject* cat, CatType type);
     // World position of the first marker of the kind; with none, an error and the stage root.
     engine::Vector3 GetCookPos() const { return FirstPosition(WayPointType::Cooking); }

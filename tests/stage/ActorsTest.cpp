@@ -164,6 +164,44 @@ TEST_F(Actors, TheFreeMarkerOfAKindFollowsEveryTakingFreeingActivationAndDestruc
         << "a kind that is never taken";
 }
 
+// A search for a dish's marker starts from the kind's kept first free marker: through every change
+// it answers as a walk of the whole list would.
+TEST_F(Actors, TheFreeMarkerOfADishFollowsTheKindsKeptAnswer) {
+    ASSERT_TRUE(LoadRestaurant());
+    const CookingStageManger& markers = *stage->CookingStageManger();
+    const auto& tables = stage->FindWayPoints(WayPointType::Cooking);
+    ASSERT_GE(tables.size(), 2u);
+    auto walk = [&](int dish) -> WayPoint* {
+        for (const engine::Ref<WayPoint>& table : tables)
+            if (table && table->IsUseAble() && (dish == -1 || table->IsProducibleCooking(dish))) return table.get();
+        return nullptr;
+    };
+    auto expectWalk = [&](const char* after) {
+        for (int dish : {-1, 101, 999})
+            EXPECT_EQ(markers.FindUseAbleWayPoint(WayPointType::Cooking, dish), walk(dish)) << after << ", dish " << dish;
+    };
+    ASSERT_TRUE(walk(101)) << "the fixture cooks its first dish";
+    expectWalk("loaded");
+    WayPoint* first = tables[0].get();
+    WayPoint* second = tables[1].get();
+    first->SetUse(true);
+    expectWalk("the first taken");
+    second->gameObject().SetActive(false);
+    expectWalk("the second put away");
+    first->SetUse(false);
+    expectWalk("the first freed");
+    second->gameObject().SetActive(true);
+    first->gameObject().SetActive(false);
+    expectWalk("the first put away, the second shown");
+    first->gameObject().SetActive(true);
+    for (const engine::Ref<WayPoint>& table : tables) table->SetUse(true);
+    expectWalk("every table taken");
+    second->SetUse(false);
+    expectWalk("the second freed");
+    engine::DestroyImmediate(second);
+    expectWalk("the second destroyed alone");
+}
+
 TEST_F(Actors, ActorsAreNamedByKindAndNumberedAcrossStages) {
     ASSERT_TRUE(LoadRestaurant());
     const int before = ActBehaviorManager::id;
