@@ -126,7 +126,9 @@ bool ActCustomer::ActionIdle() {
             return false;
         case IdleSub::WaitTable:
             watingTime(_watingTime + delta);
-            if (IsFirstObject(ListType::eWaitTable) && FreeMarker(WayPointType::Order)) {
+            // Neither question has an effect; the kept free seat answers first, as while customers
+            // wait there mostly is none.
+            if (FreeMarker(WayPointType::Order) && IsFirstObject(ListType::eWaitTable)) {
                 RemoveList(ListType::eWaitTable);
                 GoTo(WayPointType::Order);
                 watingTime(0);

@@ -18,33 +18,51 @@ void CookingStageManger::Init() {
     inited = true;
 }
 
+namespace {
+
+// The markers of a manager without a stage.
+const std::vector<engine::Ref<WayPoint>> noMarkers;
+
+}  // namespace
+
 const std::vector<engine::Ref<WayPoint>>& CookingStageManger::FindWayPoints(WayPointType type) const {
-    if (stage) return stage->FindWayPoints(type);
-    static const std::vector<engine::Ref<WayPoint>> none;
-    return none;
+    return stage ? stage->FindWayPoints(type) : noMarkers;
 }
 
-WayPoint* CookingStageManger::FindUseAbleWayPoint(WayPointType type, int cookID) const {
-    const std::vector<engine::Ref<WayPoint>>& markers = FindWayPoints(type);
-    size_t from = 0;
-    if (const auto kind = static_cast<size_t>(type); kind < freeMarkers.size()) {
-        FreeMarkerAnswer& kept = freeMarkers[kind];
-        const uint64_t hierarchy = engine::World::hierarchyVersion();
-        const uint64_t use = WayPoint::UseVersion();
-        // A marker destroyed on its own leaves the hierarchy as it was: its answer is looked for again.
-        if (!kept.known || kept.hierarchyVersion != hierarchy || kept.useVersion != use ||
-            kept.markerCount != markers.size() || (kept.first != markers.size() && !kept.marker)) {
-            size_t first = 0;
-            while (first < markers.size() && !(markers[first] && markers[first]->IsUseAble())) ++first;
-            kept = {true, hierarchy, use, markers.size(), first, first < markers.size() ? markers[first] : nullptr};
-        }
-        if (cookID == -1 || kept.first == markers.size()) return kept.marker.get();
-        from = kept.first;
-    }
+namespace {
+
+// The first usable marker from `from` on that can produce cookID (any for -1); nothing when none.
+[[gnu::noinline]] WayPoint* FirstUsable(const std::vector<engine::Ref<WayPoint>>& markers, size_t from, int cookID) {
     for (size_t i = from; i < markers.size(); ++i)
         if (WayPoint* point = markers[i].get(); point && point->IsUseAble() && (cookID == -1 || point->IsProducibleCooking(cookID)))
             return point;
     return nullptr;
+}
+
+}  // namespace
+
+[[gnu::noinline]] void CookingStageManger::FreeMarkerAnswer::Find(const std::vector<engine::Ref<WayPoint>>& markers) {
+    known = true;
+    hierarchyVersion = engine::World::hierarchyVersion();
+    useVersion = WayPoint::UseVersion();
+    markerCount = markers.size();
+    first = 0;
+    while (first < markers.size() && !(markers[first] && markers[first]->IsUseAble())) ++first;
+    marker = first < markers.size() ? markers[first] : nullptr;
+}
+
+WayPoint* CookingStageManger::FindUseAbleWayPoint(WayPointType type, int cookID) const {
+    const std::vector<engine::Ref<WayPoint>>& markers = FindWayPoints(type);
+    const auto kind = static_cast<size_t>(type);
+    if (kind >= freeMarkers.size()) return FirstUsable(markers, 0, cookID);
+    FreeMarkerAnswer& kept = freeMarkers[kind];
+    // A marker destroyed on its own leaves the hierarchy as it was: its answer is looked for again.
+    if (!kept.known || kept.hierarchyVersion != engine::World::hierarchyVersion() ||
+        kept.useVersion != WayPoint::UseVersion() || kept.markerCount != markers.size() ||
+        (kept.first != markers.size() && !kept.marker))
+        kept.Find(markers);
+    if (cookID == -1 || kept.first == markers.size()) return kept.marker.get();
+    return FirstUsable(markers, kept.first, cookID);
 }
 
 WayPoint* CookingStageManger::FindUseAbleWayPointByLinkedBuilingID(WayPointType type, int linkedBuildingID) const {

@@ -56,6 +56,8 @@ private:
         // Its index in the kind's list (markerCount: none) and the marker itself.
         size_t first = 0;
         engine::Ref<WayPoint> marker;
+        // Looks for the answer again.
+        void Find(const std::vector<engine::Ref<WayPoint>>& markers);
     };
     mutable std::array<FreeMarkerAnswer, WayPointTypeCount> freeMarkers;
     int canCookCount = 1;

@@ -198,6 +198,7 @@ engine::Routine Stage::StageLoaded() {
     _isLoaded = true;
     _createTime = now;
     _prevCustomerSpawnTime = now;
+    _customerDueInterval.reset();
     _weatherChangeTime = now.AddSeconds(WeatherChangeSeconds());
     _currentWeatherType = WeatherType::Sunny;
     ApplyWeather();
@@ -630,10 +631,15 @@ void Stage::UpdateSpawnCoutomer(const engine::DateTime& now) {
     const double interval = _reserveCustomerSpawnCount > 0
                                 ? TuningScale::TenThousandthsDouble(kEntryIntervalTimeSec.Get())
                                 : static_cast<double>(CustomerSpawnInterval());
-    if (!(_prevCustomerSpawnTime.AddSeconds(interval) < now)) return;
+    if (_customerDueInterval != interval) {
+        _customerDueTime = _prevCustomerSpawnTime.AddSeconds(interval);
+        _customerDueInterval = interval;
+    }
+    if (!(_customerDueTime < now)) return;
     engine::Log::Info("customer requested");
     _actBehaviorManager->AddActor(CatType::Customer);
     _prevCustomerSpawnTime = now;
+    _customerDueInterval.reset();
     _reserveCustomerSpawnCount = std::max(0, _reserveCustomerSpawnCount - 1);
 }
 

@@ -233,6 +233,10 @@ private:
     double _loadedAtGameSeconds = 0;
     int _reserveCustomerSpawnCount = 0;
     engine::DateTime _prevCustomerSpawnTime;
+    // When the next customer is due, and the interval it was worked out with: worked out again
+    // only for another interval or after an arrival (which forgets the interval).
+    engine::DateTime _customerDueTime;
+    std::optional<double> _customerDueInterval;
     engine::DateTime _weatherChangeTime;
     WeatherType _currentWeatherType = WeatherType::Sunny;
     // Nothing chosen yet (after a load), so the first wanted sound always starts or stops.

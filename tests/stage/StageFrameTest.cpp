@@ -134,6 +134,13 @@ TEST_F(StageFrame, ReservedCustomersComeAtTheEntryInterval) {
         EXPECT_EQ(CountLines("customer requested"), c.customers) << c.at;
     }
     EXPECT_EQ(stage->ReserveCustomerSpawnCount(), 0);
+    // A shorter interval set while a customer is awaited counts from the last arrival (23.1 s).
+    stage->StageSaveData()->SetCustomerSpawnInterval(4, false);
+    for (const Check& c : {Check{26.9, 4}, Check{27.3, 5}, Check{30.9, 5}, Check{31.5, 6}}) {
+        RunSeconds(c.at - now);
+        now = c.at;
+        EXPECT_EQ(CountLines("customer requested"), c.customers) << c.at;
+    }
 }
 
 TEST_F(StageFrame, NoCustomerWhilePlayIsOff) {
