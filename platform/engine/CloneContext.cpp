@@ -65,7 +65,7 @@ void CloneContext::ResolveAgainst(GameObject& cloneRoot) {
         r.apply(r.field, found);
     }
     references_->clear();
-    if (loading_) loading_->ResolveAgainst({&cloneRoot});
+    if (loading_) loading_->ResolveAgainst(cloneRoot);
 }
 
 }  // namespace engine

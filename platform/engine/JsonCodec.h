@@ -39,7 +39,7 @@ Json WriteJson(const T& value, SaveContext& ctx) {
 // work out for every field of every type.
 template <class M>
 void ReadField(const Json& j, std::string_view name, M& member, LoadContext& ctx) {
-    auto it = j.find(std::string(name));
+    auto it = j.find(name);
     if (it != j.end()) ReadJson(*it, member, ctx);
 }
 

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-void LoadContext::ResolveAgainst(const std::vector<GameObject*>& roots) {
+void LoadContext::ResolveAgainst(std::span<GameObject* const> roots) {
     for (Fixup& f : fixups_) {
         std::string_view path = f.path;
         size_t slash = path.find('/');

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,7 +32,12 @@ public:
         fixups_.push_back({std::move(path), std::move(apply)});
     }
     // Resolves every collected path against the roots of the tree.
-    void ResolveAgainst(const std::vector<GameObject*>& roots);
+    void ResolveAgainst(std::span<GameObject* const> roots);
+    // The same for a tree of one root (a template's instance).
+    void ResolveAgainst(GameObject& root) {
+        GameObject* const roots[] = {&root};
+        ResolveAgainst(roots);
+    }
 
     // Where the tree comes from, for error messages.
     std::string_view source() const { return source_; }

@@ -119,7 +119,7 @@ std::unique_ptr<GameObject> SceneBuilder::Build(const Json& node, LoadContext& c
         LoadContext inner(LoadContext::Borrowed{tmpl->path()});
         std::unique_ptr<GameObject> go = Build(tmpl->tree(), inner);
         if (!go) return nullptr;
-        inner.ResolveAgainst({go.get()});
+        inner.ResolveAgainst(*go);
         ApplyObjectKeys(node, *go, ctx);
         return go;
     }

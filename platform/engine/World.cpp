@@ -656,7 +656,7 @@ GameObject* World::Instantiate(const Json& tree, std::string_view source, Transf
     LoadContext ctx{LoadContext::Borrowed{source}};
     std::unique_ptr<GameObject> root = SceneBuilder::Build(tree, ctx);
     if (!root) return nullptr;
-    ctx.ResolveAgainst({root.get()});
+    ctx.ResolveAgainst(*root);
     return PlaceInstance(std::move(root), parent);
 }
 

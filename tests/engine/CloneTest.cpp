@@ -101,7 +101,7 @@ Copy ThroughJson(const GameObject& original) {
     const Json tree = engine::SceneBuilder::Serialize(original, saving);
     engine::LoadContext loading("copy of " + original.name());
     std::unique_ptr<GameObject> root = engine::SceneBuilder::Build(tree, loading);
-    if (root) loading.ResolveAgainst({root.get()});
+    if (root) loading.ResolveAgainst(*root);
     return {std::move(root), Errors(log)};
 }
 
