@@ -32,7 +32,7 @@ const std::vector<engine::Ref<WayPoint>>& CookingStageManger::FindWayPoints(WayP
 namespace {
 
 // The first usable marker from `from` on that can produce cookID (any for -1); nothing when none.
-[[gnu::noinline]] WayPoint* FirstUsable(const std::vector<engine::Ref<WayPoint>>& markers, size_t from, int cookID) {
+WayPoint* FirstUsable(const std::vector<engine::Ref<WayPoint>>& markers, size_t from, int cookID) {
     for (size_t i = from; i < markers.size(); ++i)
         if (WayPoint* point = markers[i].get(); point && point->IsUseAble() && (cookID == -1 || point->IsProducibleCooking(cookID)))
             return point;
@@ -41,7 +41,12 @@ namespace {
 
 }  // namespace
 
-[[gnu::noinline]] void CookingStageManger::FreeMarkerAnswer::Find(const std::vector<engine::Ref<WayPoint>>& markers) {
+bool CookingStageManger::FreeMarkerAnswer::Holds(size_t count) const {
+    return known && hierarchyVersion == engine::World::hierarchyVersion() && useVersion == WayPoint::UseVersion() &&
+           markerCount == count;
+}
+
+void CookingStageManger::FreeMarkerAnswer::Find(const std::vector<engine::Ref<WayPoint>>& markers) {
     known = true;
     hierarchyVersion = engine::World::hierarchyVersion();
     useVersion = WayPoint::UseVersion();
@@ -52,15 +57,23 @@ namespace {
 }
 
 WayPoint* CookingStageManger::FindUseAbleWayPoint(WayPointType type, int cookID) const {
+    // The kept answer, while it holds, answers for any marker, and for a dish when none is free.
+    if (const auto kind = static_cast<size_t>(type); kind < freeMarkers.size()) {
+        const FreeMarkerAnswer& kept = freeMarkers[kind];
+        const size_t count = FindWayPoints(type).size();
+        WayPoint* marker = kept.marker.get();
+        if (kept.Holds(count) && (marker || kept.first == count) && (cookID == -1 || !marker)) return marker;
+    }
+    return Search(type, cookID);
+}
+
+WayPoint* CookingStageManger::Search(WayPointType type, int cookID) const {
     const std::vector<engine::Ref<WayPoint>>& markers = FindWayPoints(type);
     const auto kind = static_cast<size_t>(type);
     if (kind >= freeMarkers.size()) return FirstUsable(markers, 0, cookID);
     FreeMarkerAnswer& kept = freeMarkers[kind];
     // A marker destroyed on its own leaves the hierarchy as it was: its answer is looked for again.
-    if (!kept.known || kept.hierarchyVersion != engine::World::hierarchyVersion() ||
-        kept.useVersion != WayPoint::UseVersion() || kept.markerCount != markers.size() ||
-        (kept.first != markers.size() && !kept.marker))
-        kept.Find(markers);
+    if (!kept.Holds(markers.size()) || (kept.first != markers.size() && !kept.marker)) kept.Find(markers);
     if (cookID == -1 || kept.first == markers.size()) return kept.marker.get();
     return FirstUsable(markers, kept.first, cookID);
 }

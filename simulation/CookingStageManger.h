@@ -56,9 +56,13 @@ private:
         // Its index in the kind's list (markerCount: none) and the marker itself.
         size_t first = 0;
         engine::Ref<WayPoint> marker;
+        // Whether it still holds for a list of that length (its marker may have been destroyed).
+        bool Holds(size_t count) const;
         // Looks for the answer again.
         void Find(const std::vector<engine::Ref<WayPoint>>& markers);
     };
+    // FindUseAbleWayPoint when the kept answer does not answer at once.
+    [[gnu::noinline]] WayPoint* Search(WayPointType type, int cookID) const;
     mutable std::array<FreeMarkerAnswer, WayPointTypeCount> freeMarkers;
     int canCookCount = 1;
     int canWaitCookCount = 1;

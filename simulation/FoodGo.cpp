@@ -19,12 +19,15 @@ using YARQ::ReferenceTable::References;
 }  // namespace
 
 engine::MaterialPtr FoodGo::FindMaterialInChildren(engine::GameObject& parent) {
-    for (engine::Renderer* renderer : parent.GetComponentsInChildren<engine::Renderer>(true))
-        if (renderer->sharedMaterial) {
-            _renderer = renderer;
-            return renderer->sharedMaterial;
-        }
-    return nullptr;
+    engine::Renderer* first = nullptr;
+    parent.ForEachComponentInChildren<engine::Renderer>(
+        [&](engine::Renderer& renderer) {
+            if (!first && renderer.sharedMaterial) first = &renderer;
+        },
+        true);
+    if (!first) return nullptr;
+    _renderer = first;
+    return first->sharedMaterial;
 }
 
 void FoodGo::Init(const OrderPtr& value, bool is_eat, bool is_hide) {
