@@ -474,3 +474,9 @@ TEST_F(LoopbackClient, AnswersNotTiedToTheirRequestFailTheExchange) {
         EXPECT_EQ(server.Requests().size(), 4u) << "handshake, the record and two resends";
     }
 }
+
+// A server that is made and dropped before its thread starts listening still ends: a stop that
+// comes first must not be lost (the test would wait for ever).
+TEST(LoopbackGameServerLife, AServerNeverAskedEndsAtOnce) {
+    for (int i = 0; i < 50; ++i) LoopbackGameServer unused;
+}

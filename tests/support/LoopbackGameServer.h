@@ -15,6 +15,7 @@
 #include "online/webengine/CDiffieHellman.h"
 #include "online/webengine/CMessage.h"
 #include "online/webengine/SystemProtocols.h"
+#include "support/LoopbackServer.h"
 
 // A game server on a free loopback port speaking the protocol byte for byte: the handshake
 // (peer, session, its own key pair, a resend budget, a cookie of its own), the connection
@@ -53,9 +54,10 @@ public:
 
     LoopbackGameServer();
     explicit LoopbackGameServer(Options options) : m_options(std::move(options)) {
-        m_server.Post("/HandlingMessage.aspx", [this](const httplib::Request& req, httplib::Response& res) { Handle(req, res); });
-        m_port = m_server.bind_to_any_port("127.0.0.1");
-        m_thread = std::thread([this] { m_server.listen_after_bind(); });
+        m_server.emplace([this](httplib::Server& server) {
+            server.Post("/HandlingMessage.aspx",
+                        [this](const httplib::Request& req, httplib::Response& res) { Handle(req, res); });
+        });
     }
     ~LoopbackGameServer() {
         {
@@ -63,15 +65,14 @@ public:
             m_stopping = true;
         }
         m_stopped.notify_all();
-        m_server.stop();
-        m_thread.join();
+        m_server.reset();  // stops it and waits for its thread, before the state its handler reads goes
     }
     LoopbackGameServer(const LoopbackGameServer&) = delete;
     LoopbackGameServer& operator=(const LoopbackGameServer&) = delete;
 
-    int port() const { return m_port; }
+    int port() const { return m_server->port(); }
     // The base address the client is started with.
-    std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(m_port); }
+    std::string BaseUrl() const { return m_server->Url(""); }
     std::vector<Seen> Requests() const {
         std::lock_guard lock(m_mutex);
         return m_seen;
@@ -258,9 +259,6 @@ private:
     }
 
     Options m_options;
-    httplib::Server m_server;
-    int m_port = 0;
-    std::thread m_thread;
     mutable std::mutex m_mutex;
     std::condition_variable m_stopped;
     bool m_stopping = false;
@@ -269,6 +267,7 @@ private:
     std::map<std::string, std::vector<uint8_t>> m_sessionKeys;
     int m_sessions = 0;
     int m_contentRequests = 0;
+    std::optional<LoopbackServer> m_server;  // last: it ends first, while the state above is there
 };
 
 inline LoopbackGameServer::LoopbackGameServer() : LoopbackGameServer(Options()) {}
