@@ -16,6 +16,9 @@ std::mutex s_mutex;
 std::vector<std::function<void()>> s_tasks;
 // Whether s_tasks may hold a task: the drain of every frame looks here before it takes the lock.
 std::atomic<bool> s_posted = false;
+// The storage of the last batch drained (main thread only), handed back to s_tasks by the next
+// drain so that posting again does not allocate it anew.
+std::vector<std::function<void()>> s_spare;
 
 }  // namespace
 
@@ -34,7 +37,7 @@ void MainThreadQueue::Post(std::function<void()> task) {
 
 void MainThreadQueue::Drain() {
     if (!s_posted.load(std::memory_order_acquire)) return;
-    std::vector<std::function<void()>> batch;
+    std::vector<std::function<void()>> batch = std::move(s_spare);
     {
         std::lock_guard lock(s_mutex);
         batch.swap(s_tasks);
@@ -49,6 +52,8 @@ void MainThreadQueue::Drain() {
             Log::Error("MainThreadQueue: a task failed with an unknown exception");
         }
     }
+    batch.clear();
+    s_spare = std::move(batch);
 }
 
 std::size_t MainThreadQueue::pendingCount() {
