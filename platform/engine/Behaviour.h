@@ -9,6 +9,17 @@
 
 namespace engine {
 
+class Behaviour;
+
+// How the frame walks step a type: which frame hooks it overrides, and a call of each straight
+// to the type's own (the call its virtual one makes: a component is always made as the type it is
+// attached as). One constant per type, kFrameStepsOf<T>.
+struct FrameSteps {
+    uint8_t hooks = 0;
+    void (*update)(Behaviour&) = nullptr;
+    void (*lateUpdate)(Behaviour&) = nullptr;
+};
+
 // A component the engine calls: life-cycle hooks, the frame steps, routines and delayed calls.
 // The order of the calls is documented in docs/engine.md.
 class Behaviour : public Component {
@@ -79,8 +90,8 @@ private:
     alignas(uint32_t) StepFlags flags_;
     bool awoken_ = false;
     bool onEnableCalled_ = false;
-    uint8_t hooks_ = 0;
     uint8_t listedHooks_ = 0;  // the frame hooks whose lists hold it (World::FrameHookList)
+    const FrameSteps* steps_ = nullptr;  // its type's, set when it is attached
     int updateOrder_ = 0;
     uint64_t sequence_ = 0;    // its place among the behaviours attached, for the frame order
     uint32_t delayedCalls_ = 0;  // its delayed calls waiting in the world, so a cancel with none returns at once
@@ -100,6 +111,25 @@ constexpr uint8_t HooksOf() {
         return 0;
     }
 }
+
+template <class T>
+void StepUpdate(Behaviour& b) {
+    static_cast<T&>(b).T::Update();
+}
+template <class T>
+void StepLateUpdate(Behaviour& b) {
+    static_cast<T&>(b).T::LateUpdate();
+}
+
+template <class T>
+constexpr FrameSteps FrameStepsOf() {
+    FrameSteps steps{HooksOf<T>()};
+    if constexpr ((HooksOf<T>() & Behaviour::kUpdate) != 0) steps.update = &StepUpdate<T>;
+    if constexpr ((HooksOf<T>() & Behaviour::kLateUpdate) != 0) steps.lateUpdate = &StepLateUpdate<T>;
+    return steps;
+}
+template <class T>
+inline constexpr FrameSteps kFrameStepsOf = FrameStepsOf<T>();
 
 // The type's place in the Update/LateUpdate order: `static constexpr int UpdateOrder = N;`
 // on the class (lower steps first, ties in creation order), else 0.

@@ -13,7 +13,7 @@ GameObject* GameObject::Create(std::string_view name, Transform* parent) {
     auto go = std::unique_ptr<GameObject>(new GameObject());
     ObjectSlots::Register(*go);
     go->SetName(name);
-    go->transform_ = static_cast<Transform*>(go->Attach(std::make_unique<Transform>(), 0, 0));
+    go->transform_ = static_cast<Transform*>(go->Attach(std::make_unique<Transform>(), FrameSteps{}, 0));
     GameObject* raw = go.get();
     World& world = World::current();
     world.AddRoot(std::move(go), nullptr);
@@ -59,7 +59,7 @@ void GameObject::LinkParent(GameObject* parent) {
     if (parent) parent->transform_->children_.push_back(transform_);
 }
 
-Component* GameObject::Attach(std::unique_ptr<Component> component, uint8_t hooks, int updateOrder) {
+Component* GameObject::Attach(std::unique_ptr<Component> component, const FrameSteps& steps, int updateOrder) {
     Component* c = component.get();
     ObjectSlots::Register(*c);
     c->gameObject_ = this;
@@ -80,7 +80,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component, uint8_t hook
         ActiveColliders::Number(*c->asCollider_);
         if (activeInHierarchy_) ActiveColliders::Add(*c->asCollider_);
     }
-    if (World::exists()) World::current().OnComponentAttached(*c, hooks, updateOrder);
+    if (World::exists()) World::current().OnComponentAttached(*c, steps, updateOrder);
     return c->destroyed() ? nullptr : c;
 }
 
@@ -89,7 +89,7 @@ Component* GameObject::AddComponent(const TypeInfo& type) {
         Log::Error("cannot add a component of abstract type " + type.name);
         return nullptr;
     }
-    return Attach(type.create(), type.hooks, type.updateOrder);
+    return Attach(type.create(), *type.steps, type.updateOrder);
 }
 
 bool GameObject::SendMessage(std::string_view method) { return SendMessage(MethodName::Lookup(method)); }

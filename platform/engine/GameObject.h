@@ -145,7 +145,7 @@ private:
         }
     }
     void Activate(bool active);
-    Component* Attach(std::unique_ptr<Component> component, uint8_t hooks, int updateOrder);
+    Component* Attach(std::unique_ptr<Component> component, const FrameSteps& steps, int updateOrder);
     // The one place the parent link changes: the transforms keep their parent's and their
     // children's transforms at hand for the walks along the hierarchy.
     void LinkParent(GameObject* parent);
@@ -170,7 +170,7 @@ private:
 template <class T>
 T* GameObject::AddComponent() {
     static_assert(std::is_base_of_v<Component, T>);
-    return static_cast<T*>(Attach(std::make_unique<T>(), HooksOf<T>(), UpdateOrderOf<T>()));
+    return static_cast<T*>(Attach(std::make_unique<T>(), kFrameStepsOf<T>, UpdateOrderOf<T>()));
 }
 
 template <class T>

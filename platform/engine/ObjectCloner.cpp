@@ -30,7 +30,7 @@ std::unique_ptr<GameObject> ObjectCloner::CloneNode(const GameObject& source, Cl
     go->components_.reserve(source.components().size());
     go->children_.reserve(source.children().size());
     go->SetName("GameObject");
-    go->transform_ = static_cast<Transform*>(go->Attach(std::make_unique<Transform>(), 0, 0));
+    go->transform_ = static_cast<Transform*>(go->Attach(std::make_unique<Transform>(), FrameSteps{}, 0));
     go->SetName(source.name());
     go->SetActive(source.activeSelf());
     if (source.layer() < 0 || source.layer() > 31) ctx.Error("layer out of range: " + std::to_string(source.layer()));
@@ -54,7 +54,7 @@ std::unique_ptr<GameObject> ObjectCloner::CloneNode(const GameObject& source, Cl
         std::unique_ptr<Component> comp = type->create();
         if (type->cloneFields) type->cloneFields(*c, *comp, ctx);
         if (auto* b = dynamic_cast<Behaviour*>(comp.get())) b->flags_.enabled = static_cast<const Behaviour&>(*c).enabled();
-        go->Attach(std::move(comp), type->hooks, type->updateOrder);
+        go->Attach(std::move(comp), *type->steps, type->updateOrder);
     }
     for (const auto& sourceChild : source.children()) {
         if (sourceChild->destroyed()) continue;

@@ -133,7 +133,7 @@ std::unique_ptr<GameObject> SceneBuilder::Build(const Json& node, LoadContext& c
     if (components != node.end() && components->is_array()) go->components_.reserve(1 + components->size());
     if (children != node.end() && children->is_array()) go->children_.reserve(children->size());
     go->SetName("GameObject");
-    go->transform_ = static_cast<Transform*>(go->Attach(std::make_unique<Transform>(), 0, 0));
+    go->transform_ = static_cast<Transform*>(go->Attach(std::make_unique<Transform>(), FrameSteps{}, 0));
     ApplyObjectKeys(node, *go, ctx);
 
     if (components != node.end() && components->is_array()) {
@@ -156,7 +156,7 @@ std::unique_ptr<GameObject> SceneBuilder::Build(const Json& node, LoadContext& c
             if (type->readFields) type->readFields(*comp, c, ctx);
             if (auto* b = dynamic_cast<Behaviour*>(comp.get()))
                 if (auto e = c.find("enabled"); e != c.end() && e->is_boolean()) b->flags_.enabled = e->get<bool>();
-            go->Attach(std::move(comp), type->hooks, type->updateOrder);
+            go->Attach(std::move(comp), *type->steps, type->updateOrder);
         }
     }
     if (children != node.end() && children->is_array()) {

@@ -57,7 +57,7 @@ void CallMethod(Component& c) {
 template <class T, class Base>
 const TypeInfo& TypeRegistry::Register(std::string_view name) {
     static_assert(std::is_base_of_v<Base, T> || std::is_same_v<Base, T>);
-    TypeInfo info{std::string(name), typeid(T), typeid(Base), nullptr, HooksOf<T>(), nullptr, nullptr, nullptr, nullptr, nullptr, {}};
+    TypeInfo info{std::string(name), typeid(T), typeid(Base), nullptr, &kFrameStepsOf<T>, nullptr, nullptr, nullptr, nullptr, nullptr, {}};
     info.updateOrder = UpdateOrderOf<T>();
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
         info.create = [] { return std::unique_ptr<Component>(new T()); };

@@ -11,6 +11,7 @@
 namespace engine {
 
 class CloneContext;
+struct FrameSteps;
 class Component;
 class LoadContext;
 struct SaveContext;
@@ -31,7 +32,7 @@ struct TypeInfo {
     std::type_index type;
     std::type_index baseType;
     std::unique_ptr<Component> (*create)() = nullptr;  // null for an abstract type
-    uint8_t hooks = 0;
+    const FrameSteps* steps = nullptr;  // kFrameStepsOf<T>
     void (*readFields)(Component&, const Json&, LoadContext&) = nullptr;
     void (*writeFields)(const Component&, Json&, SaveContext&) = nullptr;
     std::vector<std::string> (*unknownKeys)(const Json&) = nullptr;

@@ -179,9 +179,10 @@ void World::MergeStepped(FrameHookList& hooks) {
 }
 
 void World::List(FrameHookList& hooks, Behaviour& b) {
-    if (!(b.hooks_ & hooks.hook) || (b.listedHooks_ & hooks.hook) || !b.flags_.stepping) return;
+    if (!(b.steps_->hooks & hooks.hook) || (b.listedHooks_ & hooks.hook) || !b.flags_.stepping) return;
     b.listedHooks_ |= hooks.hook;
-    const Stepped entry{&b, b.updateOrder_, b.sequence_};
+    const Stepped entry{&b, hooks.hook == Behaviour::kUpdate ? b.steps_->update : b.steps_->lateUpdate, b.updateOrder_,
+                        b.sequence_};
     hooks.added.push_back(entry);
     if (hooks.visiting && *hooks.visiting < entry) {
         hooks.joiners.insert(std::upper_bound(hooks.joiners.begin(), hooks.joiners.end(), entry), entry);
@@ -209,13 +210,11 @@ void World::DropInactive(FrameHookList& hooks) {
 
 void World::RunFrameHook(FrameHookList& hooks, LifecycleEvent hook) {
     if (!hooks.added.empty()) MergeStepped(hooks);
-    // Without an observer the hook is called directly: the same call Dispatch would make.
+    // Without an observer the hook is called straight (Stepped::step): the call Dispatch would make.
     if (observer_)
-        WalkListed(hooks, [this, hook](Behaviour& b) { Dispatch(b, hook); });
-    else if (hook == LifecycleEvent::Update)
-        WalkListed(hooks, [](Behaviour& b) { b.Update(); });
+        WalkListed(hooks, [this, hook](const Stepped&, Behaviour& b) { Dispatch(b, hook); });
     else
-        WalkListed(hooks, [](Behaviour& b) { b.LateUpdate(); });
+        WalkListed(hooks, [](const Stepped& s, Behaviour& b) { s.step(b); });
 }
 
 template <class Visit>
@@ -226,7 +225,7 @@ void World::WalkListed(FrameHookList& hooks, Visit step) {
     auto visit = [&hooks, &step](const Stepped& s) {
         hooks.visiting = &s;
         Behaviour* b = s.behaviour;
-        if (!b->destroyed() && b->stepsInWalk()) step(*b);
+        if (!b->destroyed() && b->stepsInWalk()) step(s, *b);
     };
     size_t nextJoiner = 0;
     // Visits the waiting joiners that sort before `following` (nullptr: all of them).
@@ -332,11 +331,11 @@ void World::FreeDead() {
 
 // --- life cycle ---
 
-void World::OnComponentAttached(Component& component, uint8_t hooks, int updateOrder) {
+void World::OnComponentAttached(Component& component, const FrameSteps& steps, int updateOrder) {
     Behaviour* b = component.asBehaviour_;
     if (!b) return;
     b->updateOrder_ = updateOrder;
-    b->hooks_ = hooks;
+    b->steps_ = &steps;
     b->sequence_ = ++attachedBehaviours_;
     behaviours_.emplace_back(b);
     if (!component.gameObject().activeInHierarchy()) return;

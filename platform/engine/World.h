@@ -19,6 +19,7 @@
 namespace engine {
 
 class Behaviour;
+struct FrameSteps;
 class Component;
 class GameObject;
 class Template;
@@ -115,7 +116,7 @@ public:
     GameObject* Instantiate(const GameObject& original, Transform* parent);
     void AddRoot(std::unique_ptr<GameObject> go, Scene* scene);
     void RefreshActive(GameObject& go);
-    void OnComponentAttached(Component& component, uint8_t hooks, int updateOrder);
+    void OnComponentAttached(Component& component, const FrameSteps& steps, int updateOrder);
     void SetBehaviourEnabled(Behaviour& behaviour, bool enabled);
     // Lists or drops an enabled behaviour whose SetStepping changed.
     void SteppingChanged(Behaviour& behaviour);
@@ -157,6 +158,7 @@ private:
     // look-up: a destroyed behaviour leaves the lists before its memory is freed (FreeDead).
     struct Stepped {
         Behaviour* behaviour;
+        void (*step)(Behaviour&);  // its type's Update or LateUpdate (FrameSteps)
         int order;
         uint64_t sequence;
         bool operator<(const Stepped& other) const {

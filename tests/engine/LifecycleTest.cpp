@@ -465,3 +465,35 @@ TEST(Lifecycle, AJoinerIsSteppedInItsPlaceAnywhereInALongWalk) {
         EXPECT_EQ(frame(), everyone);
     }
 }
+
+namespace {
+// A type whose Update and LateUpdate a derived type overrides or inherits.
+struct StepBase : engine::Behaviour {
+    static inline Log steps;
+    void Update() override { steps.push_back(gameObject().name() + ".base"); }
+    void LateUpdate() override { steps.push_back(gameObject().name() + ".base late"); }
+};
+WHISK_TEST_COMPONENT(StepBase, engine::Behaviour);
+struct StepOverriding : StepBase {
+    void Update() override { steps.push_back(gameObject().name() + ".overriding"); }
+};
+WHISK_TEST_COMPONENT(StepOverriding, StepBase);
+struct StepInheriting : StepBase {};
+WHISK_TEST_COMPONENT(StepInheriting, StepBase);
+}  // namespace
+
+// The walk steps each behaviour by its own type's Update and LateUpdate, inherited or
+// overridden, however it was made: added by type, by registered name, or as a copy.
+TEST(Lifecycle, TheWalkCallsEachBehavioursOwnFrameHooks) {
+    engine::World world(TestWorldOptions());
+    GameObject::Create("a")->AddComponent<StepOverriding>();
+    GameObject::Create("b")->AddComponent<StepInheriting>();
+    GameObject* byName = GameObject::Create("c");
+    byName->AddComponent(*engine::TypeRegistry::Find("StepOverriding"));
+    GameObject* copy = engine::Instantiate(byName);
+    copy->SetName("d");
+    StepBase::steps.clear();
+    world.Step();
+    EXPECT_EQ(StepBase::steps, (Log{"a.overriding", "b.base", "c.overriding", "d.overriding", "a.base late", "b.base late",
+                                    "c.base late", "d.base late"}));
+}
