@@ -85,16 +85,6 @@ Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
     return ViewportToWorldPoint(ScreenToViewportPoint(screen));
 }
 
-Camera::View Camera::view() const {
-    return {transform().worldVersion(),
-            std::bit_cast<uint32_t>(fieldOfView),
-            std::bit_cast<uint32_t>(orthographicSize),
-            std::bit_cast<uint32_t>(nearClipPlane),
-            orthographic,
-            engine::Screen::width(),
-            engine::Screen::height()};
-}
-
 Camera::Ray Camera::ScreenPointToRay(const engine::Vector2& screen) const {
     const View now = view();
     const uint64_t point = (static_cast<uint64_t>(std::bit_cast<uint32_t>(screen.x)) << 32) | std::bit_cast<uint32_t>(screen.y);

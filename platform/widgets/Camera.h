@@ -1,10 +1,12 @@
 #pragma once
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <optional>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/FieldsFwd.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/Vector3.h"
 
@@ -62,7 +64,16 @@ public:
         int width = 0, height = 0;
         bool operator==(const View&) const = default;
     };
-    View view() const;
+    // Read inline: every interface element placed over the world asks for it each frame.
+    View view() const {
+        return {transform().worldVersion(),
+                std::bit_cast<uint32_t>(fieldOfView),
+                std::bit_cast<uint32_t>(orthographicSize),
+                std::bit_cast<uint32_t>(nearClipPlane),
+                orthographic,
+                engine::Screen::width(),
+                engine::Screen::height()};
+    }
 
     // The ray through a screen point: its origin (on the near plane; for an orthographic camera
     // in the camera's own plane) and its unit direction.

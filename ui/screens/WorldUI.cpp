@@ -1,7 +1,5 @@
 #include "ui/screens/WorldUI.h"
 
-#include <bit>
-
 #include "platform/engine/Screen.h"
 #include "platform/widgets/Camera.h"
 #include "platform/widgets/UICamera.h"
@@ -60,41 +58,19 @@ KnownCameras s_known;
     return FindAndKeep();
 }
 
-// What WorldToViewportPoint and ViewportToWorldPoint read of a camera besides its transform.
-struct Projection {
-    bool orthographic = false;
-    uint32_t orthographicSize = 0;
-    uint32_t fieldOfView = 0;
-    bool operator==(const Projection&) const = default;
-};
-Projection ProjectionOf(const widgets::Camera& camera) {
-    return {camera.orthographic, std::bit_cast<uint32_t>(camera.orthographicSize),
-            std::bit_cast<uint32_t>(camera.fieldOfView)};
-}
-
-// What every placement is worked out from besides the point placed over: the cameras, their
-// transforms by world version, their projections and the screen size, under one number that
-// stays while they do (numbers from 1; 0 for no view).
+// What every placement is worked out from besides the point placed over: the cameras and
+// their views (Camera::View: transform, lens and screen size), under one number that stays
+// while they do (numbers from 1; 0 for no view).
 struct View {
     WorldUI::Cameras cameras;
-    uint64_t worldCamera = 0;
-    uint64_t uiCamera = 0;
-    Projection worldProjection, uiProjection;
-    int width = 0, height = 0;
+    widgets::Camera::View world, ui;
     uint64_t number = 0;
 };
 // Shared by every element: most frames all of them see the view the first one saw.
 View s_view;
 
 [[gnu::noinline]] const View& NewView(const WorldUI::Cameras& cameras) {
-    s_view = {cameras,
-              cameras.world->transform().worldVersion(),
-              cameras.ui->transform().worldVersion(),
-              ProjectionOf(*cameras.world),
-              ProjectionOf(*cameras.ui),
-              engine::Screen::width(),
-              engine::Screen::height(),
-              s_view.number + 1};
+    s_view = {cameras, cameras.world->view(), cameras.ui->view(), s_view.number + 1};
     return s_view;
 }
 
@@ -105,11 +81,7 @@ View s_view;
         return none;
     }
     const View& last = s_view;
-    if (cameras == last.cameras && cameras.world->transform().worldVersion() == last.worldCamera &&
-        cameras.ui->transform().worldVersion() == last.uiCamera && ProjectionOf(*cameras.world) == last.worldProjection &&
-        ProjectionOf(*cameras.ui) == last.uiProjection && engine::Screen::width() == last.width &&
-        engine::Screen::height() == last.height)
-        return last;
+    if (cameras == last.cameras && cameras.world->view() == last.world && cameras.ui->view() == last.ui) return last;
     return NewView(cameras);
 }
 
