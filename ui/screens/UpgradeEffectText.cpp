@@ -25,6 +25,14 @@ std::unordered_map<uint64_t, std::string>& AwaitedIcons() {
     return awaited;
 }
 
+// Shows a loaded icon texture in place of the default icon.
+void ShowIcon(widgets::Texture& icon, engine::GameObject* defaultIcon, const ResourceManager::AssetPtr& asset) {
+    if (!asset || !asset->alive() || asset->kind != bundles::AssetKind::Texture) return;
+    icon.SetMainTexture(asset->name);
+    GameObjectUtility::SafeSetActive(&icon, true);
+    GameObjectUtility::SafeSetActive(defaultIcon, false);
+}
+
 void RequestIcon(const std::string& name, widgets::Texture* icon, engine::GameObject* defaultIcon,
                  const engine::Object* owner) {
     if (!engine::IsAlive(icon)) return;
@@ -32,11 +40,7 @@ void RequestIcon(const std::string& name, widgets::Texture* icon, engine::GameOb
     // A held icon is the answer a request would give at once, with no callback made.
     if (const ResourceManager::AssetPtr* held = ResourceManager::HeldAsset(name)) {
         AwaitedIcons().erase(id);
-        if (const ResourceManager::AssetPtr& asset = *held; asset->alive() && asset->kind == bundles::AssetKind::Texture) {
-            icon->SetMainTexture(asset->name);
-            GameObjectUtility::SafeSetActive(icon, true);
-            GameObjectUtility::SafeSetActive(defaultIcon, false);
-        }
+        ShowIcon(*icon, defaultIcon, *held);
         return;
     }
     AwaitedIcons()[id] = name;
@@ -49,11 +53,7 @@ void RequestIcon(const std::string& name, widgets::Texture* icon, engine::GameOb
             auto awaited = AwaitedIcons().find(id);
             if (awaited == AwaitedIcons().end() || awaited->second != name) return;
             AwaitedIcons().erase(awaited);
-            widgets::Texture* texture = iconRef.get();
-            if (!texture || !asset || !asset->alive() || asset->kind != bundles::AssetKind::Texture) return;
-            texture->SetMainTexture(asset->name);
-            GameObjectUtility::SafeSetActive(texture, true);
-            GameObjectUtility::SafeSetActive(defaultRef, false);
+            if (widgets::Texture* texture = iconRef.get()) ShowIcon(*texture, defaultRef.get(), asset);
         }));
 }
 
