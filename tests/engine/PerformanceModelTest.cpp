@@ -248,6 +248,21 @@ TEST(PerformanceModel, PerTypeListsHoldSubclassesInAttachOrder) {
     seen.clear();
     engine::ForEachComponentOfType<Counted>([&](Counted& c) { seen.push_back(&c); });
     EXPECT_EQ(seen, (std::vector<Counted*>{two}));
+    // Through frames that destroy some and make more, it still gives the live ones in attach order.
+    std::vector<Counted*> live{two};
+    for (int i = 0; i < 30; ++i) {
+        auto* made = GameObject::Create("n")->AddComponent<Counted>();
+        if (i % 3 == 0) engine::DestroyImmediate(&made->gameObject());
+        else live.push_back(made);
+        if (i % 4 == 0) {  // a component alone
+            engine::DestroyImmediate(live[live.size() / 2]);
+            live.erase(live.begin() + static_cast<std::ptrdiff_t>(live.size() / 2));
+        }
+        world.Step();
+    }
+    seen.clear();
+    engine::ForEachComponentOfType<Counted>([&](Counted& c) { seen.push_back(&c); });
+    EXPECT_EQ(seen, live);
     EXPECT_FALSE(engine::ComponentIndex::MayExist(engine::TypeOf<NeverMade>()))
         << "a find of a type with no live component returns without a walk";
     EXPECT_TRUE(engine::ComponentIndex::MayExist(engine::TypeOf<Counted>()));
