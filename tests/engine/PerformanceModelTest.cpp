@@ -71,6 +71,25 @@ TEST(PerformanceModel, ATurnAfterAMoveReachesEveryDescendant) {
     EXPECT_NEAR(leaf->transform().position().y, 7.0f, 1e-5f);
 }
 
+// A parent's move reaches each descendant whether it was read since the last move or not (moves
+// with no read between them, a read, then another move).
+TEST(PerformanceModel, AParentsMovesReachDescendantsReadOrNot) {
+    engine::World world(TestWorldOptions());
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* read = GameObject::Create("read", &parent->transform());
+    GameObject* unread = GameObject::Create("unread", &parent->transform());
+    GameObject* grandchild = GameObject::Create("grandchild", &read->transform());
+    for (float x : {1.0f, 2.0f, 3.0f}) {
+        parent->transform().SetLocalPosition({x, 0, 0});
+        parent->transform().SetLocalPosition({x, 1, 0});
+        EXPECT_EQ(read->transform().position(), Vector3(x, 1, 0));
+        EXPECT_EQ(grandchild->transform().position(), Vector3(x, 1, 0));
+    }
+    parent->transform().SetLocalPosition({7, 0, 0});
+    EXPECT_EQ(unread->transform().position(), Vector3(7, 0, 0));
+    EXPECT_EQ(grandchild->transform().position(), Vector3(7, 0, 0));
+}
+
 // However a child joined its parent (made under it, moved under it, built from a template, a
 // copy of an object), its world position follows the parent's moves; a destroyed child is
 // no longer reached by them.
