@@ -22,7 +22,6 @@ bool BehaviorTree::SetExternalBehavior(std::string_view path) {
     }
     set_ = true;
     Clear();
-    runningCount_ = 0;
     lastStatus_.reset();
     std::shared_ptr<const ExternalBehavior> asset = engine::AssetTraits<ExternalBehavior>::Load(path);
     if (!asset) {
@@ -54,6 +53,8 @@ bool BehaviorTree::Build(const ExternalBehavior& asset) {
     std::uninitialized_value_construct_n(first, count);
     nodes_ = {first, count};
     cases_ = asset.cases.data();
+    caseRuns_ = asset.caseRuns.data();
+    caseTable_ = asset.caseTable.data();
     variables_ = block_.get() + variablesAt;
     TaskBind bind(asset, gameObject(), variables_);
     for (const TreeVariable& variable : asset.variables) {
@@ -70,11 +71,14 @@ bool BehaviorTree::Build(const ExternalBehavior& asset) {
         node.next[0] = stop.next[0];
         node.next[1] = stop.next[1];
         node.caseAt = stop.caseAt;
-        node.succeeds = parsed.kind == NodeKind::Sequence;
-        if (parsed.kind != NodeKind::Leaf) continue;
+        if (stop.caseAt != TreeStop::kNoCase) node.caseRun = asset.cases[stop.caseAt].run;
+        if (parsed.kind != NodeKind::Leaf) {
+            node.step = parsed.kind == NodeKind::Sequence ? StepChildless<true> : StepChildless<false>;
+            continue;
+        }
         node.task = parsed.type->copy(block_.get() + tasksAt + parsed.taskAt, *parsed.task);
         node.task->owner_ = this;
-        node.step = parsed.type->step;
+        node.step = stop.caseAt == TreeStop::kNoCase ? parsed.type->stepLeaf : parsed.type->stepCase;
         if (!parsed.fixes.empty()) parsed.type->bind(*node.task, parsed.fixes.data(), parsed.fixes.size(), bind);
     }
     return !bind.failed();
@@ -91,33 +95,16 @@ void BehaviorTree::Clear() {
     variables_ = nullptr;
     nodes_ = {};
     cases_ = nullptr;
+    caseRuns_ = nullptr;
+    caseTable_ = nullptr;
+    running_ = kNone;
     block_.reset();
     asset_.reset();
 }
 
-inline TaskStatus BehaviorTree::Step(Node& leaf) {
-    const TaskStatus status = leaf.step(*leaf.task, !leaf.running);
-    // Read again: the step may have stopped every task (by switching the tree off). A leaf
-    // that neither runs nor ran is not written to.
-    const bool running = status == TaskStatus::Running;
-    if (running != leaf.running) {
-        leaf.running = running;
-        runningCount_ += running ? 1 : -1;
-    }
-    if (running) {
-        leaf.reachedAt = tick_;
-        ++runningReached_;
-    }
-    return status;
-}
-
-inline const TreeCase* BehaviorTree::Find(const TreeCase* entry, Task& test) {
-    const TreeCase* found = entry;
-    if (const std::optional<int64_t> key = entry->keyOf(test))
-        while (!found->end && found->value != *key) ++found;
-    else
-        while (!found->end) ++found;
-    return found;
+template <bool succeeds>
+StopOutcome BehaviorTree::StepChildless(BehaviorTree& tree, uint32_t stop) {
+    return {tree.nodes_[stop].next[succeeds ? 1 : 0], succeeds ? TaskStatus::Success : TaskStatus::Failure};
 }
 
 // Evaluated only here, so inlined, as the frame step is an evaluation and little more.
@@ -126,49 +113,25 @@ inline const TreeCase* BehaviorTree::Find(const TreeCase* entry, Task& test) {
     // the stop linked to that answer. Running ends every composite, so the whole evaluation.
     // Going on is where a composite sees its object dying: the evaluation ends with the answer.
     for (uint32_t index = 0;;) {
-        Node& node = nodes_[index];
-        TaskStatus status;
-        if (node.caseAt == TreeStop::kNoCase) {
-            status = node.task ? Step(node) : node.succeeds ? TaskStatus::Success : TaskStatus::Failure;
-            if (status == TaskStatus::Running) return status;
-            index = node.next[status == TaskStatus::Success ? 1 : 0];
-        } else {
-            const TreeCase* entry = cases_ + node.caseAt;
-            const TreeCase* found = Find(entry, *node.task);
-            // Tests stepped one by one would see the object dying after the first's Failure.
-            if (found != entry && dying()) return TaskStatus::Failure;
-            status = found->end ? TaskStatus::Failure : TaskStatus::Success;
-            index = found->next;
-        }
-        if (index == TreeStop::kEnd || dying()) return status;
+        const StopOutcome outcome = nodes_[index].step(*this, index);
+        if (outcome.next == TreeStop::kEnd || dying()) return outcome.status;
+        index = outcome.next;
     }
 }
 
 TaskStatus BehaviorTree::Tick() {
     if (nodes_.empty()) return TaskStatus::Failure;
-    ++tick_;
-    runningReached_ = 0;
     ticking_ = true;
     const TaskStatus status = Evaluate();
     ticking_ = false;
-    // A task left Running but not reached this time is stopped; so is every task when a
-    // task switched this tree off. The counts tell whether there is any such task.
-    const bool on = isActiveAndEnabled();
-    if (!on || runningCount_ != runningReached_) {
-        runningCount_ = 0;
-        for (Node& node : nodes_) {
-            if (node.running && (!on || node.reachedAt != tick_)) node.running = false;
-            if (node.running) ++runningCount_;
-        }
-    }
+    // The task left running, if any, was not reached when the evaluation ended otherwise; every
+    // task is stopped when a task switched this tree off.
+    if (status != TaskStatus::Running || !isActiveAndEnabled()) running_ = kNone;
     lastStatus_ = status;
     return status;
 }
 
-void BehaviorTree::StopAll() {
-    for (Node& node : nodes_) node.running = false;
-    runningCount_ = 0;
-}
+void BehaviorTree::StopAll() { running_ = kNone; }
 
 void BehaviorTree::Start() {
     if (!set_ && externalBehavior) SetExternalBehavior(externalBehavior.path);

@@ -339,13 +339,13 @@ TEST(Lifecycle, ABehaviourSwitchedOnAgainKeepsItsPlaceInTheFrame) {
 
 namespace {
 // Notes its Update; in it, switches the stepping of `toSwitch`, deactivates `toDeactivate` and
-// destroys `toDestroy`.
+// destroys `toDestroy` (an object or a component).
 struct Sometimes : engine::Behaviour {
     static inline Log steps;
     Sometimes* toSwitch = nullptr;
     bool switchTo = false;
     GameObject* toDeactivate = nullptr;
-    GameObject* toDestroy = nullptr;
+    engine::Object* toDestroy = nullptr;
     void Busy(bool busy) { SetStepping(busy); }
     void Update() override {
         steps.push_back(gameObject().name());
@@ -416,6 +416,10 @@ TEST(Lifecycle, ABehaviourOutOfTheWalkComesBackInItsPlace) {
     a->toDestroy = &c->gameObject();
     EXPECT_EQ(frame(), (Log{"a", "b"}));
     EXPECT_EQ(frame(), (Log{"a", "b"}));
+    // So is one whose component alone is destroyed.
+    a->toDestroy = b;
+    EXPECT_EQ(frame(), (Log{"a"}));
+    EXPECT_EQ(frame(), (Log{"a"}));
 }
 
 // In a walk long enough to be visited in parts, one switched on during the walk joins it exactly
