@@ -28,21 +28,9 @@ void CatAnimator::SetLeft(bool value) {
     if (_catModel) _catModel->SetLeft(value);
 }
 
-void CatAnimator::Update(float deltaTime) {
-    if (_idleTime < _idleMaxTime) {
-        _idleTime += deltaTime;
-    } else if (!_is_customer && _aniType == AniType::Idle) {
-        if (!_dontSleep) _aniType = AniType::Sleep;
-        TutorialManager& tutorial = TutorialManager::Instance();
-        if (tutorial.GetTutorialStep() == static_cast<int>(TutorialManager::eTutorialStep::eFirstOrder))
-            tutorial.SetTutorialStep(TutorialManager::eTutorialStep::eMasterIdle, 0);
-    }
-    _currentTime += deltaTime;
-    const float frameTime = 1.0f / static_cast<float>(_frameRate);
-    if (_currentTime >= frameTime) {
-        ++_currentFrame;
-        _currentTime -= frameTime;
-    }
-    if (_currentFrame > _maxFrameCount) _currentFrame = 1;
-    SetFrame(static_cast<float>(_currentFrame));
+void CatAnimator::DozeOff() {
+    if (!_dontSleep) _aniType = AniType::Sleep;
+    TutorialManager& tutorial = TutorialManager::Instance();
+    if (tutorial.GetTutorialStep() == static_cast<int>(TutorialManager::eTutorialStep::eFirstOrder))
+        tutorial.SetTutorialStep(TutorialManager::eTutorialStep::eMasterIdle, 0);
 }

@@ -13,7 +13,8 @@ Actor* CatFactory::AddActor(CatType type, engine::Transform* parent) const {
     if (!staff && type != CatType::Customer) return nullptr;
     std::shared_ptr<const engine::Template> cat = engine::Template::Load(TemplatePath);
     if (!cat) return nullptr;
-    engine::GameObject* made = engine::Instantiate(cat.get(), parent);
+    // Room on the root for the components added below.
+    engine::GameObject* made = engine::Instantiate(cat.get(), parent, {.components = staff ? 3 : 2});
     if (!made) return nullptr;
     made->transform().SetLocalPosition(engine::Vector3::zero());
     if (auto* tree = made->GetComponent<behavior::BehaviorTree>()) tree->SetExternalBehavior(staff ? ServerTree : CustomerTree);

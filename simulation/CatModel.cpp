@@ -217,7 +217,7 @@ void CatModel::SetLeft(bool value) {
     model.SetLocalScale(scale);
 }
 
-void CatModel::Update(float deltaTime) {
+void CatModel::Step(float deltaTime) {
     if (_effectShown) {
         _effectShown = false;
         for (engine::GameObject* holder : {_levelUpHolder.get(), _spawnHolder.get()})
@@ -227,7 +227,6 @@ void CatModel::Update(float deltaTime) {
                 else _effectShown = true;
             }
     }
-    // A shown model without a timed face has nothing to do: its object is not even looked up.
     if (_modelShown) {
         if (_facetime > 0 && _modelObject) {
             _facetime -= deltaTime;

@@ -49,7 +49,11 @@ public:
     void SetUV(engine::Vector2 start, engine::Vector2 end);
     // True faces left (positive x scale of the model), false right.
     void SetLeft(bool value);
-    void Update(float deltaTime);
+    // Most frames a cat's looks have nothing to do (no effect shown, the model shown, no timed
+    // face): that is answered inline.
+    void Update(float deltaTime) {
+        if (_effectShown || !_modelShown || _facetime > 0) Step(deltaTime);
+    }
     bool IsLoadComplete() const { return _loaddingPartsTexture.empty(); }
     void PlayLevelUpFX();
     void PlaySpawnFX();
@@ -61,6 +65,8 @@ private:
     const YARQ::ReferenceTable::CRefCat* ChooseLook() const;
     const std::string& FaceName(FaceType face) const;
     void WearFace(FaceType faceType);
+    // Hides effects that stopped, runs a timed face out and shows the model once loaded.
+    void Step(float deltaTime);
 
     engine::Ref<engine::GameObject> _cat;
     // The texture being asked for and whether its answer came while asking (an asset already

@@ -16,6 +16,13 @@ namespace {
 using YARQ::ReferenceTable::CReferenceManager;
 using YARQ::ReferenceTable::References;
 
+// The dish wears its icon on its own copy of the material.
+void WearIcon(FoodGo& food, const ResourceManager::AssetPtr& texture) {
+    if (!texture || !food.mat) return;
+    food.mat->SetTexture("_MainTex", texture->name);
+    if (engine::Renderer* renderer = food._renderer.get()) renderer->sharedMaterial = food.mat;
+}
+
 }  // namespace
 
 engine::MaterialPtr FoodGo::FindMaterialInChildren(engine::GameObject& parent) {
@@ -35,15 +42,19 @@ void FoodGo::Init(const OrderPtr& value, bool is_eat, bool is_hide) {
     if (!mat)
         if (engine::MaterialPtr found = FindMaterialInChildren(gameObject())) mat = std::make_shared<engine::Material>(*found);
     if (mat && order)
-        if (const auto* dish = References().FindRefCooking(order->menuID))
-            // Owned by the dish: a late answer for a dish that is gone is dropped.
-            ResourceManager::GetCookingIcon(
-                dish->CookingAssetID(),
-                ResourceManager::RequestCallback(this, [this](bool, const std::string&, AssetEnum, const ResourceManager::AssetPtr& texture) {
-                    if (!texture || !mat) return;
-                    mat->SetTexture("_MainTex", texture->name);
-                    if (engine::Renderer* renderer = _renderer.get()) renderer->sharedMaterial = mat;
-                }));
+        if (const auto* dish = References().FindRefCooking(order->menuID)) {
+            const std::string& icon = dish->CookingAssetID();
+            // A held icon is the answer a request would give at once, with no callback made.
+            if (const ResourceManager::AssetPtr* held = ResourceManager::HeldAsset(icon))
+                WearIcon(*this, *held);
+            else
+                // Owned by the dish: a late answer for a dish that is gone is dropped.
+                ResourceManager::GetCookingIcon(
+                    icon, ResourceManager::RequestCallback(
+                              this, [this](bool, const std::string&, AssetEnum, const ResourceManager::AssetPtr& texture) {
+                                  WearIcon(*this, texture);
+                              }));
+        }
     if (is_eat) {
         hide = true;
         const Stage* stage = Stage::Instance_noneCreate();

@@ -143,12 +143,6 @@ void SpeechBubble::SpeechHideGague() {
     _gauged = Gauged::Hidden;
 }
 
-void SpeechBubble::UpdateSpeech(float waitTime) {
-    ActCustomer* customer = _customer.get();
-    if (!customer || !customer->orderRecipt) return;
-    SpeakOrder(*customer->orderRecipt, customer->orderRecipt->GetOrderCount(), waitTime);
-}
-
 void SpeechBubble::SpeakOrder(const OrderRecipt& recipt, int count, float waitTime) {
     if (_quiet) return;
     const float eat = EatTime();

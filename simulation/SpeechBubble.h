@@ -40,7 +40,6 @@ public:
     void HideOrTired(bool is_tired);
     void SpeechGague(float per, float refreshTime);
     void SpeechHideGague();
-    void UpdateSpeech(float waitTime);
     void UpdateTimer();
     void UpdateFoodSpeech();
     void UpdateTipSpeech();

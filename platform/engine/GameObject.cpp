@@ -59,6 +59,11 @@ void GameObject::LinkParent(GameObject* parent) {
     if (parent) parent->transform_->children_.push_back(transform_);
 }
 
+void GameObject::ReserveChildren(std::size_t count) {
+    children_.reserve(count);
+    transform_->children_.reserve(count);
+}
+
 Component* GameObject::Attach(std::unique_ptr<Component> component, const FrameSteps& steps, int updateOrder) {
     Component* c = component.get();
     ObjectSlots::Register(*c);

@@ -149,6 +149,9 @@ private:
     // The one place the parent link changes: the transforms keep their parent's and their
     // children's transforms at hand for the walks along the hierarchy.
     void LinkParent(GameObject* parent);
+    // Room for this many children in the object's list and in its transform's, so that linking
+    // them grows neither.
+    void ReserveChildren(std::size_t count);
 
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<GameObject>> children_;

@@ -28,9 +28,9 @@ std::unique_ptr<GameObject> ObjectCloner::CloneNode(const GameObject& source, Cl
     ObjectSlots::Register(*go);
     // Room for every component and child at once: the lists allocate only what they keep.
     go->components_.reserve(source.components().size());
-    go->children_.reserve(source.children().size());
     go->SetName("GameObject");
     go->transform_ = static_cast<Transform*>(go->Attach(std::make_unique<Transform>(), FrameSteps{}, 0));
+    go->ReserveChildren(source.children().size());
     go->SetName(source.name());
     go->SetActive(source.activeSelf());
     if (source.layer() < 0 || source.layer() > 31) ctx.Error("layer out of range: " + std::to_string(source.layer()));

@@ -20,8 +20,9 @@ constexpr int kMaxDepth = 256;
 // The templates whose instances are being built, outermost first, and the nesting depth of
 // the node being built: a template that contains itself is refused instead of being built
 // without end. The builder runs on the main thread only.
+// The paths are the texts of the template nodes being built, which outlive their build.
 struct BuildStack {
-    std::vector<std::string> templates;
+    std::vector<std::string_view> templates;
     int depth = 0;
 };
 BuildStack& Building() {
@@ -46,7 +47,7 @@ private:
     bool templated_;
 };
 
-bool IsBeingBuilt(const std::string& templatePath) {
+bool IsBeingBuilt(std::string_view templatePath) {
     const auto& templates = Building().templates;
     return std::find(templates.begin(), templates.end(), templatePath) != templates.end();
 }
@@ -74,7 +75,7 @@ void ApplyTransform(const Json& j, Transform& t, LoadContext& ctx) {
 }
 
 void ApplyObjectKeys(const Json& node, GameObject& go, LoadContext& ctx) {
-    if (auto it = node.find("name"); it != node.end() && it->is_string()) go.SetName(it->get<std::string>());
+    if (auto it = node.find("name"); it != node.end() && it->is_string()) go.SetName(it->get_ref<const std::string&>());
     if (auto it = node.find("active"); it != node.end() && it->is_boolean()) go.SetActive(it->get<bool>());
     if (auto it = node.find("layer"); it != node.end()) {
         if (it->is_number_integer()) {
@@ -83,18 +84,19 @@ void ApplyObjectKeys(const Json& node, GameObject& go, LoadContext& ctx) {
             if (layer < 0 || layer > 31) ctx.Error("layer out of range: " + std::to_string(layer));
             else go.SetLayer(static_cast<int>(layer));
         } else if (it->is_string()) {
-            int layer = LayerMask::NameToLayer(it->get<std::string>());
-            if (layer < 0) ctx.Error("unknown layer " + it->get<std::string>());
+            const std::string& name = it->get_ref<const std::string&>();
+            int layer = LayerMask::NameToLayer(name);
+            if (layer < 0) ctx.Error("unknown layer " + name);
             else go.SetLayer(layer);
         }
     }
-    if (auto it = node.find("tag"); it != node.end() && it->is_string()) go.SetTag(it->get<std::string>());
+    if (auto it = node.find("tag"); it != node.end() && it->is_string()) go.SetTag(it->get_ref<const std::string&>());
     if (auto it = node.find("transform"); it != node.end()) ApplyTransform(*it, go.transform(), ctx);
 }
 
 }  // namespace
 
-std::unique_ptr<GameObject> SceneBuilder::Build(const Json& node, LoadContext& ctx) {
+std::unique_ptr<GameObject> SceneBuilder::Build(const Json& node, LoadContext& ctx, InstanceRoom room) {
     if (!node.is_object()) {
         ctx.Error("expected an object node");
         return nullptr;
@@ -104,7 +106,8 @@ std::unique_ptr<GameObject> SceneBuilder::Build(const Json& node, LoadContext& c
         return nullptr;
     }
     if (auto it = node.find("template"); it != node.end()) {
-        std::string path = it->is_string() ? it->get<std::string>() : std::string();
+        static const std::string noPath;
+        const std::string& path = it->is_string() ? it->get_ref<const std::string&>() : noPath;
         if (IsBeingBuilt(path)) {
             ctx.Error("template " + path + " contains itself");
             return nullptr;
@@ -117,7 +120,7 @@ std::unique_ptr<GameObject> SceneBuilder::Build(const Json& node, LoadContext& c
         NestedBuild nested(&path);
         // The instance's own references resolve within the template.
         LoadContext inner(LoadContext::Borrowed{tmpl->path()});
-        std::unique_ptr<GameObject> go = Build(tmpl->tree(), inner);
+        std::unique_ptr<GameObject> go = Build(tmpl->tree(), inner, room);
         if (!go) return nullptr;
         inner.ResolveAgainst(*go);
         ApplyObjectKeys(node, *go, ctx);
@@ -129,14 +132,16 @@ std::unique_ptr<GameObject> SceneBuilder::Build(const Json& node, LoadContext& c
     ObjectSlots::Register(*go);
     const auto components = node.find("components");
     const auto children = node.find("children");
-    // Room for the transform, every component and every child at once.
-    if (components != node.end() && components->is_array()) go->components_.reserve(1 + components->size());
-    if (children != node.end() && children->is_array()) go->children_.reserve(children->size());
+    // Room for the transform, every component and every child at once, and for what the caller adds.
+    const bool listsComponents = components != node.end() && components->is_array();
+    const bool listsChildren = children != node.end() && children->is_array();
+    go->components_.reserve(1 + (listsComponents ? components->size() : 0) + static_cast<std::size_t>(room.components));
     go->SetName("GameObject");
     go->transform_ = static_cast<Transform*>(go->Attach(std::make_unique<Transform>(), FrameSteps{}, 0));
+    go->ReserveChildren((listsChildren ? children->size() : 0) + static_cast<std::size_t>(room.children));
     ApplyObjectKeys(node, *go, ctx);
 
-    if (components != node.end() && components->is_array()) {
+    if (listsComponents) {
         for (const Json& c : *components) {
             auto typeField = c.find("type");
             const std::string_view typeName =
@@ -159,7 +164,7 @@ std::unique_ptr<GameObject> SceneBuilder::Build(const Json& node, LoadContext& c
             go->Attach(std::move(comp), *type->steps, type->updateOrder);
         }
     }
-    if (children != node.end() && children->is_array()) {
+    if (listsChildren) {
         for (const Json& childNode : *children) {
             std::unique_ptr<GameObject> child = Build(childNode, ctx);
             if (!child) continue;

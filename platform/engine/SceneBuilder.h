@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "platform/engine/InstanceRoom.h"
 #include "platform/engine/JsonFwd.h"
 #include "platform/engine/LoadContext.h"
 
@@ -15,10 +16,11 @@ class GameObject;
 //    "components": [{"type": "UILabel", "enabled": true, "text": "..."}],
 //    "children": [ ...nodes... ]}
 // or a template instance: {"template": "UI/Prefabs/PanelMain", "name": ..., "active": ...,
-// "transform": ...} with the given keys overriding the template's root.
+// "transform": ...} with the given keys overriding the template's root. `room` is made on the
+// root for what the caller adds to it.
 class SceneBuilder {
 public:
-    static std::unique_ptr<GameObject> Build(const Json& node, LoadContext& ctx);
+    static std::unique_ptr<GameObject> Build(const Json& node, LoadContext& ctx, InstanceRoom room = {});
     static Json Serialize(const GameObject& go, SaveContext& ctx);
 };
 

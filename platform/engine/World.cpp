@@ -670,9 +670,9 @@ void World::DontDestroyOnLoad(GameObject& go) {
 
 // --- templates and scenes ---
 
-GameObject* World::Instantiate(const Json& tree, std::string_view source, Transform* parent) {
+GameObject* World::Instantiate(const Json& tree, std::string_view source, Transform* parent, InstanceRoom room) {
     LoadContext ctx{LoadContext::Borrowed{source}};
-    std::unique_ptr<GameObject> root = SceneBuilder::Build(tree, ctx);
+    std::unique_ptr<GameObject> root = SceneBuilder::Build(tree, ctx, room);
     if (!root) return nullptr;
     ctx.ResolveAgainst(*root);
     return PlaceInstance(std::move(root), parent);
@@ -871,9 +871,9 @@ void DontDestroyOnLoad(GameObject* go) {
     if (IsAlive(go)) World::current().DontDestroyOnLoad(*go);
 }
 
-GameObject* Instantiate(const Template* tmpl, Transform* parent) {
+GameObject* Instantiate(const Template* tmpl, Transform* parent, InstanceRoom room) {
     if (!tmpl) return nullptr;
-    return World::current().Instantiate(tmpl->tree(), tmpl->path(), parent);
+    return World::current().Instantiate(tmpl->tree(), tmpl->path(), parent, room);
 }
 
 GameObject* Instantiate(const GameObject* original, Transform* parent) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine/EngineServices.h"
+#include "platform/engine/InstanceRoom.h"
 #include "platform/engine/JsonFwd.h"
 #include "platform/engine/LifecycleEvent.h"
 #include "platform/engine/NameIndex.h"
@@ -112,7 +113,7 @@ public:
     void Reparent(GameObject& go, GameObject* parent);
     int SiblingIndex(const GameObject& go) const;
     void MoveSibling(GameObject& go, int index);
-    GameObject* Instantiate(const Json& tree, std::string_view source, Transform* parent);
+    GameObject* Instantiate(const Json& tree, std::string_view source, Transform* parent, InstanceRoom room = {});
     GameObject* Instantiate(const GameObject& original, Transform* parent);
     void AddRoot(std::unique_ptr<GameObject> go, Scene* scene);
     void RefreshActive(GameObject& go);
@@ -260,8 +261,9 @@ inline void DestroyImmediate(Object* object) {
 }
 void DontDestroyOnLoad(GameObject* go);
 // A copy of the template under `parent` (nullptr: a root of the active scene), named like the
-// template with " (Clone)"; nullptr when the template is missing.
-GameObject* Instantiate(const Template* tmpl, Transform* parent = nullptr);
+// template with " (Clone)"; nullptr when the template is missing. `room` is made on the copy's
+// root for the components and children its maker adds at once.
+GameObject* Instantiate(const Template* tmpl, Transform* parent = nullptr, InstanceRoom room = {});
 GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr);
 
 // The first object of type T (subclasses match) across the loaded scenes, in load order and

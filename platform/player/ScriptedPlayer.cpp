@@ -186,12 +186,20 @@ inline std::vector<ScriptedPlayer::Shown>& ScriptedPlayer::ActiveMatches(Target&
 
 std::vector<ScriptedPlayer::Shown>& ScriptedPlayer::FindActiveMatches(Target& target) {
     target.activeAt = engine::World::hierarchyVersion();
+    std::swap(target.active, target.activeBefore);
     target.active.clear();
-    for (size_t i = 0; i < target.matches.size(); ++i)
-        if (const engine::GameObject* go = target.matches[i].get(); go && go->activeInHierarchy()) {
+    size_t before = 0;  // both lists run in the order of the matches
+    for (size_t i = 0; i < target.matches.size(); ++i) {
+        const engine::GameObject* go = target.matches[i].get();
+        if (!go || !go->activeInHierarchy()) continue;
+        while (before < target.activeBefore.size() && target.activeBefore[before].match < i) ++before;
+        if (before < target.activeBefore.size() && target.activeBefore[before].match == i) {
+            target.active.push_back(target.activeBefore[before]);
+        } else {
             Shown& shown = target.active.emplace_back();
             shown.match = i;
         }
+    }
     return target.active;
 }
 
@@ -246,7 +254,7 @@ std::optional<engine::Vector2> ScriptedPlayer::WorldPoint(Target& target, const 
         const engine::Vector3 p = shown.point;
         if (p.z <= 0 || p.x < 0 || p.y < 0 || p.x >= view.width || p.y >= view.height) continue;
         // An object under a widget (a loading screen, a popup) is not reachable.
-        if (widgets::UICamera::AnyHit(engine::Vector2(p.x, p.y))) continue;
+        if (widgets::UICamera::AnyHit(engine::Vector2(p.x, p.y), shown.cover)) continue;
         if (matchIndex) *matchIndex = i;
         return engine::Vector2(p.x, p.y);
     }

@@ -12,6 +12,7 @@
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
 #include "platform/widgets/Camera.h"
+#include "platform/widgets/HitWitness.h"
 
 namespace player {
 
@@ -130,6 +131,7 @@ private:
         uint64_t placedAt = 0;  // its transform's world version when `point` was worked out (0: never)
         widgets::Camera::View view;  // the camera's then
         engine::Vector3 point;
+        widgets::HitWitness cover;  // the widget over `point` when one was last found there
     };
     struct Target {
         std::string text;                // as written in the script
@@ -142,10 +144,14 @@ private:
         // only: most of its matches (buildings, tips) are hidden.
         std::vector<Shown> active;
         std::optional<uint64_t> activeAt;
+        std::vector<Shown> activeBefore;  // the list found before, kept to reuse its storage
     };
     static Target MakeTarget(const std::string& text);
     // The target's `active` matches, found again (FindActiveMatches) when the world's hierarchy
-    // has changed: only then can a match die or change its active state.
+    // has changed: only then can a match die or change its active state. An entry found again
+    // at a match's place keeps what was worked out there: the point, which serves only while
+    // the world version it came from holds (versions never repeat, so another object's never
+    // does), and the witness of the widget over that point, which serves whatever lies under it.
     static std::vector<Shown>& ActiveMatches(Target& target);
     static std::vector<Shown>& FindActiveMatches(Target& target);
     // Finds every target's objects, when the hierarchy has changed: those named by a name

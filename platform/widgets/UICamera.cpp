@@ -2,14 +2,17 @@
 #include "platform/engine/Ref.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <utility>
 #include <vector>
 
 #include "platform/engine/Collider.h"
+#include "platform/engine/ComponentIndex.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/World.h"
 #include "platform/widgets/BoxCollider.h"
+#include "platform/widgets/HitWitness.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/Widget.h"
 
@@ -22,9 +25,15 @@ using engine::Vector3;
 
 namespace {
 
+// Every enabled UI camera, in the order they were enabled, and handles of destroyed ones.
+std::vector<Ref<UICamera>>& CameraList() {
+    static std::vector<Ref<UICamera>> cameras;
+    return cameras;
+}
+
 // Every enabled UI camera, in the order they were enabled.
 std::vector<Ref<UICamera>>& Cameras() {
-    static std::vector<Ref<UICamera>> cameras;
+    std::vector<Ref<UICamera>>& cameras = CameraList();
     std::erase_if(cameras, [](const Ref<UICamera>& c) { return !c; });
     return cameras;
 }
@@ -67,14 +76,20 @@ bool EarlierInTree(const BoxCollider& a, const BoxCollider& b) {
     return PlaceAmong(siblings, chainA[level]) < PlaceAmong(siblings, chainB[level]);
 }
 
-// The collider that answered AnyHit last and the camera it answered for. The collider is known
-// by its sequence, which no other collider ever takes.
-struct Witness {
-    Ref<UICamera> camera;
-    uint64_t sequence = 0;
-    size_t slot = 0;  // its place in the list of active colliders
-};
-Witness lastWitness;
+// The bits of a screen point.
+uint64_t PointBits(Vector2 screen) {
+    return (static_cast<uint64_t>(std::bit_cast<uint32_t>(screen.x)) << 32) | std::bit_cast<uint32_t>(screen.y);
+}
+
+// Bit for bit the same values (floats of equal bits compute alike; NaN included).
+bool BitsEqual(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+bool BitsEqual(engine::Vector2 a, engine::Vector2 b) { return BitsEqual(a.x, b.x) & BitsEqual(a.y, b.y); }
+bool BitsEqual(const Vector3& a, const Vector3& b) {
+    return BitsEqual(a.x, b.x) & BitsEqual(a.y, b.y) & BitsEqual(a.z, b.z);
+}
+bool BitsEqual(const engine::Vector4& a, const engine::Vector4& b) {
+    return BitsEqual(a.x, b.x) & BitsEqual(a.y, b.y) & BitsEqual(a.z, b.z) & BitsEqual(a.w, b.w);
+}
 
 }  // namespace
 
@@ -129,12 +144,14 @@ bool UICamera::Takes(const BoxCollider& collider, const Camera::Ray& ray, const 
     return !panel || panel->IsVisible(*hit);
 }
 
-bool UICamera::AnyHit(Vector2 screen) {
+bool UICamera::AnyHit(Vector2 screen, HitWitness& witness) {
+    if (Holds(witness, screen)) return true;
     const std::vector<engine::Collider*>& colliders = engine::ActiveColliders::List();
-    const auto takes = [&](const Ref<UICamera>& c, size_t slot, const Camera::Ray& ray, const engine::Transform& tree) {
+    const auto takes = [&](const Ref<UICamera>& c, const Camera& cam, size_t slot, const Camera::Ray& ray,
+                           const engine::Transform& tree) {
         const Panel* panel = nullptr;
         if (!c->Takes(*static_cast<const BoxCollider*>(colliders[slot]), ray, tree, panel)) return false;
-        lastWitness = {c, colliders[slot]->sequence(), slot};
+        Record(witness, c, slot, cam, screen);
         return true;
     };
     // Any camera in any order: only whether one answers counts.
@@ -146,14 +163,80 @@ bool UICamera::AnyHit(Vector2 screen) {
         const engine::Transform& tree = *c.transform().root();
         // The list holds live colliders only: the witness, if still in its place, is tried first
         // and not again.
-        const size_t last = lastWitness.slot;
-        const bool retried = lastWitness.camera.Refers(&c) && last < colliders.size() &&
-                             colliders[last]->sequence() == lastWitness.sequence;
-        if (retried && takes(ref, last, ray, tree)) return true;
+        const size_t last = witness.slot_;
+        const bool retried = witness.camera_.Refers(&c) && last < colliders.size() &&
+                             colliders[last]->sequence() == witness.sequence_;
+        if (retried && takes(ref, *cam, last, ray, tree)) return true;
         for (size_t slot = 0; slot < colliders.size(); ++slot)
-            if ((!retried || slot != last) && takes(ref, slot, ray, tree)) return true;
+            if ((!retried || slot != last) && takes(ref, *cam, slot, ray, tree)) return true;
     }
     return false;
+}
+
+void UICamera::Record(HitWitness& witness, const Ref<UICamera>& camera, size_t slot, const Camera& lens,
+                      Vector2 screen) {
+    const auto& collider = *static_cast<const BoxCollider*>(engine::ActiveColliders::List()[slot]);
+    witness.camera_ = camera;
+    witness.sequence_ = collider.sequence();
+    witness.slot_ = slot;
+    witness.point_ = PointBits(screen);
+    witness.components_ = engine::ComponentIndex::version();
+    witness.lens_ = &lens;
+    witness.view_ = lens.view();
+    witness.receiverMask_ = camera->eventReceiverMask;
+    witness.layer_ = collider.gameObject().layer();
+    witness.placedAt_ = collider.transform().worldVersion();
+    witness.center_ = collider.center;
+    witness.size_ = collider.size;
+    witness.widget_ = collider.size.x > 0 && collider.size.y > 0 ? nullptr : collider.GetComponent<Widget>();
+    if (witness.widget_) {
+        witness.width_ = witness.widget_->width;
+        witness.height_ = witness.widget_->height;
+        witness.pivot_ = witness.widget_->pivot;
+    }
+    witness.panelCount_ = 0;
+    for (const Panel* p = collider.panel(); p; p = p->parentPanel()) {
+        if (witness.panelCount_ == HitWitness::MaxPanels) {
+            witness.proven_ = false;
+            return;
+        }
+        witness.panels_[witness.panelCount_++] = {p, p->clipping, p->baseClipRegion, p->clipOffset, p->clipSoftness};
+    }
+    witness.proven_ = true;
+}
+
+bool UICamera::Holds(const HitWitness& witness, Vector2 screen) {
+    if (!witness.proven_ || witness.point_ != PointBits(screen)) return false;
+    // The collider still listed at its place: alive, on an object active in the hierarchy.
+    const std::vector<engine::Collider*>& colliders = engine::ActiveColliders::List();
+    if (witness.slot_ >= colliders.size() || colliders[witness.slot_]->sequence() != witness.sequence_) return false;
+    const auto& collider = *static_cast<const BoxCollider*>(colliders[witness.slot_]);
+    // No component came or went: the camera's lens, the collider's widget and the panels above
+    // it (as long as it sits where it sat, which its world version tells) are the same objects.
+    if (engine::ComponentIndex::version() != witness.components_) return false;
+    const UICamera* c = witness.camera_.get();
+    if (const auto& cameras = CameraList(); !c || std::ranges::find(cameras, witness.camera_) == cameras.end())
+        return false;
+    if (!(witness.lens_->view() == witness.view_) || c->eventReceiverMask != witness.receiverMask_) return false;
+    // The collider's world version holds its place, turn and scale, the tree it is in and those
+    // of every object above it (the panels' too).
+    if (!collider.enabled() || collider.gameObject().layer() != witness.layer_ ||
+        collider.transform().worldVersion() != witness.placedAt_ || !BitsEqual(collider.center, witness.center_) ||
+        !BitsEqual(collider.size, witness.size_))
+        return false;
+    if (const Widget* w = witness.widget_; w && (!BitsEqual(w->width, witness.width_) ||
+                                                 !BitsEqual(w->height, witness.height_) || w->pivot != witness.pivot_))
+        return false;
+    for (size_t i = 0; i < witness.panelCount_; ++i) {
+        const HitWitness::PanelClip& clip = witness.panels_[i];
+        const Panel& p = *clip.panel;
+        if (p.clipping != clip.clipping) return false;
+        if (p.clipping != Panel::Clipping::None &&
+            (!BitsEqual(p.baseClipRegion, clip.baseClipRegion) || !BitsEqual(p.clipOffset, clip.clipOffset) ||
+             !BitsEqual(p.clipSoftness, clip.clipSoftness)))
+            return false;
+    }
+    return true;
 }
 
 GameObject* UICamera::Raycast(Vector2 screen) {

@@ -13,6 +13,7 @@
 namespace widgets {
 
 class BoxCollider;
+class HitWitness;
 class Panel;
 
 // Turns the engine's touches into touch events on the interface objects, every frame step.
@@ -45,9 +46,10 @@ public:
     // The same over this camera's tree only.
     engine::GameObject* RaycastOwn(engine::Vector2 screen) const;
     // Whether Raycast would answer an object at the screen point, without working out which
-    // one is topmost. The collider that answered last is tried first, so asking again about a
-    // point that stays covered costs one collider.
-    static bool AnyHit(engine::Vector2 screen);
+    // one is topmost. `witness` is the caller's for this point: the collider that answered
+    // last, tried first, and what its test read; while all of that holds, the answer is given
+    // without a test.
+    static bool AnyHit(engine::Vector2 screen, HitWitness& witness);
     // Where an interface object shows on the screen: the centre of its widget (or of its
     // collider's box), through the camera above it; nothing without a camera.
     static std::optional<engine::Vector2> ScreenPointOf(const engine::GameObject& go);
@@ -84,6 +86,12 @@ private:
     // which `panel` receives.
     bool Takes(const BoxCollider& collider, const Camera::Ray& ray, const engine::Transform& tree,
                const Panel*& panel) const;
+    // Whether every value the witness's test read holds at the screen point.
+    static bool Holds(const HitWitness& witness, engine::Vector2 screen);
+    // Makes `witness` the collider at `slot` of the active colliders, which took a touch at
+    // the screen point for `camera` through its `lens`, with the values its test read.
+    static void Record(HitWitness& witness, const engine::Ref<UICamera>& camera, size_t slot, const Camera& lens,
+                       engine::Vector2 screen);
     void Began(int id, engine::Vector2 position);
     void Moved(int id, engine::Vector2 position);
     void Ended(int id, bool canceled);

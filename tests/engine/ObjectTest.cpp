@@ -5,6 +5,7 @@
 #include "EngineTestSupport.h"
 #include "platform/engine/LogCapture.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Template.h"
 
 using engine::GameObject;
 using engine::Json;
@@ -93,6 +94,25 @@ TEST(Templates, InstantiateResolvesPathsAndRemapsInternalReferences) {
     EXPECT_EQ(copied->target.get(), &copy->transform().Find("Body/Label")->gameObject());
     EXPECT_EQ(copied->peer.get(), holder->peer.get()) << "references out of the copied tree stay";
     EXPECT_EQ(copied->label, "hello");
+}
+
+TEST(Templates, ACopyMadeWithRoomTakesWhatItsMakerAddsInTheListsItWasBuiltWith) {
+    engine::World world;
+    engine::Template::Keep("test/RoomPanel", kPanel);
+    // The room lands on the copy's root, whether the tree is the template's or names it.
+    for (const Json& tree : {kPanel, Json{{"template", "test/RoomPanel"}}}) {
+        GameObject* root = world.Instantiate(tree, "room", nullptr, {.components = 2, .children = 1});
+        ASSERT_NE(root, nullptr);
+        const auto* components = root->components().data();
+        const auto* children = root->children().data();
+        root->AddComponent<Holder>();
+        root->AddComponent<Recorder>();
+        GameObject::Create("effect", &root->transform());
+        EXPECT_EQ(root->components().data(), components) << tree.dump();
+        EXPECT_EQ(root->children().data(), children) << tree.dump();
+        EXPECT_EQ(root->transform().childCount(), 2);
+    }
+    engine::Template::ClearCache();
 }
 
 TEST(Scenes, SingleLoadKeepsOnlySurvivors) {

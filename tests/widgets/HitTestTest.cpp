@@ -1,6 +1,13 @@
+#include <functional>
+#include <iterator>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "platform/engine/Screen.h"
 #include "platform/widgets/BoxCollider.h"
+#include "platform/widgets/Camera.h"
+#include "platform/widgets/HitWitness.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/Widget.h"
 #include "tests/widgets/UiFixture.h"
@@ -95,36 +102,100 @@ TEST_F(HitTest, TheAreaFollowsItsObjectFromOneHitTestToTheNext) {
     EXPECT_TRUE(hitAt(390, 0));
 }
 
-// AnyHit answers as the hit test does while the collider that answered last changes or goes.
+// AnyHit answers as the hit test does, with one witness kept per point from one change to
+// the next (as a caller asking about the same points frame after frame keeps them): each
+// change takes a hit away from a point whose last answer was a hit, so a witness that missed
+// the change would still answer one there.
 TEST_F(HitTest, AnyHitAgreesWithTheHitTestAsCollidersChange) {
     BuildUi(Json::array({PanelWithButton("A", 1, 0, 0), PanelWithButton("B", 2, 0, 150),
                          PanelWithButton("Clipped", 3, 0, -300, {{"clipping", "Clip"}, {"baseClipRegion", {-300, 0, 100, 100}}})}));
-    const engine::Vector2 points[] = {Screen(20, 10), Screen(90, 0), Screen(200, 0), Screen(-300, 0), Screen(-380, 0),
-                                      Screen(600, 300)};
-    const auto agree = [&](const char* when) {
-        for (const engine::Vector2& p : points)
-            EXPECT_EQ(widgets::UICamera::AnyHit(p), widgets::UICamera::Raycast(p) != nullptr)
-                << when << " at " << p.x << "," << p.y;
-    };
+    const int screenWidth = engine::Screen::width(), screenHeight = engine::Screen::height();
+    struct ScreenBack {
+        int width, height;
+        ~ScreenBack() { engine::Screen::SetResolution(width, height); }
+    } screenBack{screenWidth, screenHeight};
+    const engine::Vector2 points[] = {Screen(20, 10), Screen(90, 0),   Screen(200, 0), Screen(-300, 0),
+                                      Screen(-380, 0), Screen(600, 300), Screen(-60, 0), Screen(320, 0)};
+    widgets::HitWitness witnesses[std::size(points)];
     const auto collider = [&](const char* path) { return Find(path)->GetComponent<widgets::BoxCollider>(); };
-    agree("built");
-    collider("B/Button")->SetEnabled(false);
-    agree("B disabled");
-    Find("A")->SetActive(false);
-    agree("A inactive");
-    Find("B/Button")->SetLayer(5);
-    camera->GetComponent<widgets::UICamera>()->eventReceiverMask = 1 << 5;
-    collider("B/Button")->SetEnabled(true);
-    agree("only B's layer served");
-    camera->GetComponent<widgets::UICamera>()->eventReceiverMask = -1;
-    Find("A")->SetActive(true);
-    Find("B/Button")->transform().SetLocalPosition({400, 0, 0});
-    agree("B moved");
-    engine::DestroyImmediate(collider("A/Button"));
-    agree("A's collider destroyed");
-    engine::DestroyImmediate(Find("B"));
-    agree("B destroyed");
-    EXPECT_FALSE(widgets::UICamera::AnyHit(Screen(90, 0)));
+    const auto widget = [&](const char* path) { return Find(path)->GetComponent<widgets::Widget>(); };
+    const auto panel = [&](const char* path) { return Find(path)->GetComponent<widgets::Panel>(); };
+    auto* uiCamera = camera->GetComponent<widgets::UICamera>();
+    widgets::Panel* above = nullptr;
+    engine::GameObject* elsewhere = engine::GameObject::Create("Elsewhere");  // a tree no camera serves
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        std::optional<engine::Vector2> losesHitAt;
+    };
+    const Change changes[] = {
+        {"built", [] {}, {}},
+        {"B's collider disabled", [&] { collider("B/Button")->SetEnabled(false); }, Screen(200, 0)},
+        {"A inactive", [&] { Find("A")->SetActive(false); }, Screen(20, 10)},
+        {"only B's layer served",
+         [&] {
+             Find("B/Button")->SetLayer(5);
+             uiCamera->eventReceiverMask = 1 << 5;
+             collider("B/Button")->SetEnabled(true);
+         },
+         Screen(-300, 0)},
+        {"B's layer changed", [&] { Find("B/Button")->SetLayer(6); }, Screen(200, 0)},
+        {"every layer served, A active",
+         [&] {
+             uiCamera->eventReceiverMask = -1;
+             Find("A")->SetActive(true);
+         },
+         {}},
+        {"B moved", [&] { Find("B/Button")->transform().SetLocalPosition({400, 0, 0}); }, Screen(200, 0)},
+        {"A's widget narrowed through its field", [&] { widget("A/Button")->width = 100; }, Screen(90, 0)},
+        {"A's widget pivoted", [&] { widget("A/Button")->pivot = widgets::Pivot::Right; }, Screen(20, 10)},
+        {"A's collider given a box of its own", [&] { collider("A/Button")->size = {60, 60, 0}; }, Screen(-60, 0)},
+        {"A's box moved by its centre", [&] { collider("A/Button")->center = {200, 0, 0}; }, Screen(20, 10)},
+        {"the clip moved by its offset", [&] { panel("Clipped")->SetClipOffset({-80, 0}); }, Screen(-300, 0)},
+        {"the clip region moved", [&] { panel("Clipped")->baseClipRegion = {-300, 30, 100, 40}; }, Screen(-380, 0)},
+        {"the clip region back", [&] { panel("Clipped")->baseClipRegion = {-300, 0, 100, 100}; }, {}},
+        {"the clip softened",
+         [&] {
+             panel("Clipped")->clipping = widgets::Panel::Clipping::SoftClip;
+             panel("Clipped")->clipSoftness = {60, 4};
+         },
+         Screen(-380, 0)},
+        {"a clipping panel added above them all",
+         [&] {
+             above = camera->AddComponent<widgets::Panel>();
+             above->clipping = widgets::Panel::Clipping::Clip;
+             above->baseClipRegion = {0, 0, 300, 300};
+         },
+         Screen(200, 0)},
+        {"the panel above lets more through", [&] { above->baseClipRegion = {200, 0, 300, 300}; }, {}},
+        {"the panel above moved its region", [&] { above->baseClipRegion = {100, 0, 300, 300}; }, Screen(320, 0)},
+        {"A's panel starts clipping", [&] { panel("A")->clipping = widgets::Panel::Clipping::Clip; }, Screen(200, 0)},
+        {"A's panel stops clipping", [&] { panel("A")->clipping = widgets::Panel::Clipping::None; }, {}},
+        {"the camera zoomed in", [&] { camera->GetComponent<widgets::Camera>()->orthographicSize = 180; }, Screen(200, 0)},
+        {"the camera zoomed back", [&] { camera->GetComponent<widgets::Camera>()->orthographicSize = 360; }, {}},
+        {"the screen's size changed", [&] { engine::Screen::SetResolution(screenWidth, 2 * screenHeight); }, Screen(200, 0)},
+        {"the screen's size back", [&] { engine::Screen::SetResolution(screenWidth, screenHeight); }, {}},
+        {"A moved to a tree no camera serves",
+         [&] { Find("A/Button")->transform().SetParent(&elsewhere->transform(), false); },
+         Screen(200, 0)},
+        {"A back in its tree", [&] { elsewhere->transform().GetChild(0)->SetParent(&Find("A")->transform(), false); }, {}},
+        {"A's collider destroyed", [&] { engine::DestroyImmediate(collider("A/Button")); }, Screen(200, 0)},
+        {"the panel above no longer clips", [&] { above->clipping = widgets::Panel::Clipping::None; }, {}},
+        {"the UI camera disabled", [&] { uiCamera->SetEnabled(false); }, Screen(320, 0)},
+    };
+    std::vector<bool> hits(std::size(points), false);
+    for (const Change& change : changes) {
+        change.make();
+        for (size_t i = 0; i < std::size(points); ++i) {
+            const bool hit = widgets::UICamera::Raycast(points[i]) != nullptr;
+            EXPECT_EQ(widgets::UICamera::AnyHit(points[i], witnesses[i]), hit)
+                << change.what << " at " << points[i].x << "," << points[i].y;
+            if (change.losesHitAt && *change.losesHitAt == points[i]) {
+                EXPECT_TRUE(hits[i] && !hit) << change.what << ": takes no hit away";
+            }
+            hits[i] = hit;
+        }
+    }
 }
 
 // The panels above a collider, as they are at each hit test: added, destroyed, or above it

@@ -169,28 +169,6 @@ void PanelPopupSpeechBubble::ShowSpeech(SpeechTarget target, const std::string& 
     SettleShown(target, bubble);
 }
 
-void PanelPopupSpeechBubble::UpdateSpeech(SpeechTarget target, const BigDecimal& price, bool isTired, bool special) {
-    if (BtnSpeechBubble* bubble = FindSpeechBubble(target)) {
-        bubble->gameObject().SetActive(true);
-        bubble->UpdateSpeech(price, isTired, special);
-    }
-}
-
-void PanelPopupSpeechBubble::UpdateSpeech(SpeechTarget target, bool isTired, Emotion::eType type, float time) {
-    if (BtnSpeechBubble* bubble = FindSpeechBubble(target)) {
-        bubble->gameObject().SetActive(true);
-        bubble->UpdateSpeech(time, type, isTired);
-    }
-}
-
-void PanelPopupSpeechBubble::UpdateSpeech(SpeechTarget target, const std::string& msg, const std::string& icon,
-                                          float time, float waitingTime) {
-    if (BtnSpeechBubble* bubble = FindSpeechBubble(target)) {
-        bubble->gameObject().SetActive(true);
-        bubble->UpdateSpeech(msg, icon, time, waitingTime);
-    }
-}
-
 void PanelPopupSpeechBubble::HideSpeech(SpeechTarget target) {
     BtnSpeechBubble* bubble = FindSpeechBubble(target);
     if (bubble) bubble->Hide(bubble->ForStaff());

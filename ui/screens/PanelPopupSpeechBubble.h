@@ -49,12 +49,6 @@ public:
     void ShowPrepareCat(Actor& actor) override;
     void HidePrepareCat(Actor& actor) override;
 
-    // Updates of a target's bubble; nothing when it has none.
-    void UpdateSpeech(SpeechTarget target, const BigDecimal& price, bool isTired, bool special);
-    void UpdateSpeech(SpeechTarget target, bool isTired, Emotion::eType type, float time);
-    void UpdateSpeech(SpeechTarget target, const std::string& msg, const std::string& icon, float time,
-                      float waitingTime);
-
     void ShowPrepareBuilding(Building& building);
     void HidePrepareBuilding(Building& building);
     void CloseAllSpeechBubble();
