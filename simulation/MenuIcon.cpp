@@ -31,7 +31,7 @@ void MenuIcon::SetBuildingMenu(BuildingMenu* buildingMenu) {
                     _material->SetTexture(CookingProperty, picture->name);
             }));
     }
-    UpdatePos();
+    UpdatePos(GameConfigManager::Instance_noneCreate());
     Referesh();
 }
 
@@ -51,21 +51,21 @@ void MenuIcon::TutorialRefresh() {
         tutorial.TutoscreenUpdate(&gameObject(), false, false, 0);
 }
 
-bool MenuIcon::IsPlaced(const Placement& wanted) const {
-    if (!_placed) return false;
-    const Placement& was = *_placed;
-    return was.building == wanted.building && SameBits(was.offset, wanted.offset) && SameBits(was.tilt, wanted.tilt) &&
-           SameBits(was.size, wanted.size) && was.icon == transform().worldVersion();
+// Inline: every icon asks each frame, and most frames nothing it is placed from moved.
+[[gnu::always_inline]] inline bool MenuIcon::IsPlaced(const engine::Transform& building, const BuildingMenu& menu,
+                                                      const engine::Vector3& size) const {
+    const Placement& was = _placed;
+    return was.building == building.worldVersion() && SameBits(was.offset, menu.IconOffset()) &&
+           SameBits(was.tilt, menu.IconRotation()) && SameBits(was.size, size) && was.icon == transform().worldVersion();
 }
 
-void MenuIcon::UpdatePos() {
+void MenuIcon::UpdatePos(const GameConfigManager* config) {
     const BuildingMenu* menu = _buildingMenu.get();
     if (!menu) return;
     const engine::Transform& building = menu->transform();
-    const GameConfigManager* config = GameConfigManager::Instance_noneCreate();
-    Placement wanted{building.worldVersion(), menu->IconOffset(), menu->IconRotation(),
-                     config ? config->IconSize() : engine::Vector3::one(), 0};
-    if (IsPlaced(wanted)) return;
+    const engine::Vector3 size = config ? config->IconSize() : engine::Vector3::one();
+    if (IsPlaced(building, *menu, size)) return;
+    const Placement wanted{building.worldVersion(), menu->IconOffset(), menu->IconRotation(), size, 0};
     engine::Transform& icon = transform();
     icon.SetPosition(building.position() + wanted.offset);
     // The building's turn enters as its radian figure read as degrees, so the icon keeps the
@@ -74,14 +74,13 @@ void MenuIcon::UpdatePos() {
     icon.SetRotation(engine::Quaternion::Euler(turned));
     icon.SetLocalScale(wanted.size);
     // Read after placing: the building's version too, should placing the icon have moved it.
-    wanted.building = building.worldVersion();
-    wanted.icon = icon.worldVersion();
     _placed = wanted;
+    _placed.building = building.worldVersion();
+    _placed.icon = icon.worldVersion();
 }
 
-void MenuIcon::UpdateArrow() {
+void MenuIcon::UpdateArrow(const GameConfigManager* config) {
     static const engine::Material::Property arrowCutoff = engine::Material::PropertyId(ArrowCutoffProperty);
-    const GameConfigManager* config = GameConfigManager::Instance_noneCreate();
     const float total = config ? config->ArrowTotalPlayTime() : GameConfigManager::DefaultArrowTotalPlayTime;
     const float lowest = config ? config->MinArrowCufoff() : GameConfigManager::DefaultMinArrowCufoff;
     const float t = _currentArrowPlayTime + engine::Time::deltaTime();
@@ -92,6 +91,7 @@ void MenuIcon::UpdateArrow() {
 }
 
 void MenuIcon::Update() {
-    UpdatePos();
-    UpdateArrow();
+    const GameConfigManager* config = GameConfigManager::Instance_noneCreate();
+    UpdatePos(config);
+    UpdateArrow(config);
 }

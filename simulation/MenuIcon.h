@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <optional>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/FieldsFwd.h"
@@ -11,6 +10,7 @@
 #include "platform/engine/Vector3.h"
 
 class BuildingMenu;
+class GameConfigManager;
 
 // The floating icon over a dish's menu board: the dish's picture on a small board whose
 // material shows whether the dish is open ("_IsActive"), whether the player can afford to open
@@ -34,8 +34,9 @@ public:
     void Referesh();
     // The board is shown from tutorial step 3; steps 3 and 8 point the highlight at it.
     void TutorialRefresh();
-    void UpdatePos();
-    void UpdateArrow();
+    // Both with the scene's configuration (none: the defaults), looked up once a frame for both.
+    void UpdatePos(const GameConfigManager* config);
+    void UpdateArrow(const GameConfigManager* config);
 
     engine::GameObject* Model() const { return _model.get(); }
     engine::Material* IconMaterial() const { return _material.get(); }
@@ -46,18 +47,19 @@ public:
 
 private:
     // What the icon was last placed from (the building's world version, the menu's offset and
-    // tilt, the icon size), and its own transform's world version right after.
+    // tilt, the icon size), and its own transform's world version right after; a building
+    // version of 0 (never handed out) before the first placement.
     struct Placement {
-        uint64_t building;
+        uint64_t building = 0;
         engine::Vector3 offset;
         engine::Vector3 tilt;
         engine::Vector3 size;
-        uint64_t icon;
+        uint64_t icon = 0;
     };
-    bool IsPlaced(const Placement& wanted) const;
+    bool IsPlaced(const engine::Transform& building, const BuildingMenu& menu, const engine::Vector3& size) const;
 
     engine::Ref<engine::GameObject> _model;
-    std::optional<Placement> _placed;
+    Placement _placed;
     float _currentArrowPlayTime = 0;
     engine::Ref<BuildingMenu> _buildingMenu;
     engine::MaterialPtr _material;

@@ -42,16 +42,22 @@ void SpeechBubble::Start() {
     _server = GetComponent<ActServer>();
     if (!actor) foodGo = GetComponent<FoodGo>();
     if (!actor && !foodGo) tipGo = GetComponent<TipGo>();
+    _speaker = _customer ? Speaker::Customer
+               : _server ? Speaker::Staff
+               : foodGo  ? Speaker::Dish
+               : tipGo   ? Speaker::Tip
+                         : Speaker::Nobody;
 }
 
 SpeechPanel* SpeechBubble::SetSpeech() { return StageScreens::Current().SpeechBubbles(); }
 
 void SpeechBubble::Speech(const BigDecimal& price, bool is_tired, Emotion::eType /*type*/, bool special) {
+    if (_quiet) return;
     if (price == BigDecimal()) return HideOrTired(is_tired);
     if (Repeats(Said::Kind::Price) && _said.tired == is_tired && _said.special == special &&
         SpeechPanel::SameDigits(_said.price, price))
         return;
-    SpeechPanel* panel = Receiver();
+    SpeechPanel* panel = Panel();
     if (!panel) return;
     panel->ShowSpeech(Target(), price, is_tired, special);
     _said.kind = Said::Kind::Price;
@@ -61,6 +67,7 @@ void SpeechBubble::Speech(const BigDecimal& price, bool is_tired, Emotion::eType
 }
 
 void SpeechBubble::Speech(int count, const std::string& icon, float time, float waitingTime) {
+    if (_quiet) return;
     if (count == 0) return SpeechHide();
     // How the bubble shows the wait: past the boredom time, and calm.
     const auto bored = [waitingTime] { return !(waitingTime < BoredomTime()); };
@@ -68,7 +75,7 @@ void SpeechBubble::Speech(int count, const std::string& icon, float time, float 
     if (Repeats(Said::Kind::Order) && _said.count == count && _said.timeBits == Bits(time) && _said.calm == calm &&
         _said.bored == bored() && _said.SameIcon(icon) && !TapToEat())
         return;
-    SpeechPanel* panel = Receiver();
+    SpeechPanel* panel = Panel();
     if (!panel) return;
     if (_countText.empty() || count != _countShown) {
         _countText = std::to_string(count);
@@ -84,10 +91,11 @@ void SpeechBubble::Speech(int count, const std::string& icon, float time, float 
 }
 
 void SpeechBubble::Speech(float time, bool is_tired, Emotion::eType type) {
+    if (_quiet) return;
     if (time == 0) return HideOrTired(is_tired);
     if (Repeats(Said::Kind::Timer) && _said.mood == type && _said.tired == is_tired && _said.timeBits == Bits(time))
         return;
-    SpeechPanel* panel = Receiver();
+    SpeechPanel* panel = Panel();
     if (!panel) return;
     panel->ShowSpeech(Target(), is_tired, type, time);
     _said.kind = Said::Kind::Timer;
@@ -102,8 +110,9 @@ void SpeechBubble::SpeechHeart(float time, Emotion::eType eType) {
 }
 
 void SpeechBubble::ShowMood(Emotion::eType type) {
+    if (_quiet) return;
     if (Repeats(Said::Kind::Mood) && _said.mood == type) return;
-    SpeechPanel* panel = Receiver();
+    SpeechPanel* panel = Panel();
     if (!panel) return;
     panel->ShowSpeech(Target(), type);
     _said.kind = Said::Kind::Mood;
@@ -111,8 +120,9 @@ void SpeechBubble::ShowMood(Emotion::eType type) {
 }
 
 void SpeechBubble::SpeechHide() {
+    if (_quiet) return;
     if (Repeats(Said::Kind::Hidden)) return;
-    SpeechPanel* panel = Receiver();
+    SpeechPanel* panel = Panel();
     if (!panel) return;
     panel->HideSpeech(Target());
     _said.kind = Said::Kind::Hidden;
@@ -126,7 +136,7 @@ void SpeechBubble::HideOrTired(bool is_tired) {
 void SpeechBubble::SpeechGague(float per, float refreshTime) {
     const float value = (1 - refreshTime) * per;
     if (_gauged == Gauged::Shown && _gaugeBits == Bits(value) && _bubble.Unchanged(SpeechSlot::Gauge)) return;
-    SpeechPanel* panel = Receiver();
+    SpeechPanel* panel = Panel();
     if (!panel) return;
     panel->ShowGague(Target(), value);
     _gauged = Gauged::Shown;
@@ -137,7 +147,7 @@ void SpeechBubble::SpeechHideGague() {
     // Only a staff cat's bubble has a gauge: the overlay ignores the call for any other.
     if (!_server) return;
     if (_gauged == Gauged::Hidden && _bubble.Unchanged(SpeechSlot::Gauge)) return;
-    SpeechPanel* panel = Receiver();
+    SpeechPanel* panel = Panel();
     if (!panel) return;
     panel->HideGague(Target());
     _gauged = Gauged::Hidden;
@@ -187,6 +197,22 @@ void SpeechBubble::UpdateTipSpeech() {
     if (const TipGo* tip = tipGo.get()) Speech(tip->GetPrice(), false, Emotion::eType::eNone, false);
 }
 
+void SpeechBubble::SpeakForCustomer(ActCustomer& customer) {
+    const float w = customer.watingTime();
+    if (const OrderRecipt* recipt = customer.orderRecipt.get()) {
+        const int n = recipt->GetOrderCount();
+        if (n > 0) SpeakOrder(*recipt, n, w);
+        else if (w >= BoredomTime()) SpeechHeart(1, Emotion::eType::eBoard);
+        else SpeechHeart(customer.emotion.GetTime(engine::Time::deltaTime()), Emotion::eType::eHappy);
+        return;
+    }
+    // Without a receipt no clock runs.
+    if (_quiet) return;
+    if (w >= BoredomTime()) SpeechHeart(1, Emotion::eType::eBoard);
+    else if (customer.emotion.iconType == Emotion::eType::eDisappoint) SpeechHeart(1, Emotion::eType::eDisappoint);
+    else SpeechHide();
+}
+
 void SpeechBubble::Update() {
     // While the object has a bubble the overlay is there, and is asked for only when a call is
     // made; without one it is asked for as the frame starts, which makes it when it is missing.
@@ -195,34 +221,19 @@ void SpeechBubble::Update() {
         _panel = SetSpeech();
         _quiet = !_panel;
     }
-    const float delta = engine::Time::deltaTime();
-    if (actor) {
-        if (ActCustomer* customer = _customer.get()) {
-            SpeechHideGague();
-            const float w = customer->watingTime();
-            if (customer->orderRecipt) {
-                const int n = customer->orderRecipt->GetOrderCount();
-                if (n > 0) SpeakOrder(*customer->orderRecipt, n, w);
-                else if (w >= BoredomTime()) SpeechHeart(1, Emotion::eType::eBoard);
-                else SpeechHeart(customer->emotion.GetTime(delta), Emotion::eType::eHappy);
-            } else if (w >= BoredomTime()) {
-                SpeechHeart(1, Emotion::eType::eBoard);
-            } else if (customer->emotion.iconType == Emotion::eType::eDisappoint) {
-                SpeechHeart(1, Emotion::eType::eDisappoint);
-            } else {
-                SpeechHide();
-            }
-        } else {
-            UpdateTimer();
-        }
-    }
-    if (foodGo) {
-        SpeechHideGague();
-        UpdateFoodSpeech();
-    }
-    if (tipGo) {
-        SpeechHideGague();
-        UpdateTipSpeech();
+    switch (_speaker) {
+        case Speaker::Customer:
+            if (ActCustomer* customer = _customer.get()) SpeakForCustomer(*customer);
+            break;
+        case Speaker::Staff: UpdateTimer(); break;
+        // A dish's or a tip's bubble runs no clock.
+        case Speaker::Dish:
+            if (!_quiet) UpdateFoodSpeech();
+            break;
+        case Speaker::Tip:
+            if (!_quiet) UpdateTipSpeech();
+            break;
+        case Speaker::Nobody: break;
     }
     _panel = nullptr;
     _quiet = false;

@@ -75,6 +75,11 @@ private:
     // The last gauge call the overlay took.
     enum class Gauged : uint8_t { Nothing, Shown, Hidden };
 
+    // What the bubble speaks for, found at the start: a customer, a staff cat, a dish, a tip.
+    enum class Speaker : uint8_t { Nobody, Customer, Staff, Dish, Tip };
+
+    // A customer's order, or its mood without one.
+    void SpeakForCustomer(ActCustomer& customer);
     // The order bubble of a receipt whose unit count the caller has just counted.
     void SpeakOrder(const OrderRecipt& recipt, int count, float waitTime);
     void ShowMood(Emotion::eType type);
@@ -83,17 +88,17 @@ private:
     // The overlay, kept once found for the Update under way (or the destroy); and this object as
     // its target.
     SpeechPanel* Panel() { return _panel ? _panel : (_panel = SetSpeech()); }
-    // The overlay to make a call of: none in an Update without one.
-    SpeechPanel* Receiver() { return _quiet ? nullptr : Panel(); }
     SpeechTarget Target() { return {gameObject(), _bubble}; }
 
     // The actor's kind, found once.
     engine::Ref<ActCustomer> _customer;
     engine::Ref<ActServer> _server;
+    Speaker _speaker = Speaker::Nobody;
     // The overlay, looked up once for the Update under way, and where it keeps this object's
     // bubble between frames.
     SpeechPanel* _panel = nullptr;
-    // There is no overlay for the Update under way: its calls are not made.
+    // There is no overlay for the Update under way: its calls would change nothing, and only
+    // the clocks its decisions read are run.
     bool _quiet = false;
     SpeechSlot _bubble;
     Said _said;

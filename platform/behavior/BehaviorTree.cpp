@@ -22,7 +22,6 @@ bool BehaviorTree::SetExternalBehavior(std::string_view path) {
     }
     set_ = true;
     Clear();
-    runningCount_ = 0;
     lastStatus_.reset();
     std::shared_ptr<const ExternalBehavior> asset = engine::AssetTraits<ExternalBehavior>::Load(path);
     if (!asset) {
@@ -54,6 +53,8 @@ bool BehaviorTree::Build(const ExternalBehavior& asset) {
     std::uninitialized_value_construct_n(first, count);
     nodes_ = {first, count};
     cases_ = asset.cases.data();
+    caseRuns_ = asset.caseRuns.data();
+    caseTable_ = asset.caseTable.data();
     variables_ = block_.get() + variablesAt;
     TaskBind bind(asset, gameObject(), variables_);
     for (const TreeVariable& variable : asset.variables) {
@@ -91,32 +92,27 @@ void BehaviorTree::Clear() {
     variables_ = nullptr;
     nodes_ = {};
     cases_ = nullptr;
+    caseRuns_ = nullptr;
+    caseTable_ = nullptr;
+    running_ = kNone;
     block_.reset();
     asset_.reset();
 }
 
-inline TaskStatus BehaviorTree::Step(Node& leaf) {
-    const TaskStatus status = leaf.step(*leaf.task, !leaf.running);
-    // Read again: the step may have stopped every task (by switching the tree off). A leaf
-    // that neither runs nor ran is not written to.
-    const bool running = status == TaskStatus::Running;
-    if (running != leaf.running) {
-        leaf.running = running;
-        runningCount_ += running ? 1 : -1;
+inline uint32_t BehaviorTree::Find(uint32_t at, Task& test) const {
+    const TreeCase& entry = cases_[at];
+    const TreeCaseRun& run = caseRuns_[entry.run];
+    const std::optional<int64_t> key = entry.keyOf(test);
+    if (!key) return run.end;
+    if (run.size != 0) {
+        // Keys below `low` wrap to places past the table.
+        const uint64_t place = static_cast<uint64_t>(*key) - static_cast<uint64_t>(run.low);
+        const uint32_t first = place < run.size ? caseTable_[run.firstOf + place] : run.end;
+        // A first test with the key before the one reached is passed over: search on from it.
+        if (first >= at) return first;
     }
-    if (running) {
-        leaf.reachedAt = tick_;
-        ++runningReached_;
-    }
-    return status;
-}
-
-inline const TreeCase* BehaviorTree::Find(const TreeCase* entry, Task& test) {
-    const TreeCase* found = entry;
-    if (const std::optional<int64_t> key = entry->keyOf(test))
-        while (!found->end && found->value != *key) ++found;
-    else
-        while (!found->end) ++found;
+    uint32_t found = at;
+    while (!cases_[found].end && cases_[found].value != *key) ++found;
     return found;
 }
 
@@ -126,19 +122,27 @@ inline const TreeCase* BehaviorTree::Find(const TreeCase* entry, Task& test) {
     // the stop linked to that answer. Running ends every composite, so the whole evaluation.
     // Going on is where a composite sees its object dying: the evaluation ends with the answer.
     for (uint32_t index = 0;;) {
-        Node& node = nodes_[index];
+        const Node& node = nodes_[index];
         TaskStatus status;
         if (node.caseAt == TreeStop::kNoCase) {
-            status = node.task ? Step(node) : node.succeeds ? TaskStatus::Success : TaskStatus::Failure;
-            if (status == TaskStatus::Running) return status;
+            if (node.task) {
+                // Begun unless it is the task left running; a step that stops every task (by
+                // switching the tree off) makes none the running one.
+                status = node.step(*node.task, index != running_);
+                if (status == TaskStatus::Running) {
+                    running_ = index;
+                    return status;
+                }
+            } else {
+                status = node.succeeds ? TaskStatus::Success : TaskStatus::Failure;
+            }
             index = node.next[status == TaskStatus::Success ? 1 : 0];
         } else {
-            const TreeCase* entry = cases_ + node.caseAt;
-            const TreeCase* found = Find(entry, *node.task);
+            const uint32_t found = Find(node.caseAt, *node.task);
             // Tests stepped one by one would see the object dying after the first's Failure.
-            if (found != entry && dying()) return TaskStatus::Failure;
-            status = found->end ? TaskStatus::Failure : TaskStatus::Success;
-            index = found->next;
+            if (found != node.caseAt && dying()) return TaskStatus::Failure;
+            status = cases_[found].end ? TaskStatus::Failure : TaskStatus::Success;
+            index = cases_[found].next;
         }
         if (index == TreeStop::kEnd || dying()) return status;
     }
@@ -146,29 +150,17 @@ inline const TreeCase* BehaviorTree::Find(const TreeCase* entry, Task& test) {
 
 TaskStatus BehaviorTree::Tick() {
     if (nodes_.empty()) return TaskStatus::Failure;
-    ++tick_;
-    runningReached_ = 0;
     ticking_ = true;
     const TaskStatus status = Evaluate();
     ticking_ = false;
-    // A task left Running but not reached this time is stopped; so is every task when a
-    // task switched this tree off. The counts tell whether there is any such task.
-    const bool on = isActiveAndEnabled();
-    if (!on || runningCount_ != runningReached_) {
-        runningCount_ = 0;
-        for (Node& node : nodes_) {
-            if (node.running && (!on || node.reachedAt != tick_)) node.running = false;
-            if (node.running) ++runningCount_;
-        }
-    }
+    // The task left running, if any, was not reached when the evaluation ended otherwise; every
+    // task is stopped when a task switched this tree off.
+    if (status != TaskStatus::Running || !isActiveAndEnabled()) running_ = kNone;
     lastStatus_ = status;
     return status;
 }
 
-void BehaviorTree::StopAll() {
-    for (Node& node : nodes_) node.running = false;
-    runningCount_ = 0;
-}
+void BehaviorTree::StopAll() { running_ = kNone; }
 
 void BehaviorTree::Start() {
     if (!set_ && externalBehavior) SetExternalBehavior(externalBehavior.path);

@@ -60,17 +60,12 @@ public:
     void OnDisable() override;
 
 private:
-    // The asset's stops in the same order (TreeStop), with their tasks and running state.
+    // The asset's stops in the same order (TreeStop), with their tasks.
     struct Node {
         Task* task = nullptr;  // a leaf's task; none for a composite without children
         TaskStatus (*step)(Task&, bool begin) = nullptr;  // TaskType::step of the task
         uint32_t next[2] = {};  // TreeStop::next
         uint32_t caseAt = TreeStop::kNoCase;  // TreeStop::caseAt, into cases_
-        // For a running leaf, the evaluation (tick_) that last stepped it: a running leaf was
-        // stepped by the current evaluation or by the one before (else it was stopped then),
-        // so a wrapping count tells them apart.
-        uint16_t reachedAt = 0;
-        bool running = false;
         bool succeeds = false;  // what a composite without children answers: a Sequence succeeds
     };
     struct FreeBlock {
@@ -84,11 +79,9 @@ private:
     // Destroys the tasks and frees their block: no tree is left.
     void Clear();
     TaskStatus Evaluate();
-    // Begins the leaf's task when it is not running, and steps it.
-    TaskStatus Step(Node& leaf);
-    // Answers the case run from `entry` (the test reached, whose task is `test`) on with one
-    // lookup of its key: the first test whose case it is, or the run's end (TreeCase).
-    static const TreeCase* Find(const TreeCase* entry, Task& test);
+    // Answers the case run from cases_[at] (the test reached, whose task is `test`) on with one
+    // lookup of its key: the index of the first test whose case it is, or of the run's end.
+    uint32_t Find(uint32_t at, Task& test) const;
     void StopAll();
 
     // The stops, the tasks in the asset's node order and then the tree variables they share
@@ -96,13 +89,17 @@ private:
     std::unique_ptr<std::byte, FreeBlock> block_{nullptr, FreeBlock{std::align_val_t{alignof(Node)}}};
     // What an evaluation reads and writes, side by side.
     std::span<Node> nodes_;
-    const TreeCase* cases_ = nullptr;  // the asset's
+    // The asset's case runs.
+    const TreeCase* cases_ = nullptr;
+    const TreeCaseRun* caseRuns_ = nullptr;
+    const uint32_t* caseTable_ = nullptr;
+    // The stop whose task the last evaluation left Running, or kNone. An answer of Running ends
+    // the evaluation, and a running task not reached by the next one is stopped, so there is
+    // never more than one.
+    static constexpr uint32_t kNone = UINT32_MAX;
+    uint32_t running_ = kNone;
     std::optional<TaskStatus> lastStatus_;
-    uint16_t tick_ = 0;  // counts evaluations, wrapping
     bool ticking_ = false;
-    // Leaves left Running, in all and among those reached by the current evaluation.
-    int runningCount_ = 0;
-    int runningReached_ = 0;
 
     std::byte* variables_ = nullptr;
     size_t variablesMade_ = 0;

@@ -118,6 +118,27 @@ bool TestSameSubject(const behavior::ExternalBehavior& tree, uint32_t a, uint32_
            first.type->sameSubject(*first.task, *second.task);
 }
 
+// The lookup of the case run whose tests begin at `start` in tree.cases, its table added to
+// tree.caseTable when its cases span a few places per test at most.
+behavior::TreeCaseRun TableOf(behavior::ExternalBehavior& tree, uint32_t start) {
+    behavior::TreeCaseRun run;
+    run.end = start;
+    while (!tree.cases[run.end].end) ++run.end;
+    const auto [low, high] = std::minmax_element(
+        tree.cases.begin() + start, tree.cases.begin() + run.end,
+        [](const behavior::TreeCase& a, const behavior::TreeCase& b) { return a.value < b.value; });
+    const uint64_t span = static_cast<uint64_t>(high->value) - static_cast<uint64_t>(low->value);
+    if (span >= 4 * static_cast<uint64_t>(run.end - start) + 16) return run;
+    run.low = low->value;
+    run.size = static_cast<uint32_t>(span + 1);
+    run.firstOf = static_cast<uint32_t>(tree.caseTable.size());
+    tree.caseTable.resize(tree.caseTable.size() + run.size, run.end);
+    for (uint32_t test = run.end; test-- > start;)
+        tree.caseTable[run.firstOf + static_cast<uint64_t>(tree.cases[test].value) - static_cast<uint64_t>(run.low)] =
+            test;
+    return run;
+}
+
 // Finds the case runs (TreeCase) among the linked stops; a test belongs to one run at most, and
 // a run has two tests at least.
 void LinkCases(behavior::ExternalBehavior& tree) {
@@ -131,13 +152,16 @@ void LinkCases(behavior::ExternalBehavior& tree) {
              next = stops[last].next[0])
             last = next;
         if (last == first) continue;
+        const auto run = static_cast<uint32_t>(tree.caseRuns.size());
+        const auto start = static_cast<uint32_t>(tree.cases.size());
         for (uint32_t test = first;; test = stops[test].next[0]) {
             const behavior::TreeNode& node = tree.nodes[stops[test].node];
             stops[test].caseAt = static_cast<uint32_t>(tree.cases.size());
-            tree.cases.push_back({node.type->caseOf(*node.task), node.type->keyOf, stops[test].next[1], false});
+            tree.cases.push_back({node.type->caseOf(*node.task), node.type->keyOf, stops[test].next[1], run, false});
             if (test == last) break;
         }
-        tree.cases.push_back({0, nullptr, stops[last].next[0], true});
+        tree.cases.push_back({0, nullptr, stops[last].next[0], run, true});
+        tree.caseRuns.push_back(TableOf(tree, start));
     }
 }
 

@@ -60,7 +60,19 @@ struct TreeCase {
     int64_t value = 0;  // the test's case
     std::optional<int64_t> (*keyOf)(Task&) = nullptr;  // TaskType::keyOf of the test
     uint32_t next = 0;  // the stop after the test's Success; at the end, after the last's Failure
+    uint32_t run = 0;   // the run's TreeCaseRun
     bool end = false;   // the entry after the run's last test
+};
+
+// Where a key leads in a run whose cases lie close together: the first test of the run with
+// that case, found by one read of `firstOf` (ExternalBehavior::caseTable) at the key's place
+// from `low`. A run whose cases lie far apart has no table (size 0) and is searched.
+struct TreeCaseRun {
+    int64_t low = 0;
+    uint32_t size = 0;     // the keys low .. low + size - 1 have a place
+    uint32_t firstOf = 0;  // their places in caseTable: each the index in cases of the first test
+                           // with that case, or `end`
+    uint32_t end = 0;      // the index in cases of the run's end
 };
 
 // A variable of the tree (declared under "variables") that tasks name: its declared value, read
@@ -89,6 +101,8 @@ struct ExternalBehavior {
     std::vector<TreeStop> stops;
     // Each case run's tests in chain order, then its end.
     std::vector<TreeCase> cases;
+    std::vector<TreeCaseRun> caseRuns;
+    std::vector<uint32_t> caseTable;
     std::vector<TreeVariable> variables;
     // The room the tasks, and the variables, of one tree take, one after another, each at its
     // alignment.

@@ -62,6 +62,9 @@ public:
     static int currentTouchId() { return s_touchId; }
     static engine::Vector2 currentTouchPosition() { return s_touchPosition; }
     static UICamera* current() { return s_current.get(); }
+    // The handle current() reads: the same handle, with no object destroyed meanwhile, gives
+    // the same answer.
+    static const engine::Ref<UICamera>& currentHandle() { return s_current; }
     static engine::GameObject* selectedObject() { return s_selected.get(); }
     // The object a finger went down on, while the UI cameras follow that touch (its lift is
     // handled in their frame step); nothing when it went down over no interface object.

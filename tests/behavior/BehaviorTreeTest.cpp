@@ -265,8 +265,8 @@ TEST_F(BehaviorTreeTest, NestedCompositesGoOnAndAnswerAsTheirChildrenDo) {
     }
 }
 
-// The tree counts its evaluations in a wrapping number: a task running through more
-// evaluations than it holds is still neither begun again nor stopped.
+// A task running through many evaluations (more than a 16-bit count holds) is neither begun
+// again nor stopped.
 TEST_F(BehaviorTreeTest, ATaskRunningForManyEvaluationsBeginsOnce) {
     WriteTree("Long", {{"root", Composite("Selector", Json::array({Composite("Sequence",
                                                                              Json::array({Node("Gate", {{"label", "gate"}}),
@@ -459,68 +459,82 @@ TEST_F(BehaviorTreeTest, ABadTreeIsAnErrorNamingItAndTheObjectStands) {
 // stepped on their own and end the run before them; a test of another subject (u) ends a run:
 // Sequence[set k, Selector[Sequence[t0, A], Sequence[t1, B], t3, Sequence[t(k), C], t(k),
 //                          Sequence[t1, D], Sequence[t4, G], Sequence[u4, H]], E]
+// Each key and case n is written as n * scale + shift: cases close together are looked up in a
+// table, cases far apart (and negative ones) are searched.
 TEST_F(BehaviorTreeTest, CaseTestsAnswerAsTestsSteppedOneByOneWithOneLookupARun) {
-    const auto asset = [](const char* test) {
-        const auto t = [test](Json is) { return Node(test, {{"is", std::move(is)}}); };
-        const auto act = [](const char* label) { return Node("Mover", {{"label", label}}); };
-        const auto then = [](Json test, Json action) { return Composite("Sequence", Json::array({test, action})); };
-        const Json states = Composite("Selector", Json::array({then(t(0), act("A")), then(t(1), act("B")), t(3),
-                                                               then(t({{"shared", "k"}}), act("C")), t({{"shared", "k"}}),
-                                                               then(t(1), act("D")), then(t(4), act("G")),
-                                                               then(Node(test, {{"is", 4}, {"subject", 1}}), act("H"))}));
-        return Json{{"variables", {{"k", 0}}},
-                    {"root", Composite("Sequence", Json::array({Node("SetFlag", {{"flag", {{"shared", "k"}}}, {"value", 2}}),
-                                                                states, act("E")}))}};
+    struct Spread {
+        int scale, shift;
     };
-    WriteTree("Stepped", asset("KeyIs"));
-    WriteTree("Cased", asset("CaseIs"));
-    MakeCat();
-    auto* stepped = engine::GameObject::Create("Kit")->AddComponent<behavior::BehaviorTree>();
-    ASSERT_TRUE(stepped->SetExternalBehavior("Behavior/Stepped"));
-    ASSERT_TRUE(tree->SetExternalBehavior("Behavior/Cased"));
-    const auto S = TaskStatus::Success, F = TaskStatus::Failure, R = TaskStatus::Running;
-    struct Frame {
-        std::optional<int64_t> key;
-        std::map<std::string, TaskStatus> answers;
-        std::map<std::string, int64_t> moves;
-        int lookups;  // by the case tests
-        std::optional<int64_t> other = std::nullopt;  // subject 1's key
-    };
-    const Frame frames[] = {
-        {0, {{"A", R}}, {}, 1},
-        {0, {{"A", R}}, {}, 1},                               // A runs on
-        {1, {{"B", S}, {"E", S}}, {}, 1},                     // A is stopped
-        {1, {{"B", F}, {"E", S}}, {{"B", 3}}, 2},             // entered again at t3
-        {1, {{"B", F}, {"D", R}}, {{"B", 1}}, 5},             // t3 and t(k) fail, the next run holds t1
-        {2, {{"C", S}, {"E", R}}, {}, 2},                     // the variable's case, not its first value
-        {2, {{"C", F}, {"E", S}}, {}, 3},                     // the second t(k) holds
-        {4, {{"G", F}}, {}, 5},
-        {std::nullopt, {{"E", S}}, {}, 5},                    // no subject: every test fails
-        {4, {{"G", S}, {"E", R}}, {{"G", 0}}, 4},             // a move after its run answered
-        {5, {{"H", S}, {"E", S}}, {}, 5, 4},                  // u4 tests its own subject
-    };
-    int index = 0;
-    for (const Frame& frame : frames) {
-        Answers() = frame.answers;
-        TheKey().moves = frame.moves;
-        std::vector<std::string> calls[2];
-        TaskStatus status[2];
-        int lookups[2];
-        behavior::BehaviorTree* trees[2] = {stepped, tree};
-        for (int i = 0; i < 2; ++i) {
-            TheKey().now = frame.key;
-            TheKey().other = frame.other;
-            TheKey().lookups = 0;
-            Calls().clear();
-            status[i] = trees[i]->Tick();
-            calls[i] = Calls();
-            lookups[i] = TheKey().lookups;
+    for (const Spread spread : {Spread{1, 0}, Spread{1000, -1998}}) {
+        const auto v = [spread](int64_t n) { return n * spread.scale + spread.shift; };
+        const auto asset = [&v](const char* test) {
+            const auto t = [test](Json is) { return Node(test, {{"is", std::move(is)}}); };
+            const auto act = [](const char* label) { return Node("Mover", {{"label", label}}); };
+            const auto then = [](Json test, Json action) { return Composite("Sequence", Json::array({test, action})); };
+            const Json states =
+                Composite("Selector", Json::array({then(t(v(0)), act("A")), then(t(v(1)), act("B")), t(v(3)),
+                                                   then(t({{"shared", "k"}}), act("C")), t({{"shared", "k"}}),
+                                                   then(t(v(1)), act("D")), then(t(v(4)), act("G")),
+                                                   then(Node(test, {{"is", v(4)}, {"subject", 1}}), act("H"))}));
+            return Json{{"variables", {{"k", 0}}},
+                        {"root", Composite("Sequence", Json::array({Node("SetFlag", {{"flag", {{"shared", "k"}}},
+                                                                                     {"value", v(2)}}),
+                                                                    states, act("E")}))}};
+        };
+        const std::string suffix = std::to_string(spread.scale);
+        WriteTree("Stepped" + suffix, asset("KeyIs"));
+        WriteTree("Cased" + suffix, asset("CaseIs"));
+        MakeCat();
+        auto* stepped = engine::GameObject::Create("Kit")->AddComponent<behavior::BehaviorTree>();
+        ASSERT_TRUE(stepped->SetExternalBehavior("Behavior/Stepped" + suffix));
+        ASSERT_TRUE(tree->SetExternalBehavior("Behavior/Cased" + suffix));
+        const auto S = TaskStatus::Success, F = TaskStatus::Failure, R = TaskStatus::Running;
+        struct Frame {
+            std::optional<int64_t> key;
+            std::map<std::string, TaskStatus> answers;
+            std::map<std::string, int64_t> moves;
+            int lookups;  // by the case tests
+            std::optional<int64_t> other = std::nullopt;  // subject 1's key
+        };
+        const Frame frames[] = {
+            {0, {{"A", R}}, {}, 1},
+            {0, {{"A", R}}, {}, 1},                               // A runs on
+            {1, {{"B", S}, {"E", S}}, {}, 1},                     // A is stopped
+            {1, {{"B", F}, {"E", S}}, {{"B", 3}}, 2},             // entered again at t3
+            {1, {{"B", F}, {"D", R}}, {{"B", 1}}, 5},             // t3 and t(k) fail, the next run holds t1
+            {2, {{"C", S}, {"E", R}}, {}, 2},                     // the variable's case, not its first value
+            {2, {{"C", F}, {"E", S}}, {}, 3},                     // the second t(k) holds
+            {4, {{"G", F}}, {}, 5},
+            {std::nullopt, {{"E", S}}, {}, 5},                    // no subject: every test fails
+            {4, {{"G", S}, {"E", R}}, {{"G", 0}}, 4},             // a move after its run answered
+            {5, {{"H", S}, {"E", S}}, {}, 5, 4},                  // u4 tests its own subject
+            {-7, {{"E", S}}, {}, 5},                              // below every case
+        };
+        const auto at = [&v](std::optional<int64_t> n) { return n ? std::optional<int64_t>(v(*n)) : std::nullopt; };
+        int index = 0;
+        for (const Frame& frame : frames) {
+            Answers() = frame.answers;
+            TheKey().moves.clear();
+            for (const auto& [label, move] : frame.moves) TheKey().moves[label] = v(move);
+            std::vector<std::string> calls[2];
+            TaskStatus status[2];
+            int lookups[2];
+            behavior::BehaviorTree* trees[2] = {stepped, tree};
+            for (int i = 0; i < 2; ++i) {
+                TheKey().now = at(frame.key);
+                TheKey().other = at(frame.other);
+                TheKey().lookups = 0;
+                Calls().clear();
+                status[i] = trees[i]->Tick();
+                calls[i] = Calls();
+                lookups[i] = TheKey().lookups;
+            }
+            EXPECT_EQ(calls[1], calls[0]) << "scale " << spread.scale << " frame " << index;
+            EXPECT_EQ(status[1], status[0]) << "scale " << spread.scale << " frame " << index;
+            EXPECT_EQ(lookups[1], frame.lookups) << "scale " << spread.scale << " frame " << index;
+            EXPECT_GE(lookups[0], lookups[1]) << "scale " << spread.scale << " frame " << index;
+            ++index;
         }
-        EXPECT_EQ(calls[1], calls[0]) << "frame " << index;
-        EXPECT_EQ(status[1], status[0]) << "frame " << index;
-        EXPECT_EQ(lookups[1], frame.lookups) << "frame " << index;
-        EXPECT_GE(lookups[0], lookups[1]) << "frame " << index;
-        ++index;
     }
 }
 

@@ -2,14 +2,19 @@
 // the actor components they are told apart by.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "core/helpers/GameObjectUtility.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Screen.h"
+#include "platform/widgets/BoxCollider.h"
 #include "platform/widgets/Camera.h"
+#include "platform/widgets/Widget.h"
 #include "simulation/ActCustomer.h"
 #include "simulation/ActServer.h"
 #include "simulation/Building.h"
@@ -503,6 +508,45 @@ TEST_F(SpeechBubbles, ABubblePlacedThroughTheCameraManagerIsPlacedAgainWhenItsCa
         EXPECT_EQ(bubble.transform().position(), Bubble(twin).transform().position());
         engine::DestroyImmediate(&twin);
     }
+}
+
+TEST_F(SpeechBubbles, ABubblePlacedWhileATouchIsHandledIsPlacedThroughTheTouchedCamera) {
+    engine::Screen::SetResolution(1280, 720);
+    engine::GameObject& guest = Target<ActCustomer>("Guest", {1, 1, 10});
+    widgets::Camera& touched = *WorldUI::InterfaceCamera();
+    // The camera manager's own interface camera sees twice as far.
+    auto* manager = engine::GameObject::Create("CameraRig")->AddComponent<CameraManager>();
+    manager->_mainCamera = widgets::Camera::main();
+    auto* wide = engine::GameObject::Create("WideInterface")->AddComponent<widgets::Camera>();
+    wide->orthographic = true;
+    wide->orthographicSize = touched.orthographicSize * 2;
+    manager->_uiCamera = wide;
+    overlay->ShowSpeech(guest, Mood::eHappy);
+    BtnSpeechBubble& bubble = Bubble(guest);
+    // A button under the touched camera moves the guest and places its bubble at once.
+    auto* button = engine::GameObject::Create("Button", &touched.transform());
+    button->AddComponent<widgets::Widget>();
+    button->AddComponent<widgets::BoxCollider>();
+    std::optional<engine::Vector3> placedAt;
+    GameObjectUtility::SafeSetClickEvent(button, {manager, [&](engine::GameObject*) {
+                                                      guest.transform().SetPosition({1, 2, 10});
+                                                      bubble.SetPosition();
+                                                      placedAt = bubble.transform().position();
+                                                  }});
+    Frames(2);
+    auto placedY = [&](const widgets::Camera& ui) {
+        const float viewportY = widgets::Camera::main()->WorldToViewportPoint(guest.transform().position()).y;
+        return ui.ViewportToWorldPoint({0.5f, viewportY, 0}).y;
+    };
+    EXPECT_NEAR(bubble.transform().position().y, placedY(*wide), 1e-2);
+    engine::Input::InjectTap({640, 360});
+    Frames(2);
+    ASSERT_TRUE(placedAt.has_value());
+    ASSERT_GT(std::abs(placedY(touched) - placedY(*wide)), 1);
+    EXPECT_NEAR(placedAt->y, placedY(touched), 1e-2);
+    // Once the touch is over, through the manager's camera again.
+    Frames(1);
+    EXPECT_NEAR(bubble.transform().position().y, placedY(*wide), 1e-2);
 }
 
 TEST_F(SpeechBubbles, ABubbleWithASocketFollowsTheSocket) {

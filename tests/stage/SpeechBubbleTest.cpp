@@ -104,6 +104,14 @@ TEST_F(Bubbles, WithoutAnOverlayTheBubblesStillRunTheClocksTheyRead) {
     for (int i = 0; i < frames; ++i) world->Step();
     EXPECT_EQ(order->RemainTime(), 0) << "the cooking clock ran";
     EXPECT_LE(customer->emotion.time, 0) << "the happy mood timed out";
+    // A staff cat's mood runs out with an order done and unpaid, and with no order at all.
+    for (bool withOrder : {true, false}) {
+        if (!withOrder) master->myOrder.clear();
+        master->SetWait(0);
+        master->emotion.Set(Emotion::eType::eRest, 0.5f);
+        for (int i = 0; i < 31; ++i) world->Step();
+        EXPECT_LE(master->emotion.time, 0) << (withOrder ? "with" : "without") << " an order";
+    }
 }
 
 }  // namespace

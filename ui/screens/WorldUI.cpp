@@ -24,65 +24,70 @@ namespace {
     return found;
 }
 
-// The cameras as last found, kept while nothing their finding read can have changed. They are
-// kept only when both came from the camera manager's own handles outside a touch; they stay what
-// Find would give while no object has died (so every handle still leads where it did), the
-// manager's handle and its two camera handles are the same, and no touch is being handled.
-struct KnownCameras {
-    WorldUI::Cameras cameras;
-    const CameraManager* manager = nullptr;  // none: nothing kept
-    uint64_t released = 0;
-    uint64_t managerKey = 0, worldKey = 0, uiKey = 0;
-};
-KnownCameras s_known;
-
-[[gnu::noinline]] WorldUI::Cameras FindAndKeep() {
-    const CameraManager* manager = CameraManager::Instance();
-    const WorldUI::Cameras found = Find(manager);
-    const bool fromManager = manager && !widgets::UICamera::current() && found.world &&
-                             found.world == manager->MainCamera() && found.ui && found.ui == manager->UICamera();
-    s_known = fromManager ? KnownCameras{found, manager, engine::ObjectSlots::releasedCount(),
-                                         CameraManager::InstanceHandle().key(), manager->_mainCamera.key(),
-                                         manager->_uiCamera.key()}
-                          : KnownCameras{};
-    return found;
-}
-
-[[gnu::always_inline]] inline WorldUI::Cameras CurrentCameras() {
-    const KnownCameras& known = s_known;
-    // The manager is read only while no object has died, so it is still alive.
-    if (known.manager && known.released == engine::ObjectSlots::releasedCount() &&
-        CameraManager::InstanceHandle().key() == known.managerKey && known.manager->_mainCamera.key() == known.worldKey &&
-        known.manager->_uiCamera.key() == known.uiKey && !widgets::UICamera::current())
-        return known.cameras;
-    return FindAndKeep();
-}
-
 // What every placement is worked out from besides the point placed over: the cameras and
 // their views (Camera::View: transform, lens and screen size), under one number that stays
-// while they do (numbers from 1; 0 for no view).
+// while they do (numbers from 1; 0 for no view). Shared by every element: most frames all of
+// them see the view the first one saw.
 struct View {
     WorldUI::Cameras cameras;
     widgets::Camera::View world, ui;
     uint64_t number = 0;
+    // The cameras are taken as they stand, without finding them again, while nothing their
+    // finding read can have changed. That holds only when both came from the camera manager's
+    // own handles outside a touch; they stay what Find would give while no object has died (so
+    // every handle still leads where it did) and the manager's handle, its two camera handles
+    // and the toolkit's current camera handle are the same.
+    const CameraManager* manager = nullptr;  // none: found again at every ask
+    uint64_t released = 0;
+    uint64_t managerKey = 0, worldKey = 0, uiKey = 0, touchKey = 0;
 };
-// Shared by every element: most frames all of them see the view the first one saw.
 View s_view;
 
-[[gnu::noinline]] const View& NewView(const WorldUI::Cameras& cameras) {
-    s_view = {cameras, cameras.world->view(), cameras.ui->view(), s_view.number + 1};
-    return s_view;
+// The cameras found again, kept when they may be, and the number of their view.
+[[gnu::noinline]] uint64_t FindView() {
+    const CameraManager* manager = CameraManager::Instance();
+    const WorldUI::Cameras found = Find(manager);
+    View& view = s_view;
+    const bool fromManager = manager && !widgets::UICamera::current() && found.world &&
+                             found.world == manager->MainCamera() && found.ui && found.ui == manager->UICamera();
+    view.manager = fromManager ? manager : nullptr;
+    if (fromManager) {
+        view.released = engine::ObjectSlots::releasedCount();
+        view.managerKey = CameraManager::InstanceHandle().key();
+        view.worldKey = manager->_mainCamera.key();
+        view.uiKey = manager->_uiCamera.key();
+        view.touchKey = widgets::UICamera::currentHandle().key();
+    }
+    if (!found.world || !found.ui) return 0;
+    const widgets::Camera::View world = found.world->view(), ui = found.ui->view();
+    if (found == view.cameras && world == view.world && ui == view.ui) return view.number;
+    view.cameras = found;
+    view.world = world;
+    view.ui = ui;
+    return ++view.number;
 }
 
-[[gnu::always_inline]] inline const View& CurrentView() {
-    const WorldUI::Cameras cameras = CurrentCameras();
-    if (!cameras.world || !cameras.ui) {
-        static const View none;
-        return none;
-    }
-    const View& last = s_view;
-    if (cameras == last.cameras && cameras.world->view() == last.world && cameras.ui->view() == last.ui) return last;
-    return NewView(cameras);
+// The number of the view every placement is made through now (0: no cameras); s_view.cameras
+// are its cameras.
+[[gnu::flatten]] uint64_t CurrentView() {
+    const View& view = s_view;
+    // The manager and the cameras are read only while no object has died, so they are alive.
+    if (view.manager && view.released == engine::ObjectSlots::releasedCount() &&
+        CameraManager::InstanceHandle().key() == view.managerKey && view.manager->_mainCamera.key() == view.worldKey &&
+        view.manager->_uiCamera.key() == view.uiKey && widgets::UICamera::currentHandle().key() == view.touchKey &&
+        view.cameras.world->view() == view.world && view.cameras.ui->view() == view.ui)
+        return view.number;
+    return FindView();
+}
+
+// The point on the interface layer over a world point, through both cameras; `stretch` applies
+// the aspect correction.
+engine::Vector3 OnInterface(const engine::Vector3& world, bool stretch, const WorldUI::Cameras& cameras) {
+    engine::Vector3 viewport = cameras.world->WorldToViewportPoint(world);
+    const float aspect = static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
+    if (stretch && aspect < WorldUI::NarrowAspect) viewport.y *= WorldUI::StretchY;
+    viewport.z = 0;
+    return cameras.ui->ViewportToWorldPoint(viewport);
 }
 
 }  // namespace
@@ -95,11 +100,7 @@ bool WorldUI::PlaceOver(const engine::Vector3& world, bool stretch) { return Pla
 
 bool WorldUI::Place(const engine::Vector3& world, bool stretch, const Cameras& cameras) {
     if (!cameras.world || !cameras.ui) return false;
-    engine::Vector3 viewport = cameras.world->WorldToViewportPoint(world);
-    const float aspect = static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
-    if (stretch && aspect < NarrowAspect) viewport.y *= StretchY;
-    viewport.z = 0;
-    const engine::Vector3 onInterface = cameras.ui->ViewportToWorldPoint(viewport);
+    const engine::Vector3 onInterface = OnInterface(world, stretch, cameras);
     engine::Transform& own = transform();
     own.SetLocalPosition(own.parent() ? own.parent()->InverseTransformPoint(onInterface) : onInterface);
     return true;
@@ -109,24 +110,32 @@ void WorldUI::SetPosition() {
     if (const engine::GameObject* target = Target()) Follow(*target);
 }
 
-void WorldUI::Follow(const engine::GameObject& target) {
-    const engine::Transform* socket = Socket();
+[[gnu::flatten]] void WorldUI::Follow(const engine::GameObject& target) {
+    // Most elements follow no socket: its handle is then empty, and nothing is looked up.
+    const engine::Transform* socket = _socket.slot() != 0 ? Socket() : nullptr;
     const engine::Transform& followed = socket ? *socket : target.transform();
-    const View& view = CurrentView();
-    if (view.number == 0) return;
-    if (PlacedFrom{followed.worldVersion(), transform().worldVersion(), view.number} == _placedFrom) return;
-    PlaceFollowing(followed, view.cameras);
+    const uint64_t view = CurrentView();
+    if (view == 0) return;
+    if (PlacedFrom{followed.worldVersion(), transform().worldVersion(), view} == _placedFrom) return;
+    PlaceFollowing(followed, s_view.cameras);
 }
 
 // Apart from Follow, which most frames returns before it.
 [[gnu::noinline]] void WorldUI::PlaceFollowing(const engine::Transform& followed, const Cameras& cameras) {
-    Place(followed.position(), true, cameras);
+    const engine::Vector3 onInterface = OnInterface(followed.position(), true, cameras);
     engine::Transform& own = transform();
-    engine::Vector3 p = own.position();
-    p.z = 0;
-    own.SetPosition(p);
+    // Placed as Place places, then put at z 0 in the world: the world point of Place's local
+    // position is the parent's TransformPoint of it (as the transform works it out), so the
+    // element is moved once.
+    if (const engine::Transform* parent = own.parent()) {
+        engine::Vector3 p = parent->TransformPoint(parent->InverseTransformPoint(onInterface));
+        p.z = 0;
+        own.SetLocalPosition(parent->InverseTransformPoint(p));
+    } else {
+        own.SetLocalPosition({onInterface.x, onInterface.y, 0});
+    }
     // Read after placing, should placing have moved any of them.
-    _placedFrom = {followed.worldVersion(), own.worldVersion(), CurrentView().number};
+    _placedFrom = {followed.worldVersion(), own.worldVersion(), CurrentView()};
 }
 
 void WorldUI::PlaceMarker(engine::Vector2 offset) {
