@@ -173,9 +173,12 @@ void CatModel::Request(Part part, const std::string& name) {
     for (const std::string& requested : TextureNames(name)) {
         const std::string* outerAsking = std::exchange(_asking, &requested);
         const bool outerAnswered = std::exchange(_askAnswered, false);
-        // A texture already held is the answer a request would give at once, with no callback made.
+        // A texture already held, or known to be missing, is the answer a request would give at
+        // once, with no callback made.
         if (const ResourceManager::AssetPtr* held = ResourceManager::HeldAsset(requested))
             OnAnswer(part, requested, (*held)->name);
+        else if (ResourceManager::KnownMissing(requested))
+            OnAnswer(part, requested, {});
         else
             // Owned by the cat: an answer that comes after the cat is gone is dropped.
             properties.loader(requested, ResourceManager::RequestCallback(

@@ -44,10 +44,11 @@ void FoodGo::Init(const OrderPtr& value, bool is_eat, bool is_hide) {
     if (mat && order)
         if (const auto* dish = References().FindRefCooking(order->menuID)) {
             const std::string& icon = dish->CookingAssetID();
-            // A held icon is the answer a request would give at once, with no callback made.
+            // A held icon is the answer a request would give at once, with no callback made; one
+            // known to be missing would be answered empty at once, leaving the dish as it is.
             if (const ResourceManager::AssetPtr* held = ResourceManager::HeldAsset(icon))
                 WearIcon(*this, *held);
-            else
+            else if (!ResourceManager::KnownMissing(icon))
                 // Owned by the dish: a late answer for a dish that is gone is dropped.
                 ResourceManager::GetCookingIcon(
                     icon, ResourceManager::RequestCallback(

@@ -284,4 +284,10 @@ bool AssetManager::busy() const {
            !m_listBundlesToDownloadFirst.empty() || !m_listBundlesToLoad.empty() || !m_listBundlesToLoadFirst.empty();
 }
 
+bool AssetManager::HoldsNothing() const {
+    return !busy() && m_listBundlesToDownloadLate.empty() && m_dicCallbackData.empty() &&
+           m_dicLoadedAssetBundles.empty() && m_dicSourceAssetBundles.empty() && !m_dicAssetData &&
+           !m_dicAttachedAssetData;
+}
+
 }  // namespace YARQAssets

@@ -150,6 +150,9 @@ public:
     const std::vector<std::shared_ptr<DownloadData>>& lateDownloadQueue() const { return m_listBundlesToDownloadLate; }
     const std::shared_ptr<DownloadData>& activeDownload() const { return m_activatedDownloadData; }
     bool busy() const;
+    // No asset list, no bundle held, fetched or loaded, and no request waiting: every request
+    // is answered empty at once (from within the call).
+    bool HoldsNothing() const;
 
 protected:
     void OnAwake() override;

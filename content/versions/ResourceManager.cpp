@@ -66,6 +66,15 @@ const ResourceManager::AssetPtr* ResourceManager::HeldAsset(const std::string& n
     return AnswersAtOnce(entry) ? &entry.m_Obj : nullptr;
 }
 
+bool ResourceManager::KnownMissing(const std::string& name) {
+    return !m_Missing.empty() && AnswersEmptyAtOnce(AssetManager::Instance().FullAssetName(name));
+}
+
+bool ResourceManager::AnswersEmptyAtOnce(const std::string& name) {
+    return m_Missing.contains(name) && !m_AssetBundleLoadObject.contains(name) &&
+           !m_VolatileAssetBundleLoadObject.contains(name) && AssetManager::Instance().HoldsNothing();
+}
+
 void ResourceManager::AssetBundleLoad(const std::string& name, AssetEnum type, const RequestCallback& callback,
                                       bool is_first, bool parse_attached_script, const std::string& defaultID,
                                       const std::string& return_name, bool default_first) {
@@ -77,9 +86,15 @@ void ResourceManager::AssetBundleLoad(const std::string& name, AssetEnum type, c
         if (default_first && callback && !defaultID.empty())
             callback(true, Rn(return_name, name), type, LoadDefault(defaultID));
     };
+    if (defaultID.empty() && !m_Missing.empty() && AnswersEmptyAtOnce(name)) {
+        if (callback) callback(false, Rn(return_name, name), type, nullptr);
+        return;
+    }
     auto it = m_AssetBundleLoadObject.find(name);
     if (it == m_AssetBundleLoadObject.end() || !it->second.m_Obj) {
         defaultFirst();
+        const bool answeredAtOnce =
+            defaultID.empty() && it == m_AssetBundleLoadObject.end() && AssetManager::Instance().HoldsNothing();
         AssetbundleInfos& entry = m_AssetBundleLoadObject[name];
         entry.m_isDefault = true;
         entry.m_Name = name;
@@ -88,6 +103,8 @@ void ResourceManager::AssetBundleLoad(const std::string& name, AssetEnum type, c
         entry.m_AssetBundleType = type;
         if (callback) entry.m_CallBack.push_back(callback);
         LoadAssetData(name, type, YARQAssets::SaveFlag::Global, is_first, parse_attached_script);
+        // An empty answer drops the entry.
+        if (answeredAtOnce && !m_AssetBundleLoadObject.contains(name)) m_Missing.insert(name);
         return;
     }
     AssetbundleInfos& entry = it->second;
@@ -217,6 +234,7 @@ void ResourceManager::Clear() {
     m_LoadObjects.clear();
     m_AssetBundleLoadObject.clear();
     m_VolatileAssetBundleLoadObject.clear();
+    m_Missing.clear();
     if (AssetManager* assets = AssetManager::Instance_noneCreate()) assets->Clear();
 }
 

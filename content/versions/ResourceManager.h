@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "content/bundles/AssetCallbacks.h"
@@ -45,6 +46,10 @@ public:
     // The asset a typed request of that short name would be answered with at once (loaded, no
     // answers waiting for it), or nullptr: a caller answers itself without making a callback.
     static const AssetPtr* HeldAsset(const std::string& name);
+    // Whether a typed request of that short name would be answered empty at once: the name was
+    // answered empty before, and the asset manager still holds nothing to answer from. A caller
+    // answers itself without making a callback.
+    static bool KnownMissing(const std::string& name);
 
     static void AssetBundleLoad(const std::string& name, AssetEnum type, const RequestCallback& callback,
                                 bool is_first, bool parse_attached_script, const std::string& defaultID,
@@ -77,8 +82,15 @@ private:
     static void LoadAssetData(const std::string& name, AssetEnum type, int32_t save_flag, bool load_first,
                               bool parse_attached_script);
     static void OnCompleteAssetBundleLoad(bool is_default, const std::string& name, const AssetPtr& obj);
+    // A request of that full name, without a stand-in, would be answered empty at once (see
+    // m_Missing).
+    static bool AnswersEmptyAtOnce(const std::string& name);
 
     static inline std::unordered_map<std::string, std::shared_ptr<const Bytes>> m_LoadObjects;
     static inline std::map<std::string, AssetbundleInfos> m_AssetBundleLoadObject;
     static inline std::map<std::string, AssetbundleInfos> m_VolatileAssetBundleLoadObject;
+    // Full names answered empty from within their request while the asset manager held nothing
+    // to answer from (the data lacks them). Asked again while it still holds nothing and no
+    // request of the name waits, they are answered empty at once, as the manager would answer.
+    static inline std::unordered_set<std::string> m_Missing;
 };

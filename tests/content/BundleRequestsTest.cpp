@@ -126,6 +126,32 @@ TEST_F(BundleRequests, TheResourceFrontResolvesShortNamesAndRemembersAnswers) {
     EXPECT_EQ(answered.size(), 4u) << "a request pending at the clearing is never answered";
 }
 
+TEST(BundleRequestsWithoutData, ANameAnsweredEmptyIsRememberedWhileTheManagerHoldsNothing) {
+    BundleWorld w;
+    ResourceManager::Clear();
+    std::vector<std::string> answered;
+    struct Target {
+        std::vector<std::string>* out;
+        void On(bool is_default, const std::string& name, AssetEnum, const YARQAssets::AssetPtr& obj) {
+            out->push_back(name + (is_default ? " default" : "") + (obj ? " " + obj->name : " none"));
+        }
+    } t{&answered};
+    const auto cb = ResourceManager::RequestCallback::Of<&Target::On>(&t);
+    EXPECT_FALSE(ResourceManager::KnownMissing("cats^cat_a")) << "never asked";
+    ResourceManager::GetCatFace("cats^cat_a", cb);
+    EXPECT_TRUE(ResourceManager::KnownMissing("cats^cat_a"));
+    ResourceManager::GetCatFace("cats^cat_a", cb);
+    EXPECT_EQ(answered, (std::vector<std::string>{"cats^cat_a none", "cats^cat_a none"})) << "both at once";
+
+    // Once the manager holds a list naming its bundle, the name is asked for again.
+    w.assets().LoadAssetList(true, BundleWorld::Bytes(w.AddBuiltIn("cats", {"cat_a"})), "1.av");
+    EXPECT_FALSE(ResourceManager::KnownMissing("cats^cat_a"));
+    ResourceManager::GetCatFace("cats^cat_a", cb);
+    w.Frames(5);
+    EXPECT_EQ(answered.back(), "cats^cat_a cat_a");
+    ResourceManager::Clear();
+}
+
 TEST_F(BundleRequests, TheProgressTrackerReportsTheMeanAndClearsItselfAtOne) {
     const std::string more = w.AddBuiltIn("extra", {"x"});
     w.assets().LoadAssetList(true, BundleWorld::Bytes(list + more), "1.av");
