@@ -76,7 +76,7 @@ private:
     friend class SceneBuilder;
     friend class World;
     // What decides whether the frame walks step it, side by side so that the walk reads it in one
-    // load (stepsInWalk()); destroyed() aside.
+    // load (stepsInWalk()). A destroyed behaviour reads as on an inactive object.
     struct StepFlags {
         bool enabled = true;
         bool started = false;

@@ -194,10 +194,7 @@ void World::List(FrameHookList& hooks, Behaviour& b) {
     const Stepped entry{&b, hooks.hook == Behaviour::kUpdate ? b.steps_->update : b.steps_->lateUpdate, b.updateOrder_,
                         b.sequence_};
     hooks.added.push_back(entry);
-    if (hooks.visiting && *hooks.visiting < entry) {
-        hooks.joiners.insert(std::upper_bound(hooks.joiners.begin(), hooks.joiners.end(), entry), entry);
-        hooks.joined = true;
-    }
+    if (hooks.walking) hooks.stop = hooks.list.data();
 }
 
 void World::ListForFrameHooks(Behaviour& b) {
@@ -229,23 +226,12 @@ void World::RunFrameHook(FrameHookList& hooks, LifecycleEvent hook) {
 
 template <class Visit>
 void World::WalkListed(FrameHookList& hooks, Visit step) {
-    // The list does not change during the walk; behaviours listed meanwhile that sort after the
-    // one being visited join it in order (hooks.joiners grows only behind the visited one, and
-    // hooks.joined tells that some are waiting).
-    auto visit = [&hooks, &step](const Stepped& s) {
-        hooks.visiting = &s;
+    // The list does not change during the walk. Behaviours listed meanwhile go to hooks.added
+    // and stop the tight loops after the visit that listed them; the rest of the walk then takes
+    // them in (WalkJoining).
+    auto visit = [&step](const Stepped& s) {
         Behaviour* b = s.behaviour;
-        if (!b->destroyed() && b->stepsInWalk()) step(s, *b);
-    };
-    size_t nextJoiner = 0;
-    // Visits the waiting joiners that sort before `following` (nullptr: all of them).
-    auto visitJoiners = [&hooks, &visit, &nextJoiner](const Stepped* following) {
-        const std::vector<Stepped>& joiners = hooks.joiners;
-        while (nextJoiner < joiners.size() && (!following || joiners[nextJoiner] < *following)) {
-            const Stepped joiner = joiners[nextJoiner++];  // a copy: the joiners may move while it is visited
-            visit(joiner);
-        }
-        hooks.joined = nextJoiner < joiners.size();
+        if (b->stepsInWalk()) step(s, *b);
     };
     const Stepped* next = hooks.list.data();
     const Stepped* const end = next + hooks.list.size();
@@ -253,19 +239,53 @@ void World::WalkListed(FrameHookList& hooks, Visit step) {
     // early, their start (the type's table) and their flags; the last few are visited without.
     constexpr ptrdiff_t kAhead = 4;
     const Stepped* const lastAsked = end - next > kAhead ? end - kAhead : next;
-    for (; next != lastAsked; ++next) {
+    hooks.walking = true;
+    hooks.stop = lastAsked;
+    while (next < hooks.stop) {
         const Behaviour* ahead = next[kAhead].behaviour;
         __builtin_prefetch(ahead);
         __builtin_prefetch(&ahead->flags_);
-        visit(*next);
-        if (hooks.joined) [[unlikely]] visitJoiners(next + 1);
+        visit(*next++);
     }
-    for (; next != end; ++next) {
-        visit(*next);
-        if (hooks.joined) [[unlikely]] visitJoiners(next + 1 == end ? nullptr : next + 1);
+    if (hooks.stop == lastAsked) {
+        hooks.stop = end;
+        while (next < hooks.stop) visit(*next++);
     }
-    hooks.visiting = nullptr;
-    hooks.joiners.clear();
+    if (hooks.stop != end) [[unlikely]] WalkJoining(hooks, next, visit);
+    hooks.walking = false;
+}
+
+template <class Visit>
+void World::WalkJoining(FrameHookList& hooks, const Stepped* next, Visit visit) {
+    // Those listed behaviours that sort after the one visited join the walk in order
+    // (hooks.joiners), each visited before the first entry of the list that sorts after it.
+    const Stepped* const end = hooks.list.data() + hooks.list.size();
+    std::vector<Stepped>& joiners = hooks.joiners;
+    size_t nextJoiner = 0;
+    size_t taken = 0;  // the entries of hooks.added looked at (it is empty when the walk starts)
+    auto takeJoiners = [&hooks, &joiners, &taken](const Stepped& visited) {
+        for (; taken < hooks.added.size(); ++taken) {
+            const Stepped entry = hooks.added[taken];
+            if (visited < entry) joiners.insert(std::upper_bound(joiners.begin(), joiners.end(), entry), entry);
+        }
+    };
+    takeJoiners(next[-1]);
+    for (;;) {
+        hooks.stop = nextJoiner == joiners.size() ? end : std::upper_bound(next, end, joiners[nextJoiner]);
+        while (next < hooks.stop) visit(*next++);
+        if (taken < hooks.added.size()) {  // the last visit listed behaviours
+            takeJoiners(next[-1]);
+            continue;
+        }
+        // The waiting joiners that sort before the list's next entry (all of them at the end).
+        while (nextJoiner < joiners.size() && (next == end || joiners[nextJoiner] < *next)) {
+            const Stepped joiner = joiners[nextJoiner++];  // a copy: the joiners may move while it is visited
+            visit(joiner);
+            takeJoiners(joiner);
+        }
+        if (next == end) break;
+    }
+    joiners.clear();
 }
 
 void World::RunDelayedCalls() {
@@ -456,6 +476,9 @@ void World::ReleaseComponent(Component& component) {
         CountHooked(updates_, *b->steps_, -1);
         CountHooked(lateUpdates_, *b->steps_, -1);
     }
+    // A destroyed behaviour reads as on an inactive object: the frame walks pass it over with
+    // the one check of its flags.
+    if (component.asBehaviour_) component.asBehaviour_->flags_.objectActive = false;
     ComponentIndex::Remove(component);
     if (component.asCollider_) ActiveColliders::Remove(*component.asCollider_);
     ObjectSlots::Release(component);
@@ -500,10 +523,7 @@ void World::DestroyTree(GameObject& go) {
     }
     for (GameObject* g : tree) {
         g->activeInHierarchy_ = false;
-        for (const auto& c : g->components_) {
-            if (c->asBehaviour_) c->asBehaviour_->flags_.objectActive = false;
-            ReleaseComponent(*c);
-        }
+        for (const auto& c : g->components_) ReleaseComponent(*c);
         names_.Remove(*g);
         ObjectSlots::Release(*g);
     }

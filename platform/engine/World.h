@@ -182,8 +182,11 @@ private:
         // during a walk, which reads the list in place), so a behaviour that starts stepping in
         // play allocates nothing.
         size_t hooked = 0;
-        const Stepped* visiting = nullptr;
-        bool joined = false;           // joiners wait to be visited
+        // During the walk, the entry of `list` before which its tight loop stops next (the end,
+        // or the place of a waiting joiner). A behaviour listed meanwhile sets it to the list's
+        // start, which the walk has passed, so the loop stops after the visit that listed it.
+        const Stepped* stop = nullptr;
+        bool walking = false;
         bool stale = false;            // a listed behaviour left its active state
         uint8_t hook = 0;              // Behaviour::kUpdate or kLateUpdate
     };
@@ -199,6 +202,9 @@ private:
     // Visits the listed behaviours in order, joiners included, and steps those that run.
     template <class Visit>
     void WalkListed(FrameHookList& hooks, Visit step);
+    // The rest of a walk from `next` after the visit before it listed behaviours.
+    template <class Visit>
+    [[gnu::noinline]] void WalkJoining(FrameHookList& hooks, const Stepped* next, Visit visit);
     static void MergeStepped(FrameHookList& hooks);
     static void CountHooked(FrameHookList& hooks, const FrameSteps& steps, int change);
     static void MakeRoom(FrameHookList& hooks);

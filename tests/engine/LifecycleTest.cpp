@@ -339,13 +339,13 @@ TEST(Lifecycle, ABehaviourSwitchedOnAgainKeepsItsPlaceInTheFrame) {
 
 namespace {
 // Notes its Update; in it, switches the stepping of `toSwitch`, deactivates `toDeactivate` and
-// destroys `toDestroy`.
+// destroys `toDestroy` (an object or a component).
 struct Sometimes : engine::Behaviour {
     static inline Log steps;
     Sometimes* toSwitch = nullptr;
     bool switchTo = false;
     GameObject* toDeactivate = nullptr;
-    GameObject* toDestroy = nullptr;
+    engine::Object* toDestroy = nullptr;
     int toMake = 0;
     void Busy(bool busy) { SetStepping(busy); }
     void Update() override {
@@ -418,6 +418,10 @@ TEST(Lifecycle, ABehaviourOutOfTheWalkComesBackInItsPlace) {
     a->toDestroy = &c->gameObject();
     EXPECT_EQ(frame(), (Log{"a", "b"}));
     EXPECT_EQ(frame(), (Log{"a", "b"}));
+    // So is one whose component alone is destroyed.
+    a->toDestroy = b;
+    EXPECT_EQ(frame(), (Log{"a"}));
+    EXPECT_EQ(frame(), (Log{"a"}));
 }
 
 // Behaviours made during the walk, many more than the walk held: the walk goes on to its end,
