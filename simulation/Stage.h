@@ -198,6 +198,7 @@ private:
     void UpdateWeatherSound();
     void UpdateSpawnCoutomer(const engine::DateTime& now);
     void UpdateTutorial();
+    // t: the day fraction, within [0, 1].
     void ApplyLighting(float t);
     // What the day's light reaches, read through the handles once and kept while no object was
     // released (until then a handle reads what it read before); the stage forgets it whenever it
