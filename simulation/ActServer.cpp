@@ -133,6 +133,8 @@ void ActServer::Awake() {
 
 void ActServer::Init(int id_, CatType type) {
     Actor::Init(id_, type);
+    // The customer taken or served, one at a time.
+    target.reserve(1);
     SetStamina(defaultStamina());
     if (type == CatType::Master) {
         SetState(State::Idle);
@@ -426,7 +428,8 @@ bool ActServer::IsCanServe() const {
 
 OrderPtr ActServer::IsCanCook() const {
     const ActBehaviorManager* manager = Manager();
-    if (!manager) return nullptr;
+    // No order waiting is the usual answer, and the queue's questions change nothing.
+    if (!manager || manager->registedOrderRecipts.empty()) return nullptr;
     const bool someoneWaits = !manager->IsListEmpty(ListType::eWaitCookServer);
     if (someoneWaits && !manager->IsFirstObject(ListType::eWaitCookServer, this)) return nullptr;
     return FirstOrderToTake(*this, *manager, WayPointType::Cooking,

@@ -67,11 +67,6 @@ void Actor::OnArrive() {
     }
 }
 
-void Actor::SetSubObject(int value, std::string_view strValue) {
-    _SubObject = value;
-    strObject = strValue;
-}
-
 void Actor::SetWait(float wait) {
     waitTime = wait;
     maxWaitTime = wait > 0 ? wait : 1;
@@ -85,10 +80,6 @@ bool Actor::IsWait() {
 bool Actor::IsOrderedPoint() const {
     const WayPoint* point = useWayPoint.get();
     return point && point->Type() == WayPointType::Order;
-}
-
-void Actor::SetFace(CatModel::FaceType face, float time) {
-    if (model) model->SetFace(face, time);
 }
 
 void Actor::UpdateSpeed() {

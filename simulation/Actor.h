@@ -67,12 +67,17 @@ public:
     virtual void _Update() {}
 
     // strValue is kept as it is given: a name that lasts the run (a literal).
-    void SetSubObject(int value, std::string_view strValue);
+    void SetSubObject(int value, std::string_view strValue) {
+        _SubObject = value;
+        strObject = strValue;
+    }
     void SetWait(float wait);
     // Counts the wait down by the frame time; true once it is over.
     bool IsWait();
     bool IsOrderedPoint() const;
-    void SetFace(CatModel::FaceType face, float time);
+    void SetFace(CatModel::FaceType face, float time) {
+        if (model) model->SetFace(face, time);
+    }
     void UpdateSpeed();
     // Releases the held marker and holds the new one (nothing for none).
     void SetUseWayPoint(WayPoint* wayPoint);

@@ -109,8 +109,18 @@ const Value* Material::Values<Value>::Find(Property property) const {
     return nullptr;
 }
 
-// An entry is added only the first time a property is set (a frame that rewrites a property
+// Adds an entry only the first time a property is set (a frame that rewrites a property
 // allocates nothing).
+template <class Value>
+void Material::Values<Value>::Set(Property property, Value value) {
+    for (auto& [id, held] : entries)
+        if (id == property) {
+            held = value;
+            return;
+        }
+    Add(property, value);
+}
+
 template <class Value>
 void Material::Values<Value>::Add(Property property, Value value) {
     // Room for a few at once: a material takes its values one by one (a cat's two UV corners),
@@ -118,10 +128,6 @@ void Material::Values<Value>::Add(Property property, Value value) {
     if (entries.empty()) entries.reserve(4);
     entries.emplace_back(property, value);
 }
-
-template struct Material::Values<float>;
-template struct Material::Values<Color>;
-template struct Material::Values<Vector4>;
 
 bool Material::HasProperty(std::string_view property) const {
     if (textures.contains(property)) return true;
@@ -133,14 +139,17 @@ float Material::GetFloat(Property property) const {
     const float* value = floats_.Find(property);
     return value ? *value : 0.0f;
 }
+void Material::SetFloat(Property property, float value) { floats_.Set(property, value); }
 Color Material::GetColor(Property property) const {
     const Color* value = colors_.Find(property);
     return value ? *value : Color::black();
 }
+void Material::SetColor(Property property, Color value) { colors_.Set(property, value); }
 Vector4 Material::GetVector(Property property) const {
     const Vector4* value = vectors_.Find(property);
     return value ? *value : Vector4{};
 }
+void Material::SetVector(Property property, Vector4 value) { vectors_.Set(property, value); }
 
 float Material::GetFloat(std::string_view property) const {
     const std::optional<Property> id = FindPropertyId(property);

@@ -63,11 +63,11 @@ public:
     bool HasProperty(std::string_view property) const;
     // A property never set answers 0, black, zero or "".
     float GetFloat(Property property) const;
-    void SetFloat(Property property, float value) { floats_.Set(property, value); }
+    void SetFloat(Property property, float value);
     Color GetColor(Property property) const;
-    void SetColor(Property property, Color value) { colors_.Set(property, value); }
+    void SetColor(Property property, Color value);
     Vector4 GetVector(Property property) const;
-    void SetVector(Property property, Vector4 value) { vectors_.Set(property, value); }
+    void SetVector(Property property, Vector4 value);
     float GetFloat(std::string_view property) const;
     void SetFloat(std::string_view property, float value);
     Color GetColor(std::string_view property) const;
@@ -79,21 +79,13 @@ public:
 
 private:
     // A material holds a few values of each kind: a short list searched by id.
-    // Set is inline: values are set by id every frame (the lighting, a cat's UV corners), and
-    // only the first set of a property adds its entry.
     template <class Value>
     struct Values {
         std::vector<std::pair<Property, Value>> entries;
         const Value* Find(Property property) const;
-        void Set(Property property, Value value) {
-            for (auto& [id, held] : entries)
-                if (id == property) {
-                    held = value;
-                    return;
-                }
-            Add(property, value);
-        }
-        void Add(Property property, Value value);
+        void Set(Property property, Value value);
+        // A property's first value, out of Set's way: rewriting one every frame stays a short loop.
+        [[gnu::noinline]] void Add(Property property, Value value);
     };
 
     Values<float> floats_;

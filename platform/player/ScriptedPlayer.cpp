@@ -116,7 +116,6 @@ ScriptedPlayer::ScriptedPlayer(Script script) : script_(std::move(script)) {
     for (const WorldTap& w : script_.worldTaps) worldTaps_.push_back(MakeTarget(w.world));
     worldRest_.assign(worldTaps_.size(), 0);
     for (const ScriptStep& s : script_.steps) stepTargets_.push_back(MakeTarget(s.tap + s.world + s.hold + s.await));
-    ForEachTarget([this](const Target& t) { patterns_ = patterns_ || t.pattern; });
 }
 
 std::string ScriptedPlayer::FolderProblem() const {
@@ -149,8 +148,9 @@ ScriptedPlayer::Target ScriptedPlayer::MakeTarget(const std::string& text) {
 template <class Fn>
 void ScriptedPlayer::ForEachTarget(Fn&& fn) {
     if (spotlight_) fn(*spotlight_);
-    for (std::vector<Target>* list : {&blockers_, &taps_, &worldTaps_, &stepTargets_})
+    for (std::vector<Target>* list : {&blockers_, &taps_, &worldTaps_})
         for (Target& t : *list) fn(t);
+    for (size_t i = step_; i < stepTargets_.size(); ++i) fn(stepTargets_[i]);
 }
 
 void ScriptedPlayer::ResolveTargets() {
@@ -161,16 +161,21 @@ void ScriptedPlayer::ResolveTargets() {
     const uint64_t names = engine::World::namesVersion();
     if (walkedAt_ == names) return;
     walkedAt_ = names;
+    tapsIdleAt_.reset();
     engine::World& world = engine::World::current();
+    bool patterns = false;
     ForEachTarget([&](Target& t) {
         t.matches.clear();
         t.activeAt.reset();
-        if (t.pattern) return;
+        if (t.pattern) {
+            patterns = true;
+            return;
+        }
         world.FindObjectsNamed(t.names.back(), named_);
         for (engine::GameObject* go : named_)
             if (Matches(*go, t.names, false)) t.matches.emplace_back(go);
     });
-    if (!patterns_) return;
+    if (!patterns) return;
     // A pattern may match any name: one walk for all of them. Inactive objects too: activating
     // one does not change the hierarchy, so it must be known before it shows.
     world.ForEachObject(true, [&](engine::GameObject& go) {
@@ -269,12 +274,15 @@ void ScriptedPlayer::Tap(engine::Vector2 point, const std::string& what) {
 }
 
 bool ScriptedPlayer::TryStandingTaps() {
+    const uint64_t version = engine::World::hierarchyVersion();
+    if (tapsIdleAt_ == version) return false;
     for (Target& target : taps_) {
         std::optional<engine::Vector2> point = ReachableWidget(target);
         if (!point) continue;
         Tap(*point, target.text);
         return true;
     }
+    if (std::ranges::all_of(taps_, [](const Target& t) { return t.active.empty(); })) tapsIdleAt_ = version;
     return false;
 }
 

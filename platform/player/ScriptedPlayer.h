@@ -154,12 +154,13 @@ private:
     // does), and the witness of the widget over that point, which serves whatever lies under it.
     static std::vector<Shown>& ActiveMatches(Target& target);
     static std::vector<Shown>& FindActiveMatches(Target& target);
-    // Finds every target's objects, when the hierarchy has changed: those named by a name
-    // through the world's name index, those named by a pattern in one walk of the world. Left
-    // out while no object was added, removed, renamed or moved since the last look-up (it would
-    // find the same objects in the same order).
+    // Finds the objects of every target still to be looked at (ForEachTarget), when the
+    // hierarchy has changed: those named by a name through the world's name index, those named
+    // by a pattern in one walk of the world. Left out while no object was added, removed,
+    // renamed or moved since the last look-up (it would find the same objects in the same order).
     void ResolveTargets();
-    // Calls `fn` on the spotlight, the blockers, the standing taps, the world taps and the steps' targets.
+    // Calls `fn` on the spotlight, the blockers, the standing taps, the world taps and the
+    // targets of the steps not yet done (a done step's target is never looked at again).
     template <class Fn>
     void ForEachTarget(Fn&& fn);
     // The screen point at which the UI camera's hit test answers one of the target's objects
@@ -184,10 +185,12 @@ private:
     std::vector<Target> blockers_;
     std::vector<Target> taps_;
     std::vector<Target> worldTaps_;
-    bool patterns_ = false;                 // a target names its object by a pattern
     std::vector<engine::GameObject*> named_;  // storage of the look-ups by name, kept to reuse
     std::vector<int> worldRest_;  // frames left before each world tap is tried again
     int spotlightRest_ = 0;
+    // The hierarchy version at which no standing tap had an active match: while it holds (and
+    // the targets are not found again) there is nothing to tap.
+    std::optional<uint64_t> tapsIdleAt_;
     std::optional<uint64_t> resolvedAt_;  // hierarchy version of the targets' matches
     std::optional<uint64_t> walkedAt_;    // names version of the last walk that found them
     int framesSinceResolve_ = 0;

@@ -388,4 +388,12 @@ TEST_F(ScriptedPlayer, ItsLookUpsFollowRenamesAndDestructionsAndOutliveActivatio
     TouchRecorder::events().clear();
     Run(*p, 30);
     EXPECT_EQ(Clicks(), Names{});
+    // Named in the frames after a look-up, it is tapped once the names are looked up again,
+    // though nothing changed meanwhile.
+    engine::GameObject::Find("Left")->SetName("Looked");
+    Run(*p, 1);
+    a->SetName("Renamed");
+    Run(*p, player::ScriptedPlayer::FramesBetweenLookUps + 2);
+    ASSERT_FALSE(Clicks().empty());
+    EXPECT_EQ(Clicks().front(), "Renamed");
 }
