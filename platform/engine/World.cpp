@@ -349,13 +349,17 @@ void World::PruneLists() {
     }
     DropInactive(updates_);
     DropInactive(lateUpdates_);
-    MakeRoom(updates_);
-    MakeRoom(lateUpdates_);
 }
 
 void World::FreeDead() {
     // The frame-hook lists first: they hold plain pointers to the behaviours about to go.
     PruneLists();
+    // Never while a walk reads a list in place (a quit from a frame hook).
+    if (attached_ && !updates_.walking && !lateUpdates_.walking) {
+        MakeRoom(updates_);
+        MakeRoom(lateUpdates_);
+        attached_ = false;
+    }
     // Objects first: a destroyed object may still name its unloaded scene.
     if (!graveyard_.empty()) graveyard_.clear();
     if (!deadScenes_.empty()) deadScenes_.clear();
@@ -372,6 +376,7 @@ void World::OnComponentAttached(Component& component, const FrameSteps& steps, i
     behaviours_.emplace_back(b);
     CountHooked(updates_, steps, 1);
     CountHooked(lateUpdates_, steps, 1);
+    attached_ = true;
     if (!component.gameObject().activeInHierarchy()) return;
     Ref<Behaviour> ref = b;
     b->awoken_ = true;

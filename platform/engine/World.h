@@ -255,6 +255,7 @@ private:
     static inline uint64_t hierarchyVersion_ = 0;
     static inline uint64_t namesVersion_ = 0;
     bool listsDirty_ = false;  // a behaviour was destroyed: drop dead handles from the lists
+    bool attached_ = false;    // a behaviour was attached: the frame-hook lists get room at the frame's end
     bool quit_ = false;
 };
 
