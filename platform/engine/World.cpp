@@ -603,8 +603,11 @@ void World::Reparent(GameObject& go, GameObject* parent) {
 void World::FindObjectsNamed(std::string_view name, std::vector<GameObject*>& found) const {
     found.clear();
     for (GameObject* go : names_.Filed(std::hash<std::string_view>{}(name)))
-        // Objects still being built (no scene yet) are not in the world.
-        if (go->scene_ && !go->destroyed() && go->name() == name) found.push_back(go);
+        if (InWorld(*go) && go->name() == name) found.push_back(go);
+    SortInWalkOrder(found);
+}
+
+void World::SortInWalkOrder(std::vector<GameObject*>& found) const {
     if (found.size() > 1)
         std::sort(found.begin(), found.end(), [this](const GameObject* a, const GameObject* b) { return ComesBefore(*a, *b); });
 }
