@@ -5,7 +5,8 @@
 //   player's folder (the tutorial done); CPU seconds of the process per game hour,
 //   allocations per frame and the share of frames that allocate at all; and the same for the
 //   steady frames alone (see SteadyFrames); and by event (a save round, a customer coming in,
-//   a coin or gem flight), what its frames allocate and what they keep.
+//   a coin or gem flight, an asset read from a bundle), what its frames allocate and what they
+//   keep.
 //   The hour starts a minute into the main phase, or WHISK_LEAD_IN_SECONDS=S into it: with
 //   3660 the hour measured is the second, whose steady frames tell what in the first hour's
 //   is growth of the first time (a face first shown, a list at its largest yet).
@@ -28,6 +29,7 @@
 #include "core/helpers/CommonDefine.h"
 #include "bench/AllocationCounter.h"
 #include "flow/PhaseManager.h"
+#include "platform/bundles/AssetBundle.h"
 #include "platform/engine/DateTime.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
@@ -118,14 +120,15 @@ struct WholeGame {
 // a dish, a tip, an effect, a popup; one made and one destroyed count too), when a customer's
 // order was taken in it (its receipt and dishes are made and kept until the customer leaves,
 // as a spawn makes its cat), when it wrote the game's state (a save round), when a coin or gem
-// flight was under way, or when the player touched the screen in it or in the frames the
-// screen takes to answer a touch (a purchase comes only so; a finger held down or lifted
-// counts as a touch too). It also tells the frames in which a customer came in and in which a
-// flight set off.
+// flight was under way, when it read an asset from a bundle (a look first worn, say: what is
+// read is kept while its bundle stays), or when the player touched the screen in it or in the
+// frames the screen takes to answer a touch (a purchase comes only so; a finger held down or
+// lifted counts as a touch too). It also tells the frames in which a customer came in and in
+// which a flight set off, and how many assets a frame read.
 class SteadyFrames {
 public:
     // The reasons a frame is not steady; a frame may have several.
-    enum Reason : unsigned { MadeOrDestroyed = 1, Order = 2, Save = 4, Flight = 8, Touch = 16, Reasons = 32 };
+    enum Reason : unsigned { MadeOrDestroyed = 1, Order = 2, Save = 4, Flight = 8, Touch = 16, Load = 32, Reasons = 64 };
 
     explicit SteadyFrames(const player::ScriptedPlayer* player) : m_player(player) {}
 
@@ -136,11 +139,13 @@ public:
         ++m_frame;
         m_spawned = after.customers > m_before.customers;
         m_launched = after.flights > m_before.flights;
+        m_loaded = after.loads - m_before.loads;
         if (after.touches != m_before.touches || engine::Input::touchCount() > 0) m_lastTouch = m_frame;
         unsigned reasons = 0;
         if (after.objects != m_before.objects || after.made != m_before.made) reasons |= MadeOrDestroyed;
         if (after.orders != m_before.orders) reasons |= Order;
         if (after.saves != m_before.saves) reasons |= Save;
+        if (m_loaded) reasons |= Load;
         if (after.flights || m_before.flights) reasons |= Flight;
         if (m_frame - m_lastTouch <= player::ScriptedPlayer::FramesBetweenTaps) reasons |= Touch;
         return reasons;
@@ -149,7 +154,7 @@ public:
     static const char* Name(unsigned reasons) {
         static const std::vector<std::string> names = [] {
             std::vector<std::string> all(Reasons);
-            const char* const each[] = {"made-or-destroyed", "order", "save", "flight", "touch"};
+            const char* const each[] = {"made-or-destroyed", "order", "save", "flight", "touch", "load"};
             for (unsigned r = 0; r < Reasons; ++r) {
                 for (unsigned bit = 0; (1u << bit) < Reasons; ++bit)
                     if (r & (1u << bit)) all[r] += (all[r].empty() ? "" : "+") + std::string(each[bit]);
@@ -159,9 +164,11 @@ public:
         }();
         return names[reasons].c_str();
     }
-    // Whether a customer came in, and whether a flight set off, in the frame since Before.
+    // Whether a customer came in, and whether a flight set off, in the frame since Before; the
+    // assets it read from bundles.
     bool Spawned() const { return m_spawned; }
     bool Launched() const { return m_launched; }
+    std::uint64_t Loaded() const { return m_loaded; }
 
 private:
     struct Marks {
@@ -172,6 +179,7 @@ private:
         int touches = 0;
         std::size_t flights = 0;
         std::size_t customers = 0;
+        std::uint64_t loads = 0;
     };
     Marks Now() const {
         const FXMoveManager* flights = FXMoveManager::Instance_noneCreate();
@@ -183,7 +191,8 @@ private:
                 engine::SavePoint::Rounds(),
                 m_player ? m_player->tapCount() + m_player->holdCount() : 0,
                 flights ? flights->FXInfos().size() : 0,
-                actors ? actors->customeres.size() : 0};
+                actors ? actors->customeres.size() : 0,
+                bundles::AssetBundle::EntriesRead()};
     }
 
     const player::ScriptedPlayer* m_player;
@@ -192,6 +201,7 @@ private:
     long long m_lastTouch = -player::ScriptedPlayer::FramesBetweenTaps - 1;
     bool m_spawned = false;
     bool m_launched = false;
+    std::uint64_t m_loaded = 0;
 };
 
 // The allocations of frames of one kind, and how many of them the frames did not give back
@@ -266,8 +276,8 @@ void GameHour(benchmark::State& state, const std::string& script, bool tutorialD
         const double cpuBefore = ProcessCpuSeconds();
         // By event, over the frames that had that event alone: a save round; a customer coming in
         // (with the objects of the cat); a flight under way, by flights set off (with the objects
-        // it makes and destroys).
-        EventAllocations saves, spawns, flights;
+        // it makes and destroys); an asset read from a bundle, by assets read.
+        EventAllocations saves, spawns, flights, loads;
         for (int frame = 0; frame < kFramesPerHour; ++frame) {
             steady.Before();
             const std::size_t traced = stacks.Mark();
@@ -296,6 +306,10 @@ void GameHour(benchmark::State& state, const std::string& script, bool tutorialD
             flights.events += steady.Launched();
             if ((reasons & R::Flight) && (reasons & ~(R::Flight | R::MadeOrDestroyed)) == 0 && !steady.Spawned())
                 flights.Add(made, released);
+            if (reasons == R::Load) {
+                loads.events += static_cast<long long>(steady.Loaded());
+                loads.Add(made, released);
+            }
         }
         const double cpu = ProcessCpuSeconds() - cpuBefore;
         state.PauseTiming();
@@ -315,6 +329,7 @@ void GameHour(benchmark::State& state, const std::string& script, bool tutorialD
         saves.Report(state, "save_round");
         spawns.Report(state, "spawn");
         flights.Report(state, "flight");
+        loads.Report(state, "load");
         state.ResumeTiming();
     }
 }

@@ -124,7 +124,17 @@ Actor* ActBehaviorManager::AddActor(CatType type) {
     engine::GameObject& object = actor->gameObject();
     stage->SpawnCat(&object, type);
     object.SetName(std::string(CatTypeName(type)) + "_" + std::to_string(id));
-    (type == CatType::Customer ? customeres : serveres).emplace_back(&object);
+    const bool customer = type == CatType::Customer;
+    ObjectList& kind = customer ? customeres : serveres;
+    kind.emplace_back(&object);
+    // An actor stands in each queue of its kind once at most: the queues get room for all of the
+    // kind whenever its own list grows, so joining a queue in play allocates nothing.
+    const auto reserve = [&kind](std::initializer_list<ObjectList*> queues) {
+        for (ObjectList* queue : queues)
+            if (queue->capacity() < kind.capacity()) queue->reserve(kind.capacity());
+    };
+    if (customer) reserve({&enterCustomer, &waitTableCustomer, &waitOrderCustomer, &waitCookCustomer});
+    else reserve({&idleServeres, &orderServeres, &waitCookServeres, &cookServeres, &serveServeres, &restServeres});
     actor->Init(id, type);
     return actor;
 }

@@ -133,6 +133,8 @@ void ActServer::Awake() {
 
 void ActServer::Init(int id_, CatType type) {
     Actor::Init(id_, type);
+    // The customer taken or served, one at a time.
+    target.reserve(1);
     SetStamina(defaultStamina());
     if (type == CatType::Master) {
         SetState(State::Idle);

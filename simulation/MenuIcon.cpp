@@ -55,8 +55,8 @@ void MenuIcon::TutorialRefresh() {
 [[gnu::always_inline]] inline bool MenuIcon::IsPlaced(const engine::Transform& building, const BuildingMenu& menu,
                                                       const engine::Vector3& size) const {
     const Placement& was = _placed;
-    return was.building == building.worldVersion() && SameBits(was.offset, menu.IconOffset()) &&
-           SameBits(was.tilt, menu.IconRotation()) && SameBits(was.size, size) && was.icon == transform().worldVersion();
+    return building.HasWorldVersion(was.building) && SameBits(was.offset, menu.IconOffset()) &&
+           SameBits(was.tilt, menu.IconRotation()) && SameBits(was.size, size) && transform().HasWorldVersion(was.icon);
 }
 
 void MenuIcon::UpdatePos(const GameConfigManager* config) {
@@ -64,8 +64,13 @@ void MenuIcon::UpdatePos(const GameConfigManager* config) {
     if (!menu) return;
     const engine::Transform& building = menu->transform();
     const engine::Vector3 size = config ? config->IconSize() : engine::Vector3::one();
-    if (IsPlaced(building, *menu, size)) return;
-    const Placement wanted{building.worldVersion(), menu->IconOffset(), menu->IconRotation(), size, 0};
+    if (!IsPlaced(building, *menu, size)) Place(building, *menu, size);
+}
+
+// Apart from UpdatePos, which most frames returns before it.
+[[gnu::noinline]] void MenuIcon::Place(const engine::Transform& building, const BuildingMenu& menu,
+                                       const engine::Vector3& size) {
+    const Placement wanted{building.worldVersion(), menu.IconOffset(), menu.IconRotation(), size, 0};
     engine::Transform& icon = transform();
     icon.SetPosition(building.position() + wanted.offset);
     // The building's turn enters as its radian figure read as degrees, so the icon keeps the

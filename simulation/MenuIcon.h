@@ -57,6 +57,7 @@ private:
         uint64_t icon = 0;
     };
     bool IsPlaced(const engine::Transform& building, const BuildingMenu& menu, const engine::Vector3& size) const;
+    void Place(const engine::Transform& building, const BuildingMenu& menu, const engine::Vector3& size);
 
     engine::Ref<engine::GameObject> _model;
     Placement _placed;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine/Time.h"
+#include "refdata/CReferenceManager.h"
 #include "simulation/ActCustomer.h"
 #include "simulation/ActServer.h"
 #include "simulation/FoodGo.h"
@@ -19,11 +20,6 @@ namespace {
 float BoredomTime() {
     const Stage* stage = Stage::Instance_noneCreate();
     return stage ? stage->GetBoaringTime() : 5.0f;
-}
-
-float EatTime() {
-    const Stage* stage = Stage::Instance_noneCreate();
-    return stage ? stage->GetEatTime() : 0.0f;
 }
 
 uint32_t Bits(float value) { return std::bit_cast<uint32_t>(value); }
@@ -49,7 +45,9 @@ void SpeechBubble::Start() {
                          : Speaker::Nobody;
 }
 
-SpeechPanel* SpeechBubble::SetSpeech() { return StageScreens::Current().SpeechBubbles(); }
+SpeechPanel* SpeechBubble::SetSpeech() {
+    return StageScreens::Installed() ? StageScreens::Current().SpeechBubbles() : nullptr;
+}
 
 void SpeechBubble::Speech(const BigDecimal& price, bool is_tired, Emotion::eType /*type*/, bool special) {
     if (_quiet) return;
@@ -82,6 +80,7 @@ void SpeechBubble::Speech(int count, const std::string& icon, float time, float 
         _countShown = count;
     }
     panel->ShowSpeech(Target(), _countText, icon, time, waitingTime);
+    _orderBasis = {};
     _said.kind = Said::Kind::Order;
     _said.count = count;
     _said.timeBits = Bits(time);
@@ -155,8 +154,26 @@ void SpeechBubble::SpeechHideGague() {
 
 void SpeechBubble::SpeakOrder(const OrderRecipt& recipt, int count, float waitTime) {
     if (_quiet) return;
-    const float eat = EatTime();
-    Speech(count, recipt.GetIconName(), eat > 0 ? recipt.EatTime() / eat : 0.0f, waitTime);
+    const Stage* stage = Stage::Instance_noneCreate();
+    const Order* dish = recipt.orders.empty() ? nullptr : recipt.orders.front().get();
+    const Order* eaten = recipt.foods.empty() ? nullptr : recipt.foods.front().get();
+    const OrderBasis basis{true,
+                           stage != nullptr,
+                           dish != nullptr,
+                           eaten != nullptr,
+                           dish ? dish->menuID : 0,
+                           eaten ? Bits(eaten->CompleteTime()) : 0,
+                           YARQ::ReferenceTable::References().version()};
+    const bool bored = !(waitTime < (stage ? stage->GetBoaringTime() : 5.0f));
+    if (_orderBasis == basis && Repeats(Said::Kind::Order) && _said.count == count &&
+        _said.calm == (waitTime < SpeechPanel::CalmSeconds) && _said.bored == bored && !TapToEat())
+        return;
+    const float eat = stage ? Stage::GetEatTime() : 0.0f;
+    const std::string& icon = recipt.GetIconName();
+    const float time = eat > 0 ? recipt.EatTime() / eat : 0.0f;
+    Speech(count, icon, time, waitTime);
+    // The order said follows from this basis only while it shows this time and icon.
+    if (_said.kind == Said::Kind::Order && _said.timeBits == Bits(time) && _said.SameIcon(icon)) _orderBasis = basis;
 }
 
 void SpeechBubble::UpdateTimer() {

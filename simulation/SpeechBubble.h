@@ -72,6 +72,16 @@ private:
             if (iconSize != UINT8_MAX) std::memcpy(icon.data(), name.data(), name.size());
         }
     };
+    // What an order bubble's eating time and dish icon are worked out from (whether a stage is
+    // there, the first dish still to come, the eating clock of the dish on the table, the tables'
+    // version): while it holds, both are as they were.
+    struct OrderBasis {
+        bool known = false, stage = false, dish = false, eaten = false;
+        int menuID = 0;
+        uint32_t eatenBits = 0;
+        uint64_t tables = 0;
+        bool operator==(const OrderBasis&) const = default;
+    };
     // The last gauge call the overlay took.
     enum class Gauged : uint8_t { Nothing, Shown, Hidden };
 
@@ -102,6 +112,8 @@ private:
     bool _quiet = false;
     SpeechSlot _bubble;
     Said _said;
+    // The basis of the last order said, when known.
+    OrderBasis _orderBasis;
     Gauged _gauged = Gauged::Nothing;
     // The value of the last gauge shown, to the bit.
     uint32_t _gaugeBits = 0;

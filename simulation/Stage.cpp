@@ -110,6 +110,7 @@ void Stage::LoadStage(int stageID, LoadedCallback loadedCallback) {
     _stageBackground = nullptr;
     _pointLightAnimation = nullptr;
     _campGlassRenderers.clear();
+    _lit.known = false;
     _astarPath = nullptr;
     _actBehaviorManager.reset();
     _cookingStageManger.reset();
@@ -167,8 +168,12 @@ engine::Routine Stage::StageLoaded() {
                 if (auto* renderer = parent.GetChild(i)->gameObject().GetComponent<engine::Renderer>())
                     _campGlassRenderers.emplace_back(renderer);
         }
+        // Room for what the light reaches, so that finding it again in play allocates nothing.
+        _lit.lamps.reserve(background->Lamps().size());
+        _lit.campGlass.reserve(_campGlassRenderers.size());
     }
     _gameConfig = GameConfigManager::Instance_noneCreate();
+    _lit.known = false;
     if (!_stageBackground) engine::Log::Error("stage " + std::to_string(row.StageID()) + " has no StageBackground: weather objects, lights and camera set-up are skipped");
     if (!_gameConfig) engine::Log::Error("no GameConfigManager in the scene: the day-and-night sky and lights are skipped");
     if (!_astarPath) engine::Log::Error("stage " + std::to_string(row.StageID()) + " has no path grid: rescans are skipped");
@@ -553,20 +558,45 @@ void Stage::UpdateStageTime(const engine::DateTime& now) {
     ApplyLighting(t);
 }
 
+Stage::LitObjects& Stage::Lit() {
+    const std::uint64_t released = engine::ObjectSlots::releasedCount();
+    if (_lit.known && _lit.released == released) return _lit;
+    _lit.known = true;
+    _lit.released = released;
+    _lit.config = _gameConfig.get();
+    _lit.worldLight = _worldLight.get();
+    _lit.keyLight = _lit.config ? _lit.config->LightData().targetLight.get() : nullptr;
+    StageBackground* background = _lit.background = _stageBackground.get();
+    _lit.particles = background ? background->ParticleSystem() : nullptr;
+    _lit.pointAnimation = _pointLightAnimation.get();
+    _lit.pointLight = background ? background->Light() : nullptr;
+    _lit.lamps.clear();
+    _lit.campGlass.clear();
+    if (!background) return _lit;
+    for (const LampLight& lamp : background->Lamps()) _lit.lamps.push_back(lamp.light.get());
+    // A renderer makes its own material when first asked, so it is asked only where the glass
+    // is lit (with the sky data and the background), as each frame did.
+    if (_lit.config)
+        for (const engine::Ref<engine::Renderer>& glass : _campGlassRenderers)
+            if (engine::Renderer* renderer = glass.get()) _lit.campGlass.emplace_back(renderer, renderer->material());
+    return _lit;
+}
+
 void Stage::ApplyLighting(float t) {
     static const engine::Material::Property skyboxBlend = engine::Material::PropertyId(SkyboxBlendProperty);
     static const engine::Material::Property campGlass = engine::Material::PropertyId(CampGlassProperty);
     if (engine::Material* sky = engine::RenderSettings::skybox.get()) sky->SetFloat(skyboxBlend, t);
-    const GameConfigManager* config = _gameConfig.get();
+    LitObjects& lit = Lit();
+    const GameConfigManager* config = lit.config;
     if (config) {
         const SkyboxData& sky = config->Skybox();
         engine::RenderSettings::ambientSkyColor = engine::Color::Lerp(sky.ambientStartColor, sky.ambientDestColor, t);
-        if (engine::Light* world = _worldLight.get()) {
+        if (engine::Light* world = lit.worldLight) {
             world->intensity = engine::Mathf::Lerp(sky.startIntensity, sky.destIntensity, t);
             world->color = engine::Color::Lerp(sky.startLightColor, sky.destLightColor, t);
         }
         const DirectionalLight& key = config->LightData();
-        if (engine::Light* target = key.targetLight.get()) {
+        if (engine::Light* target = lit.keyLight) {
             target->intensity = engine::Mathf::Lerp(key.startIntensity, key.destIntensity, t);
             const bool morningHalf = t <= 0.5f;
             const float u = engine::Mathf::Clamp01(morningHalf ? 2 * t : 2 * (t - 0.5f));
@@ -576,28 +606,31 @@ void Stage::ApplyLighting(float t) {
                                         : engine::Color::Lerp(key.noonColor, key.nightColor, u);
         }
     }
-    StageBackground* background = _stageBackground.get();
+    StageBackground* background = lit.background;
     if (!config || !background) return;
     const bool night = t > config->StartParticle();
     if (night != _isNight) {
         _isNight = night;
         engine::Log::Info(night ? "stage time: night" : "stage time: day");
     }
-    if (engine::ParticleSystem* particles = background->ParticleSystem()) {
+    if (engine::ParticleSystem* particles = lit.particles) {
         if (night && !particles->isPlaying()) particles->Play();
         else if (!night && particles->isPlaying()) particles->Stop();
     }
-    if (engine::Animation* animation = _pointLightAnimation.get()) animation->SetEnabled(night);
-    if (engine::Light* point = background->Light()) point->intensity = t * _maxPointIntensity;
-    for (const LampLight& lamp : background->Lamps()) {
-        engine::Light* light = lamp.light.get();
+    if (engine::Animation* animation = lit.pointAnimation; animation && animation->enabled() != night)
+        animation->SetEnabled(night);
+    if (engine::Light* point = lit.pointLight) point->intensity = t * _maxPointIntensity;
+    const std::vector<LampLight>& lamps = background->Lamps();
+    for (size_t i = 0; i < lamps.size() && i < lit.lamps.size(); ++i) {
+        engine::Light* light = lit.lamps[i];
         if (!light) continue;
         light->gameObject().SetActive(night);
-        light->intensity = engine::Mathf::Lerp(lamp.startIntensity, lamp.destIntensity, t);
+        light->intensity = engine::Mathf::Lerp(lamps[i].startIntensity, lamps[i].destIntensity, t);
     }
-    for (const engine::Ref<engine::Renderer>& glass : _campGlassRenderers)
-        if (engine::Renderer* renderer = glass.get())
-            if (engine::Material* material = renderer->material()) material->SetFloat(campGlass, 1 - t);
+    for (auto& [renderer, material] : lit.campGlass) {
+        if (!material) material = renderer->material();
+        if (material) material->SetFloat(campGlass, 1 - t);
+    }
 }
 
 void Stage::UpdateAmbSound() {

@@ -197,6 +197,25 @@ private:
     void UpdateSpawnCoutomer(const engine::DateTime& now);
     void UpdateTutorial();
     void ApplyLighting(float t);
+    // What the day's light reaches, read through the handles once and kept while no object was
+    // released (until then a handle reads what it read before); the stage forgets it whenever it
+    // sets one of its own handles to them (a load).
+    struct LitObjects {
+        bool known = false;
+        std::uint64_t released = 0;
+        GameConfigManager* config = nullptr;
+        engine::Light* worldLight = nullptr;
+        engine::Light* keyLight = nullptr;
+        StageBackground* background = nullptr;
+        engine::ParticleSystem* particles = nullptr;
+        engine::Animation* pointAnimation = nullptr;
+        engine::Light* pointLight = nullptr;
+        // One per lamp of the background (nullptr: none).
+        std::vector<engine::Light*> lamps;
+        // The glass renderers alive and their own materials (nullptr while a renderer has none).
+        std::vector<std::pair<engine::Renderer*, engine::Material*>> campGlass;
+    };
+    LitObjects& Lit();
 
     float _blendForTime = 0;
     RunningRemainder _dayCycle;
@@ -215,6 +234,7 @@ private:
     // The renderers of the campfire glass's children, whose glow follows the night.
     std::vector<engine::Ref<engine::Renderer>> _campGlassRenderers;
     float _maxPointIntensity = 0;
+    LitObjects _lit;
     // The markers of each kind, indexed by the kind's value.
     std::array<std::vector<engine::Ref<WayPoint>>, WayPointTypeCount> _wayPoints;
     std::vector<engine::Ref<Building>> _buildings;

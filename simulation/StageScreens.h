@@ -64,4 +64,10 @@ public:
     static StageScreens& Current() { return InstalledInterface<StageScreens>::Current(); }
     // Replaces the installed screens; nothing puts the defaults back.
     static void Install(std::unique_ptr<StageScreens> screens);
+    // Whether screens were installed: the defaults never have a speech-bubble overlay, so a
+    // caller asking for it every frame need not ask them.
+    static bool Installed() { return installed_; }
+
+private:
+    static inline bool installed_ = false;
 };

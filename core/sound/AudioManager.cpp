@@ -25,6 +25,9 @@ void AudioManager::OnAwake() {
     CreatePool(*holder, m_vEffectAudioSources, sameTimePlayEffectCount, "Effect");
     CreatePool(*holder, m_vUIAudioSources, sameTimePlayUICount, "UI");
     CreatePool(*holder, m_vChangeStageSources, 2, "ChangeStage");
+    // A cross-fade lowers each source of its pool once at most.
+    m_ambFadingOut.reserve(m_vAMBAudioSources.size());
+    m_weatherFadingOut.reserve(m_vWeatherAudioSources.size());
     Create3DEffectSound();
     SetSettingVolume();
     if (!engine::FindObjectOfType<engine::AudioListener>()) gameObject().AddComponent<engine::AudioListener>();

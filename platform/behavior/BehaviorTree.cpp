@@ -71,11 +71,14 @@ bool BehaviorTree::Build(const ExternalBehavior& asset) {
         node.next[0] = stop.next[0];
         node.next[1] = stop.next[1];
         node.caseAt = stop.caseAt;
-        node.succeeds = parsed.kind == NodeKind::Sequence;
-        if (parsed.kind != NodeKind::Leaf) continue;
+        if (stop.caseAt != TreeStop::kNoCase) node.caseRun = asset.cases[stop.caseAt].run;
+        if (parsed.kind != NodeKind::Leaf) {
+            node.step = parsed.kind == NodeKind::Sequence ? StepChildless<true> : StepChildless<false>;
+            continue;
+        }
         node.task = parsed.type->copy(block_.get() + tasksAt + parsed.taskAt, *parsed.task);
         node.task->owner_ = this;
-        node.step = parsed.type->step;
+        node.step = stop.caseAt == TreeStop::kNoCase ? parsed.type->stepLeaf : parsed.type->stepCase;
         if (!parsed.fixes.empty()) parsed.type->bind(*node.task, parsed.fixes.data(), parsed.fixes.size(), bind);
     }
     return !bind.failed();
@@ -99,21 +102,9 @@ void BehaviorTree::Clear() {
     asset_.reset();
 }
 
-inline uint32_t BehaviorTree::Find(uint32_t at, Task& test) const {
-    const TreeCase& entry = cases_[at];
-    const TreeCaseRun& run = caseRuns_[entry.run];
-    const std::optional<int64_t> key = entry.keyOf(test);
-    if (!key) return run.end;
-    if (run.size != 0) {
-        // Keys below `low` wrap to places past the table.
-        const uint64_t place = static_cast<uint64_t>(*key) - static_cast<uint64_t>(run.low);
-        const uint32_t first = place < run.size ? caseTable_[run.firstOf + place] : run.end;
-        // A first test with the key before the one reached is passed over: search on from it.
-        if (first >= at) return first;
-    }
-    uint32_t found = at;
-    while (!cases_[found].end && cases_[found].value != *key) ++found;
-    return found;
+template <bool succeeds>
+StopOutcome BehaviorTree::StepChildless(BehaviorTree& tree, uint32_t stop) {
+    return {tree.nodes_[stop].next[succeeds ? 1 : 0], succeeds ? TaskStatus::Success : TaskStatus::Failure};
 }
 
 // Evaluated only here, so inlined, as the frame step is an evaluation and little more.
@@ -122,29 +113,9 @@ inline uint32_t BehaviorTree::Find(uint32_t at, Task& test) const {
     // the stop linked to that answer. Running ends every composite, so the whole evaluation.
     // Going on is where a composite sees its object dying: the evaluation ends with the answer.
     for (uint32_t index = 0;;) {
-        const Node& node = nodes_[index];
-        TaskStatus status;
-        if (node.caseAt == TreeStop::kNoCase) {
-            if (node.task) {
-                // Begun unless it is the task left running; a step that stops every task (by
-                // switching the tree off) makes none the running one.
-                status = node.step(*node.task, index != running_);
-                if (status == TaskStatus::Running) {
-                    running_ = index;
-                    return status;
-                }
-            } else {
-                status = node.succeeds ? TaskStatus::Success : TaskStatus::Failure;
-            }
-            index = node.next[status == TaskStatus::Success ? 1 : 0];
-        } else {
-            const uint32_t found = Find(node.caseAt, *node.task);
-            // Tests stepped one by one would see the object dying after the first's Failure.
-            if (found != node.caseAt && dying()) return TaskStatus::Failure;
-            status = cases_[found].end ? TaskStatus::Failure : TaskStatus::Success;
-            index = cases_[found].next;
-        }
-        if (index == TreeStop::kEnd || dying()) return status;
+        const StopOutcome outcome = nodes_[index].step(*this, index);
+        if (outcome.next == TreeStop::kEnd || dying()) return outcome.status;
+        index = outcome.next;
     }
 }
 

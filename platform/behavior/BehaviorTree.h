@@ -59,14 +59,24 @@ public:
     void Update() override;
     void OnDisable() override;
 
+    // One stop of an evaluation at a task of type T, made for each registered type
+    // (TaskRegistration.h) and called through the stop's node, so that the type's own steps
+    // are compiled into it. A leaf: T's OnBegin unless it is the task left running, then its
+    // OnStep. A case test (CaseTest) heading into its run: the run answered by one lookup of
+    // T's Key().
+    template <class T>
+    static StopOutcome StepLeaf(BehaviorTree& tree, uint32_t stop);
+    template <class T>
+    static StopOutcome StepCase(BehaviorTree& tree, uint32_t stop);
+
 private:
     // The asset's stops in the same order (TreeStop), with their tasks.
     struct Node {
         Task* task = nullptr;  // a leaf's task; none for a composite without children
-        TaskStatus (*step)(Task&, bool begin) = nullptr;  // TaskType::step of the task
+        StopOutcome (*step)(BehaviorTree&, uint32_t stop) = nullptr;
         uint32_t next[2] = {};  // TreeStop::next
         uint32_t caseAt = TreeStop::kNoCase;  // TreeStop::caseAt, into cases_
-        bool succeeds = false;  // what a composite without children answers: a Sequence succeeds
+        uint32_t caseRun = 0;  // a case test's run, in caseRuns_
     };
     struct FreeBlock {
         std::align_val_t align;
@@ -79,9 +89,12 @@ private:
     // Destroys the tasks and frees their block: no tree is left.
     void Clear();
     TaskStatus Evaluate();
-    // Answers the case run from cases_[at] (the test reached, whose task is `test`) on with one
-    // lookup of its key: the index of the first test whose case it is, or of the run's end.
-    uint32_t Find(uint32_t at, Task& test) const;
+    // What a composite without children answers: a Sequence succeeds, a Selector fails.
+    template <bool succeeds>
+    static StopOutcome StepChildless(BehaviorTree& tree, uint32_t stop);
+    // Answers the case run `run` from cases_[at] (the test reached) on for its subject's key:
+    // the first test whose case it is, or the run's end.
+    TreeCaseHit FindCase(const TreeCaseRun& run, uint32_t at, const std::optional<int64_t>& key) const;
     void StopAll();
 
     // The stops, the tasks in the asset's node order and then the tree variables they share
@@ -92,7 +105,7 @@ private:
     // The asset's case runs.
     const TreeCase* cases_ = nullptr;
     const TreeCaseRun* caseRuns_ = nullptr;
-    const uint32_t* caseTable_ = nullptr;
+    const TreeCaseHit* caseTable_ = nullptr;
     // The stop whose task the last evaluation left Running, or kNone. An answer of Running ends
     // the evaluation, and a running task not reached by the next one is stopped, so there is
     // never more than one.
@@ -107,5 +120,47 @@ private:
     std::shared_ptr<const ExternalBehavior> asset_;
     bool set_ = false;
 };
+
+template <class T>
+StopOutcome BehaviorTree::StepLeaf(BehaviorTree& tree, uint32_t stop) {
+    const Node& node = tree.nodes_[stop];
+    T& task = static_cast<T&>(*node.task);
+    // A tree's task is always a T (made by its type's copy), so naming T's operations calls
+    // the ones a virtual call would reach.
+    if (stop != tree.running_) task.T::OnBegin();
+    const TaskStatus status = task.T::OnStep();
+    if (status == TaskStatus::Running) {
+        // Read after the step: one that stops every task (by switching the tree off) still
+        // leaves this one running.
+        tree.running_ = stop;
+        return {TreeStop::kEnd, status};
+    }
+    return {node.next[status == TaskStatus::Success ? 1 : 0], status};
+}
+
+template <class T>
+StopOutcome BehaviorTree::StepCase(BehaviorTree& tree, uint32_t stop) {
+    const Node& node = tree.nodes_[stop];
+    const TreeCaseRun& run = tree.caseRuns_[node.caseRun];
+    const TreeCaseHit hit = tree.FindCase(run, node.caseAt, static_cast<T&>(*node.task).T::Key());
+    // Tests stepped one by one would see the object dying after the first's Failure.
+    if (hit.test != node.caseAt && tree.dying()) return {TreeStop::kEnd, TaskStatus::Failure};
+    return {hit.next, hit.test == run.end.test ? TaskStatus::Failure : TaskStatus::Success};
+}
+
+inline TreeCaseHit BehaviorTree::FindCase(const TreeCaseRun& run, uint32_t at,
+                                          const std::optional<int64_t>& key) const {
+    if (!key) return run.end;
+    if (run.size != 0) {
+        // Keys below `low` wrap to places past the table.
+        const uint64_t place = static_cast<uint64_t>(*key) - static_cast<uint64_t>(run.low);
+        const TreeCaseHit first = place < run.size ? caseTable_[run.firstOf + place] : run.end;
+        // A first test with the key before the one reached is passed over: search on from it.
+        if (first.test >= at) return first;
+    }
+    uint32_t found = at;
+    while (!cases_[found].end && cases_[found].value != *key) ++found;
+    return {found, cases_[found].next};
+}
 
 }  // namespace behavior

@@ -122,20 +122,21 @@ bool TestSameSubject(const behavior::ExternalBehavior& tree, uint32_t a, uint32_
 // tree.caseTable when its cases span a few places per test at most.
 behavior::TreeCaseRun TableOf(behavior::ExternalBehavior& tree, uint32_t start) {
     behavior::TreeCaseRun run;
-    run.end = start;
-    while (!tree.cases[run.end].end) ++run.end;
+    uint32_t end = start;
+    while (!tree.cases[end].end) ++end;
+    run.end = {end, tree.cases[end].next};
     const auto [low, high] = std::minmax_element(
-        tree.cases.begin() + start, tree.cases.begin() + run.end,
+        tree.cases.begin() + start, tree.cases.begin() + end,
         [](const behavior::TreeCase& a, const behavior::TreeCase& b) { return a.value < b.value; });
     const uint64_t span = static_cast<uint64_t>(high->value) - static_cast<uint64_t>(low->value);
-    if (span >= 4 * static_cast<uint64_t>(run.end - start) + 16) return run;
+    if (span >= 4 * static_cast<uint64_t>(end - start) + 16) return run;
     run.low = low->value;
     run.size = static_cast<uint32_t>(span + 1);
     run.firstOf = static_cast<uint32_t>(tree.caseTable.size());
     tree.caseTable.resize(tree.caseTable.size() + run.size, run.end);
-    for (uint32_t test = run.end; test-- > start;)
-        tree.caseTable[run.firstOf + static_cast<uint64_t>(tree.cases[test].value) - static_cast<uint64_t>(run.low)] =
-            test;
+    for (uint32_t test = end; test-- > start;)
+        tree.caseTable[run.firstOf + static_cast<uint64_t>(tree.cases[test].value) - static_cast<uint64_t>(run.low)] = {
+            test, tree.cases[test].next};
     return run;
 }
 
@@ -157,10 +158,10 @@ void LinkCases(behavior::ExternalBehavior& tree) {
         for (uint32_t test = first;; test = stops[test].next[0]) {
             const behavior::TreeNode& node = tree.nodes[stops[test].node];
             stops[test].caseAt = static_cast<uint32_t>(tree.cases.size());
-            tree.cases.push_back({node.type->caseOf(*node.task), node.type->keyOf, stops[test].next[1], run, false});
+            tree.cases.push_back({node.type->caseOf(*node.task), stops[test].next[1], run, false});
             if (test == last) break;
         }
-        tree.cases.push_back({0, nullptr, stops[last].next[0], run, true});
+        tree.cases.push_back({0, stops[last].next[0], run, true});
         tree.caseRuns.push_back(TableOf(tree, start));
     }
 }

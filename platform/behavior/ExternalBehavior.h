@@ -58,10 +58,16 @@ struct TreeStop {
 // (TreeCase::next), or, with none, from where the last test's Failure goes (the run's end).
 struct TreeCase {
     int64_t value = 0;  // the test's case
-    std::optional<int64_t> (*keyOf)(Task&) = nullptr;  // TaskType::keyOf of the test
     uint32_t next = 0;  // the stop after the test's Success; at the end, after the last's Failure
     uint32_t run = 0;   // the run's TreeCaseRun
     bool end = false;   // the entry after the run's last test
+};
+
+// Where an evaluation goes on from a case run: the test in ExternalBehavior::cases whose case
+// the key is (or the run's end) and the stop after it (TreeCase::next).
+struct TreeCaseHit {
+    uint32_t test = 0;
+    uint32_t next = 0;
 };
 
 // Where a key leads in a run whose cases lie close together: the first test of the run with
@@ -70,9 +76,8 @@ struct TreeCase {
 struct TreeCaseRun {
     int64_t low = 0;
     uint32_t size = 0;     // the keys low .. low + size - 1 have a place
-    uint32_t firstOf = 0;  // their places in caseTable: each the index in cases of the first test
-                           // with that case, or `end`
-    uint32_t end = 0;      // the index in cases of the run's end
+    uint32_t firstOf = 0;  // where their places begin in caseTable
+    TreeCaseHit end;       // the run's end: where a key without a test leads
 };
 
 // A variable of the tree (declared under "variables") that tasks name: its declared value, read
@@ -102,7 +107,7 @@ struct ExternalBehavior {
     // Each case run's tests in chain order, then its end.
     std::vector<TreeCase> cases;
     std::vector<TreeCaseRun> caseRuns;
-    std::vector<uint32_t> caseTable;
+    std::vector<TreeCaseHit> caseTable;
     std::vector<TreeVariable> variables;
     // The room the tasks, and the variables, of one tree take, one after another, each at its
     // alignment.

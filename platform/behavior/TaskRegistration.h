@@ -7,6 +7,7 @@
 #include <optional>
 #include <type_traits>
 
+#include "platform/behavior/BehaviorTree.h"
 #include "platform/behavior/SharedObjectCodec.h"
 #include "platform/behavior/TaskBind.h"
 #include "platform/behavior/TaskLoad.h"
@@ -86,13 +87,7 @@ void TaskRegistry::Register(std::string_view name) {
     type.size = sizeof(T);
     type.align = alignof(T);
     type.copy = [](void* at, const Task& read) -> Task* { return new (at) T(static_cast<const T&>(read)); };
-    // A tree's task is always a T (made by `copy`), so naming T's operations calls the ones a
-    // virtual call would reach.
-    type.step = [](Task& task, bool begin) {
-        T& t = static_cast<T&>(task);
-        if (begin) t.T::OnBegin();
-        return t.T::OnStep();
-    };
+    type.stepLeaf = &BehaviorTree::StepLeaf<T>;
     type.read = [](const engine::Json& node, TaskLoad& load, std::vector<FieldFix>& fixes) -> std::unique_ptr<Task> {
         auto task = std::make_unique<T>();
         if constexpr (engine::Reflected<T>) {
@@ -125,7 +120,7 @@ void TaskRegistry::Register(std::string_view name) {
         type.sameSubject = [](const Task& a, const Task& b) {
             return static_cast<const T&>(a).T::SameSubject(static_cast<const T&>(b));
         };
-        type.keyOf = [](Task& task) { return static_cast<T&>(task).T::Key(); };
+        type.stepCase = &BehaviorTree::StepCase<T>;
     }
     Add(std::move(type), typeid(T));
 }

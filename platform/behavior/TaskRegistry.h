@@ -28,17 +28,16 @@ struct TaskType {
     std::size_t align = 0;
     Task* (*copy)(void* at, const Task& read) = nullptr;
     void (*bind)(Task&, const FieldFix* fixes, std::size_t count, TaskBind&) = nullptr;
-    // Begins the task (when `begin`) and steps it, with the type's own OnBegin and OnStep
-    // called directly: one indirect call a step, with both operations compiled into it.
-    TaskStatus (*step)(Task&, bool begin) = nullptr;
+    // A tree's stop at a task of the type (BehaviorTree::StepLeaf<T>), and at a case test
+    // heading into its run (BehaviorTree::StepCase<T>; empty for any other type).
+    StopOutcome (*stepLeaf)(BehaviorTree&, uint32_t stop) = nullptr;
+    StopOutcome (*stepCase)(BehaviorTree&, uint32_t stop) = nullptr;
     // Whether a node key names one of its variables; empty for a type without a field list.
     bool (*hasField)(std::string_view key) = nullptr;
-    // For a case test (CaseTest, TaskRegistration.h), empty for any other type: its case, whether
-    // two tasks of the type test the same subject, and its subject's key now (the task begun as
-    // a step begins it; nothing without a subject).
+    // For a case test (CaseTest, TaskRegistration.h), empty for any other type: its case, and
+    // whether two tasks of the type test the same subject.
     int64_t (*caseOf)(const Task&) = nullptr;
     bool (*sameSubject)(const Task&, const Task&) = nullptr;
-    std::optional<int64_t> (*keyOf)(Task&) = nullptr;
 };
 
 // The task types tree assets can name. Each library registers its own tasks from its type

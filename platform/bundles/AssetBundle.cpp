@@ -152,6 +152,7 @@ const engine::Json* AssetBundle::ReadScene(std::string_view path, std::string& e
         error = "scene " + std::string(path) + " missing";
         return nullptr;
     }
+    ++s_entriesRead;
     std::optional<std::string> text = m_archive->Read(entry->second, kMaxEntryBytes, error);
     if (!text) return nullptr;
     engine::Json tree = engine::ParseJson(*text);
@@ -187,6 +188,7 @@ AssetPtr AssetBundle::LoadAsset(std::string_view name, AssetKind kind) {
     auto entry = m_entries.find(key);
     if (entry == m_entries.end()) return nullptr;
     std::string error;
+    ++s_entriesRead;
     std::optional<std::string> bytes = m_archive->Read(entry->second, kMaxEntryBytes, error);
     AssetPtr parsed = bytes ? ReadAsset(kind, m_name, key.name, *bytes, error) : nullptr;
     if (!parsed) {

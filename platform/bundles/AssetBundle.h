@@ -64,6 +64,10 @@ public:
     void Unload(bool unloadAllLoadedObjects);
     bool loaded() const { return m_loaded; }
 
+    // The assets and scenes read from any bundle's archive so far in the process (a first load
+    // of each, and again after its bundle was unloaded): a frame that moved it loaded content.
+    static uint64_t EntriesRead() { return s_entriesRead; }
+
 private:
     struct Key {
         AssetKind kind;
@@ -82,6 +86,7 @@ private:
     std::vector<Key> m_order;
     std::map<Key, std::shared_ptr<BundleAsset>> m_loadedAssets;
     bool m_loaded = true;
+    static inline uint64_t s_entriesRead = 0;
 };
 
 // A background asset load: done at the asynchronous step of a frame after it was asked for.

@@ -87,6 +87,8 @@ void Animation::SampleClip(const AnimationClip& sampled, float time) {
     sampledTime_ = time;
 }
 
+void Animation::Awake() { states_.reserve(clips.size()); }
+
 void Animation::OnEnable() {
     if (playAutomatically && !clip.empty()) Play(clip);
 }

@@ -65,6 +65,8 @@ public:
     const std::string& sampledClip() const { return sampledClip_; }
     float sampledTime() const { return sampledTime_; }
 
+    // Makes room for a state per clip, so a clip first played in play allocates nothing.
+    void Awake() override;
     void OnEnable() override;
     void Update() override;
 

@@ -118,6 +118,11 @@ void Material::Values<Value>::Set(Property property, Value value) {
             held = value;
             return;
         }
+    Add(property, value);
+}
+
+template <class Value>
+void Material::Values<Value>::Add(Property property, Value value) {
     // Room for a few at once: a material takes its values one by one (a cat's two UV corners),
     // and growing by one each time would leave a block behind at every step.
     if (entries.empty()) entries.reserve(4);

@@ -84,6 +84,8 @@ private:
         std::vector<std::pair<Property, Value>> entries;
         const Value* Find(Property property) const;
         void Set(Property property, Value value);
+        // A property's first value, out of Set's way: rewriting one every frame stays a short loop.
+        [[gnu::noinline]] void Add(Property property, Value value);
     };
 
     Values<float> floats_;

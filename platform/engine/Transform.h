@@ -72,6 +72,9 @@ public:
         Cached();
         return worldVersion_;
     }
+    // The same answer as worldVersion() == version for a version worldVersion() handed out,
+    // without bringing the world values up to date: any change since then drew a new version.
+    bool HasWorldVersion(uint64_t version) const { return worldVersion_ == version; }
 
     Vector3 TransformPoint(const Vector3& local) const;
     Vector3 InverseTransformPoint(const Vector3& world) const;

@@ -178,6 +178,16 @@ void World::MergeStepped(FrameHookList& hooks) {
     added.clear();
 }
 
+void World::CountHooked(FrameHookList& hooks, const FrameSteps& steps, int change) {
+    if (steps.hooks & hooks.hook) hooks.hooked += static_cast<size_t>(change);
+}
+
+void World::MakeRoom(FrameHookList& hooks) {
+    if (hooks.list.capacity() >= hooks.hooked) return;
+    const size_t room = std::max(hooks.hooked, 2 * hooks.list.capacity());
+    for (std::vector<Stepped>* buffer : {&hooks.list, &hooks.added, &hooks.joiners, &hooks.merged}) buffer->reserve(room);
+}
+
 void World::List(FrameHookList& hooks, Behaviour& b) {
     if (!(b.steps_->hooks & hooks.hook) || (b.listedHooks_ & hooks.hook) || !b.flags_.stepping) return;
     b.listedHooks_ |= hooks.hook;
@@ -339,6 +349,8 @@ void World::PruneLists() {
     }
     DropInactive(updates_);
     DropInactive(lateUpdates_);
+    MakeRoom(updates_);
+    MakeRoom(lateUpdates_);
 }
 
 void World::FreeDead() {
@@ -358,6 +370,8 @@ void World::OnComponentAttached(Component& component, const FrameSteps& steps, i
     b->steps_ = &steps;
     b->sequence_ = ++attachedBehaviours_;
     behaviours_.emplace_back(b);
+    CountHooked(updates_, steps, 1);
+    CountHooked(lateUpdates_, steps, 1);
     if (!component.gameObject().activeInHierarchy()) return;
     Ref<Behaviour> ref = b;
     b->awoken_ = true;
@@ -458,6 +472,10 @@ void World::DestroyImmediate(Object& object) {
 }
 
 void World::ReleaseComponent(Component& component) {
+    if (const Behaviour* b = component.asBehaviour_; b && b->steps_) {
+        CountHooked(updates_, *b->steps_, -1);
+        CountHooked(lateUpdates_, *b->steps_, -1);
+    }
     // A destroyed behaviour reads as on an inactive object: the frame walks pass it over with
     // the one check of its flags.
     if (component.asBehaviour_) component.asBehaviour_->flags_.objectActive = false;

@@ -182,6 +182,11 @@ private:
         std::vector<Stepped> added;    // listed since the last walk; merged before the next one
         std::vector<Stepped> joiners;  // listed during the walk, after the one being visited
         std::vector<Stepped> merged;   // storage of the merge, kept to reuse
+        // The behaviours alive whose type has the hook: the most any of the four can hold. Each
+        // gets room for them all at the end of the frame that attached them (MakeRoom; never
+        // during a walk, which reads the list in place), so a behaviour that starts stepping in
+        // play allocates nothing.
+        size_t hooked = 0;
         // During the walk, the entry of `list` before which its tight loop stops next (the end,
         // or the place of a waiting joiner). A behaviour listed meanwhile sets it to the list's
         // start, which the walk has passed, so the loop stops after the visit that listed it.
@@ -206,6 +211,8 @@ private:
     template <class Visit>
     [[gnu::noinline]] void WalkJoining(FrameHookList& hooks, const Stepped* next, Visit visit);
     static void MergeStepped(FrameHookList& hooks);
+    static void CountHooked(FrameHookList& hooks, const FrameSteps& steps, int change);
+    static void MakeRoom(FrameHookList& hooks);
     void ListForFrameHooks(Behaviour& b);
     static void List(FrameHookList& hooks, Behaviour& b);
     static void DropInactive(FrameHookList& hooks);

@@ -346,9 +346,11 @@ struct Sometimes : engine::Behaviour {
     bool switchTo = false;
     GameObject* toDeactivate = nullptr;
     engine::Object* toDestroy = nullptr;
+    int toMake = 0;
     void Busy(bool busy) { SetStepping(busy); }
     void Update() override {
         steps.push_back(gameObject().name());
+        for (; toMake > 0; --toMake) GameObject::Create("made")->AddComponent<Sometimes>();
         if (toSwitch) toSwitch->Busy(switchTo);
         if (toDeactivate) toDeactivate->SetActive(false);
         if (toDestroy) engine::DestroyImmediate(toDestroy);
@@ -420,6 +422,25 @@ TEST(Lifecycle, ABehaviourOutOfTheWalkComesBackInItsPlace) {
     a->toDestroy = b;
     EXPECT_EQ(frame(), (Log{"a"}));
     EXPECT_EQ(frame(), (Log{"a"}));
+}
+
+// Behaviours made during the walk, many more than the walk held: the walk goes on to its end,
+// and from the next frame they are stepped after the ones there.
+TEST(Lifecycle, ManyBehavioursMadeDuringTheWalkJoinIt) {
+    engine::World world(TestWorldOptions());
+    Sometimes* a = GameObject::Create("a")->AddComponent<Sometimes>();
+    GameObject::Create("b")->AddComponent<Sometimes>();
+    const auto frame = [&] {
+        Sometimes::steps.clear();
+        world.Step();
+        return Sometimes::steps;
+    };
+    EXPECT_EQ(frame(), (Log{"a", "b"}));
+    a->toMake = 500;
+    Log all{"a", "b"};
+    all.insert(all.end(), 500, "made");
+    EXPECT_EQ(frame(), (Log{"a", "b"}));
+    EXPECT_EQ(frame(), all);
 }
 
 // In a walk long enough to be visited in parts, one switched on during the walk joins it exactly

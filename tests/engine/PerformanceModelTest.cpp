@@ -149,6 +149,8 @@ TEST(PerformanceModel, AWorldVersionMovesWithEveryChangeAboveIt) {
         const uint64_t before = t.worldVersion();
         const Vector3 position = t.position();
         c.apply();
+        // Asked before anything brings the transform up to date.
+        EXPECT_EQ(!t.HasWorldVersion(before), c.moves);
         EXPECT_EQ(t.worldVersion() != before, c.moves);
         if (!c.moves) {
             EXPECT_TRUE(engine::SameBits(t.position(), position));

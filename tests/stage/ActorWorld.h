@@ -14,6 +14,7 @@ namespace stage_test {
 struct RecordingSpeechPanel : SpeechPanel {
     std::map<std::string, std::string> shown;  // target name -> "icon 4", "price 10", "timer", "order 2", "hidden"
     std::map<std::string, float> gauges;       // target name -> last gauge value
+    std::map<std::string, std::string> orderLooks;  // target name -> "icon eating-progress" of the last order shown
     int gaugeHides = 0, boxesShown = 0, boxesHidden = 0;
 
     void ShowSpeech(SpeechTarget target, Emotion::eType type) override {
@@ -23,8 +24,9 @@ struct RecordingSpeechPanel : SpeechPanel {
         shown[target.object.name()] = "price " + price.ToString();
     }
     void ShowSpeech(SpeechTarget target, bool, Emotion::eType, float) override { shown[target.object.name()] = "timer"; }
-    void ShowSpeech(SpeechTarget target, const std::string& msg, const std::string&, float, float) override {
+    void ShowSpeech(SpeechTarget target, const std::string& msg, const std::string& icon, float time, float) override {
         shown[target.object.name()] = "order " + msg;
+        orderLooks[target.object.name()] = icon + " " + std::to_string(time);
     }
     void HideSpeech(SpeechTarget target) override { shown[target.object.name()] = "hidden"; }
     void ShowGague(SpeechTarget target, float per) override { gauges[target.object.name()] = per; }

@@ -1,8 +1,11 @@
 // What each cat's bubble asks the overlay to show, frame by frame.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "simulation/OrderRecipt.h"
 #include "tests/stage/ActorWorld.h"
+#include "tests/support/CommonConfig.h"
 
 namespace stage_test {
 namespace {
@@ -52,6 +55,65 @@ TEST_F(Bubbles, ACustomerShowsItsDishesLeftThenHappinessAndItsMoodWithoutAReceip
     EXPECT_EQ(Shown(*customer), "icon 4");
     for (int i = 0; i < 61; ++i) world->Step();
     EXPECT_EQ(Shown(*customer), "hidden") << "the happy icon shows for a second";
+}
+
+TEST_F(Bubbles, AnOrderShowsItsDishIconAndEatingProgressAgainAfterAnyChangeOfWhatTheyComeFrom) {
+    using YARQ::ReferenceTable::CRefCooking;
+    const auto cookingTable = [](const char* firstIcon) {
+        SetTable<CRefCooking>({"101;Name_101;" + std::string(firstIcon) + ";30000;10;100;1;1;0",
+                               "102;Name_102;Cook_Second;40000;25;60;1;1;0"},
+                              &CReferenceManager::RegistRefCooking);
+    };
+    // An overlay that, like the real one, tells the caller that its order call left the bubble
+    // as it is until the next call.
+    struct SettlingPanel : RecordingSpeechPanel {
+        std::shared_ptr<SpeechChanges> changes = std::make_shared<SpeechChanges>();
+        int orderCalls = 0;
+        void ShowSpeech(SpeechTarget target, const std::string& msg, const std::string& icon, float time,
+                        float waitingTime) override {
+            RecordingSpeechPanel::ShowSpeech(target, msg, icon, time, waitingTime);
+            ++orderCalls;
+            changes->Move();
+            target.held->Settle(SpeechSlot::Speech, &changes);
+        }
+    };
+    struct SettlingScreens : RecordingScreens {
+        SettlingPanel panel;
+        SpeechPanel* SpeechBubbles() override { return &panel; }
+    };
+    auto settling = std::make_unique<SettlingScreens>();
+    SettlingPanel& panel = settling->panel;
+    screens = settling.get();
+    StageScreens::Install(std::move(settling));
+    cookingTable("Cook_First");
+    SetCommonConfig({{"CustomerEatingTimeSec", "30000"}});  // 3 s
+    ActCustomer* customer = AddCustomer();
+    customer->orderRecipt = std::make_shared<OrderRecipt>(
+        1, std::vector<OrderPtr>{std::make_shared<Order>(101, 1), std::make_shared<Order>(102, 1)});
+    OrderRecipt& recipt = *customer->orderRecipt;
+    auto eaten = std::make_shared<Order>(102, 1);
+    eaten->cookCompleteTime = 1.5f;
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        const char* shown;
+    } changes[] = {
+        {"nothing on the table yet", [] {}, "Cook_First 1.000000"},
+        {"the dish table replaced", [&] { cookingTable("Cook_Renamed"); }, "Cook_Renamed 1.000000"},
+        {"a dish on the table", [&] { recipt.foods = {eaten}; }, "Cook_Renamed 0.500000"},
+        {"the eating time changed", [] { SetCommonConfig({{"CustomerEatingTimeSec", "60000"}}); },
+         "Cook_Renamed 0.250000"},
+        {"the eating clock moved", [&] { eaten->cookCompleteTime = 0.75f; }, "Cook_Renamed 0.125000"},
+        {"another dish first", [&] { recipt.orders.front()->menuID = 102; }, "Cook_Second 0.125000"},
+    };
+    for (const Change& change : changes) {
+        change.make();
+        world->Step();
+        EXPECT_EQ(panel.orderLooks[customer->gameObject().name()], change.shown) << change.what;
+        const int calls = panel.orderCalls;
+        world->Step();
+        EXPECT_EQ(panel.orderCalls, calls) << "a frame after " << change.what << " changes nothing";
+    }
 }
 
 TEST_F(Bubbles, ACooksBubbleRunsTheCookingClockThenShowsThePrice) {

@@ -6,6 +6,7 @@
 
 #include "platform/engine/Clock.h"
 #include "platform/engine/ParticleSystem.h"
+#include "platform/engine/Renderer.h"
 #include "simulation/ActBehaviorManager.h"
 #include "simulation/StageBackground.h"
 #include "tests/stage/StageWorld.h"
@@ -81,6 +82,35 @@ TEST_F(StageFrame, NightTurnsEffectsOnAndBlendsTheSky) {
     EXPECT_TRUE(background->ParticleSystem()->isPlaying());
     EXPECT_TRUE(background->Lamps()[0].light->gameObject().activeSelf());
     EXPECT_NEAR(background->Light()->intensity, stage->CurrentStageTime() * 1.5f, 1e-4);
+}
+
+// The lit objects are found once and kept: a lamp or a pane of glass that goes, and the next
+// stage's background, must be seen at the following frames.
+TEST_F(StageFrame, TheLightsFollowTheDayPastALostLampAndIntoTheNextStage) {
+    const engine::Material::Property glassGlow = engine::Material::PropertyId(Stage::CampGlassProperty);
+    auto pane = [](StageBackground& background, int i) {
+        return background.CampGlassObject()->transform().GetChild(i)->gameObject().GetComponent<engine::Renderer>();
+    };
+    ASSERT_TRUE(Load(1001));
+    RunSeconds(1.5);
+    StageBackground* background = stage->Background();
+    ASSERT_TRUE(background && background->Lamps().size() == 2);
+    engine::Destroy(&background->Lamps()[0].light->gameObject());
+    engine::Destroy(&pane(*background, 0)->gameObject());
+    RunSeconds(0.25);
+    ASSERT_FALSE(background->Lamps()[0].light);
+    const float t = stage->CurrentStageTime();
+    EXPECT_FLOAT_EQ(background->Lamps()[1].light->intensity, t) << "from 0 to 1 over the day";
+    EXPECT_FLOAT_EQ(pane(*background, 0)->material()->GetFloat(glassGlow), 1 - t);
+
+    ASSERT_TRUE(Load(1002));
+    RunSeconds(0.5);
+    StageBackground* next = stage->Background();
+    ASSERT_TRUE(next && next != background);
+    const float u = stage->CurrentStageTime();
+    EXPECT_FLOAT_EQ(next->Light()->intensity, u * 1.5f);
+    EXPECT_FLOAT_EQ(next->Lamps()[1].light->intensity, u);
+    for (int i = 0; i < 2; ++i) EXPECT_FLOAT_EQ(pane(*next, i)->material()->GetFloat(glassGlow), 1 - u) << i;
 }
 
 TEST_F(StageFrame, AChangedTimezoneIsSeenAtTheNextFrame) {

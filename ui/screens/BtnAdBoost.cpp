@@ -110,9 +110,11 @@ void BtnAdBoost::Update() {
         }
     }
     if (cooltime >= 0) cooltime -= engine::Time::deltaTime();
-    if (goSlider && goRedDot) {
-        const bool shown = SetCoolTime() <= 0 ? !goSlider->activeSelf() : cooltime <= 0;
-        GameObjectUtility::SafeSetActive(goRedDot, shown);
+    // Each looked up once: nothing between the lookups and the use can take them away.
+    engine::GameObject* sliderObject = goSlider.get();
+    if (engine::GameObject* redDot = sliderObject ? goRedDot.get() : nullptr) {
+        const bool shown = SetCoolTime() <= 0 ? !sliderObject->activeSelf() : cooltime <= 0;
+        GameObjectUtility::SafeSetActive(redDot, shown);
     }
     const int w = static_cast<int>(t);
     const float f = 1 - static_cast<float>(w % 10) / 10;
@@ -134,10 +136,7 @@ void BtnAdBoost::PlayWaitingClip() {
     waitingAnimQueue.pop_front();
 }
 
-void BtnAdBoost::SetCoinBtn() {
-    // Asked every frame between the clips' runs: a queue still whole (clips are only taken from
-    // its front, and `waitingClips` is a template field, not changed in play) is left as it is.
-    if (waitingAnimQueue.size() == waitingClips.size()) return;
+void BtnAdBoost::RefillWaitingClips() {
     waitingAnimQueue.clear();
     for (size_t i = 0; i < waitingClips.size(); ++i) waitingAnimQueue.emplace_back(static_cast<int>(i), waitingClips[i]);
 }

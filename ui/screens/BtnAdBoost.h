@@ -76,8 +76,12 @@ public:
     static float SetCoolTime();
     bool IsCanUseBoost() const { return cooltime <= 0; }
     void UpdateFree();
-    // Fills the queue of waiting clips again, unless it is whole.
-    void SetCoinBtn();
+    // Fills the queue of waiting clips again, unless it is whole. Asked every frame between the
+    // clips' runs: a queue still whole (clips are only taken from its front, and `waitingClips`
+    // is a template field, not changed in play) is left as it is, inline.
+    void SetCoinBtn() {
+        if (waitingAnimQueue.size() != waitingClips.size()) RefillWaitingClips();
+    }
     void CheckFullChargeFX();
 
     void Awake() override;
@@ -89,6 +93,7 @@ public:
 
 private:
     void PlayWaitingClip();
+    void RefillWaitingClips();
 
     std::deque<std::pair<int, std::string>> waitingAnimQueue;
     // The whole seconds the countdown label shows, and that label.

@@ -304,14 +304,14 @@ bool PanelMain::IsCheckQuickUpgradeRay() const {
 void PanelMain::StoreLastPlayTime() { StoredTime::Store(LastPlayTimeKey, engine::Clock::UtcNow()); }
 
 void PanelMain::OnUpdate() {
-    if (adBoost && _labelCoinRate) {
+    if (widgets::Label* rateLabel = adBoost ? _labelCoinRate.get() : nullptr) {
         const float rate = AdBoostRate();
         if (rate > 1) {
-            _labelCoinRate->SetEnabled(true);
-            if (rate != shownCoinRate) _labelCoinRate->text = Utility::SafeStringFormat("x{0}", rate);
+            rateLabel->SetEnabled(true);
+            if (rate != shownCoinRate) rateLabel->text = Utility::SafeStringFormat("x{0}", rate);
             shownCoinRate = rate;
-        } else if (_labelCoinRate->enabled()) {
-            _labelCoinRate->SetEnabled(false);
+        } else if (rateLabel->enabled()) {
+            rateLabel->SetEnabled(false);
         }
     }
     timer += engine::Time::deltaTime();
@@ -326,8 +326,9 @@ void PanelMain::OnUpdate() {
         if (burst) engine::DestroyImmediate(burst);
         fxList.erase(fxList.begin() + static_cast<std::ptrdiff_t>(i));
     }
+    // The rays first: most frames they answer at once that nothing can be hit.
     if (QuickRestaurantUpgrade* quick = _quickRestaurantUpgrade.get();
-        quick && quick->gameObject().activeSelf() && !quick->IsAniPlay("Disappear") && IsCheckQuickUpgradeRay())
+        quick && quick->gameObject().activeSelf() && IsCheckQuickUpgradeRay() && !quick->IsAniPlay("Disappear"))
         quick->SlowClose();
 }
 

@@ -116,7 +116,8 @@ void WorldUI::SetPosition() {
     const engine::Transform& followed = socket ? *socket : target.transform();
     const uint64_t view = CurrentView();
     if (view == 0) return;
-    if (PlacedFrom{followed.worldVersion(), transform().worldVersion(), view} == _placedFrom) return;
+    const PlacedFrom& placed = _placedFrom;
+    if (view == placed.view && followed.HasWorldVersion(placed.followed) && transform().HasWorldVersion(placed.own)) return;
     PlaceFollowing(followed, s_view.cameras);
 }
 

@@ -70,7 +70,6 @@ private:
         uint64_t followed = 0;
         uint64_t own = 0;
         uint64_t view = 0;
-        bool operator==(const PlacedFrom&) const = default;
     };
     bool Place(const engine::Vector3& world, bool stretch, const Cameras& cameras);
     // Follow's placement, once anything it places from changed.
