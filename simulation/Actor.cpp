@@ -87,10 +87,6 @@ bool Actor::IsOrderedPoint() const {
     return point && point->Type() == WayPointType::Order;
 }
 
-void Actor::SetFace(CatModel::FaceType face, float time) {
-    if (model) model->SetFace(face, time);
-}
-
 void Actor::UpdateSpeed() {
     CatAIPath* path = aiPath.get();
     if (!path) return;

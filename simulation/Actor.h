@@ -72,7 +72,9 @@ public:
     // Counts the wait down by the frame time; true once it is over.
     bool IsWait();
     bool IsOrderedPoint() const;
-    void SetFace(CatModel::FaceType face, float time);
+    void SetFace(CatModel::FaceType face, float time) {
+        if (model) model->SetFace(face, time);
+    }
     void UpdateSpeed();
     // Releases the held marker and holds the new one (nothing for none).
     void SetUseWayPoint(WayPoint* wayPoint);

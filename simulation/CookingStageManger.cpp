@@ -6,6 +6,7 @@
 
 void CookingStageManger::SetCreateStage(Stage* created) {
     stage = created;
+    markers = created ? &created->WayPoints() : nullptr;
     isCreateStage = created != nullptr;
     Init();
 }
@@ -18,15 +19,9 @@ void CookingStageManger::Init() {
     inited = true;
 }
 
-namespace {
-
-// The markers of a manager without a stage.
-const std::vector<engine::Ref<WayPoint>> noMarkers;
-
-}  // namespace
-
-const std::vector<engine::Ref<WayPoint>>& CookingStageManger::FindWayPoints(WayPointType type) const {
-    return stage ? stage->FindWayPoints(type) : noMarkers;
+const std::vector<engine::Ref<WayPoint>>& CookingStageManger::NoMarkers() {
+    static const std::vector<engine::Ref<WayPoint>> none;
+    return none;
 }
 
 namespace {
@@ -41,11 +36,6 @@ WayPoint* FirstUsable(const std::vector<engine::Ref<WayPoint>>& markers, size_t 
 
 }  // namespace
 
-bool CookingStageManger::FreeMarkerAnswer::Holds(size_t count) const {
-    return known && hierarchyVersion == engine::World::hierarchyVersion() && useVersion == WayPoint::UseVersion() &&
-           markerCount == count;
-}
-
 void CookingStageManger::FreeMarkerAnswer::Find(const std::vector<engine::Ref<WayPoint>>& markers) {
     known = true;
     hierarchyVersion = engine::World::hierarchyVersion();
@@ -54,17 +44,6 @@ void CookingStageManger::FreeMarkerAnswer::Find(const std::vector<engine::Ref<Wa
     first = 0;
     while (first < markers.size() && !(markers[first] && markers[first]->IsUseAble())) ++first;
     marker = first < markers.size() ? markers[first] : nullptr;
-}
-
-WayPoint* CookingStageManger::FindUseAbleWayPoint(WayPointType type, int cookID) const {
-    // The kept answer, while it holds, answers for any marker, and for a dish when none is free.
-    if (const auto kind = static_cast<size_t>(type); kind < freeMarkers.size()) {
-        const FreeMarkerAnswer& kept = freeMarkers[kind];
-        const size_t count = FindWayPoints(type).size();
-        WayPoint* marker = kept.marker.get();
-        if (kept.Holds(count) && (marker || kept.first == count) && (cookID == -1 || !marker)) return marker;
-    }
-    return Search(type, cookID);
 }
 
 WayPoint* CookingStageManger::Search(WayPointType type, int cookID) const {

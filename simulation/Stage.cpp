@@ -583,6 +583,8 @@ Stage::LitObjects& Stage::Lit() {
 }
 
 void Stage::ApplyLighting(float t) {
+    // t, and u below, are fractions already within [0, 1]: the blends take them as they are, the
+    // values a clamping blend would give.
     static const engine::Material::Property skyboxBlend = engine::Material::PropertyId(SkyboxBlendProperty);
     static const engine::Material::Property campGlass = engine::Material::PropertyId(CampGlassProperty);
     if (engine::Material* sky = engine::RenderSettings::skybox.get()) sky->SetFloat(skyboxBlend, t);
@@ -590,20 +592,21 @@ void Stage::ApplyLighting(float t) {
     const GameConfigManager* config = lit.config;
     if (config) {
         const SkyboxData& sky = config->Skybox();
-        engine::RenderSettings::ambientSkyColor = engine::Color::Lerp(sky.ambientStartColor, sky.ambientDestColor, t);
+        engine::RenderSettings::ambientSkyColor =
+            engine::Color::LerpUnclamped(sky.ambientStartColor, sky.ambientDestColor, t);
         if (engine::Light* world = lit.worldLight) {
-            world->intensity = engine::Mathf::Lerp(sky.startIntensity, sky.destIntensity, t);
-            world->color = engine::Color::Lerp(sky.startLightColor, sky.destLightColor, t);
+            world->intensity = engine::Mathf::LerpUnclamped(sky.startIntensity, sky.destIntensity, t);
+            world->color = engine::Color::LerpUnclamped(sky.startLightColor, sky.destLightColor, t);
         }
         const DirectionalLight& key = config->LightData();
         if (engine::Light* target = lit.keyLight) {
-            target->intensity = engine::Mathf::Lerp(key.startIntensity, key.destIntensity, t);
+            target->intensity = engine::Mathf::LerpUnclamped(key.startIntensity, key.destIntensity, t);
             const bool morningHalf = t <= 0.5f;
             const float u = engine::Mathf::Clamp01(morningHalf ? 2 * t : 2 * (t - 0.5f));
             target->transform().SetRotation(morningHalf ? engine::Quaternion::Lerp(key.morning, key.noon, u)
                                                         : engine::Quaternion::Lerp(key.noon, key.night, u));
-            target->color = morningHalf ? engine::Color::Lerp(key.morningColor, key.noonColor, u)
-                                        : engine::Color::Lerp(key.noonColor, key.nightColor, u);
+            target->color = morningHalf ? engine::Color::LerpUnclamped(key.morningColor, key.noonColor, u)
+                                        : engine::Color::LerpUnclamped(key.noonColor, key.nightColor, u);
         }
     }
     StageBackground* background = lit.background;
@@ -625,7 +628,7 @@ void Stage::ApplyLighting(float t) {
         engine::Light* light = lit.lamps[i];
         if (!light) continue;
         light->gameObject().SetActive(night);
-        light->intensity = engine::Mathf::Lerp(lamps[i].startIntensity, lamps[i].destIntensity, t);
+        light->intensity = engine::Mathf::LerpUnclamped(lamps[i].startIntensity, lamps[i].destIntensity, t);
     }
     for (auto& [renderer, material] : lit.campGlass) {
         if (!material) material = renderer->material();

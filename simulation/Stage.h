@@ -110,6 +110,8 @@ public:
         static const std::vector<engine::Ref<WayPoint>> none;
         return none;
     }
+    // Every kind's markers, indexed by the kind's value (the lists stay in place as the stage loads).
+    const std::array<std::vector<engine::Ref<WayPoint>>, WayPointTypeCount>& WayPoints() const { return _wayPoints; }
     void SpawnCat(engine::GameObject* cat, CatType type);
     // World position of the first marker of the kind; with none, an error and the stage root.
     engine::Vector3 GetCookPos() const { return FirstPosition(WayPointType::Cooking); }
@@ -196,6 +198,7 @@ private:
     void UpdateWeatherSound();
     void UpdateSpawnCoutomer(const engine::DateTime& now);
     void UpdateTutorial();
+    // t: the day fraction, within [0, 1].
     void ApplyLighting(float t);
     // What the day's light reaches, read through the handles once and kept while no object was
     // released (until then a handle reads what it read before); the stage forgets it whenever it

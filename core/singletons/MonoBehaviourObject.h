@@ -8,17 +8,12 @@
 
 // The common component base of phases, panels and a few widgets: cached look-ups of the
 // components used most often, and a virtual activation. A cache holding a live object answers
-// at once; otherwise the look-up runs again and its answer (possibly nothing) is kept.
+// at once; otherwise the look-up runs again and its answer (possibly nothing) is kept. The
+// object and its transform need no cache: a component's are fixed, and nothing once destroyed.
 class MonoBehaviourObject : public engine::Behaviour {
 public:
-    engine::GameObject* _gameObject() {
-        if (!m_gameObject) m_gameObject = &gameObject();
-        return m_gameObject.get();
-    }
-    engine::Transform* _transform() {
-        if (!m_transform) m_transform = &transform();
-        return m_transform.get();
-    }
+    engine::GameObject* _gameObject() { return Alive(&gameObject()); }
+    engine::Transform* _transform() { return Alive(&transform()); }
     engine::Rigidbody* _rigidbody() { return Cached(m_rigidbody); }
     engine::Collider* _collider() { return Cached(m_collider); }
     engine::Animation* _animation() { return Cached(m_animtaion); }
@@ -45,13 +40,15 @@ public:
 
 private:
     template <class T>
+    static T* Alive(T* object) {
+        return engine::IsAlive(object) ? object : nullptr;
+    }
+    template <class T>
     T* Cached(engine::Ref<T>& cache) {
         if (!cache) cache = GetComponent<T>();
         return cache.get();
     }
 
-    engine::Ref<engine::GameObject> m_gameObject;
-    engine::Ref<engine::Transform> m_transform;
     engine::Ref<engine::Rigidbody> m_rigidbody;
     engine::Ref<engine::Collider> m_collider;
     engine::Ref<engine::Animation> m_animtaion;

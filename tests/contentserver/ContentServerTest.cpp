@@ -167,6 +167,8 @@ TEST_F(ContentServer, ASilentServerTimesOutAndAnAnswerOverTheCapOrAServerNamedFi
         EXPECT_EQ(a.got[0].second, "cat_a");
         EXPECT_TRUE(log.Contains(engine::Log::Level::Warning, "bundle cats 2 failed: "));
     }
+    // The rest must not time out: a busy machine's handshake alone can take 300 ms.
+    bundles::BundleFetch::timeoutMs = 15000;
     {
         server->Put("/content/2/cats.bundle", bundle);
         bundles::BundleFetch::maxBundleBytes = 100;

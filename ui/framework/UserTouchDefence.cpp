@@ -17,4 +17,3 @@ void UserTouchDefence::SetLoadingIcon(bool bSW) {
 
 void UserTouchDefence::SetBlackBack(bool isVisible) { GameObjectUtility::SafeSetActive(m_blackBack, isVisible); }
 
-bool UserTouchDefence::IsCollider() const { return GameObjectUtility::IsSafeActive(m_goCollider); }

@@ -26,5 +26,9 @@ public:
     void SetCollider(bool bSW);
     void SetLoadingIcon(bool bSW);
     void SetBlackBack(bool isVisible);
-    bool IsCollider() const;
+    // Asked every frame while a timeout is set: inline.
+    bool IsCollider() const {
+        const engine::GameObject* collider = m_goCollider.get();
+        return collider && collider->activeSelf();
+    }
 };
