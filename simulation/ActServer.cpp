@@ -428,7 +428,8 @@ bool ActServer::IsCanServe() const {
 
 OrderPtr ActServer::IsCanCook() const {
     const ActBehaviorManager* manager = Manager();
-    if (!manager) return nullptr;
+    // No order waiting is the usual answer, and the queue's questions change nothing.
+    if (!manager || manager->registedOrderRecipts.empty()) return nullptr;
     const bool someoneWaits = !manager->IsListEmpty(ListType::eWaitCookServer);
     if (someoneWaits && !manager->IsFirstObject(ListType::eWaitCookServer, this)) return nullptr;
     return FirstOrderToTake(*this, *manager, WayPointType::Cooking,

@@ -67,11 +67,6 @@ void Actor::OnArrive() {
     }
 }
 
-void Actor::SetSubObject(int value, std::string_view strValue) {
-    _SubObject = value;
-    strObject = strValue;
-}
-
 void Actor::SetWait(float wait) {
     waitTime = wait;
     maxWaitTime = wait > 0 ? wait : 1;

@@ -67,7 +67,10 @@ public:
     virtual void _Update() {}
 
     // strValue is kept as it is given: a name that lasts the run (a literal).
-    void SetSubObject(int value, std::string_view strValue);
+    void SetSubObject(int value, std::string_view strValue) {
+        _SubObject = value;
+        strObject = strValue;
+    }
     void SetWait(float wait);
     // Counts the wait down by the frame time; true once it is over.
     bool IsWait();

@@ -31,11 +31,14 @@ AssetPtr AssetManager::GetLoadedData(const std::string& img_name, ResType type, 
         m_dicLoadedAssetBundles.erase(it);
         return nullptr;
     }
-    const std::string asset_name = type == ResType::Atlas ? res + bundles::AssetBundle::TemplateExtension : res;
-    AssetPtr asset = it->second->GetAsset(asset_name, KindOf(type), save_flag);
+    const std::shared_ptr<AssetbundleData> held = it->second;
+    // An atlas is asked for by its file name; any other asset by its name as it stands.
+    AssetPtr asset = type == ResType::Atlas
+                         ? held->GetAsset(res + bundles::AssetBundle::TemplateExtension, KindOf(type), save_flag)
+                         : held->GetAsset(res, KindOf(type), save_flag);
     if (get_cloned) {
-        it->second->ReadyToParseScript();
-        return it->second->CheckParsingScript(res, asset, &transform());
+        held->ReadyToParseScript();
+        return held->CheckParsingScript(res, asset, &transform());
     }
     return asset;
 }

@@ -151,7 +151,8 @@ void ResourceManager::OnCompleteAssetBundleLoad(bool is_default, const std::stri
     entry.m_isDefault = is_default;
     if (!obj && !entry.m_DefaultName.empty()) obj = LoadDefault(entry.m_DefaultName);
     entry.m_Obj = obj;
-    std::vector<RequestCallback> callbacks = entry.m_CallBack;
+    // A default answer keeps the callbacks for the asset still to come.
+    std::vector<RequestCallback> callbacks = is_default ? entry.m_CallBack : std::move(entry.m_CallBack);
     const std::string reported = Rn(entry.m_ReturnName, name);
     const AssetEnum kind = entry.m_AssetBundleType;
     if (!is_default) {

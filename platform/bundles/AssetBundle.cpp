@@ -176,21 +176,23 @@ std::vector<std::string> AssetBundle::GetAllAssetNames(AssetKind kind) const {
 }
 
 bool AssetBundle::Contains(std::string_view name, AssetKind kind) const {
-    return m_entries.contains(Key{kind, std::string(name)});
+    return m_entries.contains(KeyView{kind, name});
 }
 
 AssetPtr AssetBundle::LoadAsset(std::string_view name, AssetKind kind) {
     if (!m_loaded) return nullptr;
     if (kind == AssetKind::Template && name.ends_with(TemplateExtension))
         name.remove_suffix(std::string_view(TemplateExtension).size());
-    Key key{kind, std::string(name)};
-    if (auto it = m_loadedAssets.find(key); it != m_loadedAssets.end()) return it->second;
-    auto entry = m_entries.find(key);
+    const KeyView wanted{kind, name};
+    if (auto it = m_loadedAssets.find(wanted); it != m_loadedAssets.end()) return it->second;
+    auto entry = m_entries.find(wanted);
     if (entry == m_entries.end()) return nullptr;
+    const Key& key = entry->first;
     std::string error;
     ++s_entriesRead;
-    std::optional<std::string> bytes = m_archive->Read(entry->second, kMaxEntryBytes, error);
-    AssetPtr parsed = bytes ? ReadAsset(kind, m_name, key.name, *bytes, error) : nullptr;
+    AssetPtr parsed = m_archive->Read(entry->second, kMaxEntryBytes, m_readBuffer, error)
+                          ? ReadAsset(kind, m_name, key.name, m_readBuffer, error)
+                          : nullptr;
     if (!parsed) {
         engine::Log::Error("bundle " + m_name + ": " + std::string(KindFolder(kind)) + "/" + key.name + ": " + error);
         return nullptr;
@@ -269,6 +271,7 @@ void AssetBundle::Unload(bool unloadAllLoadedObjects) {
     m_loadedAssets.clear();
     m_entries.clear();
     m_sceneTrees.clear();
+    std::string().swap(m_readBuffer);
     m_archive.reset();
 }
 

@@ -72,7 +72,20 @@ private:
     struct Key {
         AssetKind kind;
         std::string name;
-        bool operator<(const Key& o) const { return kind != o.kind ? kind < o.kind : name < o.name; }
+    };
+    // Keys by kind, then name; a wanted asset is looked up by its name in place, with no key made.
+    struct KeyView {
+        AssetKind kind;
+        std::string_view name;
+    };
+    struct KeyLess {
+        using is_transparent = void;
+        static KeyView View(const Key& key) { return {key.kind, key.name}; }
+        static KeyView View(const KeyView& key) { return key; }
+        bool operator()(const auto& a, const auto& b) const {
+            const KeyView x = View(a), y = View(b);
+            return x.kind != y.kind ? x.kind < y.kind : x.name < y.name;
+        }
     };
     AssetBundle() = default;
     const engine::Json* ReadScene(std::string_view path, std::string& error);
@@ -82,9 +95,10 @@ private:
     std::vector<std::string> m_scenes;
     std::map<std::string, size_t, std::less<>> m_sceneEntries;
     std::map<std::string, engine::Json, std::less<>> m_sceneTrees;  // filled at opening
-    std::map<Key, size_t> m_entries;  // zip entry index of each asset
+    std::map<Key, size_t, KeyLess> m_entries;  // zip entry index of each asset
     std::vector<Key> m_order;
-    std::map<Key, std::shared_ptr<BundleAsset>> m_loadedAssets;
+    std::map<Key, std::shared_ptr<BundleAsset>, KeyLess> m_loadedAssets;
+    std::string m_readBuffer;  // the last entry read; its storage serves the next
     bool m_loaded = true;
     static inline uint64_t s_entriesRead = 0;
 };

@@ -3,6 +3,15 @@
 #include <zip.h>
 
 namespace bundles {
+namespace {
+
+// The entry's stated name and inflated size, both present.
+bool StatOf(zip_t* archive, size_t count, size_t index, zip_stat_t& stat) {
+    return index < count && zip_stat_index(archive, index, 0, &stat) == 0 && (stat.valid & ZIP_STAT_NAME) &&
+           (stat.valid & ZIP_STAT_SIZE) && stat.name;
+}
+
+}  // namespace
 
 std::unique_ptr<ZipArchive> ZipArchive::Open(std::shared_ptr<const std::string> bytes, std::string& error) {
     if (!bytes || bytes->empty()) {
@@ -38,41 +47,45 @@ ZipArchive::~ZipArchive() {
 
 bool ZipArchive::Stat(size_t index, std::string& name, uint64_t& size) const {
     zip_stat_t stat;
-    if (index >= m_count || zip_stat_index(m_archive, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME) ||
-        !(stat.valid & ZIP_STAT_SIZE) || !stat.name)
-        return false;
+    if (!StatOf(m_archive, m_count, index, stat)) return false;
     name = stat.name;
     size = stat.size;
     return true;
 }
 
 std::optional<std::string> ZipArchive::Read(size_t index, uint64_t maxBytes, std::string& error) const {
-    std::string name;
-    uint64_t size = 0;
-    if (!Stat(index, name, size)) {
+    std::string content;
+    if (!Read(index, maxBytes, content, error)) return std::nullopt;
+    return content;
+}
+
+bool ZipArchive::Read(size_t index, uint64_t maxBytes, std::string& content, std::string& error) const {
+    zip_stat_t stat;
+    if (!StatOf(m_archive, m_count, index, stat)) {
         error = "entry " + std::to_string(index) + " is unreadable";
-        return std::nullopt;
+        return false;
     }
+    const uint64_t size = stat.size;
     if (size > maxBytes) {
-        error = "entry " + name + " is over the " + DescribeBytes(maxBytes) + " cap of one entry";
-        return std::nullopt;
+        error = "entry " + std::string(stat.name) + " is over the " + DescribeBytes(maxBytes) + " cap of one entry";
+        return false;
     }
     zip_file_t* file = zip_fopen_index(m_archive, index, 0);
     if (!file) {
-        error = "entry " + name + " cannot be opened";
-        return std::nullopt;
+        error = "entry " + std::string(stat.name) + " cannot be opened";
+        return false;
     }
-    std::string content(static_cast<size_t>(size), '\0');
+    content.resize(static_cast<size_t>(size));
     const zip_int64_t read = content.empty() ? 0 : zip_fread(file, content.data(), size);
     // Reading one byte more tells whether the checksum held (libzip checks it at the end).
     char extra = 0;
     const zip_int64_t past = zip_fread(file, &extra, 1);
     zip_fclose(file);
     if (read != static_cast<zip_int64_t>(size) || past != 0) {
-        error = "entry " + name + " is damaged";
-        return std::nullopt;
+        error = "entry " + std::string(stat.name) + " is damaged";
+        return false;
     }
-    return content;
+    return true;
 }
 
 std::string DescribeBytes(uint64_t bytes) {

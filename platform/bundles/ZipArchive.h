@@ -25,6 +25,8 @@ public:
     // The inflated entry; nothing with the reason in error when it is larger than maxBytes,
     // cannot be opened or is damaged (a wrong checksum included).
     std::optional<std::string> Read(size_t index, uint64_t maxBytes, std::string& error) const;
+    // The same into `content`, whose storage is reused: false with the reason in error.
+    bool Read(size_t index, uint64_t maxBytes, std::string& content, std::string& error) const;
 
 private:
     ZipArchive() = default;

@@ -32,8 +32,18 @@ Json* JsonBuilder::Place(Json value) {
         return &parent.container->back();
     }
     auto& members = parent.container->get_ref<Json::object_t&>();
-    if (!parent.keys.insert(m_key).second) {
-        auto same = std::find_if(members.begin(), members.end(), [&](const auto& member) { return member.first == m_key; });
+    const auto sameKey = [&](const auto& member) { return member.first == m_key; };
+    // A few members are searched in place; from kFewMembers on, their keys are kept in a set.
+    bool repeated = false;
+    if (members.size() < kFewMembers) {
+        repeated = std::any_of(members.begin(), members.end(), sameKey);
+    } else {
+        if (parent.keys.empty())
+            for (const auto& member : members) parent.keys.insert(member.first);
+        repeated = !parent.keys.insert(m_key).second;
+    }
+    if (repeated) {
+        auto same = std::find_if(members.begin(), members.end(), sameKey);
         same->second = std::move(value);
         return &same->second;
     }

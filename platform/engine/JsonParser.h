@@ -11,9 +11,10 @@
 namespace engine {
 
 // Builds an engine::Json document from parser events in time linear in the input: a member is
-// appended to its object without the linear key search of the object's own insertion; only a
-// key repeated within one object is searched for (the later value replaces the earlier one in
-// its place, as the library's parser does). A value inside more than maxDepth containers stops
+// appended to its object without the linear key search of the object's own insertion (past its
+// first few members, which are compared in place); only a key repeated within one object is
+// searched for (the later value replaces the earlier one in its place, as the library's parser
+// does). A value inside more than maxDepth containers stops
 // the reading ("nested deeper than N levels").
 class JsonBuilder : public nlohmann::json_sax<Json> {
 public:
@@ -42,9 +43,11 @@ protected:
     bool Put(Json value);
 
 private:
+    // An object of fewer members is searched for a repeated key; a wider one keeps a set.
+    static constexpr std::size_t kFewMembers = 16;
     struct OpenContainer {
         Json* container;
-        std::unordered_set<std::string> keys;  // an object's keys so far
+        std::unordered_set<std::string> keys;  // a wide object's keys so far
     };
     bool Open(Json container);
     bool Close();

@@ -15,6 +15,26 @@ TEST(JsonParser, KeepsMemberOrderAndALaterRepeatReplacesTheEarlierValueInPlace) 
     EXPECT_EQ(json, engine::Json::parse(R"({"b": 1, "a": {"z": [1, {"y": 2}], "x": null}, "b": 3, "c": "t"})"));
 }
 
+// A repeat replaces the earlier value in its place however wide the object, the earlier one
+// among the first members or past them.
+TEST(JsonParser, ARepeatInAWideObjectReplacesTheEarlierValueInPlace) {
+    std::string text = "{";
+    for (int i = 0; i < 40; ++i) text += "\"" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    text += R"("3": "three", "30": "thirty", "39": "last", "40": 40})";
+    const engine::Json json = engine::ParseJson(text);
+    ASSERT_EQ(json.size(), 41u);
+    std::vector<std::string> keys;
+    for (auto it = json.begin(); it != json.end(); ++it) keys.push_back(it.key());
+    EXPECT_EQ(keys[3], "3");
+    EXPECT_EQ(keys[30], "30");
+    EXPECT_EQ(keys[40], "40");
+    EXPECT_EQ(json["3"], "three");
+    EXPECT_EQ(json["30"], "thirty");
+    EXPECT_EQ(json["39"], "last");
+    EXPECT_EQ(json["2"], 2);
+    EXPECT_EQ(json, engine::Json::parse(text));
+}
+
 TEST(JsonParser, MalformedTextIsDiscarded) {
     for (const char* text : {"", "{", "[1,", "{\"a\" 1}", "nul", "{} x"})
         EXPECT_TRUE(engine::ParseJson(text).is_discarded()) << text;
