@@ -65,20 +65,31 @@ void GameObject::ReserveChildren(std::size_t count) {
 }
 
 Component* GameObject::Attach(std::unique_ptr<Component> component, const FrameSteps& steps, int updateOrder) {
+    const TypeInfo* type = TypeRegistry::Find(std::type_index(typeid(*component)));
+    return Attach(std::move(component), type, steps, updateOrder);
+}
+
+Component* GameObject::Attach(std::unique_ptr<Component> component, const TypeInfo& type) {
+    return Attach(std::move(component), &type, *type.steps, type.updateOrder);
+}
+
+Component* GameObject::Attach(std::unique_ptr<Component> component, const TypeInfo* type, const FrameSteps& steps,
+                              int updateOrder) {
     Component* c = component.get();
     ObjectSlots::Register(*c);
     c->gameObject_ = this;
     // The first component attached to an object is its transform.
     c->transform_ = transform_ ? transform_ : static_cast<Transform*>(c);
     c->SetName(name());
-    c->type_ = TypeRegistry::Find(std::type_index(typeid(*c)));
-    if (c->type_) {
-        c->typeIndex_ = c->type_->index;
-        updateOrder = c->type_->updateOrder;
+    c->type_ = type;
+    if (type) {
+        c->typeIndex_ = type->index;
+        updateOrder = type->updateOrder;
     }
-    c->asBehaviour_ = dynamic_cast<Behaviour*>(c);
+    c->asBehaviour_ = type ? type->asBehaviour(*c) : dynamic_cast<Behaviour*>(c);
     if (c->asBehaviour_) c->asBehaviour_->flags_.objectActive = activeInHierarchy_;
-    if (auto* collider = dynamic_cast<Collider*>(c); collider && collider->tested()) c->asCollider_ = collider;
+    Collider* collider = type ? type->asCollider(*c) : dynamic_cast<Collider*>(c);
+    if (collider && collider->tested()) c->asCollider_ = collider;
     components_.push_back(std::move(component));
     ComponentIndex::Add(*c);
     if (c->asCollider_) {
@@ -94,7 +105,7 @@ Component* GameObject::AddComponent(const TypeInfo& type) {
         Log::Error("cannot add a component of abstract type " + type.name);
         return nullptr;
     }
-    return Attach(type.create(), *type.steps, type.updateOrder);
+    return Attach(type.create(), type);
 }
 
 bool GameObject::SendMessage(std::string_view method) { return SendMessage(MethodName::Lookup(method)); }

@@ -146,6 +146,10 @@ private:
     }
     void Activate(bool active);
     Component* Attach(std::unique_ptr<Component> component, const FrameSteps& steps, int updateOrder);
+    // A component made by type.create(): its type is known without a lookup.
+    Component* Attach(std::unique_ptr<Component> component, const TypeInfo& type);
+    Component* Attach(std::unique_ptr<Component> component, const TypeInfo* type, const FrameSteps& steps,
+                      int updateOrder);
     // The one place the parent link changes: the transforms keep their parent's and their
     // children's transforms at hand for the walks along the hierarchy.
     void LinkParent(GameObject* parent);

@@ -53,8 +53,8 @@ std::unique_ptr<GameObject> ObjectCloner::CloneNode(const GameObject& source, Cl
         }
         std::unique_ptr<Component> comp = type->create();
         if (type->cloneFields) type->cloneFields(*c, *comp, ctx);
-        if (auto* b = dynamic_cast<Behaviour*>(comp.get())) b->flags_.enabled = static_cast<const Behaviour&>(*c).enabled();
-        go->Attach(std::move(comp), *type->steps, type->updateOrder);
+        if (Behaviour* b = type->asBehaviour(*comp)) b->flags_.enabled = static_cast<const Behaviour&>(*c).enabled();
+        go->Attach(std::move(comp), *type);
     }
     for (const auto& sourceChild : source.children()) {
         if (sourceChild->destroyed()) continue;

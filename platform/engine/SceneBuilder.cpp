@@ -159,9 +159,9 @@ std::unique_ptr<GameObject> SceneBuilder::Build(const Json& node, LoadContext& c
                 ctx.Error("unknown field '" + key + "' of " + std::string(typeName) + " on " + go->name());
             std::unique_ptr<Component> comp = type->create();
             if (type->readFields) type->readFields(*comp, c, ctx);
-            if (auto* b = dynamic_cast<Behaviour*>(comp.get()))
+            if (Behaviour* b = type->asBehaviour(*comp))
                 if (auto e = c.find("enabled"); e != c.end() && e->is_boolean()) b->flags_.enabled = e->get<bool>();
-            go->Attach(std::move(comp), *type->steps, type->updateOrder);
+            go->Attach(std::move(comp), *type);
         }
     }
     if (listsChildren) {

@@ -8,6 +8,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/CloneCodec.h"
+#include "platform/engine/Collider.h"
 #include "platform/engine/JsonCodec.h"
 #include "platform/engine/MathCodecs.h"
 #include "platform/engine/Methods.h"
@@ -59,6 +60,14 @@ const TypeInfo& TypeRegistry::Register(std::string_view name) {
     static_assert(std::is_base_of_v<Base, T> || std::is_same_v<Base, T>);
     TypeInfo info{std::string(name), typeid(T), typeid(Base), nullptr, &kFrameStepsOf<T>, nullptr, nullptr, nullptr, nullptr, nullptr, {}};
     info.updateOrder = UpdateOrderOf<T>();
+    info.asBehaviour = [](Component& c) -> Behaviour* {
+        if constexpr (std::is_base_of_v<Behaviour, T>) return &static_cast<T&>(c);
+        else return nullptr;
+    };
+    info.asCollider = [](Component& c) -> Collider* {
+        if constexpr (std::is_base_of_v<Collider, T>) return &static_cast<T&>(c);
+        else return nullptr;
+    };
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
         info.create = [] { return std::unique_ptr<Component>(new T()); };
     if constexpr (Reflected<T>) {

@@ -10,7 +10,9 @@
 
 namespace engine {
 
+class Behaviour;
 class CloneContext;
+class Collider;
 struct FrameSteps;
 class Component;
 class LoadContext;
@@ -41,6 +43,10 @@ struct TypeInfo {
     // Copies the fields of a component of this type into a new one (ObjectCloner).
     void (*cloneFields)(const Component&, Component&, CloneContext&) = nullptr;
     std::vector<MethodInfo> methods;
+    // A component of exactly this type as a Behaviour and as a Collider (nullptr when it is
+    // none): the answers of the casts, without casting.
+    Behaviour* (*asBehaviour)(Component&) = nullptr;
+    Collider* (*asCollider)(Component&) = nullptr;
     // Steps in Update/LateUpdate before higher values (the type's `UpdateOrder`, default 0).
     int updateOrder = 0;
     // Dense number of the type in the registry (per-type component lists).
