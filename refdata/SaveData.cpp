@@ -24,6 +24,18 @@ std::string SafeFileName(std::string name) {
     return name;
 }
 
+// `folder` joined with `name` and `extension` as `/` joins a relative name, made from one string
+// of the length it needs: a path made by joining paths makes and drops copies of their parts.
+fs::path Joined(std::string_view folder, std::string_view name, std::string_view extension = {}) {
+    std::string joined;
+    joined.reserve(folder.size() + 1 + name.size() + extension.size());
+    joined += folder;
+    if (!joined.empty() && joined.back() != '/') joined += '/';
+    joined += name;
+    joined += extension;
+    return fs::path(std::move(joined));
+}
+
 }  // namespace
 
 SaveData::SaveData(std::string_view prefix, std::string_view className) {
@@ -32,16 +44,16 @@ SaveData::SaveData(std::string_view prefix, std::string_view className) {
     if (_name != name) engine::Log::Warning("Save file name \"" + name + "\" was made safe as \"" + _name + "\"");
 }
 
-fs::path SaveData::SaveFolder() { return fs::path(engine::Application::persistentDataPath()) / "SaveData"; }
+fs::path SaveData::SaveFolder() { return Joined(engine::Application::persistentDataPath(), "SaveData"); }
 
-fs::path SaveData::FilePath() const { return SaveFolder() / (_name + ".json"); }
+fs::path SaveData::FilePath() const { return Joined(SaveFolder().native(), _name, ".json"); }
 
 void SaveData::Save() {
     if (engine::Application::isLocalDataSealed()) return;
     if (_pathsFor != engine::Application::persistentDataPath() || _file.empty()) {
         _pathsFor = engine::Application::persistentDataPath();
         _folder = SaveFolder();
-        _file = FilePath();
+        _file = Joined(_folder.native(), _name, ".json");
     }
     std::error_code ec;
     if (!fs::is_directory(_folder, ec)) fs::create_directories(_folder, ec);

@@ -86,9 +86,12 @@ Component* GameObject::Attach(std::unique_ptr<Component> component, const TypeIn
         c->typeIndex_ = type->index;
         updateOrder = type->updateOrder;
     }
-    c->asBehaviour_ = type ? type->asBehaviour(*c) : dynamic_cast<Behaviour*>(c);
+    // A transform (of a final class, unregistered) is neither a Behaviour nor a Collider.
+    static_assert(!std::is_base_of_v<Behaviour, Transform> && !std::is_base_of_v<Collider, Transform>);
+    const bool transform = c->transform_ == c;
+    c->asBehaviour_ = type ? type->asBehaviour(*c) : transform ? nullptr : dynamic_cast<Behaviour*>(c);
     if (c->asBehaviour_) c->asBehaviour_->flags_.objectActive = activeInHierarchy_;
-    Collider* collider = type ? type->asCollider(*c) : dynamic_cast<Collider*>(c);
+    Collider* collider = type ? type->asCollider(*c) : transform ? nullptr : dynamic_cast<Collider*>(c);
     if (collider && collider->tested()) c->asCollider_ = collider;
     components_.push_back(std::move(component));
     ComponentIndex::Add(*c);

@@ -118,12 +118,13 @@ void WorldUI::SetPosition() {
     if (view == 0) return;
     const PlacedFrom& placed = _placedFrom;
     if (view == placed.view && followed.HasWorldVersion(placed.followed) && transform().HasWorldVersion(placed.own)) return;
-    PlaceFollowing(followed, s_view.cameras);
+    PlaceFollowing(followed, view);
 }
 
 // Apart from Follow, which most frames returns before it.
-[[gnu::noinline]] void WorldUI::PlaceFollowing(const engine::Transform& followed, const Cameras& cameras) {
-    const engine::Vector3 onInterface = OnInterface(followed.position(), true, cameras);
+[[gnu::noinline]] void WorldUI::PlaceFollowing(const engine::Transform& followed, uint64_t view) {
+    const View& through = s_view;
+    const engine::Vector3 onInterface = OnInterface(followed.position(), true, through.cameras);
     engine::Transform& own = transform();
     // Placed as Place places, then put at z 0 in the world: the world point of Place's local
     // position is the parent's TransformPoint of it (as the transform works it out), so the
@@ -135,8 +136,11 @@ void WorldUI::SetPosition() {
     } else {
         own.SetLocalPosition({onInterface.x, onInterface.y, 0});
     }
-    // Read after placing, should placing have moved any of them.
-    _placedFrom = {followed.worldVersion(), own.worldVersion(), CurrentView()};
+    // Read after placing, should placing have moved any of them. Moving the element changes
+    // nothing else the view comes from, so the view holds unless a camera moved with it.
+    const bool camerasStayed = through.cameras.world->transform().HasWorldVersion(through.world.placedAt) &&
+                               through.cameras.ui->transform().HasWorldVersion(through.ui.placedAt);
+    _placedFrom = {followed.worldVersion(), own.worldVersion(), camerasStayed ? view : CurrentView()};
 }
 
 void WorldUI::PlaceMarker(engine::Vector2 offset) {

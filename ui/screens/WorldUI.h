@@ -72,8 +72,9 @@ private:
         uint64_t view = 0;
     };
     bool Place(const engine::Vector3& world, bool stretch, const Cameras& cameras);
-    // Follow's placement, once anything it places from changed.
-    void PlaceFollowing(const engine::Transform& followed, const Cameras& cameras);
+    // Follow's placement through the view numbered `view` (the shared one), once anything it
+    // places from changed.
+    void PlaceFollowing(const engine::Transform& followed, uint64_t view);
 
     engine::Ref<engine::GameObject> _target;
     engine::Ref<engine::Transform> _socket;
