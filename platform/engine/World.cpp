@@ -341,8 +341,6 @@ void World::EndOfFrame() {
 
 void World::PruneLists() {
     if (listsDirty_) {
-        auto dead = [](const Ref<Behaviour>& r) { return !r; };
-        std::erase_if(behaviours_, dead);
         std::erase_if(pendingStarts_, [](const PendingStart& p) { return !p.behaviour; });
         updates_.stale = lateUpdates_.stale = true;
         listsDirty_ = false;
@@ -369,6 +367,12 @@ void World::OnComponentAttached(Component& component, const FrameSteps& steps, i
     b->updateOrder_ = updateOrder;
     b->steps_ = &steps;
     b->sequence_ = ++attachedBehaviours_;
+    // The destroyed behaviours' handles go only when the list is full, and it grows unless at
+    // least half of it went: a frame that destroys objects does not walk every behaviour.
+    if (behaviours_.size() == behaviours_.capacity() && !behaviours_.empty()) {
+        std::erase_if(behaviours_, [](const Ref<Behaviour>& r) { return !r; });
+        if (behaviours_.size() > behaviours_.capacity() / 2) behaviours_.reserve(2 * behaviours_.capacity());
+    }
     behaviours_.emplace_back(b);
     CountHooked(updates_, steps, 1);
     CountHooked(lateUpdates_, steps, 1);

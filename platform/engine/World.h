@@ -244,7 +244,9 @@ private:
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* activeScene_ = nullptr;
     std::unique_ptr<Scene> keptScene_;  // objects kept across scene loads
-    std::vector<Ref<Behaviour>> behaviours_;  // every behaviour, in creation order
+    // Every behaviour, in creation order, for the application events (destroyed ones read as
+    // missing until the list is next full).
+    std::vector<Ref<Behaviour>> behaviours_;
     FrameHookList updates_;
     FrameHookList lateUpdates_;
     uint64_t attachedBehaviours_ = 0;
