@@ -166,6 +166,10 @@ void World::MergeStepped(FrameHookList& hooks) {
     std::sort(added.begin(), added.end());
     if (list.empty() || list.back() < added.front()) {
         list.insert(list.end(), added.begin(), added.end());
+    } else if (added.size() <= 4) {
+        // A few (a behaviour that steps again, one enabled): each moves the list's tail once,
+        // where a merge would copy and compare every entry.
+        for (const Stepped& s : added) list.insert(std::upper_bound(list.begin(), list.end(), s), s);
     } else {
         hooks.merged.clear();
         // At least the list's own capacity, so the two buffers grow alike and a behaviour that
