@@ -32,11 +32,14 @@ std::string_view SubName(ActCustomer::OutSub sub) {
     return names[static_cast<int>(sub)];
 }
 
-WayPoint* FreeMarker(WayPointType type) {
-    Stage* stage = Stage::Instance_noneCreate();
-    CookingStageManger* markers = stage ? stage->CookingStageManger() : nullptr;
+WayPoint* FreeMarker(const Stage* stage, WayPointType type) {
+    const CookingStageManger* markers = stage ? stage->CookingStageManger() : nullptr;
     return markers ? markers->FindUseAbleWayPoint(type, -1) : nullptr;
 }
+WayPoint* FreeMarker(WayPointType type) { return FreeMarker(Stage::Instance_noneCreate(), type); }
+
+// The seconds after which a waiting customer looks bored.
+float BoredSeconds(const Stage* stage) { return stage ? stage->GetBoaringTime() : 5.0f; }
 
 bool StageHas(WayPointType type) {
     const Stage* stage = Stage::Instance_noneCreate();
@@ -53,11 +56,11 @@ void ActCustomer::SetSub(Sub sub) {
     SetSubObject(static_cast<int>(sub), SubName(sub));
 }
 
-void ActCustomer::watingTime(float value) {
+void ActCustomer::watingTime(float value) { watingTime(value, BoredSeconds(Stage::Instance_noneCreate())); }
+
+void ActCustomer::watingTime(float value, float boredSeconds) {
     _watingTime = value;
-    const Stage* stage = Stage::Instance_noneCreate();
-    const float bored = stage ? stage->GetBoaringTime() : 5.0f;
-    SetFace(value >= bored ? CatModel::FaceType::Bored : CatModel::FaceType::Normal, -1);
+    SetFace(value >= boredSeconds ? CatModel::FaceType::Bored : CatModel::FaceType::Normal, -1);
 }
 
 void ActCustomer::Init(int id_, CatType type) {
@@ -124,17 +127,20 @@ bool ActCustomer::ActionIdle() {
         case IdleSub::GoToWaitTable:
             if (IsMoveEnd()) SetSub(IdleSub::WaitTable);
             return false;
-        case IdleSub::WaitTable:
-            watingTime(_watingTime + delta);
+        case IdleSub::WaitTable: {
+            // One reading of the stage serves the wait and the question for a seat.
+            const Stage* stage = Stage::Instance_noneCreate();
+            watingTime(_watingTime + delta, BoredSeconds(stage));
             // Neither question has an effect; the kept free seat answers first, as while customers
             // wait there mostly is none.
-            if (FreeMarker(WayPointType::Order) && IsFirstObject(ListType::eWaitTable)) {
+            if (FreeMarker(stage, WayPointType::Order) && IsFirstObject(ListType::eWaitTable)) {
                 RemoveList(ListType::eWaitTable);
                 GoTo(WayPointType::Order);
                 watingTime(0);
                 SetSub(IdleSub::GoToTable);
             }
             return false;
+        }
         case IdleSub::IdleComplete:
             SetState(State::Order);
             AddList(ListType::eWaitOrder);

@@ -52,4 +52,6 @@ private:
     void SetSub(Sub sub);
     // Walks to the first free marker of the kind and holds it; false when none is free.
     bool GoTo(WayPointType type);
+    // watingTime(value) with the stage's boredom time already read.
+    void watingTime(float value, float boredSeconds);
 };

@@ -24,13 +24,18 @@ typename List::iterator FirstOfDish(List& list, int menuID) {
 OrderRecipt::OrderRecipt(int orderID_, std::vector<OrderPtr> orders_)
     : orderID(orderID_), orders(std::move(orders_)), time(engine::Clock::Now()) {}
 
-int OrderRecipt::GetOrderCount() const {
+namespace {
+
+int UnitsOf(const std::vector<OrderPtr>& list) {
     int count = 0;
-    for (const auto* list : {&orders, &foods})
-        for (const OrderPtr& order : *list)
-            if (order) count += order->Count();
+    for (const OrderPtr& order : list)
+        if (order) count += order->Count();
     return count;
 }
+
+}  // namespace
+
+int OrderRecipt::GetOrderCount() const { return UnitsOf(orders) + UnitsOf(foods); }
 
 const std::string& OrderRecipt::GetIconName() const {
     static const std::string none;

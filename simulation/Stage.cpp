@@ -558,11 +558,9 @@ void Stage::UpdateStageTime(const engine::DateTime& now) {
     ApplyLighting(t);
 }
 
-Stage::LitObjects& Stage::Lit() {
-    const std::uint64_t released = engine::ObjectSlots::releasedCount();
-    if (_lit.known && _lit.released == released) return _lit;
+Stage::LitObjects& Stage::FindLit() {
     _lit.known = true;
-    _lit.released = released;
+    _lit.released = engine::ObjectSlots::releasedCount();
     _lit.config = _gameConfig.get();
     _lit.worldLight = _worldLight.get();
     _lit.keyLight = _lit.config ? _lit.config->LightData().targetLight.get() : nullptr;

@@ -218,7 +218,10 @@ private:
         // The glass renderers alive and their own materials (nullptr while a renderer has none).
         std::vector<std::pair<engine::Renderer*, engine::Material*>> campGlass;
     };
-    LitObjects& Lit();
+    LitObjects& Lit() {
+        return _lit.known && _lit.released == engine::ObjectSlots::releasedCount() ? _lit : FindLit();
+    }
+    LitObjects& FindLit();
 
     float _blendForTime = 0;
     RunningRemainder _dayCycle;

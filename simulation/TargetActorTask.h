@@ -28,10 +28,18 @@ public:
     // What OnBegin does, answering the actor then on `cat`: while the actor stays on the tree's
     // own object, one read of the slot table.
     Actor* BeginActor() {
-        if (ownObject && !target.Value())
+        if (ownObject && NoObject())
             if (Actor* actor = cat.get()) return actor;
-        ownObject = !target.Value();
+        ownObject = NoObject();
         cat = TargetActor(*this, target, cat);
         return cat.get();
+    }
+
+private:
+    // The target names no live object; an empty one (the usual case) is told without a read
+    // of the slot table.
+    bool NoObject() const {
+        const engine::Ref<engine::GameObject>& object = target.Value();
+        return object.slot() == 0 || !object;
     }
 };

@@ -114,7 +114,13 @@ StopOutcome BehaviorTree::StepChildless(BehaviorTree& tree, uint32_t stop) {
     // Going on is where a composite sees its object dying: the evaluation ends with the answer.
     for (uint32_t index = 0;;) {
         const StopOutcome outcome = nodes_[index].step(*this, index);
-        if (outcome.next == TreeStop::kEnd || dying()) return outcome.status;
+        if (outcome.next == TreeStop::kEnd) {
+            // Noted after the step: one that stops every task (by switching the tree off)
+            // still leaves its own running.
+            if (outcome.status == TaskStatus::Running) running_ = index;
+            return outcome.status;
+        }
+        if (dying()) return outcome.status;
         index = outcome.next;
     }
 }

@@ -129,12 +129,8 @@ StopOutcome BehaviorTree::StepLeaf(BehaviorTree& tree, uint32_t stop) {
     // the ones a virtual call would reach.
     if (stop != tree.running_) task.T::OnBegin();
     const TaskStatus status = task.T::OnStep();
-    if (status == TaskStatus::Running) {
-        // Read after the step: one that stops every task (by switching the tree off) still
-        // leaves this one running.
-        tree.running_ = stop;
-        return {TreeStop::kEnd, status};
-    }
+    // Running ends the evaluation, which notes this task as the running one.
+    if (status == TaskStatus::Running) return {TreeStop::kEnd, status};
     return {node.next[status == TaskStatus::Success ? 1 : 0], status};
 }
 

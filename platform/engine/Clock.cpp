@@ -19,10 +19,6 @@ struct ClockState {
     int64_t skippedTicks = 0;
     TimeSpan localOffset;
     std::chrono::steady_clock::time_point pacedFrom;
-    // The virtual clock's instant, worked out on the first reading after it moved: it is read
-    // several times a frame and moves once.
-    DateTime virtualNow;
-    bool virtualNowStale = true;
 };
 ClockState s_clock;
 
@@ -30,6 +26,7 @@ ClockState s_clock;
 
 void Clock::Reset(ClockSource source, DateTime start, TimeSpan localOffset) {
     s_clock = ClockState{};
+    nowKept_ = false;
     s_clock.source = source;
     s_clock.localOffset = localOffset;
     s_clock.pacedFrom = std::chrono::steady_clock::now();
@@ -37,20 +34,17 @@ void Clock::Reset(ClockSource source, DateTime start, TimeSpan localOffset) {
     s_clock.startTicks = start.kind() == DateTimeKind::Local ? start.ToUniversalTime().ticks() : start.ticks();
 }
 
-DateTime Clock::UtcNow() {
+DateTime Clock::ReadNow() {
     if (s_clock.source == ClockSource::Paced) {
         const auto passed = std::chrono::steady_clock::now() - s_clock.pacedFrom;
         return DateTime(s_clock.startTicks, DateTimeKind::Utc)
             .AddTicks(std::chrono::duration_cast<std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>>(passed).count());
     }
-    if (s_clock.virtualNowStale) {
-        const int64_t stepped = s_clock.standardFrames * TimeSpan::TicksPerSecond / 60 +
-                                std::llround(s_clock.otherSeconds * TimeSpan::TicksPerSecond);
-        s_clock.virtualNow =
-            DateTime(s_clock.startTicks, DateTimeKind::Utc).AddTicks(stepped).AddTicks(s_clock.skippedTicks);
-        s_clock.virtualNowStale = false;
-    }
-    return s_clock.virtualNow;
+    const int64_t stepped = s_clock.standardFrames * TimeSpan::TicksPerSecond / 60 +
+                            std::llround(s_clock.otherSeconds * TimeSpan::TicksPerSecond);
+    now_ = DateTime(s_clock.startTicks, DateTimeKind::Utc).AddTicks(stepped).AddTicks(s_clock.skippedTicks);
+    nowKept_ = true;
+    return now_;
 }
 
 DateTime Clock::Now() { return UtcNow().ToLocalTime(); }
@@ -66,7 +60,7 @@ void Clock::AdvanceFrame(float unscaledStep) {
         s_clock.otherSeconds += unscaledStep;
     else
         return;
-    s_clock.virtualNowStale = true;
+    nowKept_ = false;
 }
 
 void Clock::Skip(TimeSpan span) {
@@ -75,7 +69,7 @@ void Clock::Skip(TimeSpan span) {
         return;
     }
     s_clock.skippedTicks += span.ticks();
-    s_clock.virtualNowStale = true;
+    nowKept_ = false;
 }
 
 }  // namespace engine

@@ -20,7 +20,9 @@ public:
     // local time zone.
     static void Reset(ClockSource source, DateTime start, TimeSpan localOffset);
 
-    static DateTime UtcNow();
+    // Inline: read several times a frame; the virtual clock's instant is worked out on the first
+    // reading after it moved.
+    static DateTime UtcNow() { return nowKept_ ? now_ : ReadNow(); }
     static DateTime Now();
     static TimeSpan localOffset();
     static ClockSource source();
@@ -31,6 +33,11 @@ public:
     // offline time of a fast-forward). Refused with a log error for the paced clock or a
     // negative span.
     static void Skip(TimeSpan span);
+
+private:
+    static DateTime ReadNow();
+    static inline DateTime now_;
+    static inline bool nowKept_ = false;  // now_ is the virtual clock's instant (never for the paced one)
 };
 
 }  // namespace engine

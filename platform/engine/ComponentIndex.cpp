@@ -81,7 +81,10 @@ void ComponentIndex::Compact() {
     Index& i = index();
     for (int t : i.dirtyTypes) {
         TypeList& list = i.byType[t];
-        std::erase_if(list.components, [](const Ref<Component>& c) { return !c; });
+        // Only once half of it reads as missing: a frame that destroys one component does not
+        // walk the long lists of the common base types.
+        if (list.components.size() >= 2 * list.live)
+            std::erase_if(list.components, [](const Ref<Component>& c) { return !c; });
         list.dirty = false;
     }
     i.dirtyTypes.clear();

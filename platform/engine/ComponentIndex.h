@@ -26,9 +26,10 @@ public:
     // Moves on whenever a component (a transform aside) is attached or goes, so that a cache of
     // a component lookup knows when to look again. Never repeats within a process.
     static uint64_t version();
-    // The list for a type; it may hold handles that read as missing until Compact.
+    // The list for a type; it may hold handles that read as missing (at most as many as live ones
+    // after Compact).
     static const std::vector<Ref<Component>>& Of(const TypeInfo& type);
-    // Drops the handles of destroyed components (end of frame).
+    // Drops the handles of destroyed components from each list they have become half of (end of frame).
     static void Compact();
 };
 

@@ -56,7 +56,10 @@ void GameObject::LinkParent(GameObject* parent) {
     if (parent_) std::erase(parent_->transform_->children_, transform_);
     parent_ = parent;
     transform_->parent_ = parent ? parent->transform_ : nullptr;
-    if (parent) parent->transform_->children_.push_back(transform_);
+    if (parent) {
+        parent->transform_->children_.push_back(transform_);
+        parent->transform_->childrenDirty_ = false;
+    }
 }
 
 void GameObject::ReserveChildren(std::size_t count) {

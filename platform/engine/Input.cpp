@@ -30,6 +30,7 @@ struct InputState {
     DeviceOrientation orientation = DeviceOrientation::Unknown;
     std::deque<Event> pending;
     std::vector<std::pair<int, int>> changedChannels;  // BeginFrame's, kept to reuse its storage
+    bool applied = false;  // the last BeginFrame applied events (presses or keys may need clearing)
 };
 InputState s_input;
 Input::InputStepHook s_inputStepHook = nullptr;
@@ -135,6 +136,11 @@ bool ValidButton(int button) { return button >= 0 && button < kMouseButtons; }
 void Input::Reset() { s_input = InputState{}; }
 
 void Input::BeginFrame() {
+    // A quiet frame: no finger down, nothing applied last frame, no event waiting.
+    if (s_input.touches.empty() && !s_input.applied && s_input.pending.empty()) {
+        if (s_inputStepHook) s_inputStepHook();
+        return;
+    }
     std::erase_if(s_input.touches, [](const Touch& t) {
         return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
     });
@@ -150,6 +156,7 @@ void Input::BeginFrame() {
     // A frame applies a few events at most: the channels they changed are kept in a short list
     // whose storage is reused.
     std::vector<std::pair<int, int>>& changed = s_input.changedChannels;
+    s_input.applied = !s_input.pending.empty();
     while (!s_input.pending.empty()) {
         const Event e = s_input.pending.front();
         const std::pair<int, int> channel = Channel(e);

@@ -10,8 +10,9 @@ std::size_t s_live = 0;
 std::uint64_t s_made = 0;
 }  // namespace
 
+// Set after the table is made: until then every handle reads as null.
 ObjectSlots::Slot* ObjectSlots::slots_ = s_slots.data();
-uint32_t ObjectSlots::count_ = 1;
+uint32_t ObjectSlots::count_ = static_cast<uint32_t>(s_slots.size());
 
 Object::~Object() {
     if (slot_ != 0 && !destroyed_) ObjectSlots::Release(*this);

@@ -49,8 +49,9 @@ public:
 
     // Always inlined: it is on the path of every handle read, and large translation units
     // (the type registrations, where tree tasks' steps are compiled) otherwise call it.
+    // Slot 0 holds no object, so a null handle needs no test of its own.
     [[gnu::always_inline]] static Object* Lookup(uint32_t slot, uint32_t generation) {
-        if (slot == 0 || slot >= count_) return nullptr;
+        if (slot >= count_) return nullptr;
         const Slot& s = slots_[slot];
         return s.generation == generation ? s.object : nullptr;
     }

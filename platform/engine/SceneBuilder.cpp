@@ -74,10 +74,41 @@ void ApplyTransform(const Json& j, Transform& t, LoadContext& ctx) {
     if (auto it = j.find("scale"); it != j.end() && ReadVector(*it, v, ctx)) t.SetLocalScale(v);
 }
 
-void ApplyObjectKeys(const Json& node, GameObject& go, LoadContext& ctx) {
-    if (auto it = node.find("name"); it != node.end() && it->is_string()) go.SetName(it->get_ref<const std::string&>());
-    if (auto it = node.find("active"); it != node.end() && it->is_boolean()) go.SetActive(it->get<bool>());
-    if (auto it = node.find("layer"); it != node.end()) {
+// The keys of a node the builder reads, found in one pass over it: the first of each name, as
+// a look-up of each would find.
+struct NodeKeys {
+    const Json* name = nullptr;
+    const Json* active = nullptr;
+    const Json* layer = nullptr;
+    const Json* tag = nullptr;
+    const Json* transform = nullptr;
+    const Json* components = nullptr;
+    const Json* children = nullptr;
+    const Json* templatePath = nullptr;
+
+    explicit NodeKeys(const Json& node) {
+        for (auto it = node.begin(); it != node.end(); ++it)
+            if (const Json** slot = Slot(it.key()); slot && !*slot) *slot = &*it;
+    }
+
+private:
+    const Json** Slot(const std::string& key) {
+        if (key == "name") return &name;
+        if (key == "active") return &active;
+        if (key == "layer") return &layer;
+        if (key == "tag") return &tag;
+        if (key == "transform") return &transform;
+        if (key == "components") return &components;
+        if (key == "children") return &children;
+        if (key == "template") return &templatePath;
+        return nullptr;
+    }
+};
+
+void ApplyObjectKeys(const NodeKeys& keys, GameObject& go, LoadContext& ctx) {
+    if (const Json* it = keys.name; it && it->is_string()) go.SetName(it->get_ref<const std::string&>());
+    if (const Json* it = keys.active; it && it->is_boolean()) go.SetActive(it->get<bool>());
+    if (const Json* it = keys.layer) {
         if (it->is_number_integer()) {
             // A layer is a bit of a 32-bit mask.
             const auto layer = it->get<long long>();
@@ -90,8 +121,8 @@ void ApplyObjectKeys(const Json& node, GameObject& go, LoadContext& ctx) {
             else go.SetLayer(layer);
         }
     }
-    if (auto it = node.find("tag"); it != node.end() && it->is_string()) go.SetTag(it->get_ref<const std::string&>());
-    if (auto it = node.find("transform"); it != node.end()) ApplyTransform(*it, go.transform(), ctx);
+    if (const Json* it = keys.tag; it && it->is_string()) go.SetTag(it->get_ref<const std::string&>());
+    if (const Json* it = keys.transform) ApplyTransform(*it, go.transform(), ctx);
 }
 
 }  // namespace
@@ -105,7 +136,8 @@ std::unique_ptr<GameObject> SceneBuilder::Build(const Json& node, LoadContext& c
         ctx.Error("the tree nests deeper than " + std::to_string(kMaxDepth) + " levels");
         return nullptr;
     }
-    if (auto it = node.find("template"); it != node.end()) {
+    const NodeKeys keys(node);
+    if (const Json* it = keys.templatePath) {
         static const std::string noPath;
         const std::string& path = it->is_string() ? it->get_ref<const std::string&>() : noPath;
         if (IsBeingBuilt(path)) {
@@ -123,23 +155,23 @@ std::unique_ptr<GameObject> SceneBuilder::Build(const Json& node, LoadContext& c
         std::unique_ptr<GameObject> go = Build(tmpl->tree(), inner, room);
         if (!go) return nullptr;
         inner.ResolveAgainst(*go);
-        ApplyObjectKeys(node, *go, ctx);
+        ApplyObjectKeys(keys, *go, ctx);
         return go;
     }
 
     NestedBuild nested;
     auto go = std::unique_ptr<GameObject>(new GameObject());
     ObjectSlots::Register(*go);
-    const auto components = node.find("components");
-    const auto children = node.find("children");
+    const Json* components = keys.components;
+    const Json* children = keys.children;
     // Room for the transform, every component and every child at once, and for what the caller adds.
-    const bool listsComponents = components != node.end() && components->is_array();
-    const bool listsChildren = children != node.end() && children->is_array();
+    const bool listsComponents = components && components->is_array();
+    const bool listsChildren = children && children->is_array();
     go->components_.reserve(1 + (listsComponents ? components->size() : 0) + static_cast<std::size_t>(room.components));
     go->SetName("GameObject");
     go->transform_ = static_cast<Transform*>(go->Attach(std::make_unique<Transform>(), FrameSteps{}, 0));
     go->ReserveChildren((listsChildren ? children->size() : 0) + static_cast<std::size_t>(room.children));
-    ApplyObjectKeys(node, *go, ctx);
+    ApplyObjectKeys(keys, *go, ctx);
 
     if (listsComponents) {
         for (const Json& c : *components) {

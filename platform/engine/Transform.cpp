@@ -76,14 +76,17 @@ void Transform::MarkWorldDirty() {
     orientationDirty_ = positionDirty_ = true;
     for (Transform* child : children_)
         if (!child->orientationDirty_) child->MarkWorldDirty();
+    childrenDirty_ = true;
 }
 
 void Transform::MarkPositionDirty() {
     if (positionDirty_) return;
     worldVersion_ = NextVersion();
     positionDirty_ = true;
+    if (childrenDirty_) return;
     for (Transform* child : children_)
         if (!child->positionDirty_) child->MarkPositionDirty();
+    childrenDirty_ = true;
 }
 
 void Transform::Recompute() const {
@@ -114,8 +117,12 @@ void Transform::Recompute() const {
             const uint32_t xyz =
                 std::bit_cast<uint32_t>(r.x) | std::bit_cast<uint32_t>(r.y) | std::bit_cast<uint32_t>(r.z);
             t.world_.unrotated = (xyz & 0x7fffffffu) == 0 && std::bit_cast<uint32_t>(r.w) == 0x3f800000u;
+            const Vector3& s = t.world_.lossyScale;
+            t.world_.unscaled = std::bit_cast<uint32_t>(s.x) == 0x3f800000u && std::bit_cast<uint32_t>(s.y) == 0x3f800000u &&
+                                std::bit_cast<uint32_t>(s.z) == 0x3f800000u;
         }
         t.positionDirty_ = t.orientationDirty_ = false;
+        if (t.parent_) t.parent_->childrenDirty_ = false;
     };
     // This transform and its out-of-date ancestors, brought up to date from the top down.
     constexpr int kChain = 32;
@@ -153,10 +160,11 @@ Vector3 Transform::TransformPoint(const Vector3& local) const {
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
     // As in TransformPoint, an unrotated transform skips the turn (exact, but for the sign of
-    // a zero).
+    // a zero); an unscaled one skips the division by ones (exact).
     const WorldValues& w = Cached();
     const Vector3 d{world.x - w.position.x, world.y - w.position.y, world.z - w.position.z};
-    return Div(w.unrotated ? d : Quaternion::Inverse(w.rotation) * d, w.lossyScale);
+    const Vector3 turned = w.unrotated ? d : Quaternion::Inverse(w.rotation) * d;
+    return w.unscaled ? turned : Div(turned, w.lossyScale);
 }
 
 }  // namespace engine

@@ -92,6 +92,7 @@ private:
         Quaternion rotation = Quaternion::identity();
         Vector3 lossyScale{1, 1, 1};
         bool unrotated = true;  // rotation is exactly the identity: points need no turning
+        bool unscaled = true;   // lossyScale is exactly (1, 1, 1): points need no dividing
     };
     static uint64_t NextVersion() { return ++versions_; }
     const WorldValues& Cached() const {
@@ -106,6 +107,8 @@ private:
     // walks along the hierarchy mostly read a single cache line of each transform.
     mutable bool positionDirty_ = true;
     mutable bool orientationDirty_ = true;
+    // Every child's world position is out of date, so marking this one's needs no look at them.
+    mutable bool childrenDirty_ = false;
     // The parent object's transform and the child objects' transforms (in no particular
     // order), kept by GameObject::LinkParent.
     Transform* parent_ = nullptr;

@@ -166,6 +166,10 @@ void World::MergeStepped(FrameHookList& hooks) {
     std::sort(added.begin(), added.end());
     if (list.empty() || list.back() < added.front()) {
         list.insert(list.end(), added.begin(), added.end());
+    } else if (added.size() <= 4) {
+        // A few (a behaviour that steps again, one enabled): each moves the list's tail once,
+        // where a merge would copy and compare every entry.
+        for (const Stepped& s : added) list.insert(std::upper_bound(list.begin(), list.end(), s), s);
     } else {
         hooks.merged.clear();
         // At least the list's own capacity, so the two buffers grow alike and a behaviour that
@@ -341,8 +345,6 @@ void World::EndOfFrame() {
 
 void World::PruneLists() {
     if (listsDirty_) {
-        auto dead = [](const Ref<Behaviour>& r) { return !r; };
-        std::erase_if(behaviours_, dead);
         std::erase_if(pendingStarts_, [](const PendingStart& p) { return !p.behaviour; });
         updates_.stale = lateUpdates_.stale = true;
         listsDirty_ = false;
@@ -373,6 +375,12 @@ void World::OnComponentAttached(Component& component, const FrameSteps& steps, i
     b->updateOrder_ = updateOrder;
     b->steps_ = &steps;
     b->sequence_ = ++attachedBehaviours_;
+    // The destroyed behaviours' handles go only when the list is full, and it grows unless at
+    // least half of it went: a frame that destroys objects does not walk every behaviour.
+    if (behaviours_.size() == behaviours_.capacity() && !behaviours_.empty()) {
+        std::erase_if(behaviours_, [](const Ref<Behaviour>& r) { return !r; });
+        if (behaviours_.size() > behaviours_.capacity() / 2) behaviours_.reserve(2 * behaviours_.capacity());
+    }
     behaviours_.emplace_back(b);
     CountHooked(updates_, steps, 1);
     CountHooked(lateUpdates_, steps, 1);
@@ -626,8 +634,11 @@ void World::Reparent(GameObject& go, GameObject* parent) {
 void World::FindObjectsNamed(std::string_view name, std::vector<GameObject*>& found) const {
     found.clear();
     for (GameObject* go : names_.Filed(std::hash<std::string_view>{}(name)))
-        // Objects still being built (no scene yet) are not in the world.
-        if (go->scene_ && !go->destroyed() && go->name() == name) found.push_back(go);
+        if (InWorld(*go) && go->name() == name) found.push_back(go);
+    SortInWalkOrder(found);
+}
+
+void World::SortInWalkOrder(std::vector<GameObject*>& found) const {
     if (found.size() > 1)
         std::sort(found.begin(), found.end(), [this](const GameObject* a, const GameObject* b) { return ComesBefore(*a, *b); });
 }

@@ -132,6 +132,11 @@ public:
     // Every object named `name`, inactive ones too, in the order of ForEachObject, into `found`
     // (cleared first); found through the name index, without a walk.
     void FindObjectsNamed(std::string_view name, std::vector<GameObject*>& found) const;
+    // Every object whose name passes `test`, inactive ones too, in the order of ForEachObject,
+    // into `found` (cleared first); found through the name index, which asks `test` once for
+    // each name in it instead of once for each object of the world.
+    template <class Test>
+    void FindObjectsNamedLike(Test&& test, std::vector<GameObject*>& found) const;
     // Whether `a` comes before `b` in the order of ForEachObject (both in a loaded scene).
     bool ComesBefore(const GameObject& a, const GameObject& b) const;
     NameIndex& names() { return names_; }
@@ -229,13 +234,19 @@ private:
     static bool Walk(GameObject& go, bool includeInactive, Fn&& stop);
     // The place of a scene in the order of the walks (the kept scene last).
     size_t SceneRank(const Scene* scene) const;
+    // Whether a filed object is in the world: in a scene (not still being built) and not destroyed.
+    static bool InWorld(const GameObject& go);
+    // Puts objects found through the name index in the order of ForEachObject.
+    void SortInWalkOrder(std::vector<GameObject*>& found) const;
 
     WorldOptions options_;
     NameIndex names_;  // before the scenes: objects freed with them leave it
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* activeScene_ = nullptr;
     std::unique_ptr<Scene> keptScene_;  // objects kept across scene loads
-    std::vector<Ref<Behaviour>> behaviours_;  // every behaviour, in creation order
+    // Every behaviour, in creation order, for the application events (destroyed ones read as
+    // missing until the list is next full).
+    std::vector<Ref<Behaviour>> behaviours_;
     FrameHookList updates_;
     FrameHookList lateUpdates_;
     uint64_t attachedBehaviours_ = 0;

@@ -22,6 +22,15 @@ protected:
     std::string list;
 };
 
+// Records every answer of the resource front: "<name>[ default] <asset name>|none".
+struct ResourceAnswers {
+    std::vector<std::string> got;
+    void On(bool is_default, const std::string& name, AssetEnum, const YARQAssets::AssetPtr& obj) {
+        got.push_back(name + (is_default ? " default" : "") + (obj ? " " + obj->name : " none"));
+    }
+    ResourceManager::RequestCallback Callback() { return ResourceManager::RequestCallback::Of<&ResourceAnswers::On>(this); }
+};
+
 }  // namespace
 
 TEST_F(BundleRequests, ARequestIsAnsweredOnceAfterItsBundleLoadsThenAtOnce) {
@@ -98,14 +107,9 @@ TEST_F(BundleRequests, CachingOnlyFetchesReleaseTheirBundleAndAnswerEmpty) {
 }
 
 TEST_F(BundleRequests, TheResourceFrontResolvesShortNamesAndRemembersAnswers) {
-    std::vector<std::string> answered;
-    struct Target {
-        std::vector<std::string>* out;
-        void On(bool is_default, const std::string& name, AssetEnum, const YARQAssets::AssetPtr& obj) {
-            out->push_back(name + (is_default ? " default" : "") + (obj ? " " + obj->name : " none"));
-        }
-    } t{&answered};
-    const auto cb = ResourceManager::RequestCallback::Of<&Target::On>(&t);
+    ResourceAnswers answers;
+    std::vector<std::string>& answered = answers.got;
+    const auto cb = answers.Callback();
     ResourceManager::GetCatBody("cat_a", cb);
     ResourceManager::GetCatBody("cat_a", cb);
     ResourceManager::GetCookingIcon("unknown", cb);
@@ -129,14 +133,9 @@ TEST_F(BundleRequests, TheResourceFrontResolvesShortNamesAndRemembersAnswers) {
 TEST(BundleRequestsWithoutData, ANameAnsweredEmptyIsRememberedWhileTheManagerHoldsNothing) {
     BundleWorld w;
     ResourceManager::Clear();
-    std::vector<std::string> answered;
-    struct Target {
-        std::vector<std::string>* out;
-        void On(bool is_default, const std::string& name, AssetEnum, const YARQAssets::AssetPtr& obj) {
-            out->push_back(name + (is_default ? " default" : "") + (obj ? " " + obj->name : " none"));
-        }
-    } t{&answered};
-    const auto cb = ResourceManager::RequestCallback::Of<&Target::On>(&t);
+    ResourceAnswers answers;
+    std::vector<std::string>& answered = answers.got;
+    const auto cb = answers.Callback();
     EXPECT_FALSE(ResourceManager::KnownMissing("cats^cat_a")) << "never asked";
     ResourceManager::GetCatFace("cats^cat_a", cb);
     EXPECT_TRUE(ResourceManager::KnownMissing("cats^cat_a"));

@@ -272,6 +272,32 @@ TEST(Lifecycle, EveryCallPassesTheOneDispatchPoint) {
                                               "a.OnDisable", "a.OnDestroy"}));
 }
 
+// While behaviours are made and destroyed by the hundred (objects and lone components, at once
+// and at the end of a frame), an application event reaches each living one once, in the order
+// they were made.
+TEST(Lifecycle, AnApplicationEventReachesEachLivingBehaviourOnceInCreationOrder) {
+    engine::World world(TestWorldOptions());
+    Log living;
+    for (int i = 0; i < 300; ++i) {
+        GameObject* go = GameObject::Create(std::to_string(i));
+        auto* b = go->AddComponent<Labeled>();
+        switch (i % 4) {
+            case 0: living.push_back(go->name()); break;
+            case 1: engine::DestroyImmediate(go); break;
+            case 2: engine::DestroyImmediate(b); break;
+            case 3: engine::Destroy(go); break;
+        }
+        if (i % 7 == 0) world.Step();
+    }
+    world.Step();
+    Log paused;
+    world.SetLifecycleObserver([&](const engine::Behaviour& b, engine::LifecycleEvent e) {
+        if (e == engine::LifecycleEvent::OnApplicationPause) paused.push_back(b.gameObject().name());
+    });
+    world.NotifyPause(true);
+    EXPECT_EQ(paused, living);
+}
+
 namespace {
 struct Early : Recorder {
     static constexpr int UpdateOrder = -10;

@@ -71,6 +71,25 @@ TEST(PerformanceModel, ATurnAfterAMoveReachesEveryDescendant) {
     EXPECT_NEAR(leaf->transform().position().y, 7.0f, 1e-5f);
 }
 
+// A parent's move reaches each descendant whether it was read since the last move or not (moves
+// with no read between them, a read, then another move).
+TEST(PerformanceModel, AParentsMovesReachDescendantsReadOrNot) {
+    engine::World world(TestWorldOptions());
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* read = GameObject::Create("read", &parent->transform());
+    GameObject* unread = GameObject::Create("unread", &parent->transform());
+    GameObject* grandchild = GameObject::Create("grandchild", &read->transform());
+    for (float x : {1.0f, 2.0f, 3.0f}) {
+        parent->transform().SetLocalPosition({x, 0, 0});
+        parent->transform().SetLocalPosition({x, 1, 0});
+        EXPECT_EQ(read->transform().position(), Vector3(x, 1, 0));
+        EXPECT_EQ(grandchild->transform().position(), Vector3(x, 1, 0));
+    }
+    parent->transform().SetLocalPosition({7, 0, 0});
+    EXPECT_EQ(unread->transform().position(), Vector3(7, 0, 0));
+    EXPECT_EQ(grandchild->transform().position(), Vector3(7, 0, 0));
+}
+
 // However a child joined its parent (made under it, moved under it, built from a template, a
 // copy of an object), its world position follows the parent's moves; a destroyed child is
 // no longer reached by them.
@@ -160,8 +179,9 @@ TEST(PerformanceModel, AWorldVersionMovesWithEveryChangeAboveIt) {
     }
 }
 
-// A find by name through the index answers what a walk over every object would, in the walk's
-// order, however the objects of that name were made, moved, renamed, hidden or destroyed.
+// A find by name (or by a test of the name) through the index answers what a walk over every
+// object would, in the walk's order, however the objects of that name were made, moved,
+// renamed, hidden or destroyed.
 TEST(PerformanceModel, AFindByNameAnswersAsAWalkWould) {
     engine::World world(TestWorldOptions());
     world.LoadSceneFromJson("first", engine::Json::parse(R"({"objects": [
@@ -169,13 +189,14 @@ TEST(PerformanceModel, AFindByNameAnswersAsAWalkWould) {
         {"name": "X", "children": [{"name": "X"}]}]})"), engine::LoadSceneMode::Single);
     world.LoadSceneFromJson("second", engine::Json::parse(R"({"objects": [{"name": "X"}, {"name": "C"}]})"),
                             engine::LoadSceneMode::Additive);
-    auto walked = [&](std::string_view name) {
+    auto walked = [&](const std::function<bool(std::string_view)>& test) {
         std::vector<GameObject*> found;
         world.ForEachObject(true, [&](GameObject& go) {
-            if (go.name() == name) found.push_back(&go);
+            if (test(go.name())) found.push_back(&go);
         });
         return found;
     };
+    const auto inXY = [](std::string_view name) { return name == "X" || name == "Y"; };
     GameObject* a = GameObject::Find("A");
     GameObject* c = GameObject::Find("C");
     ASSERT_NE(a, nullptr);
@@ -208,8 +229,10 @@ TEST(PerformanceModel, AFindByNameAnswersAsAWalkWould) {
         for (std::string_view name : {"X", "Y", "B", "Missing"}) {
             SCOPED_TRACE(name);
             world.FindObjectsNamed(name, found);
-            EXPECT_EQ(found, walked(name));
+            EXPECT_EQ(found, walked([&](std::string_view n) { return n == name; }));
         }
+        world.FindObjectsNamedLike(inXY, found);
+        EXPECT_EQ(found, walked(inXY)) << "named X or Y";
     }
     world.FindObjectsNamed("X", found);
     EXPECT_GE(found.size(), 3u);
@@ -250,6 +273,21 @@ TEST(PerformanceModel, PerTypeListsHoldSubclassesInAttachOrder) {
     seen.clear();
     engine::ForEachComponentOfType<Counted>([&](Counted& c) { seen.push_back(&c); });
     EXPECT_EQ(seen, (std::vector<Counted*>{two}));
+    // Through frames that destroy some and make more, it still gives the live ones in attach order.
+    std::vector<Counted*> live{two};
+    for (int i = 0; i < 30; ++i) {
+        auto* made = GameObject::Create("n")->AddComponent<Counted>();
+        if (i % 3 == 0) engine::DestroyImmediate(&made->gameObject());
+        else live.push_back(made);
+        if (i % 4 == 0) {  // a component alone
+            engine::DestroyImmediate(live[live.size() / 2]);
+            live.erase(live.begin() + static_cast<std::ptrdiff_t>(live.size() / 2));
+        }
+        world.Step();
+    }
+    seen.clear();
+    engine::ForEachComponentOfType<Counted>([&](Counted& c) { seen.push_back(&c); });
+    EXPECT_EQ(seen, live);
     EXPECT_FALSE(engine::ComponentIndex::MayExist(engine::TypeOf<NeverMade>()))
         << "a find of a type with no live component returns without a walk";
     EXPECT_TRUE(engine::ComponentIndex::MayExist(engine::TypeOf<Counted>()));
