@@ -17,6 +17,12 @@ public:
     void Remove(GameObject& go);
     // The objects filed under this hash (names with the same hash included), in no order.
     const std::vector<GameObject*>& Filed(size_t nameHash) const;
+    // Calls fn(list) on the list of every hash (names with the same hash together; a list may
+    // be empty), in no order.
+    template <class Fn>
+    void ForEachList(Fn&& fn) const {
+        for (const auto& [hash, filed] : buckets_) fn(filed);
+    }
 
 private:
     std::unordered_map<size_t, std::vector<GameObject*>> buckets_;

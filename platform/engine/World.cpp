@@ -189,6 +189,7 @@ void World::CountHooked(FrameHookList& hooks, const FrameSteps& steps, int chang
 }
 
 void World::MakeRoom(FrameHookList& hooks) {
+    if (hooks.list.capacity() >= hooks.hooked) return;
     const size_t room = std::max(hooks.hooked, 2 * hooks.list.capacity());
     for (std::vector<Stepped>* buffer : {&hooks.list, &hooks.added, &hooks.joiners, &hooks.merged}) buffer->reserve(room);
 }
@@ -369,16 +370,20 @@ void World::PruneLists() {
         updates_.stale = lateUpdates_.stale = true;
         listsDirty_ = false;
     }
-    // Most frames neither drop nor grow anything: the checks are made here, without the calls.
-    for (FrameHookList* hooks : {&updates_, &lateUpdates_}) {
+    // Most frames drop nothing: the check is made here, without the call.
+    for (FrameHookList* hooks : {&updates_, &lateUpdates_})
         if (!hooks->leaving.empty() || hooks->stale) DropInactive(*hooks);
-        if (hooks->list.capacity() < hooks->hooked) MakeRoom(*hooks);
-    }
 }
 
 void World::FreeDead() {
     // The frame-hook lists first: they hold plain pointers to the behaviours about to go.
     PruneLists();
+    // Never while a walk reads a list in place (a quit from a frame hook).
+    if (attached_ && !updates_.walking && !lateUpdates_.walking) {
+        MakeRoom(updates_);
+        MakeRoom(lateUpdates_);
+        attached_ = false;
+    }
     // Objects first: a destroyed object may still name its unloaded scene.
     if (!graveyard_.empty()) graveyard_.clear();
     if (!deadScenes_.empty()) deadScenes_.clear();
@@ -401,6 +406,7 @@ void World::OnComponentAttached(Component& component, const FrameSteps& steps, i
     behaviours_.emplace_back(b);
     CountHooked(updates_, steps, 1);
     CountHooked(lateUpdates_, steps, 1);
+    attached_ = true;
     if (!component.gameObject().activeInHierarchy()) return;
     Ref<Behaviour> ref = b;
     b->awoken_ = true;
@@ -650,8 +656,11 @@ void World::Reparent(GameObject& go, GameObject* parent) {
 void World::FindObjectsNamed(std::string_view name, std::vector<GameObject*>& found) const {
     found.clear();
     for (GameObject* go : names_.Filed(std::hash<std::string_view>{}(name)))
-        // Objects still being built (no scene yet) are not in the world.
-        if (go->scene_ && !go->destroyed() && go->name() == name) found.push_back(go);
+        if (InWorld(*go) && go->name() == name) found.push_back(go);
+    SortInWalkOrder(found);
+}
+
+void World::SortInWalkOrder(std::vector<GameObject*>& found) const {
     if (found.size() > 1)
         std::sort(found.begin(), found.end(), [this](const GameObject* a, const GameObject* b) { return ComesBefore(*a, *b); });
 }

@@ -132,6 +132,11 @@ public:
     // Every object named `name`, inactive ones too, in the order of ForEachObject, into `found`
     // (cleared first); found through the name index, without a walk.
     void FindObjectsNamed(std::string_view name, std::vector<GameObject*>& found) const;
+    // Every object whose name passes `test`, inactive ones too, in the order of ForEachObject,
+    // into `found` (cleared first); found through the name index, which asks `test` once for
+    // each name in it instead of once for each object of the world.
+    template <class Test>
+    void FindObjectsNamedLike(Test&& test, std::vector<GameObject*>& found) const;
     // Whether `a` comes before `b` in the order of ForEachObject (both in a loaded scene).
     bool ComesBefore(const GameObject& a, const GameObject& b) const;
     NameIndex& names() { return names_; }
@@ -234,6 +239,10 @@ private:
     static bool Walk(GameObject& go, bool includeInactive, Fn&& stop);
     // The place of a scene in the order of the walks (the kept scene last).
     size_t SceneRank(const Scene* scene) const;
+    // Whether a filed object is in the world: in a scene (not still being built) and not destroyed.
+    static bool InWorld(const GameObject& go);
+    // Puts objects found through the name index in the order of ForEachObject.
+    void SortInWalkOrder(std::vector<GameObject*>& found) const;
 
     WorldOptions options_;
     NameIndex names_;  // before the scenes: objects freed with them leave it
@@ -262,6 +271,7 @@ private:
     static inline uint64_t hierarchyVersion_ = 0;
     static inline uint64_t namesVersion_ = 0;
     bool listsDirty_ = false;  // a behaviour was destroyed: drop dead handles from the lists
+    bool attached_ = false;    // a behaviour was attached: the frame-hook lists get room at the frame's end
     bool quit_ = false;
 };
 

@@ -41,6 +41,27 @@ void World::ForEachObject(bool includeInactive, Fn&& fn) const {
     });
 }
 
+inline bool World::InWorld(const GameObject& go) { return go.scene_ && !go.destroyed(); }
+
+template <class Test>
+void World::FindObjectsNamedLike(Test&& test, std::vector<GameObject*>& found) const {
+    found.clear();
+    names_.ForEachList([&](const std::vector<GameObject*>& filed) {
+        // The objects of a list nearly always share one name: it is tested once.
+        const std::string* tested = nullptr;
+        bool passes = false;
+        for (GameObject* go : filed) {
+            if (!InWorld(*go)) continue;
+            if (!tested || go->name() != *tested) {
+                tested = &go->name();
+                passes = test(std::string_view(*tested));
+            }
+            if (passes) found.push_back(go);
+        }
+    });
+    SortInWalkOrder(found);
+}
+
 template <class T>
 T* FindObjectOfType(bool includeInactive) {
     // A registered type with no live component returns at once, without a walk.

@@ -163,25 +163,19 @@ void ScriptedPlayer::ResolveTargets() {
     walkedAt_ = names;
     tapsIdleAt_.reset();
     engine::World& world = engine::World::current();
-    bool patterns = false;
+    // Inactive objects too: activating one does not change the hierarchy, so it must be known
+    // before it shows.
     ForEachTarget([&](Target& t) {
         t.matches.clear();
         t.activeAt.reset();
         if (t.pattern) {
-            patterns = true;
-            return;
+            const std::string& pattern = t.names.back();
+            world.FindObjectsNamedLike([&](std::string_view name) { return GlobMatches(pattern, name); }, named_);
+        } else {
+            world.FindObjectsNamed(t.names.back(), named_);
         }
-        world.FindObjectsNamed(t.names.back(), named_);
         for (engine::GameObject* go : named_)
-            if (Matches(*go, t.names, false)) t.matches.emplace_back(go);
-    });
-    if (!patterns) return;
-    // A pattern may match any name: one walk for all of them. Inactive objects too: activating
-    // one does not change the hierarchy, so it must be known before it shows.
-    world.ForEachObject(true, [&](engine::GameObject& go) {
-        ForEachTarget([&](Target& t) {
-            if (t.pattern && Matches(go, t.names, true)) t.matches.emplace_back(&go);
-        });
+            if (Matches(*go, t.names, t.pattern)) t.matches.emplace_back(go);
     });
 }
 

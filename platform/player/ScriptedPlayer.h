@@ -155,9 +155,9 @@ private:
     static std::vector<Shown>& ActiveMatches(Target& target);
     static std::vector<Shown>& FindActiveMatches(Target& target);
     // Finds the objects of every target still to be looked at (ForEachTarget), when the
-    // hierarchy has changed: those named by a name through the world's name index, those named
-    // by a pattern in one walk of the world. Left out while no object was added, removed,
-    // renamed or moved since the last look-up (it would find the same objects in the same order).
+    // hierarchy has changed, through the world's name index (a pattern is tested once per name
+    // in it). Left out while no object was added, removed, renamed or moved since the last
+    // look-up (it would find the same objects in the same order).
     void ResolveTargets();
     // Calls `fn` on the spotlight, the blockers, the standing taps, the world taps and the
     // targets of the steps not yet done (a done step's target is never looked at again).

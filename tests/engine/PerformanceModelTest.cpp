@@ -179,8 +179,9 @@ TEST(PerformanceModel, AWorldVersionMovesWithEveryChangeAboveIt) {
     }
 }
 
-// A find by name through the index answers what a walk over every object would, in the walk's
-// order, however the objects of that name were made, moved, renamed, hidden or destroyed.
+// A find by name (or by a test of the name) through the index answers what a walk over every
+// object would, in the walk's order, however the objects of that name were made, moved,
+// renamed, hidden or destroyed.
 TEST(PerformanceModel, AFindByNameAnswersAsAWalkWould) {
     engine::World world(TestWorldOptions());
     world.LoadSceneFromJson("first", engine::Json::parse(R"({"objects": [
@@ -188,13 +189,14 @@ TEST(PerformanceModel, AFindByNameAnswersAsAWalkWould) {
         {"name": "X", "children": [{"name": "X"}]}]})"), engine::LoadSceneMode::Single);
     world.LoadSceneFromJson("second", engine::Json::parse(R"({"objects": [{"name": "X"}, {"name": "C"}]})"),
                             engine::LoadSceneMode::Additive);
-    auto walked = [&](std::string_view name) {
+    auto walked = [&](const std::function<bool(std::string_view)>& test) {
         std::vector<GameObject*> found;
         world.ForEachObject(true, [&](GameObject& go) {
-            if (go.name() == name) found.push_back(&go);
+            if (test(go.name())) found.push_back(&go);
         });
         return found;
     };
+    const auto inXY = [](std::string_view name) { return name == "X" || name == "Y"; };
     GameObject* a = GameObject::Find("A");
     GameObject* c = GameObject::Find("C");
     ASSERT_NE(a, nullptr);
@@ -227,8 +229,10 @@ TEST(PerformanceModel, AFindByNameAnswersAsAWalkWould) {
         for (std::string_view name : {"X", "Y", "B", "Missing"}) {
             SCOPED_TRACE(name);
             world.FindObjectsNamed(name, found);
-            EXPECT_EQ(found, walked(name));
+            EXPECT_EQ(found, walked([&](std::string_view n) { return n == name; }));
         }
+        world.FindObjectsNamedLike(inXY, found);
+        EXPECT_EQ(found, walked(inXY)) << "named X or Y";
     }
     world.FindObjectsNamed("X", found);
     EXPECT_GE(found.size(), 3u);

@@ -181,7 +181,9 @@ TEST_F(HitTest, AnyHitAgreesWithTheHitTestAsCollidersChange) {
         {"A back in its tree", [&] { elsewhere->transform().GetChild(0)->SetParent(&Find("A")->transform(), false); }, {}},
         {"A's collider destroyed", [&] { engine::DestroyImmediate(collider("A/Button")); }, Screen(200, 0)},
         {"the panel above no longer clips", [&] { above->clipping = widgets::Panel::Clipping::None; }, {}},
-        {"the UI camera disabled", [&] { uiCamera->SetEnabled(false); }, Screen(320, 0)},
+        {"B destroyed", [&] { engine::DestroyImmediate(Find("B")); }, Screen(320, 0)},
+        {"the clip sharp again", [&] { panel("Clipped")->clipping = widgets::Panel::Clipping::Clip; }, {}},
+        {"the UI camera disabled", [&] { uiCamera->SetEnabled(false); }, Screen(-380, 0)},
     };
     std::vector<bool> hits(std::size(points), false);
     for (const Change& change : changes) {
