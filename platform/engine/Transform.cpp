@@ -83,7 +83,10 @@ void Transform::MarkPositionDirty() {
     if (positionDirty_) return;
     worldVersion_ = NextVersion();
     positionDirty_ = true;
-    if (childrenDirty_) return;
+    if (!childrenDirty_) MarkChildrenPositionDirty();
+}
+
+void Transform::MarkChildrenPositionDirty() {
     for (Transform* child : children_)
         if (!child->positionDirty_) child->MarkPositionDirty();
     childrenDirty_ = true;

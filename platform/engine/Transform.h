@@ -87,6 +87,7 @@ private:
     friend class GameObject;
     // The same for the world positions alone: a moved transform turns and scales nothing.
     void MarkPositionDirty();
+    [[gnu::noinline]] void MarkChildrenPositionDirty();
     struct WorldValues {
         Vector3 position{0, 0, 0};
         Quaternion rotation = Quaternion::identity();
