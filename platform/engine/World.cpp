@@ -76,6 +76,8 @@ World::World(WorldOptions options) : options_(std::move(options)) {
     s_current = this;
     updates_.hook = Behaviour::kUpdate;
     lateUpdates_.hook = Behaviour::kLateUpdate;
+    updates_.leaving.reserve(kFewLeaving);
+    lateUpdates_.leaving.reserve(kFewLeaving);
     NoteHierarchyChanged();
     Template::ClearCache();
     EngineServices::Start(options_.services);
@@ -206,16 +208,35 @@ void World::ListForFrameHooks(Behaviour& b) {
     List(lateUpdates_, b);
 }
 
+void World::NoteLeaving(FrameHookList& hooks, Behaviour& b) {
+    if (!(b.listedHooks_ & hooks.hook)) return;
+    if (hooks.leaving.size() < kFewLeaving) hooks.leaving.push_back(&b);
+    else hooks.stale = true;
+}
+
 void World::DropInactive(FrameHookList& hooks) {
-    if (!hooks.stale) return;
+    // Drops one that is still out of its active state (and unmarks it as listed).
     auto inactive = [&hooks](const Stepped& s) {
         Behaviour* b = s.behaviour;
         if (!b->destroyed() && b->onEnableCalled_ && b->flags_.stepping) return false;
         b->listedHooks_ &= static_cast<uint8_t>(~hooks.hook);
         return true;
     };
-    std::erase_if(hooks.list, inactive);
-    std::erase_if(hooks.added, inactive);
+    if (hooks.stale) {
+        std::erase_if(hooks.list, inactive);
+        std::erase_if(hooks.added, inactive);
+    } else {
+        // The list is sorted: each leaver is found by its place, not by a pass over all of it.
+        for (Behaviour* b : hooks.leaving) {
+            if (!(b->listedHooks_ & hooks.hook)) continue;  // it left twice and is dropped already
+            const Stepped key{b, nullptr, b->updateOrder_, b->sequence_};
+            if (!inactive(key)) continue;
+            auto at = std::lower_bound(hooks.list.begin(), hooks.list.end(), key);
+            if (at != hooks.list.end() && at->behaviour == b) hooks.list.erase(at);
+            else std::erase_if(hooks.added, [b](const Stepped& s) { return s.behaviour == b; });
+        }
+    }
+    hooks.leaving.clear();
     hooks.stale = false;
 }
 
@@ -349,8 +370,9 @@ void World::PruneLists() {
         updates_.stale = lateUpdates_.stale = true;
         listsDirty_ = false;
     }
-    DropInactive(updates_);
-    DropInactive(lateUpdates_);
+    // Most frames drop nothing: the check is made here, without the call.
+    for (FrameHookList* hooks : {&updates_, &lateUpdates_})
+        if (!hooks->leaving.empty() || hooks->stale) DropInactive(*hooks);
 }
 
 void World::FreeDead() {
@@ -401,8 +423,8 @@ void World::CallEnable(Behaviour& b) {
 
 void World::CallDisable(Behaviour& b) {
     b.onEnableCalled_ = false;
-    if (b.listedHooks_ & Behaviour::kUpdate) updates_.stale = true;
-    if (b.listedHooks_ & Behaviour::kLateUpdate) lateUpdates_.stale = true;
+    NoteLeaving(updates_, b);
+    NoteLeaving(lateUpdates_, b);
     Dispatch(b, LifecycleEvent::OnDisable);
 }
 
@@ -411,8 +433,8 @@ void World::SteppingChanged(Behaviour& b) {
         ListForFrameHooks(b);
         return;
     }
-    if (b.listedHooks_ & Behaviour::kUpdate) updates_.stale = true;
-    if (b.listedHooks_ & Behaviour::kLateUpdate) lateUpdates_.stale = true;
+    NoteLeaving(updates_, b);
+    NoteLeaving(lateUpdates_, b);
 }
 
 void World::SetBehaviourEnabled(Behaviour& b, bool enabled) {

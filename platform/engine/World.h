@@ -191,8 +191,11 @@ private:
         // or the place of a waiting joiner). A behaviour listed meanwhile sets it to the list's
         // start, which the walk has passed, so the loop stops after the visit that listed it.
         const Stepped* stop = nullptr;
+        // The listed behaviours that left their active state in this frame, each looked up at
+        // its end (at most kFewLeaving; more check the whole list: `stale`). Its room is reserved.
+        std::vector<Behaviour*> leaving;
         bool walking = false;
-        bool stale = false;            // a listed behaviour left its active state
+        bool stale = false;            // every listed behaviour is to be checked
         uint8_t hook = 0;              // Behaviour::kUpdate or kLateUpdate
     };
     struct SceneLoadedEntry {
@@ -215,6 +218,8 @@ private:
     static void MakeRoom(FrameHookList& hooks);
     void ListForFrameHooks(Behaviour& b);
     static void List(FrameHookList& hooks, Behaviour& b);
+    static constexpr size_t kFewLeaving = 8;
+    static void NoteLeaving(FrameHookList& hooks, Behaviour& b);
     static void DropInactive(FrameHookList& hooks);
     void PruneLists();
     void RunDelayedCalls();

@@ -517,6 +517,55 @@ TEST(Lifecycle, AJoinerIsSteppedInItsPlaceAnywhereInALongWalk) {
     }
 }
 
+// However many leave the walk in one frame (by stepping no more, being disabled or their object
+// deactivated), the next frames step exactly the others, and those that come back step in their
+// places; one listed and gone again within a frame is not stepped, nor stepped twice later.
+TEST(Lifecycle, ManyLeavingTheWalkInOneFrameLeaveExactlyThose) {
+    engine::World world(TestWorldOptions());
+    constexpr int kCount = 14;
+    std::vector<Sometimes*> all;
+    for (int i = 0; i < kCount; ++i) all.push_back(GameObject::Create(std::to_string(i))->AddComponent<Sometimes>());
+    const auto frame = [&] {
+        Sometimes::steps.clear();
+        world.Step();
+        return Sometimes::steps;
+    };
+    const auto stepping = [&](const std::vector<int>& left) {
+        Log steps;
+        for (int i = 0; i < kCount; ++i)
+            if (std::find(left.begin(), left.end(), i) == left.end()) steps.push_back(std::to_string(i));
+        return steps;
+    };
+    const std::vector<int> cases[] = {{5}, {0, 13}, {2, 3, 4}, {1, 3, 5, 7, 9, 11, 13, 0, 2, 4}, {}};
+    for (const std::vector<int>& left : cases) {
+        for (size_t k = 0; k < left.size(); ++k) {
+            Sometimes* b = all[left[k]];
+            if (k % 3 == 0) b->Busy(false);
+            else if (k % 3 == 1) b->SetEnabled(false);
+            else b->gameObject().SetActive(false);
+        }
+        EXPECT_EQ(frame(), stepping(left)) << left.size() << " left";
+        EXPECT_EQ(frame(), stepping(left)) << left.size() << " left";
+        for (int i : left) {
+            all[i]->Busy(true);
+            all[i]->SetEnabled(true);
+            all[i]->gameObject().SetActive(true);
+        }
+        EXPECT_EQ(frame(), stepping({})) << left.size() << " back";
+    }
+    // Listed again in a frame after its turn and out again in the same frame.
+    all[3]->Busy(false);
+    frame();
+    all[7]->toSwitch = all[3];
+    all[7]->switchTo = true;
+    all[9]->toSwitch = all[3];
+    all[9]->switchTo = false;
+    EXPECT_EQ(frame(), stepping({3}));
+    EXPECT_EQ(frame(), stepping({3}));
+    all[3]->Busy(true);
+    EXPECT_EQ(frame(), stepping({}));
+}
+
 namespace {
 // A type whose Update and LateUpdate a derived type overrides or inherits.
 struct StepBase : engine::Behaviour {
