@@ -138,11 +138,61 @@ void MarkReleased(const void* block) {
     t_inTrace = false;
 }
 
+// The blocks made in the counted frame under way: an open-addressed table of their addresses
+// (twice the listed blocks' room, so a search stays short) and the slots taken, which the next
+// frame empties. Its storage comes from calloc, so listing allocates nothing itself.
+const void* const kReleased = &g_releases;  // a released block's slot, skipped by a search
+struct FrameBlocks {
+    static constexpr std::size_t kSlots = 2 * bench::kListedPerFrame;
+    std::atomic<bool> on{false};
+    std::atomic_flag lock = ATOMIC_FLAG_INIT;
+    const void** slots = nullptr;
+    std::size_t* taken = nullptr;
+    std::size_t takenCount = 0;
+    long long temporaries = 0;
+    long long unlisted = 0;
+};
+FrameBlocks g_frame;
+
+class FrameLock {
+public:
+    FrameLock() {
+        while (g_frame.lock.test_and_set(std::memory_order_acquire)) {
+        }
+    }
+    ~FrameLock() { g_frame.lock.clear(std::memory_order_release); }
+};
+
+void ListBlock(const void* block) {
+    FrameLock lock;
+    if (g_frame.takenCount == bench::kListedPerFrame) {
+        ++g_frame.unlisted;
+        return;
+    }
+    std::size_t slot = SlotOf(block, FrameBlocks::kSlots);
+    while (g_frame.slots[slot]) slot = (slot + 1) & (FrameBlocks::kSlots - 1);
+    g_frame.slots[slot] = block;
+    g_frame.taken[g_frame.takenCount++] = slot;
+}
+
+void UnlistBlock(const void* block) {
+    FrameLock lock;
+    for (std::size_t slot = SlotOf(block, FrameBlocks::kSlots); g_frame.slots[slot];
+         slot = (slot + 1) & (FrameBlocks::kSlots - 1)) {
+        if (g_frame.slots[slot] == block) {
+            g_frame.slots[slot] = kReleased;
+            ++g_frame.temporaries;
+            return;
+        }
+    }
+}
+
 // Out of line, so the compiler sees the pairs new/delete, never malloc/free, at a call site.
 [[gnu::noinline]] void* Allocate(std::size_t size) {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1)) {
         if (g_trace.on.load(std::memory_order_relaxed) && !t_inTrace) RecordBlock(p);
+        if (g_frame.on.load(std::memory_order_relaxed)) ListBlock(p);
         return p;
     }
     throw std::bad_alloc();
@@ -151,6 +201,7 @@ void MarkReleased(const void* block) {
     if (!p) return;
     g_releases.fetch_add(1, std::memory_order_relaxed);
     if (g_trace.any.load(std::memory_order_relaxed) && !t_inTrace) MarkReleased(p);
+    if (g_frame.on.load(std::memory_order_relaxed)) UnlistBlock(p);
     std::free(p);
 }
 // Storage aligned beyond what malloc gives, counted as any other allocation.
@@ -161,6 +212,7 @@ void MarkReleased(const void* block) {
     const std::size_t rounded = size ? (size + alignment - 1) / alignment * alignment : alignment;
     if (void* p = std::aligned_alloc(alignment, rounded)) {
         if (g_trace.on.load(std::memory_order_relaxed) && !t_inTrace) RecordBlock(p);
+        if (g_frame.on.load(std::memory_order_relaxed)) ListBlock(p);
         return p;
     }
     throw std::bad_alloc();
@@ -251,6 +303,32 @@ bool Chosen(const std::string& label, const std::string& labels) {
 namespace bench {
 long long AllocationCount() { return g_allocations.load(); }
 long long ReleaseCount() { return g_releases.load(); }
+
+void CountTemporaries(bool on) {
+    if (on && !g_frame.slots) {
+        g_frame.slots = static_cast<const void**>(std::calloc(FrameBlocks::kSlots, sizeof(const void*)));
+        g_frame.taken = static_cast<std::size_t*>(std::calloc(kListedPerFrame, sizeof(std::size_t)));
+        if (!g_frame.slots || !g_frame.taken) throw std::bad_alloc();
+    }
+    StartCountedFrame();
+    g_frame.on.store(on);
+}
+
+void StartCountedFrame() {
+    FrameLock lock;
+    for (std::size_t i = 0; i < g_frame.takenCount; ++i) g_frame.slots[g_frame.taken[i]] = nullptr;
+    g_frame.takenCount = 0;
+}
+
+long long TemporaryCount() {
+    FrameLock lock;
+    return g_frame.temporaries;
+}
+
+long long UnlistedCount() {
+    FrameLock lock;
+    return g_frame.unlisted;
+}
 
 void TraceAllocations(bool on) {
     // The first backtrace loads the unwinder, which allocates.

@@ -28,6 +28,17 @@ void TimeFrames(benchmark::State& state, Frame&& frame) {
         frames ? static_cast<double>(AllocationCount() - before) / static_cast<double>(frames) : 0.0;
 }
 
+// Counting temporaries: once on, each frame started lists the blocks made in it, and the release
+// of a listed block before the next frame starts counts as a temporary one. A frame lists at most
+// kListedPerFrame blocks; the ones past it are counted as unlisted (and never as temporaries).
+void CountTemporaries(bool on);
+void StartCountedFrame();
+// Blocks made and released within one counted frame, so far.
+long long TemporaryCount();
+// Blocks made in a counted frame past the frame's list, so far.
+long long UnlistedCount();
+inline constexpr std::size_t kListedPerFrame = 1 << 15;
+
 // Finding the code that allocates: while tracing, every allocation records the call stack of
 // its caller and whether its block was released since. A benchmark labels the records it made
 // (say, by the kind of frame they came in) and writes them out grouped by label and stack,

@@ -204,21 +204,26 @@ private:
     std::uint64_t m_loaded = 0;
 };
 
-// The allocations of frames of one kind, and how many of them the frames did not give back
-// (allocations less releases): what a kind of event costs and what it keeps, by event.
+// The allocations of frames of one kind, how many of them the frames did not give back
+// (allocations less releases, so an object made before and destroyed in such a frame counts
+// against it) and how many blocks the frames made and released again (temporaries): what a kind
+// of event costs and what it keeps, by event.
 struct EventAllocations {
     long long events = 0;
     long long allocations = 0;
     long long kept = 0;
+    long long temporaries = 0;
 
-    void Add(long long made, long long released) {
+    void Add(long long made, long long released, long long temporary) {
         allocations += made;
         kept += made - released;
+        temporaries += temporary;
     }
     void Report(benchmark::State& state, const std::string& event) const {
         const double per = events ? 1.0 / static_cast<double>(events) : 0.0;
         state.counters["allocs/" + event] = static_cast<double>(allocations) * per;
         state.counters["kept/" + event] = static_cast<double>(kept) * per;
+        state.counters["temps/" + event] = static_cast<double>(temporaries) * per;
     }
 };
 
@@ -272,6 +277,8 @@ void GameHour(benchmark::State& state, const std::string& script, bool tutorialD
         long long allocatingSteadyFrames = 0;
         const AllocationStacks stacks(script);
         const long long allocationsBefore = bench::AllocationCount();
+        bench::CountTemporaries(true);
+        const long long unlistedBefore = bench::UnlistedCount();
         state.ResumeTiming();
         const double cpuBefore = ProcessCpuSeconds();
         // By event, over the frames that had that event alone: a save round; a customer coming in
@@ -283,9 +290,12 @@ void GameHour(benchmark::State& state, const std::string& script, bool tutorialD
             const std::size_t traced = stacks.Mark();
             const long long before = bench::AllocationCount();
             const long long releasedBefore = bench::ReleaseCount();
+            bench::StartCountedFrame();
+            const long long temporariesBefore = bench::TemporaryCount();
             game.Frame();
             const long long made = bench::AllocationCount() - before;
             const long long released = bench::ReleaseCount() - releasedBefore;
+            const long long temporary = bench::TemporaryCount() - temporariesBefore;
             if (made) ++allocatingFrames;
             const unsigned reasons = steady.After();
             stacks.Label(traced, reasons);
@@ -297,23 +307,25 @@ void GameHour(benchmark::State& state, const std::string& script, bool tutorialD
             using R = SteadyFrames::Reason;
             if (reasons == R::Save) {
                 ++saves.events;
-                saves.Add(made, released);
+                saves.Add(made, released, temporary);
             }
             if (steady.Spawned() && reasons == R::MadeOrDestroyed) {
                 ++spawns.events;
-                spawns.Add(made, released);
+                spawns.Add(made, released, temporary);
             }
             flights.events += steady.Launched();
             if ((reasons & R::Flight) && (reasons & ~(R::Flight | R::MadeOrDestroyed)) == 0 && !steady.Spawned())
-                flights.Add(made, released);
+                flights.Add(made, released, temporary);
             if (reasons == R::Load) {
                 loads.events += static_cast<long long>(steady.Loaded());
-                loads.Add(made, released);
+                loads.Add(made, released, temporary);
             }
         }
         const double cpu = ProcessCpuSeconds() - cpuBefore;
         state.PauseTiming();
         const long long allocationsAfter = bench::AllocationCount();
+        const long long unlisted = bench::UnlistedCount() - unlistedBefore;
+        bench::CountTemporaries(false);
         stacks.Write();
         const ActBehaviorManager* actors = Stage::Instance().ActBehaviorManager();
         state.counters["cpu_s/game_hour"] = cpu;
@@ -330,6 +342,7 @@ void GameHour(benchmark::State& state, const std::string& script, bool tutorialD
         spawns.Report(state, "spawn");
         flights.Report(state, "flight");
         loads.Report(state, "load");
+        if (unlisted) state.counters["unlisted_blocks"] = static_cast<double>(unlisted);
         state.ResumeTiming();
     }
 }

@@ -56,7 +56,9 @@ void SaveData::Save() {
         _file = Joined(_folder.native(), _name, ".json");
     }
     std::error_code ec;
-    if (!fs::is_directory(_folder, ec)) fs::create_directories(_folder, ec);
+    // The data folder is made at start, so one mkdir makes the save folder; making every level
+    // walks the path's parts, copying each.
+    if (!fs::is_directory(_folder, ec) && !fs::create_directory(_folder, ec)) fs::create_directories(_folder, ec);
     WriteJson(_text);
     std::string error;
     if (!engine::AtomicFile::Write(_file, _text, error))

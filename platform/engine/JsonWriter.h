@@ -18,9 +18,17 @@ public:
     static constexpr int kCompact = -1;
 
     explicit JsonWriter(int indent = kCompact) : m_text(m_ownText), m_indent(indent) {}
+    // Room a kept string is given before its first document: a document of a usual save's size
+    // is then written without the string growing step by step, each step a block made and
+    // dropped within the write.
+    static constexpr std::size_t kFirstRoom = 8192;
+
     // Writes into `text`, emptied first: a caller that keeps the string from one document to
     // the next writes each into the room the last one left.
-    JsonWriter(std::string& text, int indent) : m_text(text), m_indent(indent) { m_text.clear(); }
+    JsonWriter(std::string& text, int indent) : m_text(text), m_indent(indent) {
+        m_text.clear();
+        if (m_text.capacity() < kFirstRoom) m_text.reserve(kFirstRoom);
+    }
     JsonWriter(const JsonWriter&) = delete;
     JsonWriter& operator=(const JsonWriter&) = delete;
 
