@@ -68,7 +68,8 @@ void GameObject::ReserveChildren(std::size_t count) {
 }
 
 Component* GameObject::Attach(std::unique_ptr<Component> component, const FrameSteps& steps, int updateOrder) {
-    const TypeInfo* type = TypeRegistry::Find(std::type_index(typeid(*component)));
+    const Component& attached = *component;
+    const TypeInfo* type = TypeRegistry::Find(std::type_index(typeid(attached)));
     return Attach(std::move(component), type, steps, updateOrder);
 }
 

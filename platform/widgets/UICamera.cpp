@@ -83,12 +83,12 @@ uint64_t PointBits(Vector2 screen) {
 
 // Bit for bit the same values (floats of equal bits compute alike; NaN included).
 bool BitsEqual(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
-bool BitsEqual(engine::Vector2 a, engine::Vector2 b) { return BitsEqual(a.x, b.x) & BitsEqual(a.y, b.y); }
+bool BitsEqual(engine::Vector2 a, engine::Vector2 b) { return BitsEqual(a.x, b.x) && BitsEqual(a.y, b.y); }
 bool BitsEqual(const Vector3& a, const Vector3& b) {
-    return BitsEqual(a.x, b.x) & BitsEqual(a.y, b.y) & BitsEqual(a.z, b.z);
+    return BitsEqual(a.x, b.x) && BitsEqual(a.y, b.y) && BitsEqual(a.z, b.z);
 }
 bool BitsEqual(const engine::Vector4& a, const engine::Vector4& b) {
-    return BitsEqual(a.x, b.x) & BitsEqual(a.y, b.y) & BitsEqual(a.z, b.z) & BitsEqual(a.w, b.w);
+    return BitsEqual(a.x, b.x) && BitsEqual(a.y, b.y) && BitsEqual(a.z, b.z) && BitsEqual(a.w, b.w);
 }
 
 }  // namespace
