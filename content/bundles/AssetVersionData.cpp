@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/numbers/IntegerText.h"
+#include "platform/engine/Fields.h"
 
 namespace YARQAssets {
 namespace {

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "platform/engine/Fields.h"
+#include "platform/engine/Json.h"
+#include "platform/engine/JsonCodec.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 

@@ -1,5 +1,7 @@
 #include "platform/bundles/BundleAsset.h"
 
+#include "platform/engine/Json.h"
+
 namespace bundles {
 
 std::string_view KindFolder(AssetKind kind) {

@@ -2,6 +2,7 @@
 
 #include "content/BundleFixture.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Json.h"
 #include "platform/engine/TypeRegistry.h"
 
 using YARQAssets::SaveFlag;

@@ -4,6 +4,7 @@
 
 #include "core/helpers/Utility.h"
 #include "platform/audio/AudioMixer.h"
+#include "platform/engine/Json.h"
 #include "platform/engine/Random.h"
 
 namespace {
