@@ -50,13 +50,19 @@ Trace g_trace;
 // Set while this thread records or looks up, so that nothing below it is recorded.
 thread_local bool t_inTrace = false;
 
-class TraceLock {
+// Holds a spin lock for its scope: the counter runs inside operator new, so it takes nothing heavier.
+class SpinLock {
 public:
-    TraceLock() {
-        while (g_trace.lock.test_and_set(std::memory_order_acquire)) {
+    explicit SpinLock(std::atomic_flag& flag) : m_flag(flag) {
+        while (m_flag.test_and_set(std::memory_order_acquire)) {
         }
     }
-    ~TraceLock() { g_trace.lock.clear(std::memory_order_release); }
+    ~SpinLock() { m_flag.clear(std::memory_order_release); }
+    SpinLock(const SpinLock&) = delete;
+    SpinLock& operator=(const SpinLock&) = delete;
+
+private:
+    std::atomic_flag& m_flag;
 };
 
 std::size_t SlotOf(const void* block, std::size_t slotCount) {
@@ -102,7 +108,7 @@ bool MakeRoom() {
     void* frames[kDepth + kOwnFrames];
     const int depth = std::max(0, backtrace(frames, kDepth + kOwnFrames) - kOwnFrames);
     {
-        TraceLock lock;
+        SpinLock lock(g_trace.lock);
         if (MakeRoom()) {
             ::Record& record = g_trace.records[g_trace.count];
             record.block = block;
@@ -121,7 +127,7 @@ bool MakeRoom() {
 void MarkReleased(const void* block) {
     t_inTrace = true;
     {
-        TraceLock lock;
+        SpinLock lock(g_trace.lock);
         if (g_trace.slotCount) {
             for (std::size_t slot = SlotOf(block, g_trace.slotCount); g_trace.slots[slot] != kEmpty;
                  slot = (slot + 1) & (g_trace.slotCount - 1)) {
@@ -154,17 +160,8 @@ struct FrameBlocks {
 };
 FrameBlocks g_frame;
 
-class FrameLock {
-public:
-    FrameLock() {
-        while (g_frame.lock.test_and_set(std::memory_order_acquire)) {
-        }
-    }
-    ~FrameLock() { g_frame.lock.clear(std::memory_order_release); }
-};
-
 void ListBlock(const void* block) {
-    FrameLock lock;
+    SpinLock lock(g_frame.lock);
     if (g_frame.takenCount == bench::kListedPerFrame) {
         ++g_frame.unlisted;
         return;
@@ -176,7 +173,7 @@ void ListBlock(const void* block) {
 }
 
 void UnlistBlock(const void* block) {
-    FrameLock lock;
+    SpinLock lock(g_frame.lock);
     for (std::size_t slot = SlotOf(block, FrameBlocks::kSlots); g_frame.slots[slot];
          slot = (slot + 1) & (FrameBlocks::kSlots - 1)) {
         if (g_frame.slots[slot] == block) {
@@ -315,18 +312,18 @@ void CountTemporaries(bool on) {
 }
 
 void StartCountedFrame() {
-    FrameLock lock;
+    SpinLock lock(g_frame.lock);
     for (std::size_t i = 0; i < g_frame.takenCount; ++i) g_frame.slots[g_frame.taken[i]] = nullptr;
     g_frame.takenCount = 0;
 }
 
 long long TemporaryCount() {
-    FrameLock lock;
+    SpinLock lock(g_frame.lock);
     return g_frame.temporaries;
 }
 
 long long UnlistedCount() {
-    FrameLock lock;
+    SpinLock lock(g_frame.lock);
     return g_frame.unlisted;
 }
 
@@ -338,13 +335,13 @@ void TraceAllocations(bool on) {
 }
 
 std::size_t StartTraceFrame() {
-    TraceLock lock;
+    SpinLock lock(g_trace.lock);
     g_trace.frameStart = g_trace.count;
     return g_trace.count;
 }
 
 void LabelAllocationTrace(std::size_t from, const char* label) {
-    TraceLock lock;
+    SpinLock lock(g_trace.lock);
     for (std::size_t i = from; i < g_trace.count; ++i) g_trace.records[i].label = label;
 }
 
@@ -366,7 +363,7 @@ void WriteAllocationStacks(std::FILE* out, const char* labels, const char* stopA
     {
         std::vector<::Record> copies;
         {
-            TraceLock lock;
+            SpinLock lock(g_trace.lock);
             // Nothing this thread does under the lock may look into the trace, which waits for the lock.
             t_inTrace = true;
             copies.reserve(g_trace.count);
