@@ -38,9 +38,6 @@ WayPoint* FreeMarker(const Stage* stage, WayPointType type) {
 }
 WayPoint* FreeMarker(WayPointType type) { return FreeMarker(Stage::Instance_noneCreate(), type); }
 
-// The seconds after which a waiting customer looks bored.
-float BoredSeconds(const Stage* stage) { return stage ? stage->GetBoaringTime() : 5.0f; }
-
 bool StageHas(WayPointType type) {
     const Stage* stage = Stage::Instance_noneCreate();
     if (!stage) return false;
@@ -56,7 +53,7 @@ void ActCustomer::SetSub(Sub sub) {
     SetSubObject(static_cast<int>(sub), SubName(sub));
 }
 
-void ActCustomer::watingTime(float value) { watingTime(value, BoredSeconds(Stage::Instance_noneCreate())); }
+void ActCustomer::watingTime(float value) { watingTime(value, Stage::BoredomSeconds(Stage::Instance_noneCreate())); }
 
 void ActCustomer::watingTime(float value, float boredSeconds) {
     _watingTime = value;
@@ -130,7 +127,7 @@ bool ActCustomer::ActionIdle() {
         case IdleSub::WaitTable: {
             // One reading of the stage serves the wait and the question for a seat.
             const Stage* stage = Stage::Instance_noneCreate();
-            watingTime(_watingTime + delta, BoredSeconds(stage));
+            watingTime(_watingTime + delta, Stage::BoredomSeconds(stage));
             // Neither question has an effect; the kept free seat answers first, as while customers
             // wait there mostly is none.
             if (FreeMarker(stage, WayPointType::Order) && IsFirstObject(ListType::eWaitTable)) {

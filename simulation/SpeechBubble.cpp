@@ -17,10 +17,7 @@
 
 namespace {
 
-float BoredomTime() {
-    const Stage* stage = Stage::Instance_noneCreate();
-    return stage ? stage->GetBoaringTime() : 5.0f;
-}
+float BoredomTime() { return Stage::BoredomSeconds(Stage::Instance_noneCreate()); }
 
 uint32_t Bits(float value) { return std::bit_cast<uint32_t>(value); }
 
@@ -164,7 +161,7 @@ void SpeechBubble::SpeakOrder(const OrderRecipt& recipt, int count, float waitTi
                            dish ? dish->menuID : 0,
                            eaten ? Bits(eaten->CompleteTime()) : 0,
                            YARQ::ReferenceTable::References().version()};
-    const bool bored = !(waitTime < (stage ? stage->GetBoaringTime() : 5.0f));
+    const bool bored = !(waitTime < Stage::BoredomSeconds(stage));
     if (_orderBasis == basis && Repeats(Said::Kind::Order) && _said.count == count &&
         _said.calm == (waitTime < SpeechPanel::CalmSeconds) && _said.bored == bored && !TapToEat())
         return;

@@ -93,6 +93,10 @@ public:
     engine::Transform* StageObjectParent() const;
     // Seconds a customer waits before it is bored: the stage row's, read at the load (5 before).
     float GetBoaringTime() const { return _boredomSeconds; }
+    // The same for `stage`, or the time before any load when there is no stage.
+    static float BoredomSeconds(const Stage* stage) {
+        return stage ? stage->GetBoaringTime() : kBoredomSecondsBeforeLoad;
+    }
     const std::vector<::StageReward>& StageReward() const { return _stageRewards; }
     pathfinding::PathGrid* AstarPath() const { return _astarPath.get(); }
     StageBackground* Background() const { return _stageBackground.get(); }
@@ -230,7 +234,8 @@ private:
     std::unique_ptr<::StageSaveData> _stageSaveData;
     engine::Ref<engine::GameObject> _stageObjects;
     const CRefStage* _refData = nullptr;
-    float _boredomSeconds = 5.0f;
+    static constexpr float kBoredomSecondsBeforeLoad = 5.0f;
+    float _boredomSeconds = kBoredomSecondsBeforeLoad;
     engine::Ref<engine::GameObject> _stagePrefab;
     engine::Ref<engine::GameObject> _backgroundPrefab;
     engine::Ref<engine::GameObject> _buildingPrefab;

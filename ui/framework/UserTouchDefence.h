@@ -1,4 +1,5 @@
 #pragma once
+#include "core/helpers/GameObjectUtility.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/FieldsFwd.h"
 #include "platform/engine/GameObject.h"
@@ -27,8 +28,5 @@ public:
     void SetLoadingIcon(bool bSW);
     void SetBlackBack(bool isVisible);
     // Asked every frame while a timeout is set: inline.
-    bool IsCollider() const {
-        const engine::GameObject* collider = m_goCollider.get();
-        return collider && collider->activeSelf();
-    }
+    bool IsCollider() const { return GameObjectUtility::IsSafeActive(m_goCollider); }
 };

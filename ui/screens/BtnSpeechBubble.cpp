@@ -115,9 +115,7 @@ void BtnSpeechBubble::ShowGroups(bool order, bool timer, bool price) {
 void BtnSpeechBubble::SetMood(bool shown) { GameObjectUtility::SafeSetActive(fxHeart, shown); }
 
 void BtnSpeechBubble::UpdateSpeech(const std::string& msg, const std::string& icon, float time, float waitingTime) {
-    const Stage* stage = Stage::Instance_noneCreate();
-    const float boredom = stage ? stage->GetBoaringTime() : 5;
-    const bool bored = !(waitingTime < boredom);
+    const bool bored = !(waitingTime < Stage::BoredomSeconds(Stage::Instance_noneCreate()));
     const bool calm = waitingTime < SpeechPanel::CalmSeconds;
     // The same order as last shown, at the same point of its eating, with nothing else shown
     // since and no tap asked for by the tutorial: only the texts may have changed.

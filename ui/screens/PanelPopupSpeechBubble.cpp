@@ -127,33 +127,36 @@ BtnSpeechBubble* PanelPopupSpeechBubble::ShownBubble(SpeechTarget target, bool& 
 void PanelPopupSpeechBubble::ShowSpeech(SpeechTarget target, Emotion::eType type) {
     bool isNew = false;
     BtnSpeechBubble* bubble = ShownBubble(target, isNew);
-    if (!bubble) return SettleShown(target, bubble);
-    if (isNew)
-        bubble->InitHeart(&target.object, type);
-    else
-        bubble->SpeechHeart(type);
+    if (bubble) {
+        if (isNew)
+            bubble->InitHeart(&target.object, type);
+        else
+            bubble->SpeechHeart(type);
+    }
     SettleShown(target, bubble);
 }
 
 void PanelPopupSpeechBubble::ShowSpeech(SpeechTarget target, const BigDecimal& price, bool isTired, bool special) {
     bool isNew = false;
     BtnSpeechBubble* bubble = ShownBubble(target, isNew);
-    if (!bubble) return SettleShown(target, bubble);
-    if (isNew)
-        bubble->Init(&target.object, price, isTired, special);
-    else
-        bubble->UpdateSpeech(price, isTired, special);
+    if (bubble) {
+        if (isNew)
+            bubble->Init(&target.object, price, isTired, special);
+        else
+            bubble->UpdateSpeech(price, isTired, special);
+    }
     SettleShown(target, bubble);
 }
 
 void PanelPopupSpeechBubble::ShowSpeech(SpeechTarget target, bool isTired, Emotion::eType type, float time) {
     bool isNew = false;
     BtnSpeechBubble* bubble = ShownBubble(target, isNew);
-    if (!bubble) return SettleShown(target, bubble);
-    if (isNew)
-        bubble->Init(&target.object, isTired, type, time);
-    else
-        bubble->UpdateSpeech(time, type, isTired);
+    if (bubble) {
+        if (isNew)
+            bubble->Init(&target.object, isTired, type, time);
+        else
+            bubble->UpdateSpeech(time, type, isTired);
+    }
     SettleShown(target, bubble);
 }
 
@@ -161,11 +164,12 @@ void PanelPopupSpeechBubble::ShowSpeech(SpeechTarget target, const std::string& 
                                         float time, float waitingTime) {
     bool isNew = false;
     BtnSpeechBubble* bubble = ShownBubble(target, isNew);
-    if (!bubble) return SettleShown(target, bubble);
-    if (isNew)
-        bubble->Init(&target.object, msg, icon, time, waitingTime);
-    else
-        bubble->UpdateSpeech(msg, icon, time, waitingTime);
+    if (bubble) {
+        if (isNew)
+            bubble->Init(&target.object, msg, icon, time, waitingTime);
+        else
+            bubble->UpdateSpeech(msg, icon, time, waitingTime);
+    }
     SettleShown(target, bubble);
 }
 

@@ -109,14 +109,13 @@ void UpgradeEffectText::Bind(const StageUpgradeInfo& info, const Widgets& widget
     GameObjectUtility::SafeText(widgets.title, LocalizeUtility::LocalizeOrTermView(info.Title()));
     const DescriptionParts parts = PartsOf(info);
     const CultureInfo* culture = &CultureInfo::Current();
-    if (!description.made || description.format != parts.format || description.customers != parts.customers ||
+    if (description.format != parts.format || description.customers != parts.customers ||
         description.value != parts.value || description.culture != culture) {
         description.format.assign(parts.format);
         description.customers = parts.customers;
         description.value = parts.value;
         description.culture = culture;
         description.text = Made(parts);
-        description.made = true;
     }
     GameObjectUtility::SafeText(widgets.desc, description.text);
     RequestIcon(info.Icon(), widgets.icon, widgets.defaultIcon, owner);

@@ -38,9 +38,8 @@ public:
         std::string format;
         bool customers = false;  // the argument is the customers added, else the effect amount
         std::int64_t value = 0;
-        const CultureInfo* culture = nullptr;
+        const CultureInfo* culture = nullptr;  // none until the text is first made
         std::string text;
-        bool made = false;
     };
 
     // The title's translation, or its term when that is empty.
