@@ -13,7 +13,7 @@ GameObject* GameObject::Create(std::string_view name, Transform* parent) {
     auto go = std::unique_ptr<GameObject>(new GameObject());
     ObjectSlots::Register(*go);
     go->SetName(name);
-    go->transform_ = static_cast<Transform*>(go->Attach(std::make_unique<Transform>(), FrameSteps{}, 0));
+    go->AttachTransform();
     GameObject* raw = go.get();
     World& world = World::current();
     world.AddRoot(std::move(go), nullptr);
@@ -65,6 +65,10 @@ void GameObject::LinkParent(GameObject* parent) {
 void GameObject::ReserveChildren(std::size_t count) {
     children_.reserve(count);
     transform_->children_.reserve(count);
+}
+
+void GameObject::AttachTransform() {
+    transform_ = static_cast<Transform*>(Attach(std::make_unique<Transform>(), kFrameStepsOf<Transform>, 0));
 }
 
 Component* GameObject::Attach(std::unique_ptr<Component> component, const FrameSteps& steps, int updateOrder) {

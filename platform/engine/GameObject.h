@@ -146,6 +146,8 @@ private:
     }
     void Activate(bool active);
     Component* Attach(std::unique_ptr<Component> component, const FrameSteps& steps, int updateOrder);
+    // Every object's first component; a transform has no frame steps.
+    void AttachTransform();
     // A component made by type.create(): its type is known without a lookup.
     Component* Attach(std::unique_ptr<Component> component, const TypeInfo& type);
     Component* Attach(std::unique_ptr<Component> component, const TypeInfo* type, const FrameSteps& steps,

@@ -29,7 +29,7 @@ std::unique_ptr<GameObject> ObjectCloner::CloneNode(const GameObject& source, Cl
     // Room for every component and child at once: the lists allocate only what they keep.
     go->components_.reserve(source.components().size());
     go->SetName("GameObject");
-    go->transform_ = static_cast<Transform*>(go->Attach(std::make_unique<Transform>(), FrameSteps{}, 0));
+    go->AttachTransform();
     go->ReserveChildren(source.children().size());
     go->SetName(source.name());
     go->SetActive(source.activeSelf());

@@ -169,7 +169,7 @@ std::unique_ptr<GameObject> SceneBuilder::Build(const Json& node, LoadContext& c
     const bool listsChildren = children && children->is_array();
     go->components_.reserve(1 + (listsComponents ? components->size() : 0) + static_cast<std::size_t>(room.components));
     go->SetName("GameObject");
-    go->transform_ = static_cast<Transform*>(go->Attach(std::make_unique<Transform>(), FrameSteps{}, 0));
+    go->AttachTransform();
     go->ReserveChildren((listsChildren ? children->size() : 0) + static_cast<std::size_t>(room.children));
     ApplyObjectKeys(keys, *go, ctx);
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 
@@ -62,5 +63,7 @@ inline Vector2 operator*(float s, Vector2 a) { return {a.x * s, a.y * s}; }
 inline Vector2 operator/(Vector2 a, float s) { return {a.x / s, a.y / s}; }
 inline bool operator==(Vector2 a, Vector2 b) { return (a - b).sqrMagnitude() < 1e-10f; }
 inline bool operator!=(Vector2 a, Vector2 b) { return !(a == b); }
+// The same two floats, bit for bit (no tolerance; -0 differs from 0, NaN from anything).
+inline bool SameBits(Vector2 a, Vector2 b) { return std::memcmp(&a, &b, sizeof(Vector2)) == 0; }
 
 }  // namespace engine

@@ -35,5 +35,7 @@ inline Vector4 operator*(Vector4 a, float s) { return {a.x * s, a.y * s, a.z * s
 inline Vector4 operator/(Vector4 a, float s) { return {a.x / s, a.y / s, a.z / s, a.w / s}; }
 inline bool operator==(Vector4 a, Vector4 b) { return (a - b).sqrMagnitude() < 1e-10f; }
 inline bool operator!=(Vector4 a, Vector4 b) { return !(a == b); }
+// The same four floats, bit for bit (no tolerance; -0 differs from 0, NaN from anything).
+inline bool SameBits(Vector4 a, Vector4 b) { return std::memcmp(&a, &b, sizeof(Vector4)) == 0; }
 
 }  // namespace engine

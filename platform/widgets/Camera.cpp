@@ -87,7 +87,7 @@ Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
 
 Camera::Ray Camera::ScreenPointToRay(const engine::Vector2& screen) const {
     const View now = view();
-    const uint64_t point = (static_cast<uint64_t>(std::bit_cast<uint32_t>(screen.x)) << 32) | std::bit_cast<uint32_t>(screen.y);
+    const uint64_t point = PointBits(screen);
     if (lastRay_ && lastRay_->view == now && lastRay_->point == point) return lastRay_->ray;
     Ray ray;
     // An orthographic ray starts in the camera's own plane, so that the interface objects laid

@@ -88,6 +88,10 @@ public:
     };
     // Worked out again only for another point or view: hit tests ask about one point again and again.
     Ray ScreenPointToRay(const engine::Vector2& screen) const;
+    // A screen point's two floats as one number, compared bit for bit by what keeps a point.
+    static uint64_t PointBits(engine::Vector2 screen) {
+        return (static_cast<uint64_t>(std::bit_cast<uint32_t>(screen.x)) << 32) | std::bit_cast<uint32_t>(screen.y);
+    }
 
     // The corners of the view at distance z: bottom left, top left, top right, bottom right.
     std::array<engine::Vector3, 4> ViewCorners(float z) const;

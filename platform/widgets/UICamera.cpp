@@ -76,20 +76,8 @@ bool EarlierInTree(const BoxCollider& a, const BoxCollider& b) {
     return PlaceAmong(siblings, chainA[level]) < PlaceAmong(siblings, chainB[level]);
 }
 
-// The bits of a screen point.
-uint64_t PointBits(Vector2 screen) {
-    return (static_cast<uint64_t>(std::bit_cast<uint32_t>(screen.x)) << 32) | std::bit_cast<uint32_t>(screen.y);
-}
-
-// Bit for bit the same values (floats of equal bits compute alike; NaN included).
+// Bit for bit the same value (floats of equal bits compute alike; NaN included).
 bool BitsEqual(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
-bool BitsEqual(engine::Vector2 a, engine::Vector2 b) { return BitsEqual(a.x, b.x) && BitsEqual(a.y, b.y); }
-bool BitsEqual(const Vector3& a, const Vector3& b) {
-    return BitsEqual(a.x, b.x) && BitsEqual(a.y, b.y) && BitsEqual(a.z, b.z);
-}
-bool BitsEqual(const engine::Vector4& a, const engine::Vector4& b) {
-    return BitsEqual(a.x, b.x) && BitsEqual(a.y, b.y) && BitsEqual(a.z, b.z) && BitsEqual(a.w, b.w);
-}
 
 }  // namespace
 
@@ -179,7 +167,7 @@ void UICamera::Record(HitWitness& witness, const Ref<UICamera>& camera, size_t s
     witness.camera_ = camera;
     witness.sequence_ = collider.sequence();
     witness.slot_ = slot;
-    witness.point_ = PointBits(screen);
+    witness.point_ = Camera::PointBits(screen);
     witness.components_ = engine::ComponentIndex::version();
     witness.lens_ = &lens;
     witness.view_ = lens.view();
@@ -206,7 +194,7 @@ void UICamera::Record(HitWitness& witness, const Ref<UICamera>& camera, size_t s
 }
 
 bool UICamera::Holds(const HitWitness& witness, Vector2 screen) {
-    if (!witness.proven_ || witness.point_ != PointBits(screen)) return false;
+    if (!witness.proven_ || witness.point_ != Camera::PointBits(screen)) return false;
     // The collider still listed at its place: alive, on an object active in the hierarchy.
     const std::vector<engine::Collider*>& colliders = engine::ActiveColliders::List();
     if (witness.slot_ >= colliders.size() || colliders[witness.slot_]->sequence() != witness.sequence_) return false;
@@ -221,8 +209,8 @@ bool UICamera::Holds(const HitWitness& witness, Vector2 screen) {
     // The collider's world version holds its place, turn and scale, the tree it is in and those
     // of every object above it (the panels' too).
     if (!collider.enabled() || collider.gameObject().layer() != witness.layer_ ||
-        collider.transform().worldVersion() != witness.placedAt_ || !BitsEqual(collider.center, witness.center_) ||
-        !BitsEqual(collider.size, witness.size_))
+        collider.transform().worldVersion() != witness.placedAt_ || !engine::SameBits(collider.center, witness.center_) ||
+        !engine::SameBits(collider.size, witness.size_))
         return false;
     if (const Widget* w = witness.widget_; w && (!BitsEqual(w->width, witness.width_) ||
                                                  !BitsEqual(w->height, witness.height_) || w->pivot != witness.pivot_))
@@ -232,8 +220,8 @@ bool UICamera::Holds(const HitWitness& witness, Vector2 screen) {
         const Panel& p = *clip.panel;
         if (p.clipping != clip.clipping) return false;
         if (p.clipping != Panel::Clipping::None &&
-            (!BitsEqual(p.baseClipRegion, clip.baseClipRegion) || !BitsEqual(p.clipOffset, clip.clipOffset) ||
-             !BitsEqual(p.clipSoftness, clip.clipSoftness)))
+            (!engine::SameBits(p.baseClipRegion, clip.baseClipRegion) || !engine::SameBits(p.clipOffset, clip.clipOffset) ||
+             !engine::SameBits(p.clipSoftness, clip.clipSoftness)))
             return false;
     }
     return true;
