@@ -9,12 +9,17 @@ namespace widgets {
 Panel* PanelAbove::Of(const engine::Transform& from) const {
     const uint64_t placedAt = from.worldVersion(), components = engine::ComponentIndex::version();
     if (placedAt == placedAt_ && components == components_) return panel_.get();
-    Panel* found = nullptr;
-    for (const engine::Transform* t = &from; t && !found; t = t->parent()) found = t->GetComponent<Panel>();
+    Panel* found = Find(from);
     placedAt_ = placedAt;
     components_ = components;
     panel_ = found;
     return found;
+}
+
+Panel* PanelAbove::Find(const engine::Transform& from) {
+    for (const engine::Transform* t = &from; t; t = t->parent())
+        if (Panel* p = t->GetComponent<Panel>()) return p;
+    return nullptr;
 }
 
 }  // namespace widgets

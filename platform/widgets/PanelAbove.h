@@ -14,6 +14,8 @@ class Panel;
 class PanelAbove {
 public:
     Panel* Of(const engine::Transform& from) const;
+    // The same, looked up now.
+    static Panel* Find(const engine::Transform& from);
 
 private:
     mutable uint64_t placedAt_ = 0;  // no transform's: versions start at 1

@@ -2,14 +2,11 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/Panel.h"
+#include "platform/widgets/PanelAbove.h"
 
 namespace widgets {
 
-Panel* Widget::panel() const {
-    for (const engine::Transform* t = &transform(); t; t = t->parent())
-        if (Panel* p = t->GetComponent<Panel>()) return p;
-    return nullptr;
-}
+Panel* Widget::panel() const { return PanelAbove::Find(transform()); }
 
 float Widget::finalAlpha() const {
     const Panel* p = panel();
